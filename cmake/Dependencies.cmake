@@ -1,0 +1,13 @@
+# Every outside library comes from Debian's packages (scripts/packages.txt).
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+if(CABBIE_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(CABBIE_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

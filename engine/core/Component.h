@@ -1,0 +1,108 @@
+#pragma once
+// One behaviour of a game object. The engine calls its hooks at fixed moments of the frame;
+// it is live while it is enabled and its object is active in the hierarchy.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace cabbie {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+struct RoutineTask;
+
+class Component : public Object {
+public:
+    Component() = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Hooks, each called by the engine at its moment of the frame.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnApplicationFocus(bool) {}
+
+    // Scheduled calls by name, in game time. The name must have been registered.
+    void Invoke(std::string_view method, float delay);
+    void InvokeRepeating(std::string_view method, float delay, float rate);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view method);
+    bool IsInvoking(std::string_view method) const;
+    bool IsInvoking() const;
+
+    // Routines run until they finish, are stopped, or this component is disabled.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(Coroutine routine);
+    void StopAllCoroutines();
+
+protected:
+    // Makes a method callable by name through Invoke and InvokeRepeating.
+    void RegisterInvoke(std::string name, std::function<void()> method);
+    template <class C>
+    void RegisterInvoke(std::string name, void (C::*method)()) {
+        C* self = static_cast<C*>(this);
+        RegisterInvoke(std::move(name), [self, method] { (self->*method)(); });
+    }
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    friend class InvokeScheduler;
+    friend class RoutineRunner;
+
+    struct InvokeMethod {
+        std::string name;
+        std::function<void()> call;
+        unsigned epoch = 0;  // bumped by CancelInvoke(name): older pending calls are void
+        int pending = 0;     // scheduled calls still to come
+    };
+    int FindMethod(std::string_view name) const;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledHookRan_ = false;  // OnEnable ran and OnDisable has not yet
+    std::size_t registryIndex_ = 0;
+    std::vector<InvokeMethod> methods_;
+    unsigned invokeEpoch_ = 0;  // bumped by CancelInvoke(): every pending call is void
+    std::vector<RoutineTask*> routines_;
+};
+
+}  // namespace cabbie
+
+#include "engine/core/GameObject.h"
+
+namespace cabbie {
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
+}  // namespace cabbie

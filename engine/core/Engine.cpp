@@ -1,0 +1,399 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <random>
+
+namespace cabbie {
+
+namespace {
+// The engine the static facades read. Set by the newest engine and restored when it goes,
+// so a test can make a fresh engine per case.
+Engine* g_current = nullptr;
+
+std::uint64_t SeedFrom(const EngineOptions& o) {
+    if (o.seed) return *o.seed;
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)),
+      previous_(g_current),
+      log_(options_.logFile, options_.logToStderr),
+      random_(SeedFrom(options_)),
+      routines_(clock_),
+      scenes_(*this) {
+    clock_.fixedDeltaTime = options_.fixedDeltaTime;
+    g_current = this;
+}
+
+Engine::~Engine() {
+    // Tear the scene down while this engine is still current: OnDisable and OnDestroy hooks
+    // may read time or the store, and colliders leave the physics world.
+    for (auto& g : std::vector<std::shared_ptr<GameObject>>(objects_))
+        if (!g->IsDestroyed() && !g->transform().parent()) DestroyNow(*g);
+    routines_.Reap();
+    Compact();
+    objects_.clear();
+    workers_.clear();  // joins the workers before the queue they post to goes away
+    modules_.clear();
+    g_current = previous_;
+}
+
+Engine& Engine::Current() {
+    assert(g_current && "no engine is running");
+    return *g_current;
+}
+
+Engine* Engine::TryCurrent() { return g_current; }
+
+// ---- the frame ----
+
+void Engine::Step(double realSeconds) {
+    clock_.BeginFrame(realSeconds);
+    DrainMainThreadQueue();
+    for (auto& m : modules_) m->BeginFrame();
+
+    RunStarts();
+    constexpr double kStepEpsilon = 1e-9;
+    while (clock_.fixedAccumulator + kStepEpsilon >= clock_.fixedDeltaTime) {
+        clock_.BeginFixedStep();
+        RunHook(&Component::FixedUpdate);
+        for (auto& m : modules_) m->FixedStep(clock_.fixedDeltaTime);
+        clock_.EndFixedStep();
+    }
+
+    RunStarts();
+    RunHook(&Component::Update);
+    invokes_.RunDue(clock_.time);
+    routines_.ResumeDue();
+    RunHook(&Component::LateUpdate);
+    for (auto& m : modules_) m->UiPass();
+    for (auto& m : modules_) m->Render();
+
+    routines_.ResumeEndOfFrame();
+    ProcessDestroys();
+    scenes_.Advance();
+    for (auto& m : modules_) m->EndFrame();
+    routines_.Reap();
+    Compact();
+}
+
+void Engine::RunStarts() {
+    std::vector<std::weak_ptr<Object>> waiting;
+    waiting.swap(pendingStart_);
+    for (auto& w : waiting) {
+        auto alive = w.lock();
+        if (!alive || alive->IsDestroyed()) continue;
+        auto& c = static_cast<Component&>(*alive);
+        if (c.started_) continue;
+        if (c.awoken_ && c.isActiveAndEnabled()) {
+            c.started_ = true;
+            c.Start();
+        } else {
+            pendingStart_.push_back(std::move(w));  // starts once it is first live
+        }
+    }
+}
+
+void Engine::RunHook(void (Component::*hook)()) {
+    // Components attached during the pass wait for the next frame (and their Start).
+    const std::size_t n = registry_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = registry_[i];
+        if (c && c->started_ && !c->IsDestroyed() && c->isActiveAndEnabled()) (c->*hook)();
+    }
+}
+
+void Engine::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    const std::size_t n = registry_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = registry_[i];
+        if (c && !c->IsDestroyed() && c->awoken_ && c->isActiveAndEnabled()) c->OnApplicationQuit();
+    }
+}
+
+void Engine::SetApplicationFocus(bool focused) {
+    const std::size_t n = registry_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = registry_[i];
+        if (c && !c->IsDestroyed() && c->awoken_ && c->isActiveAndEnabled())
+            c->OnApplicationFocus(focused);
+    }
+}
+
+// ---- main-thread queue ----
+
+void Engine::PostToMainThread(std::function<void()> f) {
+    std::lock_guard lock(mainQueueMutex_);
+    mainQueue_.push_back(std::move(f));
+}
+
+void Engine::DrainMainThreadQueue() {
+    std::vector<std::function<void()>> jobs;
+    {
+        std::lock_guard lock(mainQueueMutex_);
+        jobs.swap(mainQueue_);
+    }
+    for (auto& f : jobs) f();
+}
+
+// ---- objects ----
+
+GameObject& Engine::NewGameObject(std::string name, Transform* parent) {
+    auto object = std::make_shared<GameObject>(GameObject::Key{}, std::move(name));
+    GameObject& g = *object;
+    g.scene_ = &scenes_.target();
+    objects_.push_back(std::move(object));
+    if (parent) Reparent(g.transform(), parent, false);
+    return g;
+}
+
+GameObject& Engine::Instantiate(const Template& t, Vector3 position, Quaternion rotation,
+                                Transform* parent) {
+    BuildScope scope(*this);
+    GameObject& root = NewGameObject(t.name, parent);
+    root.transform().SetPositionAndRotation(position, rotation);
+    if (t.build) t.build(root);
+    return root;
+}
+
+Engine::BuildScope::~BuildScope() {
+    if (--e_.buildDepth_ > 0) return;
+    // Wake in creation order once the whole tree exists.
+    while (!e_.pendingWake_.empty()) {
+        std::vector<GameObject*> list;
+        list.swap(e_.pendingWake_);
+        for (GameObject* g : list) g->wakePending_ = false;
+        for (GameObject* g : list) {
+            if (g->IsDestroyed() || !g->activeInHierarchy()) continue;
+            for (std::size_t i = 0; i < g->components_.size(); ++i) {
+                Component& c = *g->components_[i];
+                if (c.IsDestroyed()) continue;
+                if (!c.awoken_) {
+                    c.awoken_ = true;
+                    c.Awake();
+                }
+                if (c.enabled_ && !c.enabledHookRan_ && c.isActiveAndEnabled()) e_.EnableHook(c);
+            }
+        }
+    }
+}
+
+void Engine::OnComponentAttached(Component& c) {
+    c.registryIndex_ = registry_.size();
+    registry_.push_back(&c);
+    pendingStart_.push_back(c.weak_from_this());
+    GameObject& g = c.gameObject();
+    if (!g.activeInHierarchy()) return;  // wakes when the object is first activated
+    if (buildDepth_ > 0) {
+        if (!g.wakePending_) {
+            g.wakePending_ = true;
+            pendingWake_.push_back(&g);
+        }
+        return;
+    }
+    c.awoken_ = true;
+    c.Awake();
+    if (!c.IsDestroyed() && c.enabled_ && c.isActiveAndEnabled()) EnableHook(c);
+}
+
+void Engine::WakeTree(GameObject& root) {
+    if (root.IsDestroyed() || !root.activeInHierarchy()) return;
+    if (buildDepth_ > 0) {
+        if (!root.wakePending_) {
+            root.wakePending_ = true;
+            pendingWake_.push_back(&root);
+        }
+    } else {
+        for (std::size_t i = 0; i < root.components_.size(); ++i) {
+            Component& c = *root.components_[i];
+            if (c.IsDestroyed()) continue;
+            if (!c.awoken_) {
+                c.awoken_ = true;
+                c.Awake();
+            }
+            // Awake may have deactivated the object again.
+            if (c.enabled_ && !c.enabledHookRan_ && c.isActiveAndEnabled()) EnableHook(c);
+        }
+    }
+    const std::vector<Transform*> children(root.transform().children().begin(),
+                                           root.transform().children().end());
+    for (Transform* child : children)
+        if (child->gameObject().activeSelf()) WakeTree(child->gameObject());
+}
+
+void Engine::PropagateActivation(GameObject& root, bool nowActive) {
+    if (nowActive) {
+        WakeTree(root);
+        return;
+    }
+    for (std::size_t i = 0; i < root.components_.size(); ++i) DisableHook(*root.components_[i]);
+    const std::vector<Transform*> children(root.transform().children().begin(),
+                                           root.transform().children().end());
+    for (Transform* child : children)
+        if (child->gameObject().activeSelf()) PropagateActivation(child->gameObject(), false);
+}
+
+void Engine::SetComponentEnabled(Component& c, bool enabled) {
+    if (c.enabled_ == enabled || c.IsDestroyed()) return;
+    c.enabled_ = enabled;
+    if (!c.gameObject().activeInHierarchy()) return;
+    if (enabled) {
+        if (buildDepth_ > 0 && !c.awoken_) return;  // the build scope wakes it
+        if (!c.awoken_) {
+            c.awoken_ = true;
+            c.Awake();
+        }
+        if (!c.enabledHookRan_ && c.isActiveAndEnabled()) EnableHook(c);
+    } else {
+        DisableHook(c);
+    }
+}
+
+void Engine::EnableHook(Component& c) {
+    c.enabledHookRan_ = true;
+    c.OnEnable();
+}
+
+void Engine::DisableHook(Component& c) {
+    if (!c.enabledHookRan_) return;
+    c.enabledHookRan_ = false;
+    c.OnDisable();
+    // A disabled component has nothing pending: its calls and routines end here.
+    c.CancelInvoke();
+    routines_.StopAll(c);
+}
+
+void Engine::Destroy(Object& target, float delay) {
+    pendingDestroy_.push_back({target.weak_from_this(), clock_.time + std::max(0.0f, delay)});
+}
+
+void Engine::DestroyImmediate(Object& target) { DestroyNow(target); }
+
+void Engine::DestroyNow(Object& target) {
+    if (target.IsDestroyed()) return;
+    if (auto* g = dynamic_cast<GameObject*>(&target)) {
+        if (Transform* parent = g->transform_.parent_) {
+            auto& siblings = parent->children_;
+            siblings.erase(std::remove(siblings.begin(), siblings.end(), &g->transform_),
+                           siblings.end());
+            g->transform_.parent_ = nullptr;
+        }
+        DestroyObjectTree(*g);
+    } else if (auto* c = dynamic_cast<Component*>(&target)) {
+        DestroyComponent(*c);
+    }
+}
+
+void Engine::DestroyObjectTree(GameObject& g) {
+    if (g.IsDestroyed()) return;
+    for (std::size_t i = 0; i < g.components_.size(); ++i) DestroyComponent(*g.components_[i]);
+    const std::vector<Transform*> children(g.transform_.children_);
+    for (Transform* child : children) DestroyObjectTree(child->gameObject());
+    g.destroyed_ = true;
+    needsCompaction_ = true;
+}
+
+void Engine::DestroyComponent(Component& c) {
+    if (c.IsDestroyed()) return;
+    DisableHook(c);
+    c.destroyed_ = true;  // before OnDestroy: it cannot destroy itself twice
+    if (c.awoken_) c.OnDestroy();
+    c.CancelInvoke();
+    routines_.StopAll(c);
+    if (c.registryIndex_ < registry_.size() && registry_[c.registryIndex_] == &c)
+        registry_[c.registryIndex_] = nullptr;
+    needsCompaction_ = true;
+}
+
+void Engine::ProcessDestroys() {
+    // Destroys requested by OnDestroy hooks with no delay still happen this frame.
+    for (bool again = true; again;) {
+        again = false;
+        std::vector<PendingDestroy> due;
+        auto split = std::stable_partition(
+            pendingDestroy_.begin(), pendingDestroy_.end(),
+            [&](const PendingDestroy& d) { return d.due > clock_.time + 1e-9; });
+        due.assign(std::make_move_iterator(split), std::make_move_iterator(pendingDestroy_.end()));
+        pendingDestroy_.erase(split, pendingDestroy_.end());
+        for (auto& d : due)
+            if (auto alive = d.target.lock()) {
+                DestroyNow(*alive);
+                again = true;
+            }
+    }
+}
+
+void Engine::Compact() {
+    if (!needsCompaction_) return;
+    needsCompaction_ = false;
+    std::erase_if(objects_, [](const std::shared_ptr<GameObject>& g) { return g->IsDestroyed(); });
+    for (auto& g : objects_)
+        std::erase_if(g->components_,
+                      [](const std::shared_ptr<Component>& c) { return c->IsDestroyed(); });
+    std::erase(registry_, nullptr);
+    for (std::size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
+}
+
+void Engine::Reparent(Transform& child, Transform* parent, bool worldPositionStays) {
+    GameObject& g = child.gameObject();
+    const bool wasActive = g.activeInHierarchy();
+    const Vector3 worldPosition = child.position();
+    const Quaternion worldRotation = child.rotation();
+    const Vector3 worldScale = child.lossyScale();
+    if (Transform* old = child.parent_) {
+        auto& siblings = old->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), &child), siblings.end());
+    }
+    child.parent_ = parent;
+    if (parent) {
+        parent->children_.push_back(&child);
+        SetSceneOfTree(g, parent->gameObject().scene_);
+    }
+    if (worldPositionStays) {
+        child.setPosition(worldPosition);
+        child.setRotation(worldRotation);
+        const Vector3 parentScale = parent ? parent->lossyScale() : Vector3(1.0f);
+        child.setLocalScale(worldScale / glm::max(parentScale, Vector3(1e-6f)));
+    }
+    const bool nowActive = g.activeInHierarchy();
+    if (wasActive != nowActive) PropagateActivation(g, nowActive);
+}
+
+void Engine::SetSceneOfTree(GameObject& g, Scene* scene) {
+    g.scene_ = scene;
+    for (Transform* child : g.transform_.children_) SetSceneOfTree(child->gameObject(), scene);
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+    if (object.transform().parent()) {
+        Debug::LogWarning("DontDestroyOnLoad only works for root objects: {}", object.name());
+        return;
+    }
+    SetSceneOfTree(object, &scenes_.persistent());
+}
+
+void Engine::UnloadObjectsOf(const Scene& scene) {
+    for (auto& g : std::vector<std::shared_ptr<GameObject>>(objects_))
+        if (!g->IsDestroyed() && g->scene_ == &scene && !g->transform().parent()) DestroyNow(*g);
+}
+
+// ---- free functions ----
+
+GameObject& Instantiate(const Template& t, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
+    return Engine::Current().Instantiate(t, position, rotation, parent);
+}
+void Destroy(Object& target, float delay) { Engine::Current().Destroy(target, delay); }
+void Destroy(Transform& target, float delay) {
+    Engine::Current().Destroy(target.gameObject(), delay);
+}
+void DestroyImmediate(Object& target) { Engine::Current().DestroyImmediate(target); }
+void DontDestroyOnLoad(GameObject& object) { Engine::Current().DontDestroyOnLoad(object); }
+
+}  // namespace cabbie

@@ -1,0 +1,213 @@
+#pragma once
+// Owns the clock, scenes, scheduled calls, routines, random generator, log and the modules
+// (physics, store, renderer, audio, input...). One engine is current at a time; the static
+// facades (Time, Random, SceneManager, Prefs) read it. Each test makes a fresh one.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Component.h"
+#include "engine/core/EngineModule.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/InvokeScheduler.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/RoutineRunner.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace cabbie {
+
+struct EngineOptions {
+    std::optional<std::uint64_t> seed;  // none: seeded from the clock
+    std::filesystem::path logFile;      // empty: no log file
+    bool logToStderr = true;
+    double fixedDeltaTime = 0.02;  // s
+};
+
+// A template: a named builder of an object tree (what a level calls a prefab).
+struct Template {
+    std::string name;
+    std::function<void(GameObject& root)> build;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    // Runs one frame that took `realSeconds`: fixed steps, Update, routines and scheduled
+    // calls, LateUpdate, UI, render, end of frame.
+    void Step(double realSeconds);
+
+    // Asks the main loop to stop; Shutdown() then calls OnApplicationQuit on live components.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    void Shutdown();
+    void SetApplicationFocus(bool focused);
+
+    Clock& GetClock() { return clock_; }
+    LogHub& Log() { return log_; }
+    RandomGenerator& GetRandom() { return random_; }
+    SceneSystem& Scenes() { return scenes_; }
+    RoutineRunner& Routines() { return routines_; }
+    InvokeScheduler& Invokes() { return invokes_; }
+
+    template <class M, class... A>
+    M& AddModule(A&&... args) {
+        static_assert(std::is_base_of_v<EngineModule, M>);
+        auto module = std::make_unique<M>(std::forward<A>(args)...);
+        M& ref = *module;
+        modules_.push_back(std::move(module));
+        return ref;
+    }
+    template <class M>
+    M* Module() const {
+        for (const auto& m : modules_)
+            if (auto* found = dynamic_cast<M*>(m.get())) return found;
+        return nullptr;
+    }
+
+    // Objects.
+    GameObject& NewGameObject(std::string name, Transform* parent);
+    GameObject& Instantiate(const Template& t, Vector3 position, Quaternion rotation,
+                            Transform* parent = nullptr);
+    void Destroy(Object& target, float delay = 0.0f);
+    void DestroyImmediate(Object& target);
+    void DontDestroyOnLoad(GameObject& object);
+    void Reparent(Transform& child, Transform* parent, bool worldPositionStays);
+    const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+    // Defers waking new components until the outermost scope ends (used while a template or
+    // a scene step builds a tree, so Awake sees the finished tree).
+    class BuildScope {
+    public:
+        explicit BuildScope(Engine& e) : e_(e) { ++e_.buildDepth_; }
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Engine& e_;
+    };
+
+    // Work off the main loop: the job runs on a worker, its result is handed over on the main
+    // loop (where a routine awaiting it resumes).
+    template <class T>
+    std::shared_ptr<AsyncResult<T>> RunOnWorker(std::function<T()> job);
+    // Thread-safe: queues `f` to run on the main loop at the start of the next frame.
+    void PostToMainThread(std::function<void()> f);
+
+    int NextInstanceId() { return ++nextInstanceId_; }
+
+    // Called by components and objects; not for game code.
+    void OnComponentAttached(Component& c);
+    void WakeTree(GameObject& root);
+    void SetComponentEnabled(Component& c, bool enabled);
+    void PropagateActivation(GameObject& root, bool nowActive);
+    void DestroyNow(Object& target);
+    void UnloadObjectsOf(const Scene& scene);
+
+private:
+    void RunStarts();
+    void RunHook(void (Component::*hook)());
+    void EnableHook(Component& c);
+    void DisableHook(Component& c);
+    void DestroyObjectTree(GameObject& g);
+    void DestroyComponent(Component& c);
+    void ProcessDestroys();
+    void Compact();
+    void DrainMainThreadQueue();
+    void SetSceneOfTree(GameObject& g, Scene* scene);
+
+    EngineOptions options_;
+    Engine* previous_ = nullptr;
+    Clock clock_;
+    LogHub log_;
+    RandomGenerator random_;
+    InvokeScheduler invokes_;
+    RoutineRunner routines_;
+    std::vector<std::shared_ptr<GameObject>> objects_;
+    std::vector<Component*> registry_;  // every attached component, null once destroyed
+    std::vector<std::weak_ptr<Object>> pendingStart_;
+    struct PendingDestroy {
+        std::weak_ptr<Object> target;
+        double due;
+    };
+    std::vector<PendingDestroy> pendingDestroy_;
+    std::vector<GameObject*> pendingWake_;
+    int buildDepth_ = 0;
+    bool needsCompaction_ = false;
+    bool quitRequested_ = false;
+    bool shutDown_ = false;
+    int nextInstanceId_ = 0;
+    std::mutex mainQueueMutex_;
+    std::vector<std::function<void()>> mainQueue_;
+    std::vector<std::jthread> workers_;
+    std::vector<std::unique_ptr<EngineModule>> modules_;
+    SceneSystem scenes_;  // last: its scenes refer to the engine's objects
+};
+
+// Free functions in the words game code uses.
+GameObject& Instantiate(const Template& t, Vector3 position = Vector3(0.0f),
+                        Quaternion rotation = math::Identity(), Transform* parent = nullptr);
+void Destroy(Object& target, float delay = 0.0f);
+void Destroy(Transform& target, float delay = 0.0f);
+void DestroyImmediate(Object& target);
+void DontDestroyOnLoad(GameObject& object);
+
+template <class T>
+std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (Component* c : registry_) {
+        if (!c || c->IsDestroyed()) continue;
+        if (!includeInactive && !c->isActiveAndEnabled()) continue;
+        if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+    return out;
+}
+
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    auto all = Engine::Current().FindObjectsOfType<T>(includeInactive);
+    return all.empty() ? nullptr : all.front();
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return Engine::Current().FindObjectsOfType<T>(includeInactive);
+}
+
+template <class T>
+std::shared_ptr<AsyncResult<T>> Engine::RunOnWorker(std::function<T()> job) {
+    auto op = std::make_shared<AsyncResult<T>>();
+    workers_.emplace_back([this, op, job = std::move(job)] {
+        std::optional<T> value;
+        try {
+            value = job();
+        } catch (const std::exception& e) {
+            Debug::LogError("Exception: worker job failed: {}", e.what());
+        }
+        PostToMainThread([op, value = std::move(value)]() mutable {
+            op->result = std::move(value);
+            op->Complete();
+        });
+    });
+    return op;
+}
+
+}  // namespace cabbie

@@ -1,0 +1,50 @@
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+
+namespace cabbie {
+
+void Clock::BeginFrame(double realSeconds) {
+    realSeconds = std::max(0.0, realSeconds);
+    ++frameCount;
+    unscaledDeltaTime = realSeconds;
+    unscaledTime += realSeconds;
+    deltaTime = std::min(realSeconds, kMaximumDeltaTime) * timeScale;
+    time += deltaTime;
+    fixedAccumulator += deltaTime;
+}
+
+void Clock::BeginFixedStep() {
+    inFixedStep = true;
+    fixedTime += fixedDeltaTime;
+    fixedAccumulator -= fixedDeltaTime;
+}
+
+void Clock::EndFixedStep() { inFixedStep = false; }
+
+namespace {
+Clock& C() { return Engine::Current().GetClock(); }
+}  // namespace
+
+float Time::deltaTime() {
+    const Clock& c = C();
+    return static_cast<float>(c.inFixedStep ? c.fixedDeltaTime : c.deltaTime);
+}
+float Time::unscaledDeltaTime() { return static_cast<float>(C().unscaledDeltaTime); }
+float Time::time() {
+    const Clock& c = C();
+    return static_cast<float>(c.inFixedStep ? c.fixedTime : c.time);
+}
+float Time::unscaledTime() { return static_cast<float>(C().unscaledTime); }
+float Time::fixedDeltaTime() { return static_cast<float>(C().fixedDeltaTime); }
+float Time::fixedTime() { return static_cast<float>(C().fixedTime); }
+float Time::timeScale() { return static_cast<float>(C().timeScale); }
+void Time::setTimeScale(float scale) { C().timeScale = std::max(0.0f, scale); }
+void Time::setFixedDeltaTime(float seconds) {
+    if (seconds > 0.0f) C().fixedDeltaTime = seconds;
+}
+long Time::frameCount() { return C().frameCount; }
+
+}  // namespace cabbie

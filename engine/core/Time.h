@@ -1,0 +1,44 @@
+#pragma once
+// Game time and real time of the frame loop. Game time is scaled by `timeScale`; at scale 0
+// it stops, and so do physics, scheduled calls and routines. Unscaled time always runs.
+
+namespace cabbie {
+
+class Clock {
+public:
+    // Largest scaled step of one frame (s): a long stall does not become one huge jump.
+    static constexpr double kMaximumDeltaTime = 1.0 / 3.0;
+
+    // Starts a frame that took `realSeconds` of real time.
+    void BeginFrame(double realSeconds);
+    // Enters and leaves a fixed step; during it deltaTime reads fixedDeltaTime.
+    void BeginFixedStep();
+    void EndFixedStep();
+
+    double time = 0.0;           // game time at the start of this frame (s)
+    double unscaledTime = 0.0;   // real time since start (s)
+    double deltaTime = 0.0;      // scaled frame time (s)
+    double unscaledDeltaTime = 0.0;
+    double fixedTime = 0.0;      // game time of the last fixed step (s)
+    double fixedDeltaTime = 0.02;
+    double timeScale = 1.0;
+    long frameCount = 0;
+    bool inFixedStep = false;
+    double fixedAccumulator = 0.0;
+};
+
+// Static facade over the current engine's clock, read the way game code expects.
+struct Time {
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    static float time();
+    static float unscaledTime();
+    static float fixedDeltaTime();
+    static float fixedTime();
+    static float timeScale();
+    static void setTimeScale(float scale);
+    static void setFixedDeltaTime(float seconds);
+    static long frameCount();
+};
+
+}  // namespace cabbie

@@ -1,0 +1,89 @@
+#pragma once
+// Position, rotation and scale of a game object relative to its parent, and the hierarchy.
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace cabbie {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+    bool IsDestroyed() const;
+    std::shared_ptr<Transform> Shared();
+
+    // Local pose, relative to the parent.
+    Vector3 localPosition() const { return localPosition_; }
+    Quaternion localRotation() const { return localRotation_; }
+    Vector3 localScale() const { return localScale_; }
+    Vector3 localEulerAngles() const { return math::EulerAngles(localRotation_); }
+    void setLocalPosition(Vector3 p) { localPosition_ = p; }
+    void setLocalRotation(Quaternion q) { localRotation_ = glm::normalize(q); }
+    void setLocalScale(Vector3 s) { localScale_ = s; }
+    void setLocalEulerAngles(Vector3 degrees) { setLocalRotation(math::Euler(degrees)); }
+
+    // World pose.
+    Vector3 position() const;
+    Quaternion rotation() const;
+    Vector3 lossyScale() const;
+    Vector3 eulerAngles() const { return math::EulerAngles(rotation()); }
+    void setPosition(Vector3 p);
+    void setRotation(Quaternion q);
+    void setEulerAngles(Vector3 degrees) { setRotation(math::Euler(degrees)); }
+    void SetPositionAndRotation(Vector3 p, Quaternion q) {
+        setPosition(p);
+        setRotation(q);
+    }
+
+    Vector3 forward() const { return rotation() * math::kForward; }
+    Vector3 up() const { return rotation() * math::kUp; }
+    Vector3 right() const { return rotation() * math::kRight; }
+
+    Matrix4 localToWorldMatrix() const;
+    Matrix4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const {
+        return glm::inverse(rotation()) * world;
+    }
+
+    // Moves by `delta` in world space (or in local axes when `local`).
+    void Translate(Vector3 delta, bool local = false);
+    // Turns by Euler degrees about the local axes (or world axes when `!local`).
+    void Rotate(Vector3 degrees, bool local = true);
+    void RotateAround(Vector3 point, Vector3 axis, float degrees);
+    void LookAt(Vector3 worldTarget, Vector3 up = math::kUp);
+
+    // Hierarchy.
+    Transform* parent() const { return parent_; }
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    std::span<Transform* const> children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    // Direct child by name, or a path of names "a/b/c".
+    Transform* Find(std::string_view path) const;
+    Transform& root();
+    bool IsChildOf(const Transform& other) const;
+
+private:
+    friend class Engine;
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 localPosition_{0.0f};
+    Quaternion localRotation_ = math::Identity();
+    Vector3 localScale_{1.0f};
+};
+
+}  // namespace cabbie

@@ -1,0 +1,27 @@
+#include "tests/support/TestWorld.h"
+
+#include <cmath>
+
+namespace cabbie::testkit {
+
+namespace {
+EngineOptions QuietOptions(std::uint64_t seed) {
+    EngineOptions o;
+    o.seed = seed;
+    o.logToStderr = false;  // the log is captured; failing tests print what they need
+    return o;
+}
+}  // namespace
+
+TestWorld::TestWorld(std::uint64_t seed) : engine_(QuietOptions(seed)) {}
+
+void TestWorld::Frames(int n, double seconds) {
+    for (int i = 0; i < n; ++i) Frame(seconds);
+}
+
+void TestWorld::Run(double seconds, double frame) {
+    const int n = static_cast<int>(std::ceil(seconds / frame - 1e-9));
+    Frames(n, frame);
+}
+
+}  // namespace cabbie::testkit

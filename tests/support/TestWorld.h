@@ -1,0 +1,26 @@
+#pragma once
+// A fresh engine per test, advanced with a fixed frame time.
+#include <string_view>
+
+#include "engine/core/Engine.h"
+
+namespace cabbie::testkit {
+
+class TestWorld {
+public:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    explicit TestWorld(std::uint64_t seed = 1);
+
+    Engine& engine() { return engine_; }
+    void Frame(double seconds = kFrame) { engine_.Step(seconds); }
+    void Frames(int n, double seconds = kFrame);
+    // Runs whole frames until at least `seconds` of real time have passed.
+    void Run(double seconds, double frame = kFrame);
+    GameObject* Find(std::string_view path) { return GameObject::Find(path); }
+
+private:
+    Engine engine_;
+};
+
+}  // namespace cabbie::testkit
