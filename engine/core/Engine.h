@@ -74,6 +74,12 @@ public:
         modules_.push_back(std::move(module));
         return ref;
     }
+    // The module of type M, made with its default constructor if there is none yet.
+    template <class M>
+    M& EnsureModule() {
+        if (M* m = Module<M>()) return *m;
+        return AddModule<M>();
+    }
     template <class M>
     M* Module() const {
         for (const auto& m : modules_)
