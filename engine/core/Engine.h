@@ -87,6 +87,15 @@ public:
         return nullptr;
     }
 
+    // Every module that implements interface I (a module may implement several).
+    template <class I>
+    std::vector<I*> ModulesOf() const {
+        std::vector<I*> out;
+        for (const auto& m : modules_)
+            if (auto* found = dynamic_cast<I*>(m.get())) out.push_back(found);
+        return out;
+    }
+
     // Objects.
     GameObject& NewGameObject(std::string name, Transform* parent);
     GameObject& Instantiate(const Template& t, Vector3 position, Quaternion rotation,

@@ -35,4 +35,14 @@ struct UiDrawList {
     }
 };
 
+// Implemented by the renderer module (GL or null). The UI module finds it with
+// Engine::Module<UiDrawTarget>() during its UiPass, hands it the frame's list, and asks it for
+// the drawable size; with no target (headless tests) the UI lays out for 1280x720.
+class UiDrawTarget {
+public:
+    virtual ~UiDrawTarget() = default;
+    virtual void SubmitUi(const UiDrawList& list) = 0;
+    virtual Vector2 ScreenSize() const = 0;  // pixels
+};
+
 }  // namespace cabbie
