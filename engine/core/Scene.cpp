@@ -132,9 +132,9 @@ bool SceneSystem::AdvanceOne(PendingLoad& load) {
 void SceneSystem::Activate(PendingLoad& load) {
     Scene& scene = *load.scene;
     if (load.mode == LoadSceneMode::Single) {
+        active_ = &scene;
         for (Scene* s : loadedScenes())
             if (s != &scene) UnloadScene(*s);
-        active_ = &scene;
     }
     scene.loaded_ = true;
     for (GameObject* root : scene.GetRootGameObjects())
