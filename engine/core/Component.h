@@ -1,6 +1,7 @@
 #pragma once
 // One behaviour of a game object. The engine calls its hooks at fixed moments of the frame;
 // it is live while it is enabled and its object is active in the hierarchy.
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -91,7 +92,7 @@ private:
     bool started_ = false;
     bool enabledHookRan_ = false;  // OnEnable ran and OnDisable has not yet
     std::size_t registryIndex_ = 0;
-    std::vector<InvokeMethod> methods_;
+    std::deque<InvokeMethod> methods_;  // a deque: registering never moves a method being called
     unsigned invokeEpoch_ = 0;  // bumped by CancelInvoke(): every pending call is void
     std::vector<RoutineTask*> routines_;
 };

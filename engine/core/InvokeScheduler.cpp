@@ -43,8 +43,7 @@ void InvokeScheduler::RunDue(double now) {
         } else {
             --m.pending;
         }
-        auto call = m.call;  // the call may register methods and move the table
-        call();
+        m.call();
     }
     due_.clear();
 }

@@ -1,0 +1,110 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace cabbie {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    if constexpr (std::is_floating_point_v<T>) {
+        try {
+            std::size_t used = 0;
+            out = static_cast<T>(std::stod(text, &used));
+            return used == text.size() && std::isfinite(out);
+        } catch (...) {
+            return false;
+        }
+    } else {
+        const char* end = text.data() + text.size();
+        auto [p, ec] = std::from_chars(text.data(), end, out);
+        return ec == std::errc() && p == end;
+    }
+}
+
+}  // namespace
+
+std::string AppUsage() {
+    return "usage: cabbie [options]\n"
+           "  --headless          run without a window or audio device, at a fixed frame time\n"
+           "  --seconds S         run S seconds of game time, then quit normally\n"
+           "  --frames N          run N frames, then quit normally\n"
+           "  --frame-time T      fixed frame time of headless runs in seconds (default 1/60)\n"
+           "  --seed N            seed of the game's random generator\n"
+           "  --data-dir D        folder of progress.db, cabbie.log, analytics.jsonl and\n"
+           "                      settings.toml (default $XDG_DATA_HOME/cabbie or\n"
+           "                      ~/.local/share/cabbie)\n"
+           "  --help              show this text\n";
+}
+
+ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
+    ParsedOptions r;
+    AppOptions& o = r.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                r.error = a + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--seconds") {
+            const std::string* v = value("a number of seconds");
+            double s = 0;
+            if (!v) return r;
+            if (!ParseNumber(*v, s) || s < 0) {
+                r.error = "--seconds needs a number of seconds >= 0, not '" + *v + "'";
+                return r;
+            }
+            o.seconds = s;
+        } else if (a == "--frames") {
+            const std::string* v = value("a number of frames");
+            long n = 0;
+            if (!v) return r;
+            if (!ParseNumber(*v, n) || n < 0) {
+                r.error = "--frames needs a whole number >= 0, not '" + *v + "'";
+                return r;
+            }
+            o.frames = n;
+        } else if (a == "--frame-time") {
+            const std::string* v = value("a frame time in seconds");
+            double t = 0;
+            if (!v) return r;
+            if (!ParseNumber(*v, t) || t <= 0 || t > 1) {
+                r.error = "--frame-time needs seconds in (0, 1], not '" + *v + "'";
+                return r;
+            }
+            o.frameTime = t;
+        } else if (a == "--seed") {
+            const std::string* v = value("a number");
+            std::uint64_t s = 0;
+            if (!v) return r;
+            if (!ParseNumber(*v, s)) {
+                r.error = "--seed needs a whole number >= 0, not '" + *v + "'";
+                return r;
+            }
+            o.seed = s;
+        } else if (a == "--data-dir") {
+            const std::string* v = value("a folder");
+            if (!v) return r;
+            if (v->empty()) {
+                r.error = "--data-dir needs a folder";
+                return r;
+            }
+            o.dataDir = *v;
+        } else {
+            r.error = "unknown option '" + a + "'";
+            return r;
+        }
+    }
+    return r;
+}
+
+}  // namespace cabbie

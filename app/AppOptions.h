@@ -1,0 +1,29 @@
+#pragma once
+// Command line of the `cabbie` executable.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cabbie {
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<double> seconds;  // game seconds to run, then quit normally
+    std::optional<long> frames;     // frames to run, then quit normally
+    std::optional<std::uint64_t> seed;
+    std::filesystem::path dataDir;  // empty: the default data folder
+    double frameTime = 1.0 / 60.0;  // fixed frame time of headless runs (s)
+    bool help = false;
+};
+
+struct ParsedOptions {
+    AppOptions options;
+    std::string error;  // non-empty: the command line is wrong, and this says why
+};
+
+ParsedOptions ParseAppOptions(const std::vector<std::string>& args);
+std::string AppUsage();
+
+}  // namespace cabbie

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "app/AppOptions.h"
+
+namespace cabbie {
+namespace {
+
+TEST(AppOptions, ParsesEveryOption) {
+    const auto r = ParseAppOptions({"--headless", "--seconds", "2.5", "--frames", "30", "--seed",
+                                    "7", "--data-dir", "/tmp/x", "--frame-time", "0.02"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
+    EXPECT_EQ(*r.options.frames, 30);
+    EXPECT_EQ(*r.options.seed, 7u);
+    EXPECT_EQ(r.options.dataDir, "/tmp/x");
+    EXPECT_DOUBLE_EQ(r.options.frameTime, 0.02);
+}
+
+TEST(AppOptions, RejectsBadInputWithAReason) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"--seconds"}, "--seconds needs"},
+        {{"--seconds", "ten"}, "'ten'"},
+        {{"--seconds", "-1"}, "'-1'"},
+        {{"--seconds", "nan"}, "'nan'"},
+        {{"--frames", "1.5"}, "'1.5'"},
+        {{"--seed", "-3"}, "'-3'"},
+        {{"--frame-time", "0"}, "'0'"},
+        {{"--data-dir", ""}, "--data-dir needs"},
+        {{"--fly"}, "unknown option '--fly'"},
+    };
+    for (const auto& c : cases) {
+        const auto r = ParseAppOptions(c.args);
+        EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
+    }
+}
+
+}  // namespace
+}  // namespace cabbie
