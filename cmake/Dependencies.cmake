@@ -5,6 +5,23 @@ find_package(SQLite3 REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+
+# Physics: Bullet through pkg-config (its own CMake config has broken paths).
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+
+# Presentation.
+find_package(SDL2 CONFIG REQUIRED)
+find_package(OpenGL REQUIRED)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+find_package(Freetype REQUIRED)
+find_package(harfbuzz CONFIG REQUIRED)
+pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+find_package(OpenAL REQUIRED)
+pkg_check_modules(TOMLPP REQUIRED IMPORTED_TARGET tomlplusplus)
+
 if(CABBIE_TESTS)
   find_package(GTest REQUIRED)
 endif()
