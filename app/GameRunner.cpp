@@ -4,6 +4,10 @@
 
 #include "content/scenes/GameScenes.h"
 #include "engine/core/Engine.h"
+#include "engine/store/DataDirectory.h"
+#include "engine/store/MemoryBackend.h"
+#include "engine/store/ProgressFile.h"
+#include "engine/store/ProgressStore.h"
 
 namespace cabbie {
 
@@ -25,12 +29,31 @@ bool ShouldStop(const AppOptions& o, Engine& e, long framesRun) {
     return false;
 }
 
+// The store goes in before any scene loads, since components read their keys when they wake.
+void OpenProgress(Engine& engine, const std::filesystem::path& dataDir, const std::optional<std::string>& dirError) {
+    ProgressFile::Opened opened;
+    if (dirError) {
+        Debug::LogError("No data folder ({}); progress of this run will not be saved", *dirError);
+        opened.backend = std::make_unique<MemoryBackend>();
+        opened.notice = "Your progress cannot be saved on this device right now.";
+    } else {
+        opened = ProgressFile::Open(dataDir / "progress.db");
+        Debug::Log("Progress is saved in {}", opened.backend->Describe());
+    }
+    if (!opened.notice.empty()) Debug::LogWarning("Notice for the player: {}", opened.notice);
+    engine.AddModule<ProgressStore>(std::move(opened.backend), std::move(opened.notice));
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& o) {
+    const auto dataDir = DataDirectory::Resolve(o.dataDir);
+    const auto dirError = DataDirectory::Create(dataDir);
     EngineOptions eo;
     eo.seed = o.seed;
+    if (!dirError) eo.logFile = dataDir / "cabbie.log";
     Engine engine(eo);
+    OpenProgress(engine, dataDir, dirError);
     if (!o.headless)
         Debug::LogWarning("No window support is built yet; running headless instead");
 

@@ -1,21 +1,58 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/GameRunner.h"
 #include "engine/core/Engine.h"
+#include "engine/store/ProgressFile.h"
+#include "engine/store/ProgressStore.h"
+#include "tests/store/TempDir.h"
 
 namespace cabbie {
 namespace {
 
-TEST(HeadlessRun, StopsAfterTheAskedGameTimeOrFrames) {
+AppOptions HeadlessIn(const std::filesystem::path& dir) {
     AppOptions o;
     o.headless = true;
-    o.seconds = 1.0;
     o.seed = 3;
+    o.dataDir = dir;
+    return o;
+}
+
+TEST(HeadlessRun, StopsAfterTheAskedGameTimeOrFramesAndKeepsItsFilesInTheDataFolder) {
+    testkit::TempDir dir;
+    auto o = HeadlessIn(dir / "data");
+    o.seconds = 1.0;
     EXPECT_EQ(RunGame(o), 0);
     o.seconds.reset();
     o.frames = 5;
     EXPECT_EQ(RunGame(o), 0);
     EXPECT_EQ(Engine::TryCurrent(), nullptr);  // the run's engine is gone with it
+    EXPECT_TRUE(std::filesystem::exists(dir / "data/progress.db"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "data/cabbie.log"));
+}
+
+TEST(HeadlessRun, DamagedProgressFileIsSetAsideAndTheGameStillRuns) {
+    testkit::TempDir dir;
+    std::ofstream(dir / "progress.db", std::ios::binary) << std::string(3000, '\x7f');
+    auto o = HeadlessIn(dir.path());
+    o.frames = 3;
+    EXPECT_EQ(RunGame(o), 0);
+    int damaged = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        damaged += e.path().filename().string().starts_with("progress.db.damaged-");
+    EXPECT_EQ(damaged, 1);
+    std::ifstream log(dir / "cabbie.log");
+    const std::string text{std::istreambuf_iterator<char>(log), {}};
+    EXPECT_NE(text.find("is damaged"), std::string::npos);
+}
+
+TEST(HeadlessRun, DataFolderThatCannotBeMadeStillPlays) {
+    testkit::TempDir dir;
+    std::ofstream(dir / "file") << "x";
+    auto o = HeadlessIn(dir / "file" / "data");
+    o.frames = 3;
+    EXPECT_EQ(RunGame(o), 0);
 }
 
 }  // namespace
