@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/store/ProgressFile.h"
 #include "engine/store/ProgressStore.h"
-#include "tests/store/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace cabbie {
 namespace {

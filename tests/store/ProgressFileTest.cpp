@@ -11,7 +11,7 @@
 #include "engine/store/ProgressFile.h"
 #include "engine/store/ProgressStore.h"
 #include "engine/store/SqliteBackend.h"
-#include "tests/store/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace cabbie {
