@@ -8,6 +8,7 @@
 #include "engine/store/MemoryBackend.h"
 #include "engine/store/ProgressFile.h"
 #include "engine/store/ProgressStore.h"
+#include "game/services/AnalyticsService.h"
 
 namespace cabbie {
 
@@ -54,6 +55,7 @@ int RunGame(const AppOptions& o) {
     if (!dirError) eo.logFile = dataDir / "cabbie.log";
     Engine engine(eo);
     OpenProgress(engine, dataDir, dirError);
+    if (!dirError) engine.AddModule<AnalyticsService>(dataDir / "analytics.jsonl");
     if (!o.headless)
         Debug::LogWarning("No window support is built yet; running headless instead");
 
