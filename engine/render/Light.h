@@ -14,7 +14,7 @@ public:
     float intensity = 1.0f;
     LightShadows shadows = LightShadows::Soft;
     float shadowStrength = 0.75f;  // 0 no darkening .. 1 shadowed parts get ambient only
-    float shadowBias = 0.0015f;    // depth units, against acne on lit faces
+    float shadowBias = 0.0008f;    // shadow-map depth units (0..1), against acne
 
     // Unit direction the light travels (world).
     Vector3 direction() const { return transform().forward(); }

@@ -28,6 +28,7 @@ void RenderWorld::Add(Light& l) { AddOnce(lights_, l); }
 void RenderWorld::Remove(Light& l) { RemoveKeepingOrder(lights_, l); }
 
 const Matrix4& RenderWorld::FrameModel(const MeshRenderer& r) { return r.frameModel_; }
+const Bounds& RenderWorld::FrameBounds(const MeshRenderer& r) { return r.frameBounds_; }
 
 void RenderWorld::PreparePoses() {
     for (MeshRenderer* r : renderers_) {

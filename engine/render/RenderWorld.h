@@ -7,6 +7,7 @@
 
 #include "engine/core/EngineModule.h"
 #include "engine/core/Math.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/RenderSettings.h"
 
 namespace cabbie {
@@ -50,6 +51,7 @@ public:
 
     // The pose and box the last CullAll used for `r`.
     static const Matrix4& FrameModel(const MeshRenderer& r);
+    static const Bounds& FrameBounds(const MeshRenderer& r);
 
 private:
     void PreparePoses();
