@@ -1,0 +1,289 @@
+#include "engine/render/GlPrograms.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace cabbie {
+
+namespace {
+
+// Linear colour goes to an 8-bit screen through this encoding (the framebuffer is not sRGB).
+constexpr const char* kEncode = R"(
+vec3 EncodeSrgb(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
+)";
+
+constexpr const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+uniform vec4 uUvTransform;  // scale xy, offset zw
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vLight;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vLight = uLightViewProj * world;
+    gl_Position = uViewProj * world;
+}
+)";
+
+constexpr const char* kMeshFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vLight;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform bool uHasTexture;
+uniform bool uUnlit;
+uniform sampler2D uTexture;
+uniform vec3 uSunDirection;  // the way the light travels
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform bool uShadowsOn;
+uniform bool uReceiveShadows;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+uniform float uShadowBias;
+uniform int uFogMode;      // 0 none, 1 linear, 2 exponential
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;   // start, end, density
+uniform vec3 uCameraPosition;
+out vec4 fragColor;
+
+float Sunlit(float facing) {
+    if (!uShadowsOn || !uReceiveShadows) return 1.0;
+    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    // Faces turned from the sun need more bias to stay free of acne.
+    float bias = uShadowBias * (1.0 + 2.0 * (1.0 - facing));
+    float lit = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 o = vec2(float(i & 1) - 0.5, float(i >> 1) - 0.5) * uShadowTexel * 1.5;
+        lit += texture(uShadowMap, vec3(p.xy + o, p.z - bias));
+    }
+    return lit * 0.25;
+}
+
+void main() {
+    vec4 base = uColor;
+    if (uHasTexture) base *= texture(uTexture, vUv);
+    vec3 color;
+    if (uUnlit) {
+        color = base.rgb + uEmission;
+    } else {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        float facing = max(dot(n, -uSunDirection), 0.0);
+        float sun = facing * mix(1.0, Sunlit(facing), uShadowStrength);
+        // Sky light from above, a little bounce from below.
+        vec3 ambient = uAmbient * (0.75 + 0.25 * n.y);
+        color = base.rgb * (ambient + uSunColor * sun) + uEmission;
+    }
+    if (uFogMode != 0) {
+        float d = length(vWorld - uCameraPosition);
+        float f = uFogMode == 1 ? clamp((d - uFogParams.x) / max(uFogParams.y - uFogParams.x, 0.001), 0.0, 1.0)
+                                : 1.0 - exp(-uFogParams.z * d);
+        color = mix(color, uFogColor, f);
+    }
+    fragColor = vec4(EncodeSrgb(color), base.a);
+}
+)";
+
+constexpr const char* kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+uniform mat4 uViewProj;
+void main() {
+    gl_Position = uViewProj * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kDepthFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+// One triangle covering the screen at the far plane; each pixel looks up its view direction.
+constexpr const char* kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+constexpr const char* kSkyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInverseViewProj;
+uniform vec3 uCameraPosition;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform float uSharpness;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform float uSunSize;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
+    vec3 color;
+    if (dir.y >= 0.0)
+        color = mix(uHorizon, uZenith, 1.0 - pow(1.0 - dir.y, uSharpness));
+    else
+        color = mix(uHorizon, uGround, 1.0 - pow(1.0 + dir.y, uSharpness * 3.0));
+    if (uSunSize > 0.0) {
+        float c = dot(dir, -uSunDirection);
+        float disc = smoothstep(1.0 - uSunSize, 1.0 - uSunSize * 0.6, c);
+        float glow = pow(max(c, 0.0), 24.0) * 0.25;
+        color += uSunColor * (disc + glow);
+    }
+    fragColor = vec4(EncodeSrgb(color), 1.0);
+}
+)";
+
+constexpr const char* kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreenSize;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vec2 ndc = aPosition / uScreenSize * 2.0 - 1.0;
+    gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform int uTextureMode;  // 0 colour only, 1 RGBA picture, 2 coverage mask (glyphs)
+uniform bool uFlipV;       // a camera's picture: rows bottom-up
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec4 c = vColor;
+    vec2 uv = uFlipV ? vec2(vUv.x, 1.0 - vUv.y) : vUv;
+    if (uTextureMode == 1) c *= texture(uTexture, uv);
+    else if (uTextureMode == 2) c.a *= texture(uTexture, uv).r;
+    fragColor = vec4(EncodeSrgb(c.rgb), c.a);
+}
+)";
+
+GlName Compile(GLenum stage, const std::string& source) {
+    GlName shader(GlKind::Shader, glCreateShader(stage));
+    const char* text = source.c_str();
+    glShaderSource(shader.id(), 1, &text, nullptr);
+    glCompileShader(shader.id());
+    GLint ok = 0;
+    glGetShaderiv(shader.id(), GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        GLint length = 0;
+        glGetShaderiv(shader.id(), GL_INFO_LOG_LENGTH, &length);
+        std::vector<char> log(static_cast<std::size_t>(length > 1 ? length : 1));
+        glGetShaderInfoLog(shader.id(), length, nullptr, log.data());
+        throw std::runtime_error(std::string("shader compile failed: ") + log.data());
+    }
+    return shader;
+}
+
+GlName Link(const std::string& header, const char* vertex, const char* fragment) {
+    const GlName vs = Compile(GL_VERTEX_SHADER, header + vertex);
+    const GlName fs = Compile(GL_FRAGMENT_SHADER, header + kEncode + fragment);
+    GlName program = GlName::Make(GlKind::Program);
+    glAttachShader(program.id(), vs.id());
+    glAttachShader(program.id(), fs.id());
+    glLinkProgram(program.id());
+    GLint ok = 0;
+    glGetProgramiv(program.id(), GL_LINK_STATUS, &ok);
+    if (!ok) {
+        GLint length = 0;
+        glGetProgramiv(program.id(), GL_INFO_LOG_LENGTH, &length);
+        std::vector<char> log(static_cast<std::size_t>(length > 1 ? length : 1));
+        glGetProgramInfoLog(program.id(), length, nullptr, log.data());
+        throw std::runtime_error(std::string("shader link failed: ") + log.data());
+    }
+    return program;
+}
+
+}  // namespace
+
+GlPrograms::GlPrograms(bool openGlEs) {
+    const std::string header = openGlEs ? "#version 300 es\nprecision highp float;\n"
+                                          "precision highp sampler2DShadow;\n"
+                                        : "#version 330 core\n";
+    scene.program = Link(header, kMeshVertex, kMeshFragment);
+    const GLuint s = scene.program.id();
+    auto at = [](GLuint p, const char* name) { return glGetUniformLocation(p, name); };
+    scene.viewProj = at(s, "uViewProj");
+    scene.lightViewProj = at(s, "uLightViewProj");
+    scene.uvTransform = at(s, "uUvTransform");
+    scene.color = at(s, "uColor");
+    scene.emission = at(s, "uEmission");
+    scene.hasTexture = at(s, "uHasTexture");
+    scene.unlit = at(s, "uUnlit");
+    scene.texture = at(s, "uTexture");
+    scene.sunDirection = at(s, "uSunDirection");
+    scene.sunColor = at(s, "uSunColor");
+    scene.ambient = at(s, "uAmbient");
+    scene.shadowsOn = at(s, "uShadowsOn");
+    scene.receiveShadows = at(s, "uReceiveShadows");
+    scene.shadowMap = at(s, "uShadowMap");
+    scene.shadowStrength = at(s, "uShadowStrength");
+    scene.shadowTexel = at(s, "uShadowTexel");
+    scene.shadowBias = at(s, "uShadowBias");
+    scene.fogMode = at(s, "uFogMode");
+    scene.fogColor = at(s, "uFogColor");
+    scene.fogParams = at(s, "uFogParams");
+    scene.cameraPosition = at(s, "uCameraPosition");
+    glUseProgram(s);
+    glUniform1i(scene.texture, 0);
+    glUniform1i(scene.shadowMap, 1);
+
+    depth.program = Link(header, kDepthVertex, kDepthFragment);
+    depth.viewProj = at(depth.program.id(), "uViewProj");
+
+    sky.program = Link(header, kSkyVertex, kSkyFragment);
+    const GLuint k = sky.program.id();
+    sky.inverseViewProj = at(k, "uInverseViewProj");
+    sky.cameraPosition = at(k, "uCameraPosition");
+    sky.zenith = at(k, "uZenith");
+    sky.horizon = at(k, "uHorizon");
+    sky.ground = at(k, "uGround");
+    sky.sharpness = at(k, "uSharpness");
+    sky.sunDirection = at(k, "uSunDirection");
+    sky.sunColor = at(k, "uSunColor");
+    sky.sunSize = at(k, "uSunSize");
+
+    ui.program = Link(header, kUiVertex, kUiFragment);
+    const GLuint u = ui.program.id();
+    ui.screenSize = at(u, "uScreenSize");
+    ui.textureMode = at(u, "uTextureMode");
+    ui.texture = at(u, "uTexture");
+    ui.flipV = at(u, "uFlipV");
+    glUseProgram(u);
+    glUniform1i(ui.texture, 0);
+    glUseProgram(0);
+}
+
+}  // namespace cabbie

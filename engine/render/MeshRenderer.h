@@ -1,0 +1,51 @@
+#pragma once
+// Draws a mesh at its object's pose with one material per submesh. Its visibility flag tells
+// game code whether any camera saw it in the last rendered frame (same answer headless).
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace cabbie {
+
+class MeshRenderer : public Component {
+public:
+    MeshRenderer() = default;
+    MeshRenderer(std::shared_ptr<const Mesh> m, std::vector<std::shared_ptr<Material>> mats)
+        : mesh(std::move(m)), materials(std::move(mats)) {}
+
+    std::shared_ptr<const Mesh> mesh;
+    // Submesh i takes materials[i]; submeshes past the end take the last one.
+    std::vector<std::shared_ptr<Material>> materials;
+    bool castShadows = true;
+    bool receiveShadows = true;
+
+    std::shared_ptr<Material> material() const {
+        return materials.empty() ? nullptr : materials.front();
+    }
+    void setMaterial(std::shared_ptr<Material> m) {
+        if (materials.empty()) materials.push_back(std::move(m));
+        else materials.front() = std::move(m);
+    }
+    const Material* MaterialFor(int subMesh) const;
+
+    // Seen by at least one camera in the last rendered frame.
+    bool isVisible() const { return visible_; }
+    // World-space box of the mesh at the object's current pose.
+    Bounds bounds() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class RenderWorld;
+    bool visible_ = false;
+    // Pose and box as of the last frame's culling, reused by the draw that follows.
+    Matrix4 frameModel_{1.0f};
+    Bounds frameBounds_;
+};
+
+}  // namespace cabbie

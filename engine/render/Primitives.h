@@ -1,0 +1,18 @@
+#pragma once
+// The built-in shapes, sized as level builders expect: a 1 m cube, a sphere of 1 m diameter,
+// a cylinder 1 m across and 2 m tall, a 10 m ground plane facing up and a 1 m quad facing -Z
+// (towards a camera looking along +Z). All centred on the origin. Each call returns the one
+// shared mesh of that shape, so repeated shapes batch together.
+#include <memory>
+
+#include "engine/render/Mesh.h"
+
+namespace cabbie {
+
+enum class PrimitiveType { Cube, Sphere, Cylinder, Plane, Quad };
+
+std::shared_ptr<const Mesh> PrimitiveMesh(PrimitiveType type);
+// A fresh mesh of the shape, for callers that change it.
+Mesh MakePrimitive(PrimitiveType type);
+
+}  // namespace cabbie

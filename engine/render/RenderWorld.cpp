@@ -1,0 +1,77 @@
+#include "engine/render/RenderWorld.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace cabbie {
+
+namespace {
+template <class T>
+void AddOnce(std::vector<T*>& list, T& item) {
+    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
+}
+template <class T>
+void RemoveKeepingOrder(std::vector<T*>& list, T& item) {
+    std::erase(list, &item);
+}
+}  // namespace
+
+void RenderWorld::Add(MeshRenderer& r) { AddOnce(renderers_, r); }
+void RenderWorld::Remove(MeshRenderer& r) { RemoveKeepingOrder(renderers_, r); }
+void RenderWorld::Add(Camera& c) { AddOnce(cameras_, c); }
+void RenderWorld::Remove(Camera& c) { RemoveKeepingOrder(cameras_, c); }
+void RenderWorld::Add(Light& l) { AddOnce(lights_, l); }
+void RenderWorld::Remove(Light& l) { RemoveKeepingOrder(lights_, l); }
+
+const Matrix4& RenderWorld::FrameModel(const MeshRenderer& r) { return r.frameModel_; }
+const Bounds& RenderWorld::FrameBounds(const MeshRenderer& r) { return r.frameBounds_; }
+
+void RenderWorld::PreparePoses() {
+    for (MeshRenderer* r : renderers_) {
+        r->visible_ = false;
+        r->frameModel_ = r->transform().localToWorldMatrix();
+        r->frameBounds_ = r->mesh ? r->mesh->bounds().Transformed(r->frameModel_)
+                                  : Bounds{Vector3(r->frameModel_[3]), Vector3(0.0f)};
+    }
+}
+
+std::vector<CameraView> RenderWorld::CullAll(Vector2 screenSize) {
+    PreparePoses();
+    std::vector<Camera*> order(cameras_);
+    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) {
+        const bool aTexture = a->targetTexture != nullptr, bTexture = b->targetTexture != nullptr;
+        if (aTexture != bTexture) return aTexture;
+        return a->depth < b->depth;
+    });
+
+    std::vector<CameraView> views;
+    views.reserve(order.size());
+    for (Camera* cam : order) {
+        CameraView v;
+        v.camera = cam;
+        v.targetSize = cam->TargetSize(screenSize);
+        v.view = cam->worldToCameraMatrix();
+        v.projection = cam->ProjectionMatrix(cam->AspectFor(v.targetSize));
+        v.position = cam->transform().position();
+        const Frustum frustum(v.projection * v.view);
+        for (MeshRenderer* r : renderers_) {
+            if (!r->mesh) continue;
+            const int layer = r->gameObject().layer();
+            if (!(cam->cullingMask & (1u << layer))) continue;
+            const float reach = cam->CullDistanceOf(layer);
+            const Vector3 nearest = r->frameBounds_.ClosestPoint(v.position);
+            if (glm::dot(nearest - v.position, nearest - v.position) > reach * reach) continue;
+            if (!frustum.Intersects(r->frameBounds_)) continue;
+            r->visible_ = true;
+            v.visible.push_back(r);
+        }
+        views.push_back(std::move(v));
+    }
+    return views;
+}
+
+}  // namespace cabbie

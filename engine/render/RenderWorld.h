@@ -1,0 +1,63 @@
+#pragma once
+// Everything the renderers draw: the live cameras, mesh renderers and lights (they register
+// themselves while live), the scene's render settings and the quality level. Both the GL and
+// the null renderer cull through it, so "is this renderer seen" has one answer everywhere.
+#include <span>
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+#include "engine/core/Math.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/RenderSettings.h"
+
+namespace cabbie {
+
+class Camera;
+class Light;
+class MeshRenderer;
+
+// What one camera sees this frame.
+struct CameraView {
+    Camera* camera = nullptr;
+    Vector2 targetSize{0.0f};  // pixels of the screen or its render texture
+    Matrix4 view{1.0f};
+    Matrix4 projection{1.0f};
+    Vector3 position{0.0f};
+    std::vector<MeshRenderer*> visible;  // in registration order
+};
+
+class RenderWorld : public EngineModule {
+public:
+    RenderSettings settings;
+    QualitySettings quality;
+
+    void Add(MeshRenderer& r);
+    void Remove(MeshRenderer& r);
+    void Add(Camera& c);
+    void Remove(Camera& c);
+    void Add(Light& l);
+    void Remove(Light& l);
+
+    std::span<MeshRenderer* const> renderers() const { return renderers_; }
+    std::span<Camera* const> cameras() const { return cameras_; }
+    // The light of the scene: the first live one, or null.
+    Light* sun() const { return lights_.empty() ? nullptr : lights_.front(); }
+
+    // Culls every live camera, in drawing order (cameras with a render texture first, then by
+    // depth, ties in registration order), and sets each renderer's visibility flag: seen by
+    // at least one of them. A renderer is seen when its layer is in the camera's mask, its box
+    // meets the view volume and its nearest point is within its layer's cull distance.
+    std::vector<CameraView> CullAll(Vector2 screenSize);
+
+    // The pose and box the last CullAll used for `r`.
+    static const Matrix4& FrameModel(const MeshRenderer& r);
+    static const Bounds& FrameBounds(const MeshRenderer& r);
+
+private:
+    void PreparePoses();
+    std::vector<MeshRenderer*> renderers_;
+    std::vector<Camera*> cameras_;
+    std::vector<Light*> lights_;
+};
+
+}  // namespace cabbie

@@ -1,0 +1,165 @@
+// Which renderers a camera sees, answered headless by the null renderer.
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderWorld.h"
+#include "tests/support/TestWorld.h"
+
+namespace cabbie {
+namespace {
+
+class CullingTest : public ::testing::Test {
+protected:
+    CullingTest() { renderer = &world.engine().AddModule<NullRenderer>(); }
+
+    Camera& MakeCamera(Vector3 position, Vector3 lookAt) {
+        auto& g = GameObject::Create("Camera");
+        g.setTag("MainCamera");
+        g.transform().setPosition(position);
+        g.transform().LookAt(lookAt);
+        return g.AddComponent<Camera>();
+    }
+    MeshRenderer& MakeCube(Vector3 position, int layer = 0, Vector3 scale = Vector3(1.0f)) {
+        auto& g = GameObject::Create("Cube");
+        g.setLayer(layer);
+        g.transform().setPosition(position);
+        g.transform().setLocalScale(scale);
+        return g.AddComponent<MeshRenderer>(PrimitiveMesh(PrimitiveType::Cube),
+                                            std::vector{MakeMaterial("grey", Vector4(0.5f))});
+    }
+
+    testkit::TestWorld world;
+    NullRenderer* renderer = nullptr;
+};
+
+TEST_F(CullingTest, CubeIsVisibleOnlyWhereTheCameraLooks) {
+    MakeCamera({0, 0, 0}, {0, 0, 1});  // looking along +Z, 60 degrees, 16:9, 0.3..1000 m
+    struct Case {
+        const char* what;
+        Vector3 position;
+        bool visible;
+    };
+    const Case cases[] = {
+        {"straight ahead", {0, 0, 10}, true},
+        {"behind", {0, 0, -10}, false},
+        {"far left of the view", {-40, 0, 10}, false},
+        {"just inside the right edge", {10.6f, 0, 10}, true},  // half width 10.8 m at z 10.5
+        {"just past the right edge", {11.4f, 0, 10}, false},
+        {"above the view", {0, 12, 10}, false},
+        {"beyond the far plane", {0, 0, 1002}, false},
+        {"straddling the far plane", {0, 0, 1000.3f}, true},
+        {"touching the near plane", {0, 0, 0.6f}, true},
+    };
+    std::vector<MeshRenderer*> cubes;
+    for (const Case& c : cases) cubes.push_back(&MakeCube(c.position));
+    world.Frame();
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(cubes[i]->isVisible(), cases[i].visible) << cases[i].what;
+}
+
+TEST_F(CullingTest, LayerCullDistancesAndMaskHideRenderers) {
+    Camera& cam = MakeCamera({0, 0, 0}, {0, 0, 1});
+    cam.layerCullDistances[27] = 50.0f;
+    cam.cullingMask = ~(1u << 5);
+    MeshRenderer& nearOn27 = MakeCube({0, 0, 40}, 27);
+    MeshRenderer& farOn27 = MakeCube({0, 0, 60}, 27);
+    MeshRenderer& farOn0 = MakeCube({0, 0, 60}, 0);  // 0 means the far plane
+    MeshRenderer& masked = MakeCube({0, 0, 10}, 5);
+    // The nearest point of a long road piece counts, not its centre.
+    MeshRenderer& longOn27 = MakeCube({0, 0, 80}, 27, {1, 1, 70});
+    world.Frame();
+    EXPECT_TRUE(nearOn27.isVisible());
+    EXPECT_FALSE(farOn27.isVisible());
+    EXPECT_TRUE(farOn0.isVisible());
+    EXPECT_FALSE(masked.isVisible());
+    EXPECT_TRUE(longOn27.isVisible());
+}
+
+TEST_F(CullingTest, AnyCameraMakesARendererVisible) {
+    MakeCamera({0, 0, 0}, {0, 0, 1});
+    auto& rear = MakeCamera({0, 0, 0}, {0, 0, -1});
+    rear.gameObject().setTag("Untagged");
+    MeshRenderer& behind = MakeCube({0, 0, -10});
+    world.Frame();
+    EXPECT_TRUE(behind.isVisible());
+    rear.setEnabled(false);
+    world.Frame();
+    EXPECT_FALSE(behind.isVisible());
+    EXPECT_EQ(renderer->stats().cameras, 1);
+}
+
+TEST_F(CullingTest, VisibilityFollowsMovesAndDisabling) {
+    MakeCamera({0, 0, 0}, {0, 0, 1});
+    MeshRenderer& cube = MakeCube({0, 0, 10});
+    world.Frame();
+    ASSERT_TRUE(cube.isVisible());
+    cube.transform().setPosition({0, 0, -10});
+    world.Frame();
+    EXPECT_FALSE(cube.isVisible());
+    cube.transform().setPosition({0, 0, 10});
+    cube.setEnabled(false);
+    world.Frame();
+    EXPECT_FALSE(cube.isVisible());
+    cube.setEnabled(true);
+    cube.gameObject().SetActive(false);
+    world.Frame();
+    EXPECT_FALSE(cube.isVisible());
+}
+
+TEST_F(CullingTest, ChildRendererUsesItsParentsPose) {
+    MakeCamera({0, 0, 0}, {0, 0, 1});
+    auto& parent = GameObject::Create("Car");
+    MeshRenderer& wheel = MakeCube({0, 0, 0});
+    wheel.transform().SetParent(&parent.transform(), false);
+    wheel.transform().setLocalPosition({0, 0, 10});
+    parent.transform().setPosition({0, 0, -30});  // child now at z = -20, behind
+    world.Frame();
+    EXPECT_FALSE(wheel.isVisible());
+    parent.transform().setPosition({0, 0, 5});
+    parent.transform().setRotation(math::Euler(0, 180, 0));  // child swings to z = -5
+    world.Frame();
+    EXPECT_FALSE(wheel.isVisible());
+    parent.transform().setRotation(math::Identity());  // child at z = 15, ahead
+    world.Frame();
+    EXPECT_TRUE(wheel.isVisible());
+}
+
+TEST_F(CullingTest, WithoutARendererModuleNothingIsVisible) {
+    testkit::TestWorld bare;
+    auto& g = GameObject::Create("cam");
+    g.AddComponent<Camera>();
+    auto& cube = GameObject::Create("cube").AddComponent<MeshRenderer>(
+        PrimitiveMesh(PrimitiveType::Cube), std::vector<std::shared_ptr<Material>>{});
+    cube.transform().setPosition({0, 0, 5});
+    bare.Frame();
+    EXPECT_FALSE(cube.isVisible());
+}
+
+TEST(FrustumTest, OrthographicViewKeepsItsBox) {
+    // A minimap camera 100 m up looking down, 20 m half height, 16:9.
+    const Matrix4 view = ViewMatrix({0, 100, 0}, {0, -1, 0}, {0, 0, 1});
+    const Matrix4 proj = glm::ortho(-20.0f * 16 / 9, 20.0f * 16 / 9, -20.0f, 20.0f, 1.0f, 200.0f);
+    const Frustum f(proj * view);
+    EXPECT_TRUE(f.Contains({0, 0, 19}));
+    EXPECT_FALSE(f.Contains({0, 0, 21}));
+    EXPECT_TRUE(f.Contains({35, 0, 0}));
+    EXPECT_FALSE(f.Contains({36, 0, 0}));
+    EXPECT_FALSE(f.Contains({0, 150, 0}));  // above the camera
+    EXPECT_TRUE(f.IntersectsSphere({0, 0, 21}, 1.5f));
+    EXPECT_FALSE(f.Intersects(Bounds{{0, 0, 23}, {1, 1, 1}}));
+    EXPECT_TRUE(f.Intersects(Bounds{{0, 0, 21}, {1.5f, 1, 1.5f}}));
+}
+
+TEST(FrustumTest, ScreenRightIsWorldRightForACameraLookingForward) {
+    const Matrix4 view = ViewMatrix({0, 0, 0}, {0, 0, 1}, {0, 1, 0});
+    const Vector4 eye = view * Vector4(1, 0, 5, 1);
+    EXPECT_GT(eye.x, 0.0f);   // +X shows on the right
+    EXPECT_LT(eye.z, 0.0f);   // in front, OpenGL looks along -Z
+}
+
+}  // namespace
+}  // namespace cabbie
