@@ -1,0 +1,295 @@
+#include "engine/text/TextSystem.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/text/Bidi.h"
+#include "engine/text/Utf8.h"
+
+namespace cabbie::text {
+
+struct TextSystem::Paragraph {
+    std::u32string_view text;
+    std::size_t offset = 0;  // where it starts in the whole text
+    std::vector<std::uint8_t> levels;
+    std::vector<int> faces;  // chosen face per character, -1: none installed
+    bool rightToLeft = false;
+};
+
+namespace {
+FT_Library NewLibrary() {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) return nullptr;
+    return library;
+}
+void FreeLibrary(FT_Library library) {
+    if (library) FT_Done_FreeType(library);
+}
+
+bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == 0x00A0; }
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
+// Marks and joiners belong with the character before them and must share its face.
+bool IsAttached(char32_t c) {
+    if (c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F)) return true;
+    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), c)) {
+        case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Closing punctuation that must not start a line of CJK text.
+bool NoBreakBefore(char32_t c) {
+    static constexpr char32_t kClosers[] = {0x3001, 0x3002, 0xFF0C, 0xFF0E, 0xFF01, 0xFF1F,
+                                            0x300D, 0x300F, 0xFF09, 0x30FC, 0xFF1A, 0xFF1B,
+                                            '!', '?', '.', ',', ':', ';', ')'};
+    return std::find(std::begin(kClosers), std::end(kClosers), c) != std::end(kClosers);
+}
+
+bool CanBreakBefore(std::u32string_view t, std::size_t i) {
+    if (i == 0 || i >= t.size()) return false;
+    if (IsSpace(t[i])) return false;
+    if (IsSpace(t[i - 1])) return true;
+    if (NoBreakBefore(t[i]) || IsAttached(t[i])) return false;
+    return IsCjkBreakable(t[i]) || IsCjkBreakable(t[i - 1]);
+}
+}  // namespace
+
+TextSystem::TextSystem(FontCatalog catalog)
+    : catalog_(std::move(catalog)), library_(NewLibrary(), &FreeLibrary) {}
+
+TextSystem::~TextSystem() {
+    faces_.clear();  // faces before the library that made them
+}
+
+bool TextSystem::available() {
+    return library_ && FaceFor(TextScript::Latin, FontWeight::Regular) >= 0;
+}
+
+int TextSystem::FaceFor(TextScript script, FontWeight weight) {
+    const auto key = std::make_pair(script, weight);
+    if (auto it = faceIds_.find(key); it != faceIds_.end()) return it->second;
+    int id = -1;
+    if (library_) {
+        if (auto source = catalog_.Find(script, weight)) {
+            if (auto face = FontFace::Load(library_.get(), *source)) {
+                id = static_cast<int>(faces_.size());
+                faces_.push_back(std::move(face));
+            }
+        }
+    }
+    faceIds_.emplace(key, id);
+    return id;
+}
+
+int TextSystem::ChooseFace(std::u32string_view text, std::size_t i, TextScript script,
+                           FontWeight weight, const std::vector<int>& chosen) {
+    const char32_t c = text[i];
+    if (i > 0 && IsAttached(c)) return chosen[i - 1];
+    const int primary = FaceFor(script, weight);
+    if (primary >= 0 &&
+        (IsSpace(c) || IsControl(c) || faces_[static_cast<std::size_t>(primary)]->HasGlyph(c)))
+        return primary;
+    for (TextScript other : FontCatalog::FallbackOrder()) {
+        const int f = FaceFor(other, weight);
+        if (f >= 0 && faces_[static_cast<std::size_t>(f)]->HasGlyph(c)) return f;
+    }
+    return primary >= 0 ? primary : FaceFor(TextScript::Latin, weight);
+}
+
+std::vector<TextSystem::Run> TextSystem::RunsOf(const Paragraph& p, std::size_t begin,
+                                                std::size_t end) const {
+    std::vector<Run> runs;
+    for (std::size_t i = begin; i < end; ++i) {
+        if (!runs.empty() && runs.back().level == p.levels[i] && runs.back().face == p.faces[i])
+            runs.back().end = i + 1;
+        else
+            runs.push_back(Run{i, i + 1, p.levels[i], p.faces[i]});
+    }
+    return runs;
+}
+
+float TextSystem::LineHeight(FontWeight weight, float size) {
+    int f = FaceFor(TextScript::Latin, weight);
+    if (f < 0) f = faces_.empty() ? -1 : 0;
+    if (f < 0) return size * 1.2f;
+    const FontFace& face = *faces_[static_cast<std::size_t>(f)];
+    return (face.ascender() - face.descender() + face.lineGap()) / face.unitsPerEm() * size;
+}
+
+TextLayout TextSystem::Layout(std::string_view utf8, Vector2 box, const TextStyle& style) {
+    const std::u32string text = DecodeUtf8(utf8);
+    if (!style.bestFit) return LayoutAtSize(text, box, style, style.fontSize, true);
+    // Largest whole pixel size that fits; below the minimum the text keeps the minimum.
+    int lo = static_cast<int>(std::ceil(style.minSize));
+    int hi = std::max(lo, static_cast<int>(std::floor(style.maxSize)));
+    int best = lo;
+    while (lo <= hi) {
+        const int mid = (lo + hi) / 2;
+        if (LayoutAtSize(text, box, style, static_cast<float>(mid), false).fits) {
+            best = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return LayoutAtSize(text, box, style, static_cast<float>(best), true);
+}
+
+TextLayout TextSystem::LayoutAtSize(const std::u32string& text, Vector2 box,
+                                    const TextStyle& style, float size, bool place) {
+    TextLayout out;
+    out.fontSize = size;
+    const float lineHeight = LineHeight(style.weight, size) * style.lineSpacing;
+    float ascent = size;
+    if (int f = FaceFor(TextScript::Latin, style.weight); f >= 0) {
+        const FontFace& latin = *faces_[static_cast<std::size_t>(f)];
+        ascent = latin.ascender() / latin.unitsPerEm() * size;
+    }
+    const TextScript han = HanScriptFor(text, style.hanScript);
+    const float maxWidth = style.wrap ? box.x : 0.0f;
+
+    struct LineGlyphs {
+        TextLine line;
+        std::vector<PlacedGlyph> glyphs;
+    };
+    std::vector<LineGlyphs> lines;
+
+    auto shapeScale = [&](int face) {
+        const FontFace& ff = *faces_[static_cast<std::size_t>(face)];
+        return std::round(size * ff.source().sizeScale) / ff.unitsPerEm();
+    };
+
+    std::size_t paraStart = 0;
+    while (paraStart <= text.size()) {
+        std::size_t paraEnd = text.find(U'\n', paraStart);
+        if (paraEnd == std::u32string::npos) paraEnd = text.size();
+        Paragraph p;
+        p.text = std::u32string_view(text).substr(paraStart, paraEnd - paraStart);
+        if (!p.text.empty() && p.text.back() == U'\r') p.text.remove_suffix(1);
+        p.offset = paraStart;
+        BidiParagraph bidi = ResolveBidi(p.text, style.displayOrder);
+        p.levels = std::move(bidi.levels);
+        p.rightToLeft = bidi.rightToLeft;
+        const std::vector<TextScript> scripts = ResolveScripts(p.text, han);
+        p.faces.resize(p.text.size());
+        for (std::size_t i = 0; i < p.text.size(); ++i)
+            p.faces[i] = ChooseFace(p.text, i, scripts[i], style.weight, p.faces);
+
+        // Advance of every character at this size, from shaping the whole paragraph.
+        std::vector<float> advance(p.text.size(), 0.0f);
+        for (const Run& run : RunsOf(p, 0, p.text.size())) {
+            if (run.face < 0) continue;
+            const float scale = shapeScale(run.face);
+            for (const ShapedGlyph& g : faces_[static_cast<std::size_t>(run.face)]->Shape(
+                     p.text, run.begin, run.end - run.begin, run.level % 2 == 1))
+                advance[g.cluster] += g.advance * scale;
+        }
+
+        // Greedy line breaking in logical order.
+        std::size_t lineStart = 0;
+        do {
+            std::size_t end = p.text.size();
+            std::size_t lastBreak = std::u32string::npos;
+            float width = 0.0f;
+            for (std::size_t i = lineStart; i < p.text.size(); ++i) {
+                if (i > lineStart && CanBreakBefore(p.text, i)) lastBreak = i;
+                width += advance[i];
+                if (maxWidth > 0.0f && width > maxWidth + 0.01f && !IsSpace(p.text[i]) &&
+                    i > lineStart) {
+                    end = lastBreak != std::u32string::npos ? lastBreak : i;
+                    while (end < p.text.size() && IsAttached(p.text[end])) ++end;
+                    break;
+                }
+            }
+            std::size_t visibleEnd = end;
+            while (visibleEnd > lineStart && IsSpace(p.text[visibleEnd - 1])) --visibleEnd;
+
+            LineGlyphs lg;
+            lg.line.begin = p.offset + lineStart;
+            lg.line.end = p.offset + end;
+            lg.line.rightToLeft = p.rightToLeft;
+            std::vector<Run> runs = RunsOf(p, lineStart, visibleEnd);
+            std::vector<std::uint8_t> runLevels;
+            for (const Run& r : runs) runLevels.push_back(r.level);
+            float pen = 0.0f;
+            for (std::size_t k : VisualRunOrder(runLevels)) {
+                const Run& run = runs[k];
+                if (run.face < 0) {
+                    out.missingGlyphs += static_cast<int>(run.end - run.begin);
+                    continue;
+                }
+                const FontFace& face = *faces_[static_cast<std::size_t>(run.face)];
+                const float scale = shapeScale(run.face);
+                const int pixelSize = static_cast<int>(std::round(size * face.source().sizeScale));
+                for (const ShapedGlyph& g :
+                     face.Shape(p.text, run.begin, run.end - run.begin, run.level % 2 == 1)) {
+                    if (g.glyph == 0 && !IsControl(p.text[g.cluster])) ++out.missingGlyphs;
+                    if (place) {
+                        const AtlasGlyph& a = atlas_.Get(face, run.face, g.glyph, pixelSize);
+                        if (a.page >= 0) {
+                            const float page = static_cast<float>(atlas_.pageSize());
+                            PlacedGlyph pg;
+                            pg.page = a.page;
+                            pg.x = std::round(pen + g.offsetX * scale) + static_cast<float>(a.left);
+                            pg.y = -std::round(g.offsetY * scale) - static_cast<float>(a.top);
+                            pg.width = static_cast<float>(a.width);
+                            pg.height = static_cast<float>(a.height);
+                            pg.u0 = static_cast<float>(a.x) / page;
+                            pg.v0 = static_cast<float>(a.y) / page;
+                            pg.u1 = static_cast<float>(a.x + a.width) / page;
+                            pg.v1 = static_cast<float>(a.y + a.height) / page;
+                            pg.cluster = static_cast<std::uint32_t>(p.offset + g.cluster);
+                            lg.glyphs.push_back(pg);
+                        }
+                    }
+                    pen += g.advance * scale;
+                }
+            }
+            lg.line.width = pen;
+            lines.push_back(std::move(lg));
+
+            lineStart = end;
+            while (lineStart < p.text.size() && IsSpace(p.text[lineStart])) ++lineStart;
+        } while (lineStart < p.text.size());
+
+        paraStart = paraEnd + 1;
+    }
+
+    // Alignment inside the box.
+    for (const auto& lg : lines) out.width = std::max(out.width, lg.line.width);
+    out.height = lineHeight * static_cast<float>(lines.size());
+    const float boxWidth = box.x > 0.0f ? box.x : out.width;
+    const float boxHeight = box.y > 0.0f ? box.y : out.height;
+    float top = 0.0f;
+    if (style.vertical == VerticalAlign::Middle) top = (boxHeight - out.height) * 0.5f;
+    if (style.vertical == VerticalAlign::Bottom) top = boxHeight - out.height;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        LineGlyphs& lg = lines[i];
+        float x = 0.0f;
+        if (style.horizontal == HorizontalAlign::Center) x = (boxWidth - lg.line.width) * 0.5f;
+        if (style.horizontal == HorizontalAlign::Right) x = boxWidth - lg.line.width;
+        x = std::round(x);
+        lg.line.x = x;
+        lg.line.baseline = std::round(top + ascent + lineHeight * static_cast<float>(i));
+        for (PlacedGlyph& g : lg.glyphs) {
+            g.x += x;
+            g.y += lg.line.baseline;
+            out.glyphs.push_back(g);
+        }
+        out.lines.push_back(lg.line);
+    }
+    out.fits = (box.x <= 0.0f || out.width <= box.x + 0.5f) &&
+               (box.y <= 0.0f || out.height <= box.y + 0.5f);
+    return out;
+}
+
+}  // namespace cabbie::text
