@@ -1,0 +1,208 @@
+#include "engine/input/InputModule.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace cabbie {
+
+InputModule::InputModule() { SetAxes(DefaultInputAxes()); }
+InputModule::~InputModule() = default;
+
+void InputModule::OnSdlEvent(const SDL_Event& event) { devices_.HandleEvent(event); }
+
+ScriptedInput& InputModule::UseScriptedInput() {
+    if (scripted_) return *scripted_;
+    auto script = std::make_unique<ScriptedInput>();
+    ScriptedInput* raw = script.get();
+    UseSource(std::move(script));
+    scripted_ = raw;
+    return *raw;
+}
+
+void InputModule::UseSource(std::unique_ptr<InputSource> source) {
+    source_ = std::move(source);
+    scripted_ = nullptr;
+    replay_ = nullptr;
+}
+
+void InputModule::UseDevices() { UseSource(nullptr); }
+
+bool InputModule::StartReplay(const std::filesystem::path& file, std::string* error) {
+    std::string why;
+    auto replay = InputReplay::Load(file, &why);
+    if (!replay) {
+        Debug::LogError("Input: cannot replay: {}", why);
+        if (error) *error = why;
+        return false;
+    }
+    InputReplay* raw = replay.get();
+    UseSource(std::move(replay));
+    replay_ = raw;
+    return true;
+}
+
+bool InputModule::StartRecording(const std::filesystem::path& file) {
+    recorder_ = InputRecorder::Create(file);
+    if (!recorder_) Debug::LogError("Input: cannot record to {}", file.string());
+    return recorder_ != nullptr;
+}
+
+void InputModule::BeginFrame() {
+    const InputState previous = state_;
+    InputSource& source = source_ ? *source_ : devices_;
+    source.Latch(state_, previous);
+
+    for (auto& [name, button] : virtualButtons_) {
+        button.latchedPressed = button.pressedSince || (button.held && !button.latchedHeld);
+        button.latchedReleased = button.releasedSince || (!button.held && button.latchedHeld);
+        button.latchedHeld = button.held;
+        button.pressedSince = button.releasedSince = false;
+    }
+
+    const Clock& clock = Engine::Current().GetClock();
+    // Axes smooth in real time, so menus shown at time scale 0 still answer the keys.
+    UpdateAxes(static_cast<float>(clock.unscaledDeltaTime));
+    if (recorder_) recorder_->Write({clock.unscaledDeltaTime, state_});
+}
+
+// ---- axes ----
+
+void InputModule::SetAxes(std::vector<InputAxis> axes) {
+    axes_ = std::move(axes);
+    axisValues_.assign(axes_.size(), 0.0f);
+}
+
+void InputModule::AddAxis(InputAxis axis) {
+    axes_.push_back(std::move(axis));
+    axisValues_.push_back(0.0f);
+}
+
+float InputModule::RawValue(const InputAxis& axis) const {
+    switch (axis.type) {
+        case AxisType::KeyOrMouseButton: return ButtonTarget(axis, state_.held);
+        case AxisType::GamepadAxis:
+            return ShapeGamepadAxis(axis, state_.gamepadAxes[static_cast<std::size_t>(axis.gamepadAxis)]);
+        case AxisType::MouseMovement: {
+            const float v = axis.mouseAxis == MouseAxis::X   ? state_.mouseDelta.x
+                            : axis.mouseAxis == MouseAxis::Y ? state_.mouseDelta.y
+                                                             : state_.mouseScrollDelta.y;
+            return (axis.invert ? -v : v) * axis.sensitivity;
+        }
+    }
+    return 0.0f;
+}
+
+void InputModule::UpdateAxes(float dt) {
+    for (std::size_t i = 0; i < axes_.size(); ++i) {
+        const InputAxis& axis = axes_[i];
+        const float raw = RawValue(axis);
+        axisValues_[i] = axis.type == AxisType::KeyOrMouseButton
+                             ? StepButtonAxis(axis, axisValues_[i], raw, dt)
+                             : raw;
+    }
+}
+
+std::optional<float> InputModule::Strongest(std::string_view name, bool raw) const {
+    std::optional<float> best;
+    auto consider = [&](float v) {
+        if (!best || std::abs(v) > std::abs(*best)) best = v;
+    };
+    for (std::size_t i = 0; i < axes_.size(); ++i)
+        if (axes_[i].name == name) consider(raw ? RawValue(axes_[i]) : axisValues_[i]);
+    if (auto it = virtualAxes_.find(name); it != virtualAxes_.end()) consider(it->second);
+    return best;
+}
+
+void InputModule::WarnUnknown(std::string_view name) const {
+    if (warned_.insert(std::string(name)).second)
+        Debug::LogError("Input: no axis or button called \"{}\"", name);
+}
+
+float InputModule::GetAxis(std::string_view name) const {
+    if (auto v = Strongest(name, false)) return *v;
+    WarnUnknown(name);
+    return 0.0f;
+}
+
+float InputModule::GetAxisRaw(std::string_view name) const {
+    if (auto v = Strongest(name, true)) return *v;
+    WarnUnknown(name);
+    return 0.0f;
+}
+
+bool InputModule::AnyButton(std::string_view name, bool VirtualButton::*latched,
+                            const KeySet& keys) const {
+    bool known = false;
+    for (const InputAxis& axis : axes_) {
+        if (axis.name != name) continue;
+        known = true;
+        for (KeyCode key : {axis.positiveButton, axis.altPositiveButton})
+            if (key != KeyCode::None && keys.test(Index(key))) return true;
+    }
+    if (auto it = virtualButtons_.find(name); it != virtualButtons_.end()) {
+        if (it->second.*latched) return true;
+        known = true;
+    }
+    if (!known) WarnUnknown(name);
+    return false;
+}
+
+bool InputModule::GetButton(std::string_view name) const {
+    return AnyButton(name, &VirtualButton::latchedHeld, state_.held);
+}
+bool InputModule::GetButtonDown(std::string_view name) const {
+    return AnyButton(name, &VirtualButton::latchedPressed, state_.pressed);
+}
+bool InputModule::GetButtonUp(std::string_view name) const {
+    return AnyButton(name, &VirtualButton::latchedReleased, state_.released);
+}
+
+void InputModule::SetVirtualAxis(std::string_view name, float value) {
+    if (auto it = virtualAxes_.find(name); it != virtualAxes_.end())
+        it->second = value;
+    else
+        virtualAxes_.emplace(std::string(name), value);
+}
+
+void InputModule::RemoveVirtualAxis(std::string_view name) {
+    if (auto it = virtualAxes_.find(name); it != virtualAxes_.end()) virtualAxes_.erase(it);
+}
+
+void InputModule::SetVirtualButton(std::string_view name, bool held) {
+    auto it = virtualButtons_.find(name);
+    if (it == virtualButtons_.end()) it = virtualButtons_.emplace(std::string(name), VirtualButton{}).first;
+    VirtualButton& b = it->second;
+    if (held && !b.held) b.pressedSince = true;
+    if (!held && b.held) b.releasedSince = true;
+    b.held = held;
+}
+
+// ---- devices ----
+
+KeyCode InputModule::MouseKey(int button) {
+    if (button < 0 || button > 4) return KeyCode::None;
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button);
+}
+
+Touch InputModule::GetTouch(int index) const {
+    if (index < 0 || index >= touchCount()) {
+        Debug::LogError("Input: no touch {} (there are {})", index, touchCount());
+        return Touch{};
+    }
+    return state_.touches[static_cast<std::size_t>(index)];
+}
+
+Vector3 InputModule::acceleration() const {
+    if (state_.hasAccelerometer) return state_.acceleration;
+    const float h = std::clamp(Strongest("Horizontal", false).value_or(0.0f), -1.0f, 1.0f);
+    const float v = std::clamp(Strongest("Vertical", false).value_or(0.0f), -1.0f, 1.0f);
+    const float reach = std::sin(glm::radians(kMaximumStandInTilt));
+    const float x = h * reach;
+    const float y = v * reach;
+    return {x, y, -std::sqrt(std::max(0.0f, 1.0f - x * x - y * y))};
+}
+
+}  // namespace cabbie

@@ -1,0 +1,133 @@
+#pragma once
+// The input of one frame, latched once at its start (BeginFrame) from the current source:
+// the real devices by default, or a script, or a replay. Every reader in the frame sees the
+// same state. Named axes, on-screen virtual axes and buttons, and tilt are served from it.
+//
+// The window module pumps SDL events in its own BeginFrame; add it before this module so a
+// frame reads the events that arrived just before it.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+#include "engine/input/InputAxis.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputReplay.h"
+#include "engine/input/InputSource.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/input/SdlInputDevice.h"
+#include "engine/platform/PlatformEvents.h"
+
+namespace cabbie {
+
+class InputModule : public EngineModule, public SdlEventListener {
+public:
+    // Largest tilt the keys or a stick stand in for when the device has no accelerometer.
+    static constexpr float kMaximumStandInTilt = 45.0f;  // degrees
+
+    InputModule();
+    ~InputModule() override;
+
+    void BeginFrame() override;
+    void OnSdlEvent(const SDL_Event& event) override;
+
+    // ---- where input comes from ----
+    SdlInputDevice& devices() { return devices_; }
+    // Opens game controllers and the accelerometer (window mode).
+    bool OpenDevices() { return devices_.OpenDevices(); }
+    // Switches to scripted input (made on first use) and returns it.
+    ScriptedInput& UseScriptedInput();
+    void UseSource(std::unique_ptr<InputSource> source);
+    // Back to the real devices.
+    void UseDevices();
+    // Replays a recording from the next frame on. False (and `error` set) when it cannot.
+    bool StartReplay(const std::filesystem::path& file, std::string* error = nullptr);
+    InputReplay* replay() const { return replay_; }
+    // Writes each frame's input from the next frame on. False when the file cannot be made.
+    bool StartRecording(const std::filesystem::path& file);
+    void StopRecording() { recorder_.reset(); }
+    const InputRecorder* recorder() const { return recorder_.get(); }
+
+    // ---- named axes and buttons ----
+    void SetAxes(std::vector<InputAxis> axes);
+    void AddAxis(InputAxis axis);
+    std::span<const InputAxis> axes() const { return axes_; }
+    float GetAxis(std::string_view name) const;
+    float GetAxisRaw(std::string_view name) const;
+    bool GetButton(std::string_view name) const;
+    bool GetButtonDown(std::string_view name) const;
+    bool GetButtonUp(std::string_view name) const;
+
+    // On-screen widgets: an axis such as "HorizontalJoystick" and hold buttons. A virtual
+    // axis is read at once; a virtual button's edges show from the next frame, as a key's do.
+    // Where a virtual and a device axis share a name, the one further from 0 wins.
+    void SetVirtualAxis(std::string_view name, float value);
+    void RemoveVirtualAxis(std::string_view name);
+    void SetVirtualButton(std::string_view name, bool held);
+
+    // ---- keys, mouse, touch, gamepad, tilt ----
+    bool GetKey(KeyCode key) const { return state_.held.test(Index(key)); }
+    bool GetKeyDown(KeyCode key) const { return state_.pressed.test(Index(key)); }
+    bool GetKeyUp(KeyCode key) const { return state_.released.test(Index(key)); }
+    // 0 left, 1 right, 2 middle.
+    bool GetMouseButton(int button) const { return GetKey(MouseKey(button)); }
+    bool GetMouseButtonDown(int button) const { return GetKeyDown(MouseKey(button)); }
+    bool GetMouseButtonUp(int button) const { return GetKeyUp(MouseKey(button)); }
+    bool anyKey() const { return state_.held.any(); }
+    bool anyKeyDown() const { return state_.pressed.any(); }
+    Vector2 mousePosition() const { return state_.mousePosition; }
+    Vector2 mouseScrollDelta() const { return state_.mouseScrollDelta; }
+    std::span<const Touch> touches() const { return state_.touches; }
+    int touchCount() const { return static_cast<int>(state_.touches.size()); }
+    Touch GetTouch(int index) const;
+    float GetGamepadAxis(GamepadAxis axis) const {
+        return state_.gamepadAxes[static_cast<std::size_t>(axis)];
+    }
+    // Gravity in g in the device's frame. Without an accelerometer, "Horizontal" and
+    // "Vertical" tilt a virtual device lying face up by up to kMaximumStandInTilt.
+    Vector3 acceleration() const;
+    bool accelerometerPresent() const { return state_.hasAccelerometer; }
+    Vector2 screenSize() const { return state_.screenSize; }
+
+    const InputState& state() const { return state_; }
+
+private:
+    struct VirtualButton {
+        bool held = false;
+        bool pressedSince = false;
+        bool releasedSince = false;
+        bool latchedHeld = false;
+        bool latchedPressed = false;
+        bool latchedReleased = false;
+    };
+
+    static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
+    static KeyCode MouseKey(int button);
+    void UpdateAxes(float dt);
+    float RawValue(const InputAxis& axis) const;
+    // The strongest of the axes called `name` and its virtual axis; nothing if none exists.
+    std::optional<float> Strongest(std::string_view name, bool raw) const;
+    bool AnyButton(std::string_view name, bool VirtualButton::*latched,
+                   const KeySet& keys) const;
+    void WarnUnknown(std::string_view name) const;
+
+    SdlInputDevice devices_;
+    std::unique_ptr<InputSource> source_;  // null: the devices
+    ScriptedInput* scripted_ = nullptr;    // source_ when it is a script
+    InputReplay* replay_ = nullptr;        // source_ when it is a replay
+    std::unique_ptr<InputRecorder> recorder_;
+    InputState state_;
+    std::vector<InputAxis> axes_;
+    std::vector<float> axisValues_;  // smoothed value of each entry of axes_
+    std::map<std::string, float, std::less<>> virtualAxes_;
+    std::map<std::string, VirtualButton, std::less<>> virtualButtons_;
+    mutable std::set<std::string, std::less<>> warned_;
+};
+
+}  // namespace cabbie

@@ -1,0 +1,26 @@
+#pragma once
+// The text form of recorded input: a header line, then one line per frame with the frame's
+// real duration and its latched state. Numbers are written in their shortest exact form, so
+// a replay reads back bit-identical values.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/input/InputState.h"
+
+namespace cabbie {
+
+inline constexpr std::string_view kInputRecordingHeader = "cabbie-input 1";
+
+struct RecordedFrame {
+    double frameSeconds = 0.0;  // s of real time the frame took when it was recorded
+    InputState state;
+
+    bool operator==(const RecordedFrame&) const = default;
+};
+
+std::string FormatRecordedFrame(const RecordedFrame& frame);
+// Nothing when the line is not a frame this version can read.
+std::optional<RecordedFrame> ParseRecordedFrame(std::string_view line);
+
+}  // namespace cabbie

@@ -1,0 +1,75 @@
+#pragma once
+// The player's real devices through SDL: keyboard, mouse, touch screen, game controllers
+// and the accelerometer. The window module hands it SDL's events; it needs no video itself,
+// and without OpenDevices() it touches no SDL subsystem at all (headless runs, tests).
+#include <memory>
+#include <vector>
+
+#include "engine/input/InputSource.h"
+#include "engine/input/KeyTracker.h"
+#include "engine/input/TouchTracker.h"
+
+union SDL_Event;
+struct _SDL_GameController;
+struct _SDL_Sensor;
+
+namespace cabbie {
+
+class SdlInputDevice : public InputSource {
+public:
+    SdlInputDevice();
+    ~SdlInputDevice() override;
+    SdlInputDevice(const SdlInputDevice&) = delete;
+    SdlInputDevice& operator=(const SdlInputDevice&) = delete;
+
+    // Starts SDL's controller and sensor subsystems and opens what is plugged in. False
+    // when SDL cannot start them (the game then plays on keyboard and touch).
+    bool OpenDevices();
+    bool accelerometerOpen() const { return accelerometer_ != nullptr; }
+    int gamepadCount() const { return static_cast<int>(pads_.size()); }
+
+    void HandleEvent(const SDL_Event& event);
+    void SetScreenSize(Vector2 size) { screenSize_ = size; }
+    Vector2 screenSize() const { return screenSize_; }
+
+    void Latch(InputState& frame, const InputState& previous) override;
+
+private:
+    struct PadDeleter {
+        void operator()(_SDL_GameController* pad) const;
+    };
+    struct SensorDeleter {
+        void operator()(_SDL_Sensor* sensor) const;
+    };
+    struct Pad {
+        int instance = -1;
+        std::unique_ptr<_SDL_GameController, PadDeleter> handle;
+    };
+
+    void OpenPad(int deviceIndex);
+    void ClosePad(int instance);
+    void OpenAccelerometer();
+    void HandleMouse(const SDL_Event& event);
+    void HandleFinger(const SDL_Event& event);
+    void HandlePad(const SDL_Event& event);
+    Vector2 WindowSize(unsigned windowId) const;
+    Vector2 FromWindow(float x, float y, unsigned windowId) const;
+
+    KeyTracker keys_;
+    TouchTracker touches_;
+    Vector2 mousePosition_{0.0f};
+    Vector2 mouseDelta_{0.0f};
+    Vector2 scroll_{0.0f};
+    std::array<float, kGamepadAxisCount> padAxes_{};
+    Vector3 acceleration_{0.0f, 0.0f, -1.0f};
+    Vector2 screenSize_{1920.0f, 1080.0f};
+    std::vector<Pad> pads_;
+    std::unique_ptr<_SDL_Sensor, SensorDeleter> accelerometer_;
+    int accelerometerInstance_ = -1;
+    bool subsystemsStarted_ = false;
+};
+
+// The game's key for an SDL key symbol (KeyCode::None for keys the game has no name for).
+KeyCode KeyFromSdl(int sdlKeycode);
+
+}  // namespace cabbie
