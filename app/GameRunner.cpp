@@ -52,7 +52,10 @@ int RunGame(const AppOptions& o) {
     const auto dirError = DataDirectory::Create(dataDir);
     EngineOptions eo;
     eo.seed = o.seed;
-    if (!dirError) eo.logFile = dataDir / "cabbie.log";
+    if (!dirError) {
+        eo.logFile = dataDir / "cabbie.log";
+        eo.dataDirectory = dataDir;
+    }
     Engine engine(eo);
     OpenProgress(engine, dataDir, dirError);
     if (!dirError) engine.AddModule<AnalyticsService>(dataDir / "analytics.jsonl");

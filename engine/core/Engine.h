@@ -30,6 +30,7 @@ namespace cabbie {
 struct EngineOptions {
     std::optional<std::uint64_t> seed;  // none: seeded from the clock
     std::filesystem::path logFile;      // empty: no log file
+    std::filesystem::path dataDirectory;  // the player's files; empty: none (tests)
     bool logToStderr = true;
     double fixedDeltaTime = 0.02;  // s
 };
@@ -62,6 +63,7 @@ public:
 
     Clock& GetClock() { return clock_; }
     LogHub& Log() { return log_; }
+    const std::filesystem::path& dataDirectory() const { return options_.dataDirectory; }
     RandomGenerator& GetRandom() { return random_; }
     SceneSystem& Scenes() { return scenes_; }
     RoutineRunner& Routines() { return routines_; }

@@ -1,0 +1,14 @@
+#include "game/level/ToggleObjectEnable.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+
+namespace cabbie {
+
+void ToggleObjectEnable::Update() {
+    if (!Input::GetKeyDown(KeyCode::H)) return;
+    _enabled = !_enabled;
+    if (GameObject* go = _go.get()) go->SetActive(_enabled);
+}
+
+}  // namespace cabbie
