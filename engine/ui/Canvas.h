@@ -1,0 +1,36 @@
+#pragma once
+// The root of a UI tree. Its rectangle is the whole screen; a reference resolution of
+// 1920x1080 is matched by height, so 1080 canvas units always span the screen's height and
+// the width follows the window's shape. Canvases draw in ascending sort order (later ones on
+// top and first to be hit).
+#include "engine/core/Component.h"
+
+namespace cabbie {
+
+class Canvas : public Component {
+public:
+    static constexpr float kReferenceWidth = 1920.0f;
+    static constexpr float kReferenceHeight = 1080.0f;
+
+    int sortingOrder = 0;
+
+    // Pixels per canvas unit at the last layout.
+    float scaleFactor() const { return scaleFactor_; }
+
+    void Awake() override;
+
+private:
+    friend class UiModule;
+    float scaleFactor_ = 1.0f;
+};
+
+// Multiplies the alpha of everything below it and can switch its hits and clicks off (a
+// panel fading in, a menu hidden while a dialogue shows).
+class CanvasGroup : public Component {
+public:
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+
+}  // namespace cabbie

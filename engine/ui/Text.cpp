@@ -1,0 +1,52 @@
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/text/TextSystem.h"
+
+namespace cabbie {
+
+text::TextStyle Text::StyleFor(float pixelsPerUnit) const {
+    text::TextStyle s;
+    s.fontSize = std::round(static_cast<float>(fontSize) * pixelsPerUnit);
+    s.weight = fontStyle == FontStyle::Bold ? text::FontWeight::Bold : font.weight;
+    const int column = static_cast<int>(alignment) % 3;
+    const int row = static_cast<int>(alignment) / 3;
+    s.horizontal = static_cast<text::HorizontalAlign>(column);
+    s.vertical = static_cast<text::VerticalAlign>(row);
+    s.wrap = wrap;
+    s.bestFit = resizeTextForBestFit;
+    s.minSize = std::round(static_cast<float>(resizeTextMinSize) * pixelsPerUnit);
+    s.maxSize = std::round(static_cast<float>(resizeTextMaxSize) * pixelsPerUnit);
+    s.lineSpacing = lineSpacing;
+    s.displayOrder = displayOrder;
+    s.hanScript = hanScript;
+    return s;
+}
+
+void Text::Paint(UiPaintContext& context, const UiRect& px) {
+    const text::TextStyle style = StyleFor(context.pixelsPerUnit);
+    const std::string key =
+        fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", text, px.width(), px.height(),
+                    style.fontSize, static_cast<int>(style.weight), static_cast<int>(alignment),
+                    wrap, style.bestFit, style.minSize, style.maxSize, lineSpacing) +
+        fmt::format("|{}|{}", displayOrder, static_cast<int>(hanScript));
+    if (key != layoutKey_) {
+        layout_ = context.text.Layout(text, px.size(), style);
+        layoutKey_ = key;
+    }
+    if (!context.text.available()) return;
+    const Vector4 c = FinalColor(context);
+    const auto& pages = context.text.atlas().pages();
+    for (const text::PlacedGlyph& g : layout_.glyphs) {
+        UiRect quad;
+        quad.min = px.min + Vector2{g.x, g.y};
+        quad.max = quad.min + Vector2{g.width, g.height};
+        context.mesh.AddQuad(pages[static_cast<std::size_t>(g.page)], quad,
+                             UiRect{{g.u0, g.v0}, {g.u1, g.v1}}, c);
+    }
+}
+
+}  // namespace cabbie

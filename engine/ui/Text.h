@@ -1,0 +1,50 @@
+#pragma once
+// A label. Its string is UTF-8 in logical order in any of the game's languages; it is shaped,
+// wrapped and aligned inside the widget's rectangle. Sizes are canvas units (scaled with the
+// canvas); best fit picks the largest size between the two limits that fits the rectangle.
+#include <string>
+
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
+
+namespace cabbie {
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+enum class FontStyle { Normal, Bold };
+
+class Text : public Graphic {
+public:
+    std::string text;
+    Font font;
+    FontStyle fontStyle = FontStyle::Normal;
+    int fontSize = 40;  // canvas units
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;  // false: lines run past the rectangle's sides
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;  // canvas units
+    int resizeTextMaxSize = 40;  // canvas units
+    float lineSpacing = 1.0f;
+    // The string is already in joined forms and display order (shaped Arabic).
+    bool displayOrder = false;
+    // Reading of Han characters in a string with no kana or hangul (Chinese by default).
+    text::TextScript hanScript = text::TextScript::Chinese;
+
+    Text() { raycastTarget = false; }
+
+    void Paint(UiPaintContext& context, const UiRect& pixels) override;
+
+    // The last layout, in screen pixels relative to the rectangle's top-left.
+    const text::TextLayout& layout() const { return layout_; }
+
+private:
+    text::TextStyle StyleFor(float pixelsPerUnit) const;
+    text::TextLayout layout_;
+    std::string layoutKey_;  // what the cached layout was made from
+};
+
+}  // namespace cabbie

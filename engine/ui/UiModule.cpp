@@ -1,0 +1,349 @@
+#include "engine/ui/UiModule.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace cabbie {
+
+namespace {
+// The nearest live component implementing H, from `from` up through its parents.
+template <class H>
+Component* FindHandler(GameObject* from) {
+    for (Transform* t = from ? &from->transform() : nullptr; t; t = t->parent())
+        for (const auto& c : t->gameObject().components())
+            if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get()))
+                return c.get();
+    return nullptr;
+}
+
+template <class H>
+H* As(const Ref<Component>& c) {
+    Component* p = c.get();
+    return p && p->isActiveAndEnabled() ? dynamic_cast<H*>(p) : nullptr;
+}
+
+bool TextInputAvailable() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+}  // namespace
+
+Vector2 UiModule::screenSize() const {
+    if (auto* engine = Engine::TryCurrent())
+        if (auto* target = engine->Module<UiDrawTarget>()) {
+            const Vector2 s = target->ScreenSize();
+            if (s.x > 0.0f && s.y > 0.0f) return s;
+        }
+    return screenOverride_.value_or(kHeadlessScreen);
+}
+
+UiRect UiModule::ToScreen(const UiRect& c) const {
+    const float h = laidOutFor_.y;
+    UiRect r;
+    r.min = {c.min.x * pixelsPerUnit_, h - c.max.y * pixelsPerUnit_};
+    r.max = {c.max.x * pixelsPerUnit_, h - c.min.y * pixelsPerUnit_};
+    return r;
+}
+
+void UiModule::UiPass() {
+    Layout();
+    if (auto* target = Engine::Current().Module<UiDrawTarget>()) target->SubmitUi(drawList_);
+}
+
+void UiModule::Layout() {
+    drawList_.Clear();
+    hits_.clear();
+    laidOutFor_ = screenSize();
+    pixelsPerUnit_ = laidOutFor_.y / Canvas::kReferenceHeight;
+    laidOut_ = true;
+
+    std::vector<Canvas*> roots;
+    for (Canvas* c : FindObjectsOfType<Canvas>()) {
+        const Transform* parent = c->transform().parent();
+        if (!parent || !parent->gameObject().GetComponentInParent<Canvas>()) roots.push_back(c);
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+
+    UiMeshBuilder mesh(drawList_);
+    UiPaintContext paint{mesh, text_, pixelsPerUnit_, 1.0f};
+    const UiRect screen{{0.0f, 0.0f},
+                        {laidOutFor_.x / pixelsPerUnit_, Canvas::kReferenceHeight}};
+    for (Canvas* canvas : roots) {
+        canvas->scaleFactor_ = pixelsPerUnit_;
+        GameObject& root = canvas->gameObject();
+        // The canvas fills the screen whatever its own rectangle says.
+        if (auto* rt = root.GetComponent<RectTransform>()) rt->Stretch();
+        Visit at;
+        at.parentRect = screen;
+        LayoutTree(root, at, paint);
+    }
+}
+
+void UiModule::LayoutTree(GameObject& object, const Visit& at, UiPaintContext& paint) {
+    if (!object.activeInHierarchy()) return;
+    RectTransform* rt = object.GetComponent<RectTransform>();
+    const UiRect local = rt ? rt->RectIn(at.parentRect) : at.parentRect;
+    const Vector2 pivot = rt ? local.At(rt->pivot) : local.center();
+    const Vector2 s{object.transform().localScale().x, object.transform().localScale().y};
+
+    Visit inner;
+    inner.parentRect = local;
+    inner.toCanvas.scale = at.toCanvas.scale * s;
+    inner.toCanvas.offset = at.toCanvas.Apply(pivot - s * pivot);
+    inner.alpha = at.alpha;
+    inner.blocksRaycasts = at.blocksRaycasts;
+    if (auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
+        inner.alpha *= group->alpha;
+        inner.blocksRaycasts = inner.blocksRaycasts && group->blocksRaycasts;
+    }
+
+    const Vector2 a = inner.toCanvas.Apply(local.min);
+    const Vector2 b = inner.toCanvas.Apply(local.max);
+    const UiRect canvasRect{glm::min(a, b), glm::max(a, b)};
+    const UiRect pixels = ToScreen(canvasRect);
+    if (rt) {
+        rt->localRect_ = local;
+        rt->canvasRect_ = canvasRect;
+        rt->screenRect_ = pixels;
+        rt->laidOut_ = true;
+    }
+
+    for (Selectable* s : object.GetComponents<Selectable>())
+        if (s->isActiveAndEnabled()) s->ApplyLook();
+    paint.alpha = inner.alpha;
+    for (Graphic* g : object.GetComponents<Graphic>()) {
+        if (!g->isActiveAndEnabled()) continue;
+        g->Paint(paint, pixels);
+        if (g->raycastTarget && inner.blocksRaycasts) hits_.push_back(Hit{Ref<Graphic>(g), pixels});
+    }
+    for (Transform* child : object.transform().children())
+        LayoutTree(child->gameObject(), inner, paint);
+}
+
+GameObject* UiModule::Raycast(Vector2 position) const {
+    for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
+        Graphic* g = it->graphic.get();
+        if (g && g->isActiveAndEnabled() && it->pixels.Contains(position)) return &g->gameObject();
+    }
+    return nullptr;
+}
+
+PointerEventData UiModule::EventFor(int id, const Pointer& p) const {
+    PointerEventData e;
+    e.pointerId = id;
+    e.position = p.position;
+    e.pressPosition = p.pressPosition;
+    e.dragging = p.dragging;
+    return e;
+}
+
+void UiModule::UpdateHover(int id, Pointer& p, GameObject* hit) {
+    std::vector<Ref<GameObject>> now;
+    for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+        now.emplace_back(t->gameObject());
+    const PointerEventData e = EventFor(id, p);
+    const auto contains = [](const std::vector<Ref<GameObject>>& list, const GameObject* g) {
+        return std::any_of(list.begin(), list.end(), [g](const auto& r) { return r.get() == g; });
+    };
+    for (const auto& old : p.entered)
+        if (GameObject* g = old.get(); g && !contains(now, g))
+            for (auto* h : g->GetComponents<PointerExitHandler>())
+                if (dynamic_cast<Component*>(h)->isActiveAndEnabled()) h->OnPointerExit(e);
+    for (const auto& fresh : now)
+        if (GameObject* g = fresh.get(); g && !contains(p.entered, g))
+            for (auto* h : g->GetComponents<PointerEnterHandler>())
+                if (dynamic_cast<Component*>(h)->isActiveAndEnabled()) h->OnPointerEnter(e);
+    p.entered = std::move(now);
+}
+
+void UiModule::PointerDown(int id, Vector2 position) {
+    if (!laidOut_) Layout();
+    Pointer& p = pointers_[id];
+    p.position = p.pressPosition = position;
+    p.down = true;
+    p.dragging = false;
+    GameObject* hit = Raycast(position);
+    UpdateHover(id, p, hit);
+
+    Component* down = FindHandler<PointerDownHandler>(hit);
+    Component* click = FindHandler<PointerClickHandler>(hit);
+    // A press elsewhere ends the edit of the focused field.
+    if (InputField* field = focused_.get(); field && click != field) field->DeactivateInputField();
+    p.press = down ? down : click;
+    p.click = click;
+    p.drag = FindHandler<DragHandler>(hit);
+    p.eligibleForClick = true;
+    if (auto* h = dynamic_cast<PointerDownHandler*>(down)) h->OnPointerDown(EventFor(id, p));
+}
+
+void UiModule::PointerMove(int id, Vector2 position) {
+    if (!laidOut_) Layout();
+    Pointer& p = pointers_[id];
+    PointerEventData e = EventFor(id, p);
+    e.delta = position - p.position;
+    p.position = e.position = position;
+    UpdateHover(id, p, Raycast(position));
+    if (!p.down) return;
+    DragHandler* drag = As<DragHandler>(p.drag);
+    if (!drag) return;
+    if (!p.dragging) {
+        if (glm::length(position - p.pressPosition) < kDragThreshold) return;
+        p.dragging = e.dragging = true;
+        drag->OnBeginDrag(e);
+        // A drag taken by another widget (a list under a button) cancels the press.
+        if (p.press.get() != p.drag.get()) {
+            if (auto* up = As<PointerUpHandler>(p.press)) up->OnPointerUp(e);
+            p.press = nullptr;
+            p.eligibleForClick = false;
+        }
+    }
+    drag->OnDrag(e);
+}
+
+void UiModule::PointerUp(int id, Vector2 position) {
+    if (!laidOut_) Layout();
+    auto found = pointers_.find(id);
+    if (found == pointers_.end() || !found->second.down) return;
+    Pointer& p = found->second;
+    p.position = position;
+    const PointerEventData e = EventFor(id, p);
+    GameObject* hit = Raycast(position);
+    if (auto* up = As<PointerUpHandler>(p.press)) up->OnPointerUp(e);
+    if (p.eligibleForClick && p.click.get() && FindHandler<PointerClickHandler>(hit) == p.click.get())
+        if (auto* click = As<PointerClickHandler>(p.click)) click->OnPointerClick(e);
+    if (p.dragging)
+        if (auto* drag = As<DragHandler>(p.drag)) drag->OnEndDrag(e);
+    p.down = p.dragging = false;
+    p.press = p.click = p.drag = nullptr;
+    if (id != kMousePointer) {  // a lifted finger is over nothing; the mouse still hovers
+        UpdateHover(id, p, nullptr);
+        pointers_.erase(found);
+    }
+}
+
+std::optional<Vector2> UiModule::CentreOf(std::string_view path, Vector2 fraction,
+                                          GameObject** target) {
+    Layout();
+    GameObject* object = GameObject::Find(path);
+    if (!object || !object->activeInHierarchy()) return std::nullopt;
+    auto* rt = object->GetComponent<RectTransform>();
+    if (!rt || !rt->laidOut()) return std::nullopt;
+    const UiRect& r = rt->screenRect();
+    *target = object;
+    return Vector2{r.min.x + r.width() * fraction.x, r.max.y - r.height() * fraction.y};
+}
+
+// A press at a point reaches the target when what is hit there is the target, one of its
+// children, or a parent of it (a label that catches no pointers belongs to its button).
+bool UiModule::Reaches(GameObject* hit, GameObject& target) {
+    return hit && (hit->transform().IsChildOf(target.transform()) ||
+                   target.transform().IsChildOf(hit->transform()));
+}
+
+bool UiModule::Click(std::string_view path) {
+    GameObject* target = nullptr;
+    const auto at = CentreOf(path, {0.5f, 0.5f}, &target);
+    if (!at) return false;
+    if (!Reaches(Raycast(*at), *target)) return false;
+    const int id = NextScriptedPointer();
+    PointerDown(id, *at);
+    PointerUp(id, *at);
+    return true;
+}
+
+bool UiModule::Drag(std::string_view path, Vector2 from, Vector2 to, int steps) {
+    GameObject* target = nullptr;
+    const auto start = CentreOf(path, from, &target);
+    if (!start) return false;
+    if (!Reaches(Raycast(*start), *target)) return false;
+    const auto end = CentreOf(path, to, &target);
+    const int id = NextScriptedPointer();
+    PointerDown(id, *start);
+    steps = std::max(steps, 1);
+    for (int i = 1; i <= steps; ++i)
+        PointerMove(id, *start + (*end - *start) * (static_cast<float>(i) / static_cast<float>(steps)));
+    PointerUp(id, *end);
+    return true;
+}
+
+InputField* UiModule::focusedField() const { return focused_.get(); }
+
+void UiModule::SetFocus(InputField* field) {
+    if (InputField* old = focused_.get(); old && old != field) old->DeactivateInputField();
+    focused_ = field;
+    if (TextInputAvailable()) SDL_StartTextInput();
+}
+
+void UiModule::ClearFocus(InputField* field) {
+    if (focused_.get() != field) return;
+    focused_ = nullptr;
+    if (TextInputAvailable()) SDL_StopTextInput();
+}
+
+void UiModule::TypeText(std::string_view utf8) {
+    if (InputField* f = focused_.get()) f->AppendText(utf8);
+}
+void UiModule::PressBackspace() {
+    if (InputField* f = focused_.get()) f->Backspace();
+}
+void UiModule::PressReturn() {
+    if (InputField* f = focused_.get()) f->Submit();
+}
+
+void UiModule::OnSdlEvent(const SDL_Event& event) {
+    const Vector2 screen = screenSize();
+    // Window coordinates to drawable pixels (they differ on high-density screens).
+    const auto toPixels = [&](Uint32 windowId, int x, int y) {
+        Vector2 p{static_cast<float>(x), static_cast<float>(y)};
+        if (SDL_Window* w = SDL_GetWindowFromID(windowId)) {
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(w, &ww, &wh);
+            if (ww > 0 && wh > 0) p *= screen / Vector2{static_cast<float>(ww), static_cast<float>(wh)};
+        }
+        return p;
+    };
+    const auto fingerId = [](SDL_FingerID f) { return static_cast<int>(f & 0x3FFFFFFF); };
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches arrive as finger events; SDL's mouse copies of them are skipped.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                break;
+            if (event.type == SDL_MOUSEBUTTONDOWN)
+                PointerDown(kMousePointer, toPixels(event.button.windowID, event.button.x, event.button.y));
+            else
+                PointerUp(kMousePointer, toPixels(event.button.windowID, event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            PointerMove(kMousePointer, toPixels(event.motion.windowID, event.motion.x, event.motion.y));
+            break;
+        case SDL_FINGERDOWN:
+            PointerDown(fingerId(event.tfinger.fingerId), Vector2{event.tfinger.x, event.tfinger.y} * screen);
+            break;
+        case SDL_FINGERMOTION:
+            PointerMove(fingerId(event.tfinger.fingerId), Vector2{event.tfinger.x, event.tfinger.y} * screen);
+            break;
+        case SDL_FINGERUP:
+            PointerUp(fingerId(event.tfinger.fingerId), Vector2{event.tfinger.x, event.tfinger.y} * screen);
+            break;
+        case SDL_TEXTINPUT:
+            TypeText(event.text.text);
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_BACKSPACE) PressBackspace();
+            if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
+                PressReturn();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace cabbie

@@ -1,0 +1,116 @@
+#pragma once
+// The UI of the game: once per frame (UiPass) it lays out every canvas, paints the widgets
+// into a draw list for the renderer, and between frames it turns mouse, finger and text
+// events into widget events. With no renderer it lays out for a 1280x720 screen, so tests
+// can press buttons by object path without a window.
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/platform/PlatformEvents.h"
+#include "engine/text/TextSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace cabbie {
+
+class Canvas;
+class InputField;
+class RectTransform;
+
+class UiModule : public EngineModule, public SdlEventListener {
+public:
+    static constexpr Vector2 kHeadlessScreen{1280.0f, 720.0f};
+    static constexpr float kDragThreshold = 10.0f;  // pixels before a press becomes a drag
+
+    UiModule() = default;
+
+    void UiPass() override;
+    void OnSdlEvent(const SDL_Event& event) override;
+
+    // Screen in pixels: the renderer's drawable, else the size set here, else 1280x720.
+    Vector2 screenSize() const;
+    void SetScreenSize(Vector2 pixels) { screenOverride_ = pixels; }
+
+    // Lays out and paints every canvas now (the UI pass does this each frame).
+    void Layout();
+    const UiDrawList& drawList() const { return drawList_; }
+    text::TextSystem& textSystem() { return text_; }
+
+    // Pointer input in screen pixels (y down). The mouse is pointer kMousePointer.
+    void PointerDown(int pointerId, Vector2 position);
+    void PointerMove(int pointerId, Vector2 position);
+    void PointerUp(int pointerId, Vector2 position);
+    // The topmost object whose graphic catches pointers at `position`.
+    GameObject* Raycast(Vector2 position) const;
+
+    // Presses and releases at the centre of the object at `path` ("Canvas/Panel/PlayButton").
+    // False when it is missing, inactive, not laid out, or covered by another widget there.
+    bool Click(std::string_view path);
+    // Presses at `from`, moves in `steps` and releases at `to`, both fractions (0..1, y up) of
+    // the object's rectangle. False like Click.
+    bool Drag(std::string_view path, Vector2 from, Vector2 to, int steps = 8);
+
+    // Text typed into the focused field.
+    void TypeText(std::string_view utf8);
+    void PressBackspace();
+    void PressReturn();
+    InputField* focusedField() const;
+    void SetFocus(InputField* field);
+    void ClearFocus(InputField* field);
+
+private:
+    struct Hit {
+        Ref<Graphic> graphic;
+        UiRect pixels;
+    };
+    struct Pointer {
+        Vector2 position{0.0f};
+        Vector2 pressPosition{0.0f};
+        bool down = false;
+        bool dragging = false;
+        bool eligibleForClick = false;
+        Ref<Component> press;  // receives up
+        Ref<Component> click;  // receives the click if the release is on it
+        Ref<Component> drag;
+        std::vector<Ref<GameObject>> entered;  // objects the pointer is over, leaf first
+    };
+    struct Affine {  // canvas point = offset + scale * local point
+        Vector2 scale{1.0f};
+        Vector2 offset{0.0f};
+        Vector2 Apply(Vector2 p) const { return offset + scale * p; }
+    };
+    struct Visit {
+        UiRect parentRect;  // canvas units, in the parent's frame
+        Affine toCanvas;
+        float alpha = 1.0f;
+        bool blocksRaycasts = true;
+    };
+
+    void LayoutTree(GameObject& object, const Visit& at, UiPaintContext& paint);
+    UiRect ToScreen(const UiRect& canvasRect) const;
+    PointerEventData EventFor(int id, const Pointer& p) const;
+    void UpdateHover(int id, Pointer& p, GameObject* hit);
+    std::optional<Vector2> CentreOf(std::string_view path, Vector2 fraction,
+                                    GameObject** target);
+    static bool Reaches(GameObject* hit, GameObject& target);
+    int NextScriptedPointer() { return 1000 + scriptedPointer_++; }
+
+    text::TextSystem text_;
+    UiDrawList drawList_;
+    std::vector<Hit> hits_;  // in draw order
+    std::map<int, Pointer> pointers_;
+    Ref<InputField> focused_;
+    std::optional<Vector2> screenOverride_;
+    Vector2 laidOutFor_{0.0f};
+    float pixelsPerUnit_ = 1.0f;
+    bool laidOut_ = false;
+    int scriptedPointer_ = 0;
+};
+
+}  // namespace cabbie
