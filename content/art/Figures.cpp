@@ -83,7 +83,7 @@ FigureRig BuildFigure(GameObject& root, const ArtKit& kit, const FigureLook& loo
         const float x = s == kLeft ? -1.0f : 1.0f;
         rig.upperArms[s] = &Joint(*rig.spine, kArm[s][0], {x * kShoulderX, kShoulderY, 0}, p.upperArm, {top});
         rig.lowerArms[s] = &Joint(*rig.upperArms[s], kArm[s][1], {0, -kUpperArm, 0}, p.lowerArm, {skin});
-        rig.upperLegs[s] = &Joint(*rig.hips, kLeg[s][0], {x * kHipX, -0.04f, 0}, p.upperLeg, {bottom});
+        rig.upperLegs[s] = &Joint(*rig.hips, kLeg[s][0], {x * kHipX, 0, 0}, p.upperLeg, {bottom});
         rig.lowerLegs[s] = &Joint(*rig.upperLegs[s], kLeg[s][1], {0, -kUpperLeg, 0}, p.lowerLeg,
                                   {bottom, kit.trim});
     }

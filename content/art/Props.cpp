@@ -53,7 +53,7 @@ Mesh MakeProp(PropKind kind) {
         case PropKind::Chest:
             b.Box({0, 0.3f, 0}, {1.0f, 0.6f, 0.65f});
             b.SelectSubMesh(1);
-            for (float x : {-0.35f, 0.35f}) b.Box({x, 0.3f, 0}, {0.08f, 0.62f, 0.67f});
+            for (float x : {-0.35f, 0.35f}) b.Box({x, 0.31f, 0}, {0.08f, 0.62f, 0.67f});
             b.Box({0, 0.45f, 0.33f}, {0.16f, 0.18f, 0.04f});  // lock plate
             break;
         case PropKind::ChestLid:
