@@ -33,15 +33,14 @@ void RequestContext(bool es) {
 
 }  // namespace
 
-Window::Window(WindowSettings settings) : settings_(std::move(settings)) {
+GlSurface::GlSurface(const WindowSettings& settings) : openGlEs_(settings.openGlEs) {
     if (SDL_InitSubSystem(kSubsystems) != 0) throw SdlFailure("SDL video");
-    RequestContext(settings_.openGlEs);
-
+    RequestContext(settings.openGlEs);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (settings_.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    flags |= settings_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, settings_.width, settings_.height, flags);
+    if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
     if (!window_) {
         SDL_QuitSubSystem(kSubsystems);
         throw SdlFailure("SDL window");
@@ -50,19 +49,33 @@ Window::Window(WindowSettings settings) : settings_(std::move(settings)) {
     if (!context_) {
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(kSubsystems);
-        throw SdlFailure(settings_.openGlEs ? "OpenGL ES 3.0 context" : "OpenGL 3.3 context");
+        throw SdlFailure(settings.openGlEs ? "OpenGL ES 3.0 context" : "OpenGL 3.3 context");
     }
     SDL_GL_MakeCurrent(window_, context_);
+}
+
+GlSurface::~GlSurface() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(kSubsystems);
+}
+
+Vector2 GlSurface::DrawableSize() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void GlSurface::Swap() { SDL_GL_SwapWindow(window_); }
+
+Window::Window(WindowSettings settings)
+    : settings_(std::move(settings)), surface_(std::make_shared<GlSurface>(settings_)) {
     SetVsync(settings_.vsync);
     if (settings_.fullscreen) SetFullscreen(true);
     Debug::Log("Window {}x{}, OpenGL {}", settings_.width, settings_.height, glVersion());
 }
 
-Window::~Window() {
-    if (context_) SDL_GL_DeleteContext(context_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(kSubsystems);
-}
+Window::~Window() = default;
 
 void Window::BeginFrame() {
     Engine* engine = Engine::TryCurrent();
@@ -73,16 +86,12 @@ void Window::BeginFrame() {
     }
 }
 
-void Window::Swap() { SDL_GL_SwapWindow(window_); }
+void Window::Swap() { surface_->Swap(); }
 
-Vector2 Window::DrawableSize() const {
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
-    return {static_cast<float>(w), static_cast<float>(h)};
-}
+Vector2 Window::DrawableSize() const { return surface_->DrawableSize(); }
 
 void Window::SetFullscreen(bool on) {
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+    if (SDL_SetWindowFullscreen(surface_->window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
         fullscreen_ = on;
     else
         Debug::LogWarning("Fullscreen switch failed: {}", SDL_GetError());
@@ -94,7 +103,7 @@ void Window::SetVsync(bool on) {
     SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
-void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(surface_->window(), title.c_str()); }
 
 std::string Window::glVersion() const {
     const auto* v = reinterpret_cast<const char*>(glGetString(GL_VERSION));

@@ -2,6 +2,7 @@
 // The game's window and its OpenGL context (SDL2). It pumps SDL's events at the start of each
 // frame (quit, focus, F11 fullscreen, and every event to each SdlEventListener module).
 // Headless runs never make one.
+#include <memory>
 #include <string>
 
 #include "engine/core/EngineModule.h"
@@ -21,6 +22,26 @@ struct WindowSettings {
     bool vsync = true;
     bool hidden = false;  // off-screen runs (benchmarks and tests under Xvfb)
     bool openGlEs = false;  // an OpenGL ES 3.0 context instead of desktop 3.3 core
+};
+
+// The SDL window and its GL context, shared by the window module and the renderer: whichever
+// goes last closes it, so GPU objects are always released while their context still exists.
+class GlSurface {
+public:
+    explicit GlSurface(const WindowSettings& settings);  // throws std::runtime_error
+    ~GlSurface();
+    GlSurface(const GlSurface&) = delete;
+    GlSurface& operator=(const GlSurface&) = delete;
+
+    SDL_Window* window() const { return window_; }
+    bool openGlEs() const { return openGlEs_; }
+    Vector2 DrawableSize() const;
+    void Swap();
+
+private:
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;  // SDL_GLContext
+    bool openGlEs_ = false;
 };
 
 class Window : public EngineModule {
@@ -44,14 +65,14 @@ public:
     void SetTitle(const std::string& title);
     bool focused() const { return router_.focused(); }
     bool openGlEs() const { return settings_.openGlEs; }
-    SDL_Window* sdlWindow() const { return window_; }
+    SDL_Window* sdlWindow() const { return surface_->window(); }
+    std::shared_ptr<GlSurface> surface() const { return surface_; }
     // The GL implementation in use ("4.5 (Core Profile) Mesa ... / llvmpipe").
     std::string glVersion() const;
 
 private:
     WindowSettings settings_;
-    SDL_Window* window_ = nullptr;
-    void* context_ = nullptr;  // SDL_GLContext
+    std::shared_ptr<GlSurface> surface_;
     bool fullscreen_ = false;
     WindowEventRouter router_;
 };

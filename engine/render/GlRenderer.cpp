@@ -63,7 +63,8 @@ std::array<Vector3, 8> ShadowedCorners(const CameraView& v, float distance) {
 
 }  // namespace
 
-GlRenderer::GlRenderer(Window& window) : window_(window), programs_(window.openGlEs()) {
+GlRenderer::GlRenderer(Window& window)
+    : surface_(window.surface()), programs_(window.openGlEs()) {
     instanceBuffer_ = GlName::Make(GlKind::Buffer);
     skyVertexArray_ = GlName::Make(GlKind::VertexArray);
     uiVertexArray_ = GlName::Make(GlKind::VertexArray);
@@ -87,7 +88,7 @@ GlRenderer::GlRenderer(Window& window) : window_(window), programs_(window.openG
 
 GlRenderer::~GlRenderer() = default;
 
-Vector2 GlRenderer::ScreenSize() const { return window_.DrawableSize(); }
+Vector2 GlRenderer::ScreenSize() const { return surface_->DrawableSize(); }
 
 void GlRenderer::SubmitUi(const UiDrawList& list) { ui_ = list; }
 
@@ -116,8 +117,10 @@ void GlRenderer::Render() {
         DrawView(world, v);
     }
     DrawUi();
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR)
+        Debug::LogError("OpenGL error 0x{:x} in frame {}", error, frames_);
     WriteScreenshots();
-    window_.Swap();
+    surface_->Swap();
     if (++frames_ % 600 == 0) resources_.Prune();
 }
 

@@ -17,6 +17,7 @@
 namespace cabbie {
 
 class Window;
+class GlSurface;
 class RenderWorld;
 class MeshRenderer;
 struct CameraView;
@@ -74,7 +75,7 @@ private:
     void WriteScreenshots();
     void EnsureShadowMap(int resolution);
 
-    Window& window_;
+    std::shared_ptr<GlSurface> surface_;  // first: outlives every GL object below
     GlPrograms programs_;
     GlResources resources_;
     GlName instanceBuffer_;

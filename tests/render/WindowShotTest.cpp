@@ -1,0 +1,110 @@
+// The real window and GL renderer under Xvfb: the taxi showcase is drawn by a separate
+// program (tests/render/shot) and its screenshot is checked here. Skipped where there is no
+// xvfb-run.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Picture {
+    int width = 0, height = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
+    const unsigned char* At(int x, int y) const {
+        return pixels.get() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                               static_cast<std::size_t>(x)) * 3u;
+    }
+};
+
+Picture Load(const fs::path& path) {
+    Picture p;
+    int channels = 0;
+    p.pixels.reset(stbi_load(path.c_str(), &p.width, &p.height, &channels, 3));
+    return p;
+}
+
+struct Region {
+    int x0, y0, x1, y1;
+};
+
+// Share of pixels in `r` for which `test(r, g, b)` holds.
+template <class F>
+double Share(const Picture& p, Region r, F test) {
+    long hits = 0, all = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x, ++all) {
+            const unsigned char* c = p.At(x, y);
+            if (test(c[0], c[1], c[2])) ++hits;
+        }
+    return all ? static_cast<double>(hits) / static_cast<double>(all) : 0.0;
+}
+
+int DistinctColours(const Picture& p, Region r) {
+    std::set<int> seen;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x) {
+            const unsigned char* c = p.At(x, y);
+            seen.insert((c[0] >> 3) << 10 | (c[1] >> 3) << 5 | (c[2] >> 3));
+        }
+    return static_cast<int>(seen.size());
+}
+
+bool TaxiYellow(int r, int g, int b) { return r > 170 && g > 120 && b < r / 2 && r - g < 90; }
+bool Magenta(int r, int g, int b) { return r > 150 && b > 80 && g < 90; }
+
+class WindowShotTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "xvfb-run is not installed";
+        dir = fs::temp_directory_path() /
+              ("cabbie-shot-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+    fs::path dir;
+};
+
+TEST_P(WindowShotTest, ShowcaseScreenshotShowsTheTaxiSkyAndMinimap) {
+    const fs::path shot = dir / "screenshot1.png";
+    const std::string command = std::string("xvfb-run -a -s \"-screen 0 1280x720x24\" env "
+                                            "LIBGL_ALWAYS_SOFTWARE=1 ") +
+                                CABBIE_RENDER_SHOT + " " + shot.string() + " " + GetParam() +
+                                " > " + (dir / "log.txt").string() + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "render_shot failed, see its log";
+    ASSERT_TRUE(fs::exists(shot));
+    const Picture p = Load(shot);
+    ASSERT_TRUE(p.pixels);
+    ASSERT_EQ(p.width, 1280);
+    ASSERT_EQ(p.height, 720);
+
+    const Region whole{0, 0, 1280, 720};
+    EXPECT_GT(DistinctColours(p, whole), 400) << "the frame is blank or nearly uniform";
+    // The taxi stands left of centre, in front of the camera.
+    EXPECT_GT(Share(p, {460, 330, 740, 460}, TaxiYellow), 0.2);
+    EXPECT_LT(Share(p, whole, TaxiYellow), 0.2) << "yellow everywhere: not a scene";
+    // Between the towers, top left, the sky shows: blue above red.
+    EXPECT_GT(Share(p, {60, 0, 90, 60}, [](int r, int, int b) { return b > r + 30; }), 0.5);
+    // The minimap's magenta frame and the map inside it, drawn into a texture by its camera.
+    EXPECT_GT(Share(p, {1010, 30, 1016, 270}, Magenta), 0.9);
+    EXPECT_GT(DistinctColours(p, {1020, 40, 1240, 260}), 30);
+    EXPECT_LT(Share(p, {1020, 40, 1240, 260}, Magenta), 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Contexts, WindowShotTest, ::testing::Values("", "--es"),
+                         [](const auto& info) {
+                             return std::string(info.param).empty() ? "DesktopGl33" : "GlEs30";
+                         });
+
+}  // namespace

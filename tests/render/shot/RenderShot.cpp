@@ -1,0 +1,88 @@
+// render_shot OUT.png [--es] [--sky N] [--frames N]: opens a 1280x720 window, builds the taxi
+// showcase with a minimap in the corner, renders a few frames and saves the last one.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "content/art/ArtScenes.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Window.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/RenderWorld.h"
+
+using namespace cabbie;
+
+namespace {
+
+// The minimap: a top-down camera into a texture, shown top-right inside a magenta frame.
+void AddMinimap(GlRenderer& renderer, const std::shared_ptr<RenderTexture>& texture) {
+    UiDrawList ui;
+    auto quad = [&](Vector4 rect, Vector4 color, std::shared_ptr<const Bitmap> image) {
+        const auto base = static_cast<std::uint32_t>(ui.vertices.size());
+        const float x = rect.x, y = rect.y, w = rect.z, h = rect.w;
+        ui.vertices.push_back({{x, y}, {0, 0}, color});
+        ui.vertices.push_back({{x + w, y}, {1, 0}, color});
+        ui.vertices.push_back({{x + w, y + h}, {1, 1}, color});
+        ui.vertices.push_back({{x, y + h}, {0, 1}, color});
+        const auto first = static_cast<std::uint32_t>(ui.indices.size());
+        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) ui.indices.push_back(base + i);
+        ui.commands.push_back({std::move(image), Vector4(0, 0, -1, -1), first, 6});
+    };
+    const Vector4 magenta = ColorFromHex(0xD81B9A);
+    quad({1010, 30, 240, 240}, magenta, nullptr);
+    quad({1016, 36, 228, 228}, Vector4(1.0f), texture->uiImage());
+    // A translucent panel along the bottom, as the HUD would draw.
+    quad({40, 640, 400, 50}, Vector4(0.02f, 0.02f, 0.03f, 0.55f), nullptr);
+    renderer.SubmitUi(ui);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: render_shot OUT.png [--es] [--sky N] [--frames N]\n");
+        return 2;
+    }
+    WindowSettings ws;
+    ws.vsync = false;
+    int sky = 0, frames = 3;
+    for (int i = 2; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--es")) ws.openGlEs = true;
+        else if (!std::strcmp(argv[i], "--sky") && i + 1 < argc) sky = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::atoi(argv[++i]);
+    }
+    try {
+        Engine engine;
+        Window& window = engine.AddModule<Window>(ws);
+        GlRenderer& renderer = engine.AddModule<GlRenderer>(window);
+        const art::ArtKit kit;
+        art::BuildTaxiShowcase(kit, static_cast<art::SkyKind>(sky % art::kSkyKindCount));
+
+        auto minimapTexture = std::make_shared<RenderTexture>(256, 256);
+        GameObject& mapCam = GameObject::Create("Minimap Camera");
+        mapCam.transform().setPosition({2.6f, 80.0f, 14.0f});
+        mapCam.transform().setRotation(math::LookRotation({0, -1, 0}, {0, 0, 1}));
+        Camera& map = mapCam.AddComponent<Camera>();
+        map.orthographic = true;
+        map.orthographicSize = 30.0f;
+        map.targetTexture = minimapTexture;
+        map.clearFlags = CameraClearFlags::SolidColor;
+        map.backgroundColor = ColorFromHex(0x20242A);
+
+        for (int f = 0; f < frames; ++f) {
+            AddMinimap(renderer, minimapTexture);
+            if (f == frames - 1) renderer.SaveScreenshot(argv[1]);
+            engine.Step(1.0 / 60.0);
+        }
+        const RenderStats& st = renderer.stats();
+        std::printf("%s | cameras %d, visible %d, draws %d (instanced %d), triangles %lld\n",
+                    window.glVersion().c_str(), st.cameras, st.visibleRenderers, st.drawCalls,
+                    st.instancedDraws, static_cast<long long>(st.triangles));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "render_shot: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
