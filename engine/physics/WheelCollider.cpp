@@ -34,12 +34,11 @@ bool WheelCollider::GetGroundHit(WheelHit& hit) const {
 }
 
 void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
+    // From the transform as it stands (it may be interpolated between steps), so the visual
+    // wheel never drifts from the body.
     const Transform& t = transform();
-    if (!registered_) {
-        position = t.position() + t.rotation() * center - t.up() * suspensionDistance;
-    } else {
-        position = wheelCentre_;
-    }
+    const float drop = grounded_ ? suspensionDistance - compression_ : suspensionDistance;
+    position = t.position() + t.rotation() * center - t.up() * drop;
     rotation = t.rotation() * math::AngleAxis(steerAngle, math::kUp) *
                math::AngleAxis(rollAngle_, math::kRight);
 }
@@ -69,12 +68,10 @@ void WheelCollider::Simulate(float dt) {
                                     world.CollisionMaskOf(gameObject().layer()), false, rb);
     if (!grounded_) {
         compression_ = 0.0f;
-        wheelCentre_ = anchor - up * suspensionDistance;
         SpinFree(dt);
     } else {
         const float previous = compression_;
         compression_ = std::clamp(rayLength - ray.distance, 0.0f, suspensionDistance);
-        wheelCentre_ = anchor - up * (ray.distance - radius);
         const float compressionSpeed = wasGrounded ? (compression_ - previous) / dt : 0.0f;
 
         // The spring carries the wheel's share of the body's weight once the suspension has

@@ -72,7 +72,6 @@ private:
     float compression_ = 0.0f;
     float sprungMass_ = 0.0f;
     WheelHit hit_;
-    Vector3 wheelCentre_{0.0f};
 };
 
 }  // namespace cabbie
