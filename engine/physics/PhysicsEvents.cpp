@@ -29,6 +29,14 @@ using namespace physics_detail;
 
 namespace {
 
+// Velocity of a point of the body as the step began: the speed of an impact, before the
+// solver took it away.
+Vector3 ImpactVelocity(const Rigidbody* rb, Vector3 point) {
+    if (!rb) return Vector3(0.0f);
+    return rb->stepStartVelocity() +
+           glm::cross(rb->stepStartAngularVelocity(), point - rb->worldCenterOfMass());
+}
+
 bool KeyLess(int a0, int b0, int a1, int b1) { return a0 < a1 || (a0 == a1 && b0 < b1); }
 
 }  // namespace
@@ -82,8 +90,7 @@ void PhysicsWorld::CollectContacts() {
         const Vector3 at = c.points[0].point;
         const Rigidbody* ra = a->attachedRigidbody();
         const Rigidbody* rb = b->attachedRigidbody();
-        c.relativeVelocity = (rb ? rb->GetPointVelocity(at) : Vector3(0.0f)) -
-                             (ra ? ra->GetPointVelocity(at) : Vector3(0.0f));
+        c.relativeVelocity = ImpactVelocity(rb, at) - ImpactVelocity(ra, at);
         contacts_.push_back(std::move(c));
     }
     std::sort(contacts_.begin(), contacts_.end(), [](const Contact& x, const Contact& y) {

@@ -343,6 +343,7 @@ void PhysicsWorld::SyncBeforeStep(float dt) {
             body.setWorldTransform(bt::Pose(p + q * rb->centerOfMass_, q));
             rb->previousPosition_ = rb->currentPosition_ = rb->writtenPosition_ = p;
             rb->previousRotation_ = rb->currentRotation_ = rb->writtenRotation_ = q;
+            rb->stepStartVelocity_ = rb->stepStartAngularVelocity_ = Vector3(0.0f);
             continue;
         }
         if (!SamePose(p, q, rb->writtenPosition_, rb->writtenRotation_)) {
@@ -354,6 +355,8 @@ void PhysicsWorld::SyncBeforeStep(float dt) {
             rb->previousPosition_ = rb->currentPosition_ = rb->writtenPosition_ = p;
             rb->previousRotation_ = rb->currentRotation_ = rb->writtenRotation_ = q;
         }
+        rb->stepStartVelocity_ = bt::From(body.getLinearVelocity());
+        rb->stepStartAngularVelocity_ = bt::From(body.getAngularVelocity());
         // Drag as a fraction of velocity lost per second, in Bullet's damping terms.
         const auto damping = [dt](float drag) {
             const float keep = std::max(0.0f, 1.0f - dt * drag);

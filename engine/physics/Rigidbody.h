@@ -76,6 +76,8 @@ public:
     // cancel a slip in one step without overshooting.
     float EffectiveMassAt(Vector3 worldPoint, Vector3 direction) const;
     int wheelCount() const { return wheelCount_; }
+    Vector3 stepStartVelocity() const { return stepStartVelocity_; }
+    Vector3 stepStartAngularVelocity() const { return stepStartAngularVelocity_; }
     // The colliders making up this body, in compound order.
     std::span<Collider* const> colliders() const { return colliders_; }
 
@@ -108,6 +110,8 @@ private:
     // Poses of the last two steps (for interpolation) and the pose last written to the
     // Transform (a different Transform pose means game code moved the object).
     Vector3 previousPosition_{0.0f}, currentPosition_{0.0f}, writtenPosition_{0.0f};
+    // Velocities at the start of the step, for the impact speed of new contacts.
+    Vector3 stepStartVelocity_{0.0f}, stepStartAngularVelocity_{0.0f};
     Quaternion previousRotation_{1, 0, 0, 0}, currentRotation_{1, 0, 0, 0},
         writtenRotation_{1, 0, 0, 0};
 };
