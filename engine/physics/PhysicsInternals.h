@@ -1,0 +1,77 @@
+#pragma once
+// Internal to engine/physics: the Bullet objects behind PhysicsWorld and its contact records.
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <memory>
+
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace cabbie {
+
+namespace physics_detail {
+
+constexpr float kContactSlop = 0.005f;  // m: solids this close count as touching
+
+inline PhysicsProxy* ProxyOf(const btCollisionObject* o) {
+    return o ? static_cast<PhysicsProxy*>(o->getUserPointer()) : nullptr;
+}
+
+// The collider behind a collision object; `childIndex` picks the part of a body's compound.
+Collider* ResolveCollider(const btCollisionObject* o, int childIndex);
+
+}  // namespace physics_detail
+
+namespace physics_detail {
+inline bool HasBody(const PhysicsProxy& p) { return p.body != nullptr; }
+
+// Which pairs Bullet may even look at: the layer matrix, no body against itself, and only
+// pairs where something can move or something is a trigger.
+struct PairFilter final : btOverlapFilterCallback {
+    const std::array<LayerMask, 32>* masks = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        const PhysicsProxy* a = ProxyOf(static_cast<btCollisionObject*>(p0->m_clientObject));
+        const PhysicsProxy* b = ProxyOf(static_cast<btCollisionObject*>(p1->m_clientObject));
+        if (!a || !b) return true;
+        if (a->inert || b->inert) return false;
+        if (a->body && a->body == b->body) return false;
+        if (!HasBody(*a) && !HasBody(*b)) return false;
+        if (!((*masks)[a->layer & 31] & LayerBit(b->layer))) return false;
+        const bool trigger =
+            a->kind == PhysicsProxy::Kind::Trigger || b->kind == PhysicsProxy::Kind::Trigger;
+        if (!trigger && !a->movable && !b->movable) return false;
+        return true;
+    }
+};
+
+}  // namespace physics_detail
+
+struct PhysicsWorld::Internals {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    physics_detail::PairFilter filter;
+    btSphereShape placeholder{0.01f};  // the shape of a body with no colliders yet
+};
+
+struct PhysicsWorld::Contact {
+    int idA = 0, idB = 0;  // collider instance ids, idA < idB
+    std::shared_ptr<Object> a, b;
+    bool trigger = false;
+    Vector3 relativeVelocity{0.0f};  // b's velocity minus a's (m/s)
+    std::array<ContactPoint, 4> points{};  // normals point from b toward a
+    int pointCount = 0;
+};
+
+struct PhysicsWorld::PendingEvent {
+    Contact contact;
+    bool enter = true;
+    // The objects stay readable in the hooks even when they were destroyed meanwhile.
+    std::shared_ptr<Object> objectA, objectB;
+};
+
+}  // namespace cabbie

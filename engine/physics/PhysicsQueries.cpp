@@ -1,0 +1,120 @@
+// Ray casts and overlap tests against the world.
+#include <algorithm>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsInternals.h"
+
+namespace cabbie {
+
+using namespace physics_detail;
+
+namespace {
+
+bool LayerIn(const Collider& c, LayerMask mask) { return mask & LayerBit(c.gameObject().layer()); }
+
+// Skips triggers (unless asked) and one body; the layer test is per collider, on the hit.
+bool Admit(const btCollisionObject* o, bool hitTriggers, const Rigidbody* ignore) {
+    const PhysicsProxy* p = ProxyOf(o);
+    if (!p || p->inert) return false;
+    if (p->kind == PhysicsProxy::Kind::Trigger) return hitTriggers;
+    if (ignore && p->kind == PhysicsProxy::Kind::Body && p->body == ignore) return false;
+    return true;
+}
+
+struct ClosestRay final : btCollisionWorld::ClosestRayResultCallback {
+    ClosestRay(const btVector3& from, const btVector3& to, LayerMask mask, bool triggers,
+               const Rigidbody* ignore)
+        : ClosestRayResultCallback(from, to), mask(mask), triggers(triggers), ignore(ignore) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Admit(static_cast<const btCollisionObject*>(proxy->m_clientObject), triggers,
+                     ignore);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        const PhysicsProxy* p = ProxyOf(r.m_collisionObject);
+        Collider* c = ResolveCollider(r.m_collisionObject,
+                                      p && p->kind == PhysicsProxy::Kind::Body ? child : -1);
+        if (!c || !LayerIn(*c, mask)) return m_closestHitFraction;
+        collider = c;
+        return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
+    }
+    LayerMask mask;
+    bool triggers;
+    const Rigidbody* ignore;
+    Collider* collider = nullptr;
+};
+
+struct SphereOverlap final : btCollisionWorld::ContactResultCallback {
+    SphereOverlap(std::span<Collider*> out, LayerMask mask, bool triggers)
+        : out(out), mask(mask), triggers(triggers) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (full) return false;
+        return Admit(static_cast<const btCollisionObject*>(proxy->m_clientObject), triggers,
+                     nullptr);
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* probe, int,
+                             int, const btCollisionObjectWrapper* other, int, int index) override {
+        if (cp.getDistance() > 0.0f) return 0;
+        const btCollisionObject* o = other->getCollisionObject();
+        if (o == probeObject) {  // Bullet may hand the pair over either way round
+            o = probe->getCollisionObject();
+            index = cp.m_index0;
+        }
+        const PhysicsProxy* p = ProxyOf(o);
+        Collider* c = ResolveCollider(o, p && p->kind == PhysicsProxy::Kind::Body ? index : -1);
+        if (!c || !LayerIn(*c, mask)) return 0;
+        for (int i = 0; i < count; ++i)
+            if (out[static_cast<std::size_t>(i)] == c) return 0;
+        if (count < static_cast<int>(out.size())) out[static_cast<std::size_t>(count++)] = c;
+        else full = true;
+        return 0;
+    }
+    std::span<Collider*> out;
+    LayerMask mask;
+    bool triggers;
+    const btCollisionObject* probeObject = nullptr;
+    int count = 0;
+    bool full = false;
+};
+
+}  // namespace
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
+                           LayerMask mask, bool hitTriggers, const Rigidbody* ignore) const {
+    const float length = glm::length(direction);
+    if (length < 1e-9f || maxDistance <= 0.0f) return false;
+    const Vector3 dir = direction / length;
+    maxDistance = std::min(maxDistance, 1e5f);
+    const btVector3 from = bt::To(origin);
+    const btVector3 to = bt::To(origin + dir * maxDistance);
+    ClosestRay ray(from, to, mask, hitTriggers, ignore);
+    world_->rayTest(from, to, ray);
+    if (!ray.hasHit() || !ray.collider) return false;
+    hit.point = bt::From(ray.m_hitPointWorld);
+    hit.normal = glm::normalize(bt::From(ray.m_hitNormalWorld));
+    hit.distance = ray.m_closestHitFraction * maxDistance;
+    hit.collider = ray.collider;
+    hit.rigidbody = ray.collider->attachedRigidbody();
+    return true;
+}
+
+int PhysicsWorld::OverlapSphere(Vector3 centre, float radius, std::span<Collider*> results,
+                                LayerMask mask, bool hitTriggers) const {
+    if (results.empty() || radius <= 0.0f) return 0;
+    btSphereShape sphere(radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt::To(centre)));
+    SphereOverlap overlap(results, mask, hitTriggers);
+    overlap.probeObject = &probe;
+    world_->contactTest(&probe, overlap);
+    return overlap.count;
+}
+
+bool PhysicsWorld::CheckSphere(Vector3 centre, float radius, LayerMask mask,
+                               bool hitTriggers) const {
+    Collider* one[1] = {nullptr};
+    return OverlapSphere(centre, radius, one, mask, hitTriggers) > 0;
+}
+
+}  // namespace cabbie

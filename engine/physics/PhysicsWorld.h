@@ -1,0 +1,106 @@
+#pragma once
+// The physics world of one engine, on Bullet. It steps once per fixed step, then delivers the
+// trigger and collision hooks of that step. Components register themselves when enabled.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+#include "engine/physics/PhysicsTypes.h"
+
+class btDiscreteDynamicsWorld;
+class btCollisionObject;
+
+namespace cabbie {
+
+class Collider;
+class Rigidbody;
+class WheelCollider;
+class Object;
+
+// What a Bullet collision object stands for; its user pointer.
+struct PhysicsProxy {
+    enum class Kind { Body, Static, Trigger };
+    Kind kind = Kind::Static;
+    Rigidbody* body = nullptr;      // the body (Kind::Body) or the body a trigger rides on
+    Collider* collider = nullptr;   // the collider (Static, Trigger)
+    int layer = 0;
+    bool movable = false;           // a dynamic body: it can be pushed
+    bool inert = false;             // a body with no colliders: it touches nothing
+};
+
+class PhysicsWorld final : public EngineModule {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    // The current engine's world, made on first use.
+    static PhysicsWorld& Current();
+
+    void BeginFrame() override;
+    void FixedStep(double dt) override;
+
+    Vector3 gravity() const { return gravity_; }  // m/s²
+    void setGravity(Vector3 g);
+
+    // Layer collision matrix: all pairs collide until told otherwise.
+    void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    bool GetIgnoreLayerCollision(int a, int b) const;
+    LayerMask CollisionMaskOf(int layer) const { return layerMasks_[layer & 31]; }
+
+    // Closest hit along the ray within maxDistance (m). Triggers are skipped unless asked.
+    bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = 1e5f,
+                 LayerMask mask = kAllLayers, bool hitTriggers = false,
+                 const Rigidbody* ignore = nullptr) const;
+    // Colliders touching the sphere, each once, into `results`; returns how many were written
+    // (those past the buffer's end are dropped). Allocates nothing.
+    int OverlapSphere(Vector3 centre, float radius, std::span<Collider*> results,
+                      LayerMask mask = kAllLayers, bool hitTriggers = true) const;
+    bool CheckSphere(Vector3 centre, float radius, LayerMask mask = kAllLayers,
+                     bool hitTriggers = false) const;
+
+    long stepCount() const { return stepCount_; }
+    btDiscreteDynamicsWorld& bullet() { return *world_; }
+
+    // Called by the components.
+    void AddCollider(Collider& c);
+    void RemoveCollider(Collider& c, bool deliverExits = true);
+    void AddRigidbody(Rigidbody& rb);
+    void RemoveRigidbody(Rigidbody& rb);
+    void RebuildBody(Rigidbody& rb);
+    void UpdateBodyFlags(Rigidbody& rb);
+    void AddWheel(WheelCollider& w);
+    void RemoveWheel(WheelCollider& w);
+    // Re-filters the pairs of an object after its layer or trigger flag changed.
+    void RefilterObject(btCollisionObject& object);
+
+private:
+    struct Contact;
+    struct PendingEvent;
+    struct Internals;
+
+    void SyncBeforeStep(float dt);
+    void SyncAfterStep();
+    void Interpolate(float alpha);
+    void CollectContacts();
+    void DeliverEvents();
+    void DropPairsOf(const Collider& c);
+    void AttachToBody(Collider& c, Rigidbody& rb);
+    void MakeStandalone(Collider& c);
+    Rigidbody* FindBodyFor(const Collider& c) const;
+
+    std::unique_ptr<Internals> bt_;
+    btDiscreteDynamicsWorld* world_ = nullptr;
+    Vector3 gravity_{0.0f, -9.81f, 0.0f};
+    std::array<LayerMask, 32> layerMasks_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Collider*> standalone_;
+    std::vector<WheelCollider*> wheels_;
+    std::vector<Contact> contacts_, previousContacts_;
+    std::vector<PendingEvent> events_;
+    long stepCount_ = 0;
+};
+
+}  // namespace cabbie

@@ -1,0 +1,47 @@
+#pragma once
+// The car's camera rig: moves its own object's Transform (the render layer's camera rides on
+// it). Views, with their counter values: 0 chase from behind, 1 top, 2 first-person in the
+// car, 3 wheel view. Switching view reports the counter (the game stores it as "SetCamera").
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace cabbie {
+
+class VehicleCamera final : public Component {
+public:
+    enum class View { Chase = 0, Top = 1, FirstPerson = 2, Wheel = 3 };
+    static constexpr int kViewCount = 4;
+
+    Ref<GameObject> target;          // the car followed
+    float orbitX = 0.0f;             // degrees about the car's up, added to the view's heading
+    float orbitY = 0.0f;             // degrees of pitch added in the chase and in-car views
+    float orbitSpeed = 50.0f;        // degrees per unit of drag (and the swing rate the game uses)
+    float TPSDistance = 6.0f;        // m behind the car in the chase view
+    float TPSHeight = 2.0f;          // m above the car in the chase view
+    float TPSFollow = 5.0f;          // 1/s: how fast the chase view swings behind the car
+    float topHeight = 25.0f;         // m above the car in the top view
+    Vector3 firstPersonOffset{-0.35f, 1.15f, 0.1f};  // m, the driver's eyes in the car's frame
+    Vector3 wheelOffset{1.15f, 0.45f, -1.6f};        // m, beside the rear wheel
+    std::function<void(int)> onViewChanged;          // receives the new view counter
+
+    View cameraMode() const { return view_; }
+    int viewCounter() const { return static_cast<int>(view_); }
+    void SetView(View v);
+    // The camera button: the next view in the cycle.
+    void ChangeCamera();
+    // Drag on the camera area (degrees scaled by orbitSpeed).
+    void Orbit(float dx, float dy);
+
+protected:
+    void LateUpdate() override;
+
+private:
+    void PlaceChase(const Transform& car, float dt);
+    View view_ = View::Chase;
+    float chaseYaw_ = 0.0f;  // degrees, smoothed heading of the chase view
+    bool chaseSettled_ = false;
+};
+
+}  // namespace cabbie

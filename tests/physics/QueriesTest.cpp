@@ -1,0 +1,142 @@
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include "engine/physics/MeshCollider.h"
+#include "tests/physics/PhysicsFixture.h"
+
+namespace cabbie::testkit {
+namespace {
+
+class QueriesTest : public PhysicsTest {
+protected:
+    GameObject& Post(const std::string& name, Vector3 at, int layer, bool trigger = false) {
+        GameObject& g = GameObject::Create(name);
+        g.setLayer(layer);
+        g.transform().setPosition(at);
+        g.AddComponent<BoxCollider>(Vector3(1.0f)).setIsTrigger(trigger);
+        return g;
+    }
+};
+
+struct RayCase {
+    const char* name;
+    LayerMask mask;
+    bool hitTriggers;
+    const char* expected;  // nullptr: nothing hit
+};
+
+class RayLayerTest : public QueriesTest, public ::testing::WithParamInterface<RayCase> {};
+
+TEST_P(RayLayerTest, RayStopsAtTheFirstColliderItMaySee) {
+    // Along +z: a trigger at 5, a post on layer 3 at 10, a post on layer 4 at 20.
+    Post("Volume", {0.0f, 0.0f, 5.0f}, 0, true);
+    Post("Near", {0.0f, 0.0f, 10.0f}, 3);
+    Post("Far", {0.0f, 0.0f, 20.0f}, 4);
+    RaycastHit hit;
+    const bool found = physics().Raycast({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 2.0f}, hit, 100.0f,
+                                         GetParam().mask, GetParam().hitTriggers);
+    if (!GetParam().expected) {
+        EXPECT_FALSE(found);
+        return;
+    }
+    ASSERT_TRUE(found);
+    EXPECT_EQ(hit.collider->gameObject().name(), GetParam().expected);
+    const float face = hit.collider->transform().position().z - 0.5f;
+    EXPECT_NEAR(hit.distance, face, 1e-3f);
+    EXPECT_NEAR(hit.point.z, face, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Masks, RayLayerTest,
+    ::testing::Values(RayCase{"everything", kAllLayers, false, "Near"},
+                      RayCase{"with_triggers", kAllLayers, true, "Volume"},
+                      RayCase{"skip_layer_3", kAllLayers & ~LayerBit(3), false, "Far"},
+                      RayCase{"only_layer_4", LayerBit(4), false, "Far"},
+                      RayCase{"only_layer_5", LayerBit(5), false, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QueriesTest, RayIsLimitedByItsLength) {
+    Post("Near", {0.0f, 0.0f, 10.0f}, 0);
+    RaycastHit hit;
+    EXPECT_FALSE(physics().Raycast({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, hit, 9.0f));
+    EXPECT_TRUE(physics().Raycast({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, hit, 9.6f));
+}
+
+TEST_F(QueriesTest, RayPicksTheChildColliderOfABody) {
+    GameObject& car = GameObject::Create("Car");
+    car.setLayer(2);
+    GameObject& cab = GameObject::Create("Cab", &car.transform());
+    cab.setLayer(6);
+    cab.transform().setLocalPosition({0.0f, 0.0f, 3.0f});
+    cab.AddComponent<BoxCollider>(Vector3(1.0f));
+    GameObject& bed = GameObject::Create("Bed", &car.transform());
+    bed.setLayer(7);
+    bed.transform().setLocalPosition({0.0f, 0.0f, 6.0f});
+    bed.AddComponent<BoxCollider>(Vector3(1.0f));
+    auto& rb = car.AddComponent<Rigidbody>();
+    rb.setIsKinematic(true);
+    RaycastHit hit;
+    ASSERT_TRUE(physics().Raycast({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Cab");
+    EXPECT_EQ(hit.rigidbody, &rb);
+    ASSERT_TRUE(physics().Raycast({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, hit, 100.0f,
+                                  ~LayerBit(6)));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Bed");
+    EXPECT_FALSE(physics().Raycast({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, hit, 100.0f, LayerBit(2)));
+}
+
+TEST_F(QueriesTest, OverlapFillsOnlyTheBufferAndEachColliderOnce) {
+    // Five posts within 3 m (one on layer 5), one far away.
+    for (int i = 0; i < 4; ++i) Post("In" + std::to_string(i), {static_cast<float>(i) - 1.5f, 0.0f, 0.0f}, 0);
+    Post("Masked", {0.0f, 0.0f, 1.5f}, 5);
+    Post("Out", {0.0f, 0.0f, 30.0f}, 0);
+
+    std::array<Collider*, 10> roomy{};
+    const int all = physics().OverlapSphere({0.0f, 0.0f, 0.0f}, 3.0f, roomy);
+    EXPECT_EQ(all, 5);
+    std::set<std::string> names;
+    for (int i = 0; i < all; ++i) names.insert(roomy[static_cast<std::size_t>(i)]->gameObject().name());
+    EXPECT_EQ(names, (std::set<std::string>{"In0", "In1", "In2", "In3", "Masked"}));
+
+    std::array<Collider*, 3> small{};
+    Collider* guard = reinterpret_cast<Collider*>(&small);
+    std::array<Collider*, 4> padded{nullptr, nullptr, nullptr, guard};
+    EXPECT_EQ(physics().OverlapSphere({0.0f, 0.0f, 0.0f}, 3.0f, std::span(padded).first(3)), 3);
+    EXPECT_EQ(padded[3], guard);  // nothing written past the buffer
+    std::set<Collider*> distinct(padded.begin(), padded.begin() + 3);
+    EXPECT_EQ(distinct.size(), 3u);
+
+    EXPECT_EQ(physics().OverlapSphere({0.0f, 0.0f, 0.0f}, 3.0f, roomy, ~LayerBit(5)), 4);
+    EXPECT_TRUE(physics().CheckSphere({0.0f, 0.0f, 30.0f}, 1.0f));
+    EXPECT_FALSE(physics().CheckSphere({0.0f, 0.0f, 15.0f}, 1.0f));
+    EXPECT_FALSE(physics().CheckSphere({0.0f, 0.0f, 1.5f}, 0.6f, ~LayerBit(5)));
+}
+
+TEST_F(QueriesTest, OverlapSeesTriggersOnlyWhenAsked) {
+    Post("Volume", {0.0f, 0.0f, 0.0f}, 0, true);
+    std::array<Collider*, 4> out{};
+    EXPECT_EQ(physics().OverlapSphere({0.0f, 0.0f, 0.0f}, 1.0f, out, kAllLayers, true), 1);
+    EXPECT_EQ(physics().OverlapSphere({0.0f, 0.0f, 0.0f}, 1.0f, out, kAllLayers, false), 0);
+}
+
+TEST_F(QueriesTest, MeshColliderIsHitOnItsTriangles) {
+    auto mesh = std::make_shared<TriangleMesh>();
+    mesh->vertices = {{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}};
+    mesh->indices = {0, 1, 2, 0, 2, 3};
+    GameObject& floor = GameObject::Create("Floor");
+    floor.transform().setPosition({0.0f, 2.0f, 0.0f});
+    floor.AddComponent<MeshCollider>(mesh);
+    RaycastHit hit;
+    ASSERT_TRUE(physics().Raycast({1.0f, 10.0f, 1.0f}, {0.0f, -1.0f, 0.0f}, hit));
+    EXPECT_NEAR(hit.point.y, 2.0f, 1e-4f);
+    EXPECT_FALSE(physics().Raycast({8.0f, 10.0f, 1.0f}, {0.0f, -1.0f, 0.0f}, hit));
+    // And bodies rest on it.
+    Rigidbody& crate = Crate("Crate", {0.0f, 4.0f, 0.0f});
+    Steps(120);
+    EXPECT_NEAR(crate.transform().position().y, 2.5f, 0.05f);
+}
+
+}  // namespace
+}  // namespace cabbie::testkit

@@ -1,0 +1,174 @@
+#include <cmath>
+
+#include "engine/physics/CapsuleCollider.h"
+#include "tests/physics/PhysicsFixture.h"
+
+namespace cabbie::testkit {
+namespace {
+
+using RigidbodyTest = PhysicsTest;
+
+TEST_F(RigidbodyTest, CrateFallsAndRestsOnTheGround) {
+    Ground();
+    Rigidbody& crate = Crate("Crate", {0.0f, 3.0f, 0.0f});
+    Steps(150);
+    EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.03f);
+    EXPECT_LT(glm::length(crate.velocity()), 0.05f);
+}
+
+TEST_F(RigidbodyTest, KinematicBodyIsHeldAndFallsWhenReleased) {
+    Ground();
+    Rigidbody& crate = Crate("Crate", {0.0f, 5.0f, 0.0f});
+    crate.setIsKinematic(true);
+    Steps(50);
+    EXPECT_FLOAT_EQ(crate.transform().position().y, 5.0f);
+    EXPECT_EQ(crate.velocity(), Vector3(0.0f));
+
+    // Held bodies follow their Transform.
+    crate.transform().setPosition({2.0f, 4.0f, 0.0f});
+    Steps(5);
+    EXPECT_FLOAT_EQ(crate.transform().position().x, 2.0f);
+    EXPECT_FLOAT_EQ(crate.transform().position().y, 4.0f);
+
+    crate.setIsKinematic(false);
+    Steps(10);
+    EXPECT_LT(crate.transform().position().y, 3.9f);
+    EXPECT_LT(crate.velocity().y, -1.0f);
+    Steps(150);
+    EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.03f);
+}
+
+struct ForceCase {
+    const char* name;
+    ForceMode mode;
+    float expectedSpeed;  // m/s after one step of a 2 kg body pushed with 10 along x
+};
+
+class ForceModeTest : public PhysicsTest, public ::testing::WithParamInterface<ForceCase> {};
+
+TEST_P(ForceModeTest, OneStepOfPushGivesTheRightSpeed) {
+    Rigidbody& crate = Crate("Crate", {0.0f, 10.0f, 0.0f}, 2.0f);
+    crate.setUseGravity(false);
+    Steps(1);
+    crate.AddForce({10.0f, 0.0f, 0.0f}, GetParam().mode);
+    Steps(1);
+    EXPECT_NEAR(crate.velocity().x, GetParam().expectedSpeed, 1e-3f) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,
+                         ::testing::Values(ForceCase{"force", ForceMode::Force, 10.0f / 2.0f * 0.02f},
+                                           ForceCase{"acceleration", ForceMode::Acceleration, 10.0f * 0.02f},
+                                           ForceCase{"impulse", ForceMode::Impulse, 10.0f / 2.0f},
+                                           ForceCase{"velocity", ForceMode::VelocityChange, 10.0f}));
+
+TEST_F(RigidbodyTest, ForceIsSpentInOneStep) {
+    Rigidbody& crate = Crate("Crate", {0.0f, 10.0f, 0.0f}, 1.0f);
+    crate.setUseGravity(false);
+    Steps(1);
+    crate.AddForce({50.0f, 0.0f, 0.0f});
+    Steps(3);
+    EXPECT_NEAR(crate.velocity().x, 1.0f, 1e-3f);
+}
+
+TEST_F(RigidbodyTest, DragTakesItsShareOfSpeedEachStep) {
+    Rigidbody& crate = Crate("Crate", {0.0f, 10.0f, 0.0f});
+    crate.setUseGravity(false);
+    crate.setAngularDrag(0.0f);
+    crate.setDrag(2.0f);
+    Steps(1);
+    crate.setVelocity({10.0f, 0.0f, 0.0f});
+    Steps(10);
+    EXPECT_NEAR(crate.velocity().x, 10.0f * std::pow(1.0f - 0.02f * 2.0f, 10.0f), 0.01f);
+}
+
+TEST_F(RigidbodyTest, TorqueSpinsAboutItsAxis) {
+    Rigidbody& crate = Crate("Crate", {0.0f, 10.0f, 0.0f});
+    crate.setUseGravity(false);
+    crate.setAngularDrag(0.0f);
+    Steps(1);
+    crate.AddTorque({0.0f, 3.0f, 0.0f}, ForceMode::VelocityChange);
+    Steps(10);
+    EXPECT_NEAR(crate.angularVelocity().y, 3.0f, 1e-3f);
+    EXPECT_NEAR(crate.angularVelocity().x, 0.0f, 1e-3f);
+}
+
+TEST_F(RigidbodyTest, CentreOfMassFollowsTheCollidersUntilSet) {
+    GameObject& root = GameObject::Create("Dumbbell");
+    GameObject& heavy = GameObject::Create("Heavy", &root.transform());
+    heavy.transform().setLocalPosition({2.0f, 0.0f, 0.0f});
+    heavy.AddComponent<BoxCollider>(Vector3(2.0f));  // 8 m³
+    GameObject& light = GameObject::Create("Light", &root.transform());
+    light.transform().setLocalPosition({-2.0f, 0.0f, 0.0f});
+    light.AddComponent<BoxCollider>(Vector3(1.0f));  // 1 m³
+    auto& rb = root.AddComponent<Rigidbody>();
+    EXPECT_NEAR(rb.centerOfMass().x, (2.0f * 8.0f - 2.0f * 1.0f) / 9.0f, 1e-4f);
+    EXPECT_EQ(rb.colliders().size(), 2u);
+
+    rb.setCenterOfMass({0.0f, -1.0f, 0.0f});
+    EXPECT_NEAR(rb.worldCenterOfMass().y, -1.0f, 1e-4f);
+    // Pushing the body at its centre of mass does not spin it.
+    rb.setUseGravity(false);
+    rb.AddForceAtPosition({0.0f, 0.0f, 100.0f}, rb.worldCenterOfMass());
+    Steps(1);
+    EXPECT_LT(glm::length(rb.angularVelocity()), 1e-4f);
+    EXPECT_GT(rb.velocity().z, 0.0f);
+}
+
+TEST_F(RigidbodyTest, RestingBodyFallsAsleepAndWakesWhenPushed) {
+    Ground();
+    Rigidbody& crate = Crate("Crate", {0.0f, 0.6f, 0.0f});
+    Steps(200);
+    EXPECT_TRUE(crate.IsSleeping());
+    crate.AddForce({0.0f, 0.0f, 3.0f}, ForceMode::VelocityChange);
+    EXPECT_FALSE(crate.IsSleeping());
+    Steps(2);
+    EXPECT_GT(crate.transform().position().z, 0.01f);
+}
+
+TEST_F(RigidbodyTest, InterpolatedTransformLiesBetweenSteps) {
+    Rigidbody& ball = Crate("Ball", {0.0f, 10.0f, 0.0f});
+    ball.setUseGravity(false);
+    ball.setInterpolate(true);
+    world.Frame(kStep);
+    ball.setVelocity({1.0f, 0.0f, 0.0f});
+    world.Frame(kStep);  // one step: the body is 0.02 m on
+    const float before = ball.transform().position().x;
+    world.Frame(kStep / 2.0);  // no step: the Transform moves half way to the next one
+    const float half = ball.transform().position().x;
+    world.Frame(kStep / 2.0);
+    const float after = ball.transform().position().x;
+    EXPECT_GT(half, before);
+    EXPECT_GT(after, half);
+    EXPECT_NEAR(after - before, 0.02f, 1e-4f);
+    EXPECT_NEAR(ball.position().x - ball.transform().position().x, 0.0f, 0.021f);
+}
+
+TEST_F(RigidbodyTest, MovingATransformTeleportsItsBody) {
+    Rigidbody& crate = Crate("Crate", {0.0f, 10.0f, 0.0f});
+    crate.setUseGravity(false);
+    Steps(1);
+    crate.setVelocity({0.0f, 0.0f, 1.0f});
+    crate.transform().setPosition({50.0f, 10.0f, 0.0f});
+    Steps(1);
+    EXPECT_NEAR(crate.position().x, 50.0f, 1e-4f);
+    EXPECT_NEAR(crate.velocity().z, 1.0f, 1e-4f);
+}
+
+TEST_F(RigidbodyTest, CapsuleAndSphereRestAtTheirSize) {
+    Ground();
+    GameObject& pill = GameObject::Create("Pill");
+    pill.transform().setPosition({3.0f, 2.0f, 0.0f});
+    pill.AddComponent<CapsuleCollider>(0.3f, 2.0f, CapsuleCollider::Axis::Y);
+    auto& pillBody = pill.AddComponent<Rigidbody>();
+    pillBody.setMaxAngularVelocity(0.0f);  // keep it upright
+    GameObject& ball = GameObject::Create("Ball");
+    ball.transform().setPosition({-3.0f, 2.0f, 0.0f});
+    ball.AddComponent<SphereCollider>(0.5f);
+    ball.AddComponent<Rigidbody>();
+    Steps(150);
+    EXPECT_NEAR(pill.transform().position().y, 1.0f, 0.05f);
+    EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.05f);
+}
+
+}  // namespace
+}  // namespace cabbie::testkit
