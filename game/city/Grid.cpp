@@ -56,18 +56,6 @@ Node* Grid::NodeFromWorldPosition(Vector3 position) {
     return &At(x, y);
 }
 
-NeighbourList Grid::GetNeighboringNodes(const Node& node) {
-    NeighbourList out;
-    const auto add = [&](int x, int y) {
-        if (x >= 0 && x < gridSizeX && y >= 0 && y < gridSizeY) out.nodes[out.count++] = &At(x, y);
-    };
-    add(node.gridX + 1, node.gridY);
-    add(node.gridX - 1, node.gridY);
-    add(node.gridX, node.gridY + 1);
-    add(node.gridX, node.gridY - 1);
-    return out;
-}
-
 std::uint32_t Grid::NextSearchStamp() {
     if (++lastSearchStamp_ == 0) {
         // After 2^32 searches the numbers come round again: make every node fresh once.

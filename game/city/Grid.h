@@ -56,7 +56,15 @@ public:
     Node* NodeFromWorldPosition(Vector3 position);
 
     // (x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1), each only if inside the grid.
-    NeighbourList GetNeighboringNodes(const Node& node);
+    NeighbourList GetNeighboringNodes(const Node& node) {
+        NeighbourList out;
+        const int x = node.gridX, y = node.gridY;
+        if (x + 1 < gridSizeX) out.nodes[out.count++] = &At(x + 1, y);
+        if (x > 0) out.nodes[out.count++] = &At(x - 1, y);
+        if (y + 1 < gridSizeY) out.nodes[out.count++] = &At(x, y + 1);
+        if (y > 0) out.nodes[out.count++] = &At(x, y - 1);
+        return out;
+    }
 
     Node& At(int x, int y) { return grid_[Index(x, y)]; }
     const Node& At(int x, int y) const { return grid_[Index(x, y)]; }

@@ -4,17 +4,10 @@
 
 namespace cabbie {
 
-OpenNodeHeap::Entry OpenNodeHeap::MakeEntry(Node& node) {
-    // Costs are never negative: grid steps from the start and Manhattan distances.
-    const auto f = static_cast<std::uint64_t>(static_cast<std::uint32_t>(node.FCost()));
-    const auto h = static_cast<std::uint64_t>(static_cast<std::uint32_t>(node.hCost));
-    return {(f << 32) | h, node.openSequence, &node};
-}
-
 void OpenNodeHeap::Push(Node& node) {
-    entries_.push_back(MakeEntry(node));
-    node.heapIndex = static_cast<int>(entries_.size() - 1);
-    SiftUp(entries_.size() - 1);
+    assert(opened_ < kMaxNodes && static_cast<std::uint64_t>(node.hCost) <= kMaxHCost);
+    entries_.push_back({});
+    SiftUp(entries_.size() - 1, {Key(node, opened_++), &node});
 }
 
 Node& OpenNodeHeap::PopMin() {
@@ -22,10 +15,7 @@ Node& OpenNodeHeap::PopMin() {
     Node& top = *entries_.front().node;
     const Entry last = entries_.back();
     entries_.pop_back();
-    if (!entries_.empty()) {
-        Place(0, last);
-        SiftDown(0);
-    }
+    if (!entries_.empty()) SiftDown(0, last);
     top.heapIndex = -1;
     return top;
 }
@@ -33,31 +23,31 @@ Node& OpenNodeHeap::PopMin() {
 void OpenNodeHeap::Decreased(Node& node) {
     assert(node.heapIndex >= 0);
     const auto i = static_cast<std::size_t>(node.heapIndex);
-    entries_[i] = MakeEntry(node);
-    SiftUp(i);
+    SiftUp(i, {Key(node, entries_[i].key & kSequenceMask), &node});
 }
 
-void OpenNodeHeap::SiftUp(std::size_t i) {
-    const Entry moving = entries_[i];
+void OpenNodeHeap::SiftUp(std::size_t i, Entry moving) {
     while (i > 0) {
-        const std::size_t parent = (i - 1) / 2;
-        if (!Before(moving, entries_[parent])) break;
+        const std::size_t parent = (i - 1) / kArity;
+        if (moving.key >= entries_[parent].key) break;
         Place(i, entries_[parent]);
         i = parent;
     }
     Place(i, moving);
 }
 
-void OpenNodeHeap::SiftDown(std::size_t i) {
-    const Entry moving = entries_[i];
+void OpenNodeHeap::SiftDown(std::size_t i, Entry moving) {
     const std::size_t n = entries_.size();
     for (;;) {
-        std::size_t child = 2 * i + 1;
-        if (child >= n) break;
-        if (child + 1 < n && Before(entries_[child + 1], entries_[child])) ++child;
-        if (!Before(entries_[child], moving)) break;
-        Place(i, entries_[child]);
-        i = child;
+        const std::size_t first = kArity * i + 1;
+        if (first >= n) break;
+        const std::size_t last = first + kArity < n ? first + kArity : n;
+        std::size_t best = first;
+        for (std::size_t c = first + 1; c < last; ++c)
+            if (entries_[c].key < entries_[best].key) best = c;
+        if (entries_[best].key >= moving.key) break;
+        Place(i, entries_[best]);
+        i = best;
     }
     Place(i, moving);
 }

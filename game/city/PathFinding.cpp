@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
 namespace cabbie {
@@ -36,17 +37,21 @@ bool PathFinding::FindPath(Vector3 startPos, Vector3 targetPos) {
     Node* start = onGrid->NodeFromWorldPosition(startPos);
     Node* target = onGrid->NodeFromWorldPosition(targetPos);
     if (!start || !target) return false;
+    if (onGrid->nodes().size() > OpenNodeHeap::kMaxNodes ||
+        static_cast<std::uint64_t>(onGrid->gridSizeX + onGrid->gridSizeY) > OpenNodeHeap::kMaxHCost) {
+        if (!reportedOversize_) Debug::LogError("Grid too large to search: " + gameObject().name());
+        reportedOversize_ = true;
+        return false;
+    }
     return Search(*onGrid, *start, *target);
 }
 
 bool PathFinding::Search(Grid& onGrid, Node& start, Node& target) {
     const std::uint32_t stamp = onGrid.NextSearchStamp();
-    std::uint32_t nextSequence = 0;
     open_.Clear();
     open_.Reserve(onGrid.nodes().size());
 
     MakeCurrent(start, stamp);
-    start.openSequence = nextSequence++;
     open_.Push(start);
 
     while (!open_.Empty()) {
@@ -71,7 +76,6 @@ bool PathFinding::Search(Grid& onGrid, Node& start, Node& target) {
                 if (isOpen) {
                     open_.Decreased(*neighbour);
                 } else {
-                    neighbour->openSequence = nextSequence++;
                     open_.Push(*neighbour);
                 }
             }
@@ -88,10 +92,6 @@ void PathFinding::GetFinalPath(Node& startNode, Node& endNode) {
     for (Node* node = &endNode; node && node != &startNode; node = node->parent)
         path.push_back(node);
     std::reverse(path.begin(), path.end());
-}
-
-int PathFinding::GetManhattenDistance(const Node& a, const Node& b) {
-    return std::abs(a.gridX - b.gridX) + std::abs(a.gridY - b.gridY);
 }
 
 }  // namespace cabbie

@@ -2,6 +2,7 @@
 // A* over the walkability grid on the same object, every frame after all other per-frame work,
 // from the start object to the target object; the path found is left on the grid.
 #include <cstdint>
+#include <cstdlib>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -29,12 +30,15 @@ public:
     // in walking order.
     void GetFinalPath(Node& startNode, Node& endNode);
 
-    static int GetManhattenDistance(const Node& a, const Node& b);
+    static int GetManhattenDistance(const Node& a, const Node& b) {
+        return std::abs(a.gridX - b.gridX) + std::abs(a.gridY - b.gridY);
+    }
 
 private:
     bool Search(Grid& onGrid, Node& start, Node& target);
 
     OpenNodeHeap open_;
+    bool reportedOversize_ = false;
 };
 
 }  // namespace cabbie

@@ -26,7 +26,6 @@ TEST(OpenNodeHeap, PopsInTheSameOrderAsThePlainOpenListUnderPushesAndDecreases) 
         heap.Reserve(nodes.size());
         std::vector<Node*> list;  // in the order the nodes were opened
         std::size_t nextNode = 0;
-        std::uint32_t sequence = 0;
         // Narrow cost ranges so that ties on FCost and hCost are common.
         while (nextNode < nodes.size() || !list.empty()) {
             const unsigned action = rng() % 4;
@@ -34,7 +33,6 @@ TEST(OpenNodeHeap, PopsInTheSameOrderAsThePlainOpenListUnderPushesAndDecreases) 
                 Node& n = nodes[nextNode++];
                 n.gCost = static_cast<int>(rng() % 6);
                 n.hCost = static_cast<int>(rng() % 4);
-                n.openSequence = sequence++;
                 heap.Push(n);
                 list.push_back(&n);
             } else if (action == 1 && !list.empty()) {
@@ -61,7 +59,6 @@ TEST(OpenNodeHeap, EveryOpenNodeKnowsItsPlaceSoItCanBeDecreased) {
     OpenNodeHeap heap;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         nodes[i].gCost = static_cast<int>(100 - i);
-        nodes[i].openSequence = static_cast<std::uint32_t>(i);
         heap.Push(nodes[i]);
     }
     // The last opened has the smallest cost; lower the first opened below it.
