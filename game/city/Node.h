@@ -15,10 +15,10 @@ struct Node {
     int hCost = 0;
     int FCost() const { return gCost + hCost; }
 
-    // Search bookkeeping, owned by PathFinding: which search last touched the node, where it
-    // sits in the open heap (-1: not open) and whether it is closed.
+    // Search bookkeeping, owned by PathFinding: which search last touched the node, its place
+    // in the order nodes were opened (-1: not open) and whether it is closed.
     std::uint32_t searchStamp = 0;
-    int heapIndex = -1;
+    std::int32_t openSequence = -1;
     bool closed = false;
 
     bool isWall = false;  // true when the cell is free to walk through (the game's own naming)

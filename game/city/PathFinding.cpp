@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
 namespace cabbie {
@@ -16,7 +15,7 @@ void MakeCurrent(Node& node, std::uint32_t stamp) {
     node.parent = nullptr;
     node.gCost = 0;
     node.hCost = 0;
-    node.heapIndex = -1;
+    node.openSequence = -1;
     node.closed = false;
 }
 
@@ -37,19 +36,12 @@ bool PathFinding::FindPath(Vector3 startPos, Vector3 targetPos) {
     Node* start = onGrid->NodeFromWorldPosition(startPos);
     Node* target = onGrid->NodeFromWorldPosition(targetPos);
     if (!start || !target) return false;
-    if (onGrid->nodes().size() > OpenNodeHeap::kMaxNodes ||
-        static_cast<std::uint64_t>(onGrid->gridSizeX + onGrid->gridSizeY) > OpenNodeHeap::kMaxHCost) {
-        if (!reportedOversize_) Debug::LogError("Grid too large to search: " + gameObject().name());
-        reportedOversize_ = true;
-        return false;
-    }
     return Search(*onGrid, *start, *target);
 }
 
 bool PathFinding::Search(Grid& onGrid, Node& start, Node& target) {
     const std::uint32_t stamp = onGrid.NextSearchStamp();
-    open_.Clear();
-    open_.Reserve(onGrid.nodes().size());
+    open_.Prepare(onGrid.gridSizeX + onGrid.gridSizeY);
 
     MakeCurrent(start, stamp);
     open_.Push(start);
@@ -68,13 +60,14 @@ bool PathFinding::Search(Grid& onGrid, Node& start, Node& target) {
             MakeCurrent(*neighbour, stamp);
             if (neighbour->closed) continue;
             const int cost = current.gCost + GetManhattenDistance(current, *neighbour);
-            const bool isOpen = neighbour->heapIndex >= 0;
+            const bool isOpen = neighbour->openSequence >= 0;
             if (cost < neighbour->gCost || !isOpen) {
+                const int oldFCost = neighbour->FCost();
                 neighbour->gCost = cost;
                 neighbour->hCost = GetManhattenDistance(*neighbour, target);
                 neighbour->parent = &current;
                 if (isOpen) {
-                    open_.Decreased(*neighbour);
+                    open_.Decreased(*neighbour, oldFCost);
                 } else {
                     open_.Push(*neighbour);
                 }

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/city/Grid.h"
-#include "game/city/OpenNodeHeap.h"
+#include "game/city/OpenNodeQueue.h"
 
 namespace cabbie {
 
@@ -37,8 +37,7 @@ public:
 private:
     bool Search(Grid& onGrid, Node& start, Node& target);
 
-    OpenNodeHeap open_;
-    bool reportedOversize_ = false;
+    OpenNodeQueue open_;
 };
 
 }  // namespace cabbie
