@@ -22,6 +22,7 @@ void Grid::CreateGrid() {
     finalPath.clear();
     grid_.clear();
     grid_.resize(static_cast<std::size_t>(gridSizeX) * static_cast<std::size_t>(gridSizeY));
+    walkable_.assign(grid_.size(), 0);
     // A path holds each node at most once, so this is the most it can ever need.
     finalPath.reserve(grid_.size());
 
@@ -38,6 +39,7 @@ void Grid::CreateGrid() {
             node.gridY = y;
             node.isWall = !blocked;
             node.position = point;
+            walkable_[Index(x, y)] = node.isWall ? 1 : 0;
         }
     }
 }
@@ -54,15 +56,6 @@ Node* Grid::NodeFromWorldPosition(Vector3 position) {
     const int x = RoundToInt(px * static_cast<float>(gridSizeX - 1));
     const int y = RoundToInt(py * static_cast<float>(gridSizeY - 1));
     return &At(x, y);
-}
-
-std::uint32_t Grid::NextSearchStamp() {
-    if (++lastSearchStamp_ == 0) {
-        // After 2^32 searches the numbers come round again: make every node fresh once.
-        for (Node& node : grid_) node.searchStamp = 0;
-        lastSearchStamp_ = 1;
-    }
-    return lastSearchStamp_;
 }
 
 void Grid::DrawGizmos(DebugDrawList& out) const {

@@ -71,8 +71,8 @@ public:
     std::span<Node> nodes() { return grid_; }
     std::span<const Node> nodes() const { return grid_; }
 
-    // A number no earlier search of this grid used: nodes stamped otherwise read as fresh.
-    std::uint32_t NextSearchStamp();
+    // Whether each node is free, [x * gridSizeY + y], packed for the search; made with the grid.
+    std::span<const std::uint8_t> walkable() const { return walkable_; }
 
     // Free cells yellow, blocked cells white, cells of the last path red.
     void DrawGizmos(DebugDrawList& out) const;
@@ -85,8 +85,8 @@ private:
 
     SphereCheck obstacleCheck_;
     std::vector<Node> grid_;  // [x, y] at x * gridSizeY + y; never resized after CreateGrid
+    std::vector<std::uint8_t> walkable_;
     bool built_ = false;
-    std::uint32_t lastSearchStamp_ = 0;  // nodes start at 0, which no search uses
 };
 
 }  // namespace cabbie

@@ -27,8 +27,7 @@ void OpenNodeQueue::Prepare(int maxHCost) {
 
 void OpenNodeQueue::Push(Node& node) {
     assert(node.hCost >= 0 && node.hCost <= maxHCost_);
-    node.openSequence = opened_++;
-    Insert(BandFor(node.FCost()), {node.openSequence, &node});
+    Insert(BandFor(node.FCost()), {opened_++, &node});
     ++count_;
 }
 
@@ -41,23 +40,22 @@ Node& OpenNodeQueue::PopMin() {
     if (queue.head == queue.entries.size()) ClearH(band, h);
     if (--band.count == 0) Retire(band);
     --count_;
-    node.openSequence = -1;
     return node;
 }
 
 void OpenNodeQueue::Decreased(Node& node, int oldFCost) {
     Band* from = FindBand(oldFCost);
-    assert(from && node.openSequence >= 0);
-    const auto h = static_cast<std::size_t>(node.hCost);
-    Queue& queue = from->byH[h];
-    const auto first = queue.entries.begin() + static_cast<std::ptrdiff_t>(queue.head);
-    const auto at = std::lower_bound(first, queue.entries.end(), node.openSequence,
-                                     [](const Entry& e, std::int32_t s) { return e.sequence < s; });
-    assert(at != queue.entries.end() && at->node == &node);
+    assert(from);
+    // Lowering is rare in a grid search and a queue of one FCost and hCost is short: look.
+    Queue& queue = from->byH[static_cast<std::size_t>(node.hCost)];
+    const auto at = std::find_if(queue.entries.begin() + static_cast<std::ptrdiff_t>(queue.head),
+                                 queue.entries.end(), [&](const Entry& e) { return e.node == &node; });
+    assert(at != queue.entries.end());
+    const Entry moved = *at;
     queue.entries.erase(at);
     if (queue.head == queue.entries.size()) ClearH(*from, node.hCost);
     if (--from->count == 0) Retire(*from);
-    Insert(BandFor(node.FCost()), {node.openSequence, &node});
+    Insert(BandFor(node.FCost()), moved);
 }
 
 OpenNodeQueue::Band* OpenNodeQueue::FindBand(int fCost) {

@@ -26,7 +26,7 @@ public:
 
     // Opens a node whose costs are set: it becomes the latest opened.
     void Push(Node& node);
-    // Takes out the node to expand next; its openSequence becomes -1.
+    // Takes out the node to expand next.
     Node& PopMin();
     // Moves an open node whose gCost was lowered from FCost `oldFCost` to its new place.
     void Decreased(Node& node, int oldFCost);

@@ -1,25 +1,10 @@
 #include "game/city/PathFinding.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/core/Transform.h"
 
 namespace cabbie {
-namespace {
-
-// A node last touched by another search is, for this one, untouched.
-void MakeCurrent(Node& node, std::uint32_t stamp) {
-    if (node.searchStamp == stamp) return;
-    node.searchStamp = stamp;
-    node.parent = nullptr;
-    node.gCost = 0;
-    node.hCost = 0;
-    node.openSequence = -1;
-    node.closed = false;
-}
-
-}  // namespace
 
 void PathFinding::Awake() {
     if (!grid) grid = GetComponent<Grid>();
@@ -39,40 +24,68 @@ bool PathFinding::FindPath(Vector3 startPos, Vector3 targetPos) {
     return Search(*onGrid, *start, *target);
 }
 
+std::uint32_t PathFinding::NextSearch(std::size_t nodeCount) {
+    // Sized once per grid; marks of earlier searches never match a later search's number.
+    if (reach_.size() != nodeCount) reach_.assign(nodeCount, Reach{});
+    if (++search_ >= (std::uint32_t{1} << 31)) {
+        // The numbers have come round: clear every mark once.
+        std::fill(reach_.begin(), reach_.end(), Reach{});
+        search_ = 1;
+    }
+    return search_;
+}
+
 bool PathFinding::Search(Grid& onGrid, Node& start, Node& target) {
-    const std::uint32_t stamp = onGrid.NextSearchStamp();
+    const std::span<Node> nodes = onGrid.nodes();
+    const std::span<const std::uint8_t> walkable = onGrid.walkable();
+    const std::uint32_t openMark = NextSearch(nodes.size()) << 1;
+    const std::uint32_t closedMark = openMark | 1;
+    const auto sizeX = onGrid.gridSizeX;
+    const auto sizeY = static_cast<std::size_t>(onGrid.gridSizeY);
+    Node* const base = nodes.data();
+    Reach* const reach = reach_.data();
     open_.Prepare(onGrid.gridSizeX + onGrid.gridSizeY);
 
-    MakeCurrent(start, stamp);
+    start.gCost = 0;
+    start.hCost = 0;
+    start.parent = nullptr;
+    reach[static_cast<std::size_t>(&start - base)] = {openMark, 0};
     open_.Push(start);
 
     while (!open_.Empty()) {
         Node& current = open_.PopMin();
-        current.closed = true;
+        const auto at = static_cast<std::size_t>(&current - base);
+        reach[at].mark = closedMark;
         // Once the target is closed its parent chain is final: nothing closed changes again,
         // so the rest of the grid need not be searched.
         if (&current == &target) {
             GetFinalPath(start, target);
             return true;
         }
-        for (Node* neighbour : onGrid.GetNeighboringNodes(current)) {
-            if (!neighbour->isWall) continue;
-            MakeCurrent(*neighbour, stamp);
-            if (neighbour->closed) continue;
-            const int cost = current.gCost + GetManhattenDistance(current, *neighbour);
-            const bool isOpen = neighbour->openSequence >= 0;
-            if (cost < neighbour->gCost || !isOpen) {
-                const int oldFCost = neighbour->FCost();
-                neighbour->gCost = cost;
-                neighbour->hCost = GetManhattenDistance(*neighbour, target);
-                neighbour->parent = &current;
-                if (isOpen) {
-                    open_.Decreased(*neighbour, oldFCost);
-                } else {
-                    open_.Push(*neighbour);
-                }
-            }
-        }
+        // A neighbour is one step away, so its Manhattan step cost is always 1.
+        const std::int32_t cost = reach[at].gCost + 1;
+        const auto visit = [&](std::size_t next) {
+            if (!walkable[next]) return;
+            Reach& r = reach[next];
+            if (r.mark == closedMark) return;
+            const bool isOpen = r.mark == openMark;
+            if (isOpen && cost >= r.gCost) return;
+            Node& neighbour = base[next];
+            const int oldFCost = neighbour.FCost();
+            r = {openMark, cost};
+            neighbour.gCost = cost;
+            neighbour.hCost = GetManhattenDistance(neighbour, target);
+            neighbour.parent = &current;
+            if (isOpen)
+                open_.Decreased(neighbour, oldFCost);
+            else
+                open_.Push(neighbour);
+        };
+        // The grid's neighbour order: (x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1).
+        if (current.gridX + 1 < sizeX) visit(at + sizeY);
+        if (current.gridX > 0) visit(at - sizeY);
+        if (static_cast<std::size_t>(current.gridY) + 1 < sizeY) visit(at + 1);
+        if (current.gridY > 0) visit(at - 1);
     }
     return false;
 }

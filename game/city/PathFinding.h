@@ -3,6 +3,7 @@
 // from the start object to the target object; the path found is left on the grid.
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -35,9 +36,20 @@ public:
     }
 
 private:
+    // What this search knows of a node, apart from the node itself so that the search's
+    // working set stays small: `mark` is the search number times two, plus one once closed;
+    // a mark from another search means the node is untouched.
+    struct Reach {
+        std::uint32_t mark = 0;
+        std::int32_t gCost = 0;
+    };
+
     bool Search(Grid& onGrid, Node& start, Node& target);
+    std::uint32_t NextSearch(std::size_t nodeCount);
 
     OpenNodeQueue open_;
+    std::vector<Reach> reach_;  // [x * gridSizeY + y] of the grid searched
+    std::uint32_t search_ = 0;
 };
 
 }  // namespace cabbie

@@ -59,7 +59,6 @@ TEST(OpenNodeQueue, TakesNodesInThePlainOpenListsOrderUnderPushesAndLowerings) {
                     Node& got = queue.PopMin();
                     ++pops;
                     ASSERT_EQ(&got, expected) << "seed " << seed << ", h up to " << mix.maxH;
-                    EXPECT_EQ(got.openSequence, -1);
                 }
                 ASSERT_EQ(queue.Size(), list.size());
             }
