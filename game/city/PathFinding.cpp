@@ -1,6 +1,7 @@
 #include "game/city/PathFinding.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/Transform.h"
 
@@ -64,7 +65,8 @@ bool PathFinding::Search(Grid& onGrid, Node& start, Node& target) {
         }
         // A neighbour is one step away, so its Manhattan step cost is always 1.
         const std::int32_t cost = reach[at].gCost + 1;
-        const auto visit = [&](std::size_t next) {
+        // (x, y) are the neighbour's grid coordinates, known here without reading the node.
+        const auto visit = [&](std::size_t next, int x, int y) {
             if (!walkable[next]) return;
             Reach& r = reach[next];
             if (r.mark == closedMark) return;
@@ -74,7 +76,7 @@ bool PathFinding::Search(Grid& onGrid, Node& start, Node& target) {
             const int oldFCost = neighbour.FCost();
             r = {openMark, cost};
             neighbour.gCost = cost;
-            neighbour.hCost = GetManhattenDistance(neighbour, target);
+            neighbour.hCost = std::abs(x - target.gridX) + std::abs(y - target.gridY);
             neighbour.parent = &current;
             if (isOpen)
                 open_.Decreased(neighbour, oldFCost);
@@ -82,10 +84,11 @@ bool PathFinding::Search(Grid& onGrid, Node& start, Node& target) {
                 open_.Push(neighbour);
         };
         // The grid's neighbour order: (x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1).
-        if (current.gridX + 1 < sizeX) visit(at + sizeY);
-        if (current.gridX > 0) visit(at - sizeY);
-        if (static_cast<std::size_t>(current.gridY) + 1 < sizeY) visit(at + 1);
-        if (current.gridY > 0) visit(at - 1);
+        const int x = current.gridX, y = current.gridY;
+        if (x + 1 < sizeX) visit(at + sizeY, x + 1, y);
+        if (x > 0) visit(at - sizeY, x - 1, y);
+        if (y + 1 < onGrid.gridSizeY) visit(at + 1, x, y + 1);
+        if (y > 0) visit(at - 1, x, y - 1);
     }
     return false;
 }
