@@ -1,0 +1,78 @@
+#include "game/city/OpenNodeQueue.h"
+
+#include <algorithm>
+
+namespace cabbie {
+
+void OpenNodeQueue::Prepare(int maxHCost) {
+    if (maxHCost != maxHCost_) {
+        // Another grid: bands are sized by the largest hCost, so make them afresh.
+        live_.clear();
+        spare_.clear();
+        bands_.clear();
+        maxHCost_ = maxHCost;
+    }
+    while (!live_.empty()) {
+        Band& band = *live_.back();
+        for (int h = LowestH(band); h >= 0; h = LowestH(band)) ClearH(band, h);
+        band.count = 0;
+        spare_.push_back(&band);
+        live_.pop_back();
+    }
+    count_ = 0;
+    opened_ = 0;
+}
+
+void OpenNodeQueue::Decreased(Node& node, int oldFCost) {
+    Band* from = FindBand(oldFCost);
+    assert(from);
+    // Lowering is rare in a grid search and a queue of one FCost and hCost is short: look.
+    Queue& queue = from->byH[static_cast<std::size_t>(node.hCost)];
+    const auto at = std::find_if(queue.entries.begin() + static_cast<std::ptrdiff_t>(queue.head),
+                                 queue.entries.end(), [&](const Entry& e) { return e.node == &node; });
+    assert(at != queue.entries.end());
+    const Entry moved = *at;
+    queue.entries.erase(at);
+    if (queue.head == queue.entries.size()) ClearH(*from, node.hCost);
+    if (--from->count == 0) Retire(*from);
+    Insert(BandFor(node.FCost()), moved);
+}
+
+OpenNodeQueue::Band* OpenNodeQueue::FindBand(int fCost) {
+    for (Band* band : live_)
+        if (band->fCost == fCost) return band;
+    return nullptr;
+}
+
+OpenNodeQueue::Band& OpenNodeQueue::OpenBand(int fCost) {
+    Band* band;
+    if (!spare_.empty()) {
+        band = spare_.back();
+        spare_.pop_back();
+    } else {
+        band = &bands_.emplace_back();
+        band->byH.resize(static_cast<std::size_t>(maxHCost_) + 1);
+        band->occupied.assign(static_cast<std::size_t>(maxHCost_) / 64 + 1, 0);
+    }
+    band->fCost = fCost;
+    band->count = 0;
+    band->lowestWord = band->occupied.size();
+    live_.insert(std::upper_bound(live_.begin(), live_.end(), fCost,
+                                  [](int f, const Band* b) { return f < b->fCost; }),
+                 band);
+    return *band;
+}
+
+void OpenNodeQueue::Retire(Band& band) {
+    live_.erase(std::find(live_.begin(), live_.end(), &band));
+    spare_.push_back(&band);
+}
+
+void OpenNodeQueue::InsertInOrder(Queue& queue, Entry entry) {
+    const auto first = queue.entries.begin() + static_cast<std::ptrdiff_t>(queue.head);
+    queue.entries.insert(std::upper_bound(first, queue.entries.end(), entry.sequence,
+                                          [](std::int32_t s, const Entry& e) { return s < e.sequence; }),
+                         entry);
+}
+
+}  // namespace cabbie
