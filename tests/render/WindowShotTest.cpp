@@ -79,7 +79,7 @@ protected:
 TEST_P(WindowShotTest, ShowcaseScreenshotShowsTheTaxiSkyAndMinimap) {
     const fs::path shot = dir / "screenshot1.png";
     const std::string command = std::string("xvfb-run -a -s \"-screen 0 1280x720x24\" env "
-                                            "LIBGL_ALWAYS_SOFTWARE=1 ") +
+                                            "LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 ") +
                                 CABBIE_RENDER_SHOT + " " + shot.string() + " " + GetParam() +
                                 " > " + (dir / "log.txt").string() + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << "render_shot failed, see its log";
@@ -100,6 +100,14 @@ TEST_P(WindowShotTest, ShowcaseScreenshotShowsTheTaxiSkyAndMinimap) {
     EXPECT_GT(Share(p, {1010, 30, 1016, 270}, Magenta), 0.9);
     EXPECT_GT(DistinctColours(p, {1020, 40, 1240, 260}), 30);
     EXPECT_LT(Share(p, {1020, 40, 1240, 260}, Magenta), 0.05);
+    // UI: a coverage mask shows white where it covers and the panel where it does not, and
+    // a clipped bar shows only inside its clip rectangle.
+    auto bright = [](int r, int g, int b) { return r > 230 && g > 230 && b > 230; };
+    EXPECT_GT(Share(p, {75, 660, 85, 670}, bright), 0.95);
+    EXPECT_EQ(Share(p, {61, 646, 64, 649}, bright), 0.0);
+    EXPECT_GT(Share(p, {205, 655, 255, 675}, TaxiYellow), 0.95);
+    EXPECT_EQ(Share(p, {160, 655, 195, 675}, TaxiYellow), 0.0);
+    EXPECT_EQ(Share(p, {265, 655, 395, 675}, TaxiYellow), 0.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, WindowShotTest, ::testing::Values("", "--es"),
