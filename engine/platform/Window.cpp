@@ -97,6 +97,11 @@ void Window::SetFullscreen(bool on) {
         Debug::LogWarning("Fullscreen switch failed: {}", SDL_GetError());
 }
 
+void Window::SetResolution(int width, int height) {
+    if (fullscreen_ || width <= 0 || height <= 0) return;
+    SDL_SetWindowSize(surface_->window(), width, height);
+}
+
 void Window::SetVsync(bool on) {
     // Adaptive vsync first; plain vsync where the driver lacks it.
     if (on && SDL_GL_SetSwapInterval(-1) == 0) return;

@@ -61,6 +61,8 @@ public:
     Vector2 DrawableSize() const;
     bool fullscreen() const { return fullscreen_; }
     void SetFullscreen(bool on);
+    // Window size in pixels (the resolution of a desktop build); ignored while fullscreen.
+    void SetResolution(int width, int height);
     void SetVsync(bool on);
     void SetTitle(const std::string& title);
     bool focused() const { return router_.focused(); }
