@@ -163,6 +163,7 @@ void GlRenderer::PrepareLight(RenderWorld& world, const std::vector<CameraView>&
     const Matrix4 proj = glm::ortho(-radius, radius, -radius, radius, 0.1f, back + radius);
     light_.viewProj = proj * view;
     light_.shadows = true;
+    light_.soft = sun->shadows == LightShadows::Soft && q.shadows == ShadowQuality::All;
     EnsureShadowMap(q.shadowResolution);
 }
 
@@ -270,6 +271,7 @@ void GlRenderer::DrawView(RenderWorld& world, const CameraView& v) {
     glUniform1f(p.shadowStrength, light_.strength);
     glUniform1f(p.shadowTexel, 1.0f / static_cast<float>(std::max(shadowResolution_, 1)));
     glUniform1f(p.shadowBias, light_.bias);
+    glUniform1i(p.shadowSoft, light_.soft ? 1 : 0);
     glUniform1i(p.fogMode, !rs.fog ? 0 : (rs.fogMode == FogMode::Linear ? 1 : 2));
     glUniform3fv(p.fogColor, 1, &rs.fogColor[0]);
     glUniform3f(p.fogParams, rs.fogStartDistance, rs.fogEndDistance, rs.fogDensity);

@@ -53,6 +53,7 @@ private:
     };
     struct FrameLight {
         bool shadows = false;
+        bool soft = false;
         Matrix4 viewProj{1.0f};
         Vector3 direction{0.0f, -1.0f, 0.0f};
         Vector3 color{0.0f};

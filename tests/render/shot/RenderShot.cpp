@@ -1,4 +1,4 @@
-// render_shot OUT.png [--es] [--sky N] [--frames N] [--city N]: opens a 1280x720 window, builds
+// render_shot OUT.png [--es] [--sky N] [--frames N] [--city N] [--quality 0-2]: opens a 1280x720 window, builds
 // the taxi showcase (or a city block of N objects) with a minimap in the corner, renders a few
 // frames and saves the last one.
 #include <cstdio>
@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
 
 using namespace cabbie;
@@ -59,17 +60,18 @@ void AddMinimap(GlRenderer& renderer, const std::shared_ptr<RenderTexture>& text
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: render_shot OUT.png [--es] [--sky N] [--frames N] [--city N]\n");
+        std::fprintf(stderr, "usage: render_shot OUT.png [--es] [--sky N] [--frames N] [--city N] [--quality 0-2]\n");
         return 2;
     }
     WindowSettings ws;
     ws.vsync = false;
-    int sky = 0, frames = 3, city = 0;
+    int sky = 0, frames = 3, city = 0, quality = QualitySettings::kHigh;
     for (int i = 2; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--es")) ws.openGlEs = true;
         else if (!std::strcmp(argv[i], "--sky") && i + 1 < argc) sky = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--city") && i + 1 < argc) city = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--quality") && i + 1 < argc) quality = std::atoi(argv[++i]);
     }
     try {
         Engine engine;
@@ -81,6 +83,7 @@ int main(int argc, char** argv) {
         else
             art::BuildTaxiShowcase(kit, static_cast<art::SkyKind>(sky % art::kSkyKindCount));
 
+        QualitySettings::Current().SetQualityLevel(quality);
         auto minimapTexture = std::make_shared<RenderTexture>(256, 256);
         const auto disc = Disc();
         GameObject& mapCam = GameObject::Create("Minimap Camera");
