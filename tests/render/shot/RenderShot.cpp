@@ -1,8 +1,11 @@
-// render_shot OUT.png [--es] [--sky N] [--frames N] [--city N] [--quality 0-2]: opens a 1280x720 window, builds
-// the taxi showcase (or a city block of N objects) with a minimap in the corner, renders a few
-// frames and saves the last one.
+// render_shot OUT.png [--es] [--sky N] [--frames N] [--city N] [--quality 0-2]
+//             [--camera x,y,z,tx,ty,tz]
+// Opens a 1280x720 window, builds the taxi showcase (or a city block of N objects) with a
+// minimap in the corner, renders a few frames and saves the last one.
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -60,28 +63,40 @@ void AddMinimap(GlRenderer& renderer, const std::shared_ptr<RenderTexture>& text
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: render_shot OUT.png [--es] [--sky N] [--frames N] [--city N] [--quality 0-2]\n");
+        std::fprintf(stderr, "usage: render_shot OUT.png [--es] [--sky N] [--frames N] [--city N] "
+                             "[--quality 0-2] [--camera x,y,z,tx,ty,tz]\n");
         return 2;
     }
     WindowSettings ws;
     ws.vsync = false;
     int sky = 0, frames = 3, city = 0, quality = QualitySettings::kHigh;
+    std::optional<std::array<float, 6>> eye;  // camera position and target
     for (int i = 2; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--es")) ws.openGlEs = true;
         else if (!std::strcmp(argv[i], "--sky") && i + 1 < argc) sky = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--city") && i + 1 < argc) city = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--quality") && i + 1 < argc) quality = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--camera") && i + 1 < argc) {
+            std::array<float, 6> v{};
+            if (std::sscanf(argv[++i], "%f,%f,%f,%f,%f,%f", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]) == 6)
+                eye = v;
+        }
     }
     try {
         Engine engine;
         Window& window = engine.AddModule<Window>(ws);
         GlRenderer& renderer = engine.AddModule<GlRenderer>(window);
         const art::ArtKit kit;
-        if (city > 0)
-            art::BuildCityBlock(kit, city);
-        else
-            art::BuildTaxiShowcase(kit, static_cast<art::SkyKind>(sky % art::kSkyKindCount));
+        Camera* camera = city > 0 ? art::BuildCityBlock(kit, city).camera
+                                  : art::BuildTaxiShowcase(kit, static_cast<art::SkyKind>(
+                                                                    sky % art::kSkyKindCount))
+                                        .camera;
+        if (eye) {
+            const auto& v = *eye;
+            camera->transform().setPosition({v[0], v[1], v[2]});
+            camera->transform().LookAt({v[3], v[4], v[5]});
+        }
 
         QualitySettings::Current().SetQualityLevel(quality);
         auto minimapTexture = std::make_shared<RenderTexture>(256, 256);
