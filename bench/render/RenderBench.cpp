@@ -1,5 +1,5 @@
 // Frames per second of a city block of 2,000 objects at 1280x720 on the software rasteriser
-// (Mesa llvmpipe under Xvfb), with and without instancing, with and without the shadow map;
+// (Mesa llvmpipe under Xvfb), with and without instancing, the shadow map and 4x multisampling;
 // and the headless culling cost. Run it plain: without a display it starts itself again
 // under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1.
 #include <benchmark/benchmark.h>
@@ -33,9 +33,11 @@ EngineOptions Quiet() {
 void BM_CityBlockFrame(benchmark::State& state) {
     const bool instancing = state.range(0) != 0;
     const bool shadows = state.range(1) != 0;
+    const int samples = static_cast<int>(state.range(2));
     Engine engine(Quiet());
     WindowSettings ws;
     ws.vsync = false;
+    ws.msaaSamples = samples;
     ws.title = "Cabbie benchmark";
     Window& window = engine.AddModule<Window>(ws);
     GlRenderer& renderer = engine.AddModule<GlRenderer>(window);
@@ -60,11 +62,13 @@ void BM_CityBlockFrame(benchmark::State& state) {
     state.SetLabel(gl.substr(gl.find(" / ") == std::string::npos ? 0 : gl.find(" / ") + 3, 24));
 }
 BENCHMARK(BM_CityBlockFrame)
-    ->ArgNames({"instancing", "shadows"})
-    ->Args({1, 1})
-    ->Args({0, 1})
-    ->Args({1, 0})
-    ->Args({0, 0})
+    ->ArgNames({"instancing", "shadows", "msaa"})
+    ->Args({1, 1, 4})  // the game's default
+    ->Args({0, 1, 4})
+    ->Args({1, 0, 4})
+    ->Args({0, 0, 4})
+    ->Args({1, 1, 0})
+    ->Args({1, 0, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
