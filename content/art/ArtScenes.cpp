@@ -123,7 +123,7 @@ ShowcaseScene BuildTaxiShowcase(const ArtKit& kit, SkyKind sky) {
     taxi.setTag("Player");
     taxi.transform().setPosition({-2.7f, 0, 15.0f});
     taxi.transform().setEulerAngles({0, 186, 0});
-    s.taxi = BuildCar(taxi, kit, GarageCarShape(0), kit.taxiPaint);
+    s.taxi = BuildCar(taxi, kit, GarageCarShape(0), kit.taxiPaint, nullptr, true);
     // The rear kerb-side door (the taxi faces -z, so its right is -x).
     if (s.taxi.doors[3]) s.taxi.doors[3]->transform().setLocalRotation(DoorOpenRotation(true, 60));
     GameObject& passenger = GameObject::Create("Passenger");
@@ -210,7 +210,8 @@ CityBlockScene BuildCityBlock(const ArtKit& kit, int renderers) {
     s.renderers = made;
     s.sun = &Sun({50, -30, 0});
     ApplySky(SkyKind::Clear, RenderSettings::Current(), s.sun);
-    s.camera = &MainCamera({-30, 38, -30}, {40, 0, 40});
+    // Above a street crossing, clear of every tower (the tallest reaches 56 m).
+    s.camera = &MainCamera({-55, 70, -55}, {25, 0, 25});
     s.camera->farClipPlane = 900.0f;
     return s;
 }

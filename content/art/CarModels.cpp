@@ -166,13 +166,15 @@ CarMeshes MakeCarMeshes(const CarShape& s) {
 }
 
 CarRig BuildCar(GameObject& root, const ArtKit& kit, const CarShape& shape,
-                std::shared_ptr<Material> paint, const CarMeshes* shared) {
+                std::shared_ptr<Material> paint, const CarMeshes* shared, bool ownLamps) {
     const CarMeshes own = shared ? CarMeshes{} : MakeCarMeshes(shape);
     const CarMeshes& m = shared ? *shared : own;
     CarRig rig;
     rig.root = &root;
+    rig.headlights = ownLamps ? std::make_shared<Material>(*kit.headlight) : kit.headlight;
+    rig.taillights = ownLamps ? std::make_shared<Material>(*kit.taillight) : kit.taillight;
     rig.body = &Part(root, "Body", m.body,
-                     {paint, kit.carGlass, kit.trim, kit.headlight, kit.taillight}, {0, 0, 0});
+                     {paint, kit.carGlass, kit.trim, rig.headlights, rig.taillights}, {0, 0, 0});
     static constexpr const char* kWheelNames[] = {"Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"};
     for (std::size_t i = 0; i < 4; ++i)
         rig.wheels[i] = &Part(root, kWheelNames[i], m.wheel, {kit.tyre, kit.rim}, m.wheelPositions[i]);

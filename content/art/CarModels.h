@@ -57,6 +57,9 @@ struct CarRig {
     std::array<GameObject*, 4> doors{};   // "Door_FL", "Door_FR", "Door_RL", "Door_RR"; may be null
     GameObject* plate = nullptr;          // "Plate" at the rear
     GameObject* roofSign = nullptr;       // "TaxiSign", taxis only
+    // The car's lamp materials: its own when built with `ownLamps` (brake lights, night
+    // driving), else the kit's shared ones.
+    std::shared_ptr<Material> headlights, taillights;
 };
 
 // The local rotation of a door swung open by `degrees` (0 closed): its rear edge moves
@@ -69,6 +72,7 @@ inline Quaternion DoorOpenRotation(bool rightSide, float degrees) {
 // body colour (ArtKit::MakePaint for a car of its own, a shared traffic paint otherwise).
 // `meshes` may be given to share one set between many cars of the same shape.
 CarRig BuildCar(GameObject& root, const ArtKit& kit, const CarShape& shape,
-                std::shared_ptr<Material> paint, const CarMeshes* meshes = nullptr);
+                std::shared_ptr<Material> paint, const CarMeshes* meshes = nullptr,
+                bool ownLamps = false);
 
 }  // namespace cabbie::art

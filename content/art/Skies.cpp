@@ -15,7 +15,7 @@ SkyLook LookOf(SkyKind kind) {
             l.sky.name = "Clear";
             l.sky.zenith = Rgb(0x3F7FD6);
             l.sky.horizon = Rgb(0xBFDDF2);
-            l.sky.ground = Rgb(0x8A9099);
+            l.sky.ground = Rgb(0xA3B4C4);  // near the fog colour: the far plane never shows
             l.ambient = Rgb(0x7C8799);
             l.sunColor = Rgb(0xFFF1D8);
             l.sunIntensity = 1.2f;
@@ -24,7 +24,7 @@ SkyLook LookOf(SkyKind kind) {
             l.sky.name = "Rainy";
             l.sky.zenith = Rgb(0x59626E);
             l.sky.horizon = Rgb(0x9AA3AD);
-            l.sky.ground = Rgb(0x5B6066);
+            l.sky.ground = Rgb(0x8D959E);
             l.sky.sunSize = 0.0f;  // no disc behind the clouds
             l.ambient = Rgb(0x8C939C);
             l.sunColor = Rgb(0xB9C0C8);

@@ -17,7 +17,7 @@ std::runtime_error SdlFailure(const char* what) {
     return std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
 
-void RequestContext(bool es) {
+void RequestContext(bool es, int samples) {
     // Desktop 3.3 core, or ES 3.0: the renderer keeps to what both offer.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
@@ -29,18 +29,26 @@ void RequestContext(bool es) {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
 }
 
 }  // namespace
 
 GlSurface::GlSurface(const WindowSettings& settings) : openGlEs_(settings.openGlEs) {
     if (SDL_InitSubSystem(kSubsystems) != 0) throw SdlFailure("SDL video");
-    RequestContext(settings.openGlEs);
+    RequestContext(settings.openGlEs, settings.msaaSamples);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
+    if (!window_ && settings.msaaSamples > 1) {
+        // No multisampled visual here: take a plain one rather than no window.
+        RequestContext(settings.openGlEs, 0);
+        window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
+    }
     if (!window_) {
         SDL_QuitSubSystem(kSubsystems);
         throw SdlFailure("SDL window");
@@ -95,6 +103,11 @@ void Window::SetFullscreen(bool on) {
         fullscreen_ = on;
     else
         Debug::LogWarning("Fullscreen switch failed: {}", SDL_GetError());
+}
+
+void Window::SetResolution(int width, int height) {
+    if (fullscreen_ || width <= 0 || height <= 0) return;
+    SDL_SetWindowSize(surface_->window(), width, height);
 }
 
 void Window::SetVsync(bool on) {

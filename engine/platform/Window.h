@@ -22,6 +22,7 @@ struct WindowSettings {
     bool vsync = true;
     bool hidden = false;  // off-screen runs (benchmarks and tests under Xvfb)
     bool openGlEs = false;  // an OpenGL ES 3.0 context instead of desktop 3.3 core
+    int msaaSamples = 4;    // anti-aliasing samples per pixel; 0 or 1: none
 };
 
 // The SDL window and its GL context, shared by the window module and the renderer: whichever
@@ -61,6 +62,8 @@ public:
     Vector2 DrawableSize() const;
     bool fullscreen() const { return fullscreen_; }
     void SetFullscreen(bool on);
+    // Window size in pixels (the resolution of a desktop build); ignored while fullscreen.
+    void SetResolution(int width, int height);
     void SetVsync(bool on);
     void SetTitle(const std::string& title);
     bool focused() const { return router_.focused(); }

@@ -57,6 +57,7 @@ uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
 uniform float uShadowBias;
+uniform bool uShadowSoft;  // four filtered taps; one when hard
 uniform int uFogMode;      // 0 none, 1 linear, 2 exponential
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;   // start, end, density
@@ -69,6 +70,7 @@ float Sunlit(float facing) {
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     // Faces turned from the sun need more bias to stay free of acne.
     float bias = uShadowBias * (1.0 + 2.0 * (1.0 - facing));
+    if (!uShadowSoft) return texture(uShadowMap, vec3(p.xy, p.z - bias));
     float lit = 0.0;
     for (int i = 0; i < 4; ++i) {
         vec2 o = vec2(float(i & 1) - 0.5, float(i >> 1) - 0.5) * uShadowTexel * 1.5;
@@ -252,6 +254,7 @@ GlPrograms::GlPrograms(bool openGlEs) {
     scene.shadowStrength = at(s, "uShadowStrength");
     scene.shadowTexel = at(s, "uShadowTexel");
     scene.shadowBias = at(s, "uShadowBias");
+    scene.shadowSoft = at(s, "uShadowSoft");
     scene.fogMode = at(s, "uFogMode");
     scene.fogColor = at(s, "uFogColor");
     scene.fogParams = at(s, "uFogParams");

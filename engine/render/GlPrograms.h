@@ -15,7 +15,7 @@ struct SceneProgram {
     GlName program;
     GLint viewProj, lightViewProj, uvTransform, color, emission, hasTexture, unlit, texture,
         sunDirection, sunColor, ambient, shadowsOn, shadowMap, shadowStrength, shadowTexel,
-        shadowBias, receiveShadows, fogMode, fogColor, fogParams, cameraPosition;
+        shadowBias, shadowSoft, receiveShadows, fogMode, fogColor, fogParams, cameraPosition;
 };
 
 struct DepthProgram {

@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "engine/core/Bitmap.h"
+#include "engine/render/GlBatches.h"
 #include "engine/render/GlObjects.h"
 #include "engine/render/GlPrograms.h"
 #include "engine/render/GlResources.h"
+#include "engine/render/GlShadowMap.h"
+#include "engine/render/GlUiPass.h"
 #include "engine/render/Renderer.h"
 
 namespace cabbie {
@@ -44,48 +47,24 @@ public:
     Bitmap ReadFrame() const;
 
 private:
-    struct DrawItem {
-        const MeshRenderer* renderer;
-        GlMesh* mesh;
-        int subMesh;
-        const Material* material;
-        float distance;  // from the camera, for sorting transparent surfaces
-    };
-    struct FrameLight {
-        bool shadows = false;
-        Matrix4 viewProj{1.0f};
-        Vector3 direction{0.0f, -1.0f, 0.0f};
-        Vector3 color{0.0f};
-        float strength = 0.0f;
-        float bias = 0.0f;
-    };
-
-    void PrepareLight(RenderWorld& world, const std::vector<CameraView>& views);
-    void RenderShadowMap(RenderWorld& world);
     void DrawView(RenderWorld& world, const CameraView& view);
     void CollectItems(const CameraView& view, std::vector<DrawItem>& opaque,
                       std::vector<DrawItem>& transparent);
     void DrawOpaque(std::vector<DrawItem>& items);
     void DrawTransparent(std::vector<DrawItem>& items);
-    void UploadInstances(const std::vector<DrawItem>& items);
-    void DrawBatch(GlMesh& mesh, int subMesh, std::size_t firstInstance, std::size_t count);
     void ApplyMaterial(const Material& m, bool receiveShadows);
     void DrawSky(RenderWorld& world, const CameraView& view);
-    void DrawUi();
     void WriteScreenshots();
-    void EnsureShadowMap(int resolution);
 
     std::shared_ptr<GlSurface> surface_;  // first: outlives every GL object below
     GlPrograms programs_;
     GlResources resources_;
-    GlName instanceBuffer_;
     GlName skyVertexArray_;
-    GlName uiVertexArray_, uiVertices_, uiIndices_;
-    GlName shadowTexture_, shadowFramebuffer_;
-    int shadowResolution_ = 0;
-    UiDrawList ui_;
+    GlBatcher batcher_;
+    GlShadowMap shadowMap_;
+    GlUiPass ui_;
+    UiDrawList uiList_;
     std::vector<std::filesystem::path> pendingScreenshots_;
-    std::vector<Matrix4> instanceData_;
     FrameLight light_;
     RenderStats stats_;
     bool instancing_ = true;

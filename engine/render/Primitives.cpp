@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace cabbie {
 
@@ -47,6 +49,15 @@ std::shared_ptr<const Mesh> PrimitiveMesh(PrimitiveType type) {
         return out;
     }();
     return shared[static_cast<std::size_t>(type)];
+}
+
+GameObject& CreatePrimitive(PrimitiveType type, std::shared_ptr<Material> material,
+                            Transform* parent) {
+    static constexpr const char* kNames[] = {"Cube", "Sphere", "Cylinder", "Plane", "Quad"};
+    GameObject& g = GameObject::Create(kNames[static_cast<int>(type)], parent);
+    if (!material) material = MakeMaterial("Default", ColorFromHex(0xC8CCD0));
+    g.AddComponent<MeshRenderer>(PrimitiveMesh(type), std::vector{std::move(material)});
+    return g;
 }
 
 }  // namespace cabbie

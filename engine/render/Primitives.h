@@ -5,6 +5,7 @@
 // shared mesh of that shape, so repeated shapes batch together.
 #include <memory>
 
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
 namespace cabbie {
@@ -14,5 +15,11 @@ enum class PrimitiveType { Cube, Sphere, Cylinder, Plane, Quad };
 std::shared_ptr<const Mesh> PrimitiveMesh(PrimitiveType type);
 // A fresh mesh of the shape, for callers that change it.
 Mesh MakePrimitive(PrimitiveType type);
+
+class GameObject;
+class Transform;
+// A new object showing the shape in `material` (a plain light grey one when none is given).
+GameObject& CreatePrimitive(PrimitiveType type, std::shared_ptr<Material> material = nullptr,
+                            Transform* parent = nullptr);
 
 }  // namespace cabbie

@@ -55,6 +55,18 @@ TEST_F(ArtRigTest, TaxiHasNamedPartsAndItsDoorsSwingOutwards) {
     }
 }
 
+TEST_F(ArtRigTest, ACarWithItsOwnLampsBrakesAlone) {
+    GameObject& player = GameObject::Create("Player");
+    GameObject& other = GameObject::Create("Traffic");
+    const CarRig mine = BuildCar(player, kit, GarageCarShape(2), ArtKit::MakePaint(0xFFFFFF), nullptr, true);
+    const CarRig theirs = BuildCar(other, kit, TrafficCarShape(1), kit.trafficPaints[0]);
+    ASSERT_NE(mine.taillights, kit.taillight);
+    mine.taillights->emission *= 3.0f;  // brake
+    EXPECT_EQ(mine.body->GetComponent<MeshRenderer>()->MaterialFor(kCarTaillights), mine.taillights.get());
+    EXPECT_EQ(theirs.body->GetComponent<MeshRenderer>()->MaterialFor(kCarTaillights), kit.taillight.get());
+    EXPECT_NE(kit.taillight->emission, mine.taillights->emission);
+}
+
 TEST_F(ArtRigTest, TwoDoorCarsHaveNoRearDoorsAndTrafficHasNoRoofSign) {
     GameObject& car = GameObject::Create("Car");
     const CarRig rig = BuildCar(car, kit, TrafficCarShape(0), kit.trafficPaints[1]);

@@ -139,6 +139,49 @@ TEST_F(CullingTest, WithoutARendererModuleNothingIsVisible) {
     EXPECT_FALSE(cube.isVisible());
 }
 
+TEST_F(CullingTest, TextureCamerasComeFirstThenByDepth) {
+    Camera& overlay = MakeCamera({0, 0, 0}, {0, 0, 1});
+    overlay.depth = 5;
+    Camera& main = MakeCamera({0, 0, 0}, {0, 0, 1});
+    main.depth = -1;
+    Camera& minimap = MakeCamera({0, 50, 0}, {0, 0, 0});
+    minimap.depth = 10;
+    minimap.targetTexture = std::make_shared<RenderTexture>(128, 64);
+    minimap.orthographic = true;
+    Camera& sameDepth = MakeCamera({0, 0, 0}, {0, 0, 1});
+    sameDepth.depth = 5;
+    const auto views = world.engine().Module<RenderWorld>()->CullAll({1280, 720});
+    ASSERT_EQ(views.size(), 4u);
+    EXPECT_EQ(views[0].camera, &minimap);
+    EXPECT_EQ(views[0].targetSize, Vector2(128, 64));
+    EXPECT_EQ(views[1].camera, &main);
+    EXPECT_EQ(views[2].camera, &overlay);  // ties keep the order cameras came live in
+    EXPECT_EQ(views[3].camera, &sameDepth);
+    EXPECT_EQ(views[3].targetSize, Vector2(1280, 720));
+}
+
+TEST_F(CullingTest, ANarrowViewportNarrowsTheView) {
+    Camera& cam = MakeCamera({0, 0, 0}, {0, 0, 1});
+    MeshRenderer& offCentre = MakeCube({8, 0, 10});  // inside 16:9, outside a 8:9 half screen
+    world.Frame();
+    EXPECT_TRUE(offCentre.isVisible());
+    cam.rect = {0.0f, 0.0f, 0.5f, 1.0f};
+    world.Frame();
+    EXPECT_FALSE(offCentre.isVisible());
+}
+
+TEST_F(CullingTest, PrimitivesMadeInOneCallAreSeen) {
+    MakeCamera({0, 0, 0}, {0, 0, 1});
+    GameObject& ball = CreatePrimitive(PrimitiveType::Sphere);
+    ball.transform().setPosition({0, 0, 6});
+    world.Frame();
+    auto* r = ball.GetComponent<MeshRenderer>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->isVisible());
+    EXPECT_EQ(r->mesh, PrimitiveMesh(PrimitiveType::Sphere));
+    EXPECT_EQ(ball.name(), "Sphere");
+}
+
 TEST(FrustumTest, OrthographicViewKeepsItsBox) {
     // A minimap camera 100 m up looking down, 20 m half height, 16:9.
     const Matrix4 view = ViewMatrix({0, 100, 0}, {0, -1, 0}, {0, 0, 1});

@@ -76,16 +76,30 @@ protected:
     fs::path dir;
 };
 
-TEST_P(WindowShotTest, ShowcaseScreenshotShowsTheTaxiSkyAndMinimap) {
-    const fs::path shot = dir / "screenshot1.png";
+// Runs render_shot under Xvfb; an empty picture when it failed or wrote nothing.
+Picture Shoot(const fs::path& dir, const std::string& name, const std::string& arguments) {
+    const fs::path shot = dir / (name + ".png");
     const std::string command = std::string("xvfb-run -a -s \"-screen 0 1280x720x24\" env "
-                                            "LIBGL_ALWAYS_SOFTWARE=1 ") +
-                                CABBIE_RENDER_SHOT + " " + shot.string() + " " + GetParam() +
-                                " > " + (dir / "log.txt").string() + " 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << "render_shot failed, see its log";
-    ASSERT_TRUE(fs::exists(shot));
-    const Picture p = Load(shot);
-    ASSERT_TRUE(p.pixels);
+                                            "LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 ") +
+                                CABBIE_RENDER_SHOT + " " + shot.string() + " " + arguments +
+                                " > " + (dir / (name + ".log")).string() + " 2>&1";
+    if (std::system(command.c_str()) != 0 || !fs::exists(shot)) return {};
+    return Load(shot);
+}
+
+double MeanLuminance(const Picture& p, Region r) {
+    double sum = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x) {
+            const unsigned char* c = p.At(x, y);
+            sum += 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2];
+        }
+    return sum / static_cast<double>((r.x1 - r.x0) * (r.y1 - r.y0));
+}
+
+TEST_P(WindowShotTest, ShowcaseScreenshotShowsTheTaxiSkyAndMinimap) {
+    const Picture p = Shoot(dir, "screenshot1", GetParam());
+    ASSERT_TRUE(p.pixels) << "render_shot failed, see its log in " << dir;
     ASSERT_EQ(p.width, 1280);
     ASSERT_EQ(p.height, 720);
 
@@ -100,6 +114,34 @@ TEST_P(WindowShotTest, ShowcaseScreenshotShowsTheTaxiSkyAndMinimap) {
     EXPECT_GT(Share(p, {1010, 30, 1016, 270}, Magenta), 0.9);
     EXPECT_GT(DistinctColours(p, {1020, 40, 1240, 260}), 30);
     EXPECT_LT(Share(p, {1020, 40, 1240, 260}, Magenta), 0.05);
+    // UI: a coverage mask shows white where it covers and the panel where it does not, and
+    // a clipped bar shows only inside its clip rectangle.
+    auto bright = [](int r, int g, int b) { return r > 230 && g > 230 && b > 230; };
+    EXPECT_GT(Share(p, {75, 660, 85, 670}, bright), 0.95);
+    EXPECT_EQ(Share(p, {61, 646, 64, 649}, bright), 0.0);
+    EXPECT_GT(Share(p, {205, 655, 255, 675}, TaxiYellow), 0.95);
+    EXPECT_EQ(Share(p, {160, 655, 195, 675}, TaxiYellow), 0.0);
+    EXPECT_EQ(Share(p, {265, 655, 395, 675}, TaxiYellow), 0.0);
+}
+
+// The sun's shadow map darkens what lies behind things from the sun; the low quality level
+// switches it off and nothing else changes.
+TEST_P(WindowShotTest, ShadowsDarkenPartsOfTheSceneAndSwitchOff) {
+    const Picture shadowed = Shoot(dir, "high", std::string(GetParam()) + " --quality 2");
+    const Picture plain = Shoot(dir, "low", std::string(GetParam()) + " --quality 0");
+    ASSERT_TRUE(shadowed.pixels && plain.pixels) << "render_shot failed, see logs in " << dir;
+    const Region scene{0, 0, 1000, 620};  // clear of the minimap and the HUD panel
+    long darker = 0, lighter = 0;
+    for (int y = scene.y0; y < scene.y1; ++y)
+        for (int x = scene.x0; x < scene.x1; ++x) {
+            const int a = shadowed.At(x, y)[1], b = plain.At(x, y)[1];
+            if (a + 12 < b) ++darker;
+            if (a > b + 12) ++lighter;
+        }
+    const double pixels = 1000.0 * 620.0;
+    EXPECT_GT(darker / pixels, 0.03) << "too little shadow";
+    EXPECT_LT(lighter / pixels, 0.002) << "shadows never brighten";
+    EXPECT_LT(MeanLuminance(shadowed, scene), MeanLuminance(plain, scene) - 2.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, WindowShotTest, ::testing::Values("", "--es"),

@@ -1,7 +1,11 @@
-// render_shot OUT.png [--es] [--sky N] [--frames N]: opens a 1280x720 window, builds the taxi
-// showcase with a minimap in the corner, renders a few frames and saves the last one.
+// render_shot OUT.png [--es] [--sky N] [--frames N] [--city N] [--quality 0-2]
+//             [--camera x,y,z,tx,ty,tz]
+// Opens a 1280x720 window, builds the taxi showcase (or a city block of N objects) with a
+// minimap in the corner, renders a few frames and saves the last one.
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -10,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
 
 using namespace cabbie;
@@ -17,9 +22,22 @@ using namespace cabbie;
 namespace {
 
 // The minimap: a top-down camera into a texture, shown top-right inside a magenta frame.
-void AddMinimap(GlRenderer& renderer, const std::shared_ptr<RenderTexture>& texture) {
+// A round coverage mask, as a glyph atlas would hold.
+std::shared_ptr<const Bitmap> Disc() {
+    auto b = std::make_shared<Bitmap>(32, 32, 1);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const float dx = static_cast<float>(x) - 15.5f, dy = static_cast<float>(y) - 15.5f;
+            *b->At(x, y) = dx * dx + dy * dy < 14.0f * 14.0f ? 255 : 0;
+        }
+    return b;
+}
+
+void AddMinimap(GlRenderer& renderer, const std::shared_ptr<RenderTexture>& texture,
+                const std::shared_ptr<const Bitmap>& disc) {
     UiDrawList ui;
-    auto quad = [&](Vector4 rect, Vector4 color, std::shared_ptr<const Bitmap> image) {
+    auto quad = [&](Vector4 rect, Vector4 color, std::shared_ptr<const Bitmap> image,
+                    Vector4 clip = Vector4(0, 0, -1, -1)) {
         const auto base = static_cast<std::uint32_t>(ui.vertices.size());
         const float x = rect.x, y = rect.y, w = rect.z, h = rect.w;
         ui.vertices.push_back({{x, y}, {0, 0}, color});
@@ -28,13 +46,16 @@ void AddMinimap(GlRenderer& renderer, const std::shared_ptr<RenderTexture>& text
         ui.vertices.push_back({{x, y + h}, {0, 1}, color});
         const auto first = static_cast<std::uint32_t>(ui.indices.size());
         for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) ui.indices.push_back(base + i);
-        ui.commands.push_back({std::move(image), Vector4(0, 0, -1, -1), first, 6});
+        ui.commands.push_back({std::move(image), clip, first, 6});
     };
     const Vector4 magenta = ColorFromHex(0xD81B9A);
     quad({1010, 30, 240, 240}, magenta, nullptr);
     quad({1016, 36, 228, 228}, Vector4(1.0f), texture->uiImage());
     // A translucent panel along the bottom, as the HUD would draw.
     quad({40, 640, 400, 50}, Vector4(0.02f, 0.02f, 0.03f, 0.55f), nullptr);
+    // A white disc from a one-channel mask, and a yellow bar clipped to a 60 px window.
+    quad({60, 645, 40, 40}, Vector4(1.0f), disc);
+    quad({150, 645, 250, 40}, ColorFromHex(0xF5C518), nullptr, Vector4(200, 650, 60, 30));
     renderer.SubmitUi(ui);
 }
 
@@ -42,25 +63,44 @@ void AddMinimap(GlRenderer& renderer, const std::shared_ptr<RenderTexture>& text
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: render_shot OUT.png [--es] [--sky N] [--frames N]\n");
+        std::fprintf(stderr, "usage: render_shot OUT.png [--es] [--sky N] [--frames N] [--city N] "
+                             "[--quality 0-2] [--camera x,y,z,tx,ty,tz]\n");
         return 2;
     }
     WindowSettings ws;
     ws.vsync = false;
-    int sky = 0, frames = 3;
+    int sky = 0, frames = 3, city = 0, quality = QualitySettings::kHigh;
+    std::optional<std::array<float, 6>> eye;  // camera position and target
     for (int i = 2; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--es")) ws.openGlEs = true;
         else if (!std::strcmp(argv[i], "--sky") && i + 1 < argc) sky = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--city") && i + 1 < argc) city = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--quality") && i + 1 < argc) quality = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--camera") && i + 1 < argc) {
+            std::array<float, 6> v{};
+            if (std::sscanf(argv[++i], "%f,%f,%f,%f,%f,%f", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]) == 6)
+                eye = v;
+        }
     }
     try {
         Engine engine;
         Window& window = engine.AddModule<Window>(ws);
         GlRenderer& renderer = engine.AddModule<GlRenderer>(window);
         const art::ArtKit kit;
-        art::BuildTaxiShowcase(kit, static_cast<art::SkyKind>(sky % art::kSkyKindCount));
+        Camera* camera = city > 0 ? art::BuildCityBlock(kit, city).camera
+                                  : art::BuildTaxiShowcase(kit, static_cast<art::SkyKind>(
+                                                                    sky % art::kSkyKindCount))
+                                        .camera;
+        if (eye) {
+            const auto& v = *eye;
+            camera->transform().setPosition({v[0], v[1], v[2]});
+            camera->transform().LookAt({v[3], v[4], v[5]});
+        }
 
+        QualitySettings::Current().SetQualityLevel(quality);
         auto minimapTexture = std::make_shared<RenderTexture>(256, 256);
+        const auto disc = Disc();
         GameObject& mapCam = GameObject::Create("Minimap Camera");
         mapCam.transform().setPosition({2.6f, 80.0f, 14.0f});
         mapCam.transform().setRotation(math::LookRotation({0, -1, 0}, {0, 0, 1}));
@@ -72,7 +112,7 @@ int main(int argc, char** argv) {
         map.backgroundColor = ColorFromHex(0x20242A);
 
         for (int f = 0; f < frames; ++f) {
-            AddMinimap(renderer, minimapTexture);
+            AddMinimap(renderer, minimapTexture, disc);
             if (f == frames - 1) renderer.SaveScreenshot(argv[1]);
             engine.Step(1.0 / 60.0);
         }

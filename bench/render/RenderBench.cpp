@@ -1,0 +1,113 @@
+// Frames per second of a city block of 2,000 objects at 1280x720 on the software rasteriser
+// (Mesa llvmpipe under Xvfb), with and without instancing, the shadow map and 4x multisampling;
+// and the headless culling cost. Run it plain: without a display it starts itself again
+// under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "content/art/ArtScenes.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Window.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderWorld.h"
+
+namespace cabbie {
+namespace {
+
+constexpr int kCityObjects = 2000;
+
+EngineOptions Quiet() {
+    EngineOptions o;
+    o.seed = 1;
+    o.logToStderr = false;
+    return o;
+}
+
+// One frame: cull, shadow map, draw, swap (vsync off); and the figures of that frame.
+void BM_CityBlockFrame(benchmark::State& state) {
+    const bool instancing = state.range(0) != 0;
+    const bool shadows = state.range(1) != 0;
+    const int samples = static_cast<int>(state.range(2));
+    Engine engine(Quiet());
+    WindowSettings ws;
+    ws.vsync = false;
+    ws.msaaSamples = samples;
+    ws.title = "Cabbie benchmark";
+    Window& window = engine.AddModule<Window>(ws);
+    GlRenderer& renderer = engine.AddModule<GlRenderer>(window);
+    renderer.SetInstancing(instancing);
+    const art::ArtKit kit;
+    const art::CityBlockScene scene = art::BuildCityBlock(kit, kCityObjects);
+    QualitySettings::Current().SetQualityLevel(shadows ? QualitySettings::kHigh
+                                                       : QualitySettings::kLow);
+    for (int i = 0; i < 3; ++i) engine.Step(1.0 / 60.0);  // uploads and shader warm-up
+    for (auto _ : state) {
+        engine.Step(1.0 / 60.0);
+    }
+    const RenderStats& s = renderer.stats();
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                               benchmark::Counter::kIsRate);
+    state.counters["draws"] = s.drawCalls;
+    state.counters["instanced"] = s.instancedDraws;
+    state.counters["visible"] = s.visibleRenderers;
+    state.counters["objects"] = scene.renderers;
+    state.counters["ktris"] = static_cast<double>(s.triangles) / 1000.0;
+    const std::string gl = window.glVersion();
+    state.SetLabel(gl.substr(gl.find(" / ") == std::string::npos ? 0 : gl.find(" / ") + 3, 24));
+}
+BENCHMARK(BM_CityBlockFrame)
+    ->ArgNames({"instancing", "shadows", "msaa"})
+    ->Args({1, 1, 4})  // the game's default
+    ->Args({0, 1, 4})
+    ->Args({1, 0, 4})
+    ->Args({0, 0, 4})
+    ->Args({1, 1, 0})
+    ->Args({1, 0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The same block headless: what culling every camera costs the null renderer per frame.
+void BM_CityBlockNullRenderer(benchmark::State& state) {
+    Engine engine(Quiet());
+    NullRenderer& renderer = engine.AddModule<NullRenderer>();
+    const art::ArtKit kit;
+    art::BuildCityBlock(kit, kCityObjects);
+    for (auto _ : state) engine.Step(1.0 / 60.0);
+    state.counters["visible"] = renderer.stats().visibleRenderers;
+}
+BENCHMARK(BM_CityBlockNullRenderer)->Unit(benchmark::kMicrosecond);
+
+// Without a display, start again under Xvfb with the software rasteriser.
+void RunUnderXvfbIfNeeded(int argc, char** argv) {
+    if (std::getenv("DISPLAY") || std::getenv("CABBIE_BENCH_NO_XVFB")) return;
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
+        std::fprintf(stderr, "bench_render: no DISPLAY and no xvfb-run; the GL cases will fail\n");
+        return;
+    }
+    std::vector<std::string> args = {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", "env",
+                                     "LIBGL_ALWAYS_SOFTWARE=1", "CABBIE_BENCH_NO_XVFB=1"};
+    for (int i = 0; i < argc; ++i) args.emplace_back(argv[i]);
+    std::vector<char*> raw;
+    for (auto& a : args) raw.push_back(a.data());
+    raw.push_back(nullptr);
+    execvp("xvfb-run", raw.data());
+    std::perror("bench_render: xvfb-run");
+}
+
+}  // namespace
+}  // namespace cabbie
+
+int main(int argc, char** argv) {
+    cabbie::RunUnderXvfbIfNeeded(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
