@@ -97,6 +97,11 @@ protected:
         Widget("Elsewhere", {0, -300}, {200, 200});
         world.Frame();
     }
+    // A focused field ends its edit when the world goes; these lists go first.
+    ~InputFieldTest() override {
+        field->onValueChanged.RemoveAllListeners();
+        field->onEndEdit.RemoveAllListeners();
+    }
     InputField* field = nullptr;
     std::vector<std::string> values;
     std::vector<std::string> ended;
