@@ -26,7 +26,12 @@ text::TextStyle Text::StyleFor(float pixelsPerUnit) const {
     return s;
 }
 
-void Text::Paint(UiPaintContext& context, const UiRect& px) {
+void Text::Paint(UiPaintContext& context, const UiRect& scaledPixels) {
+    // Laid out at its unscaled size and then stretched, so a label on a button that a tween
+    // grows keeps its line breaks (and its cached layout) while it grows.
+    const Vector2 scale = context.scale;
+    if (scale.x <= 1e-4f || scale.y <= 1e-4f) return;
+    const UiRect px{scaledPixels.min, scaledPixels.min + scaledPixels.size() / scale};
     const text::TextStyle style = StyleFor(context.pixelsPerUnit);
     const std::string key =
         fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", text, px.width(), px.height(),
@@ -42,8 +47,8 @@ void Text::Paint(UiPaintContext& context, const UiRect& px) {
     const auto& pages = context.text.atlas().pages();
     for (const text::PlacedGlyph& g : layout_.glyphs) {
         UiRect quad;
-        quad.min = px.min + Vector2{g.x, g.y};
-        quad.max = quad.min + Vector2{g.width, g.height};
+        quad.min = px.min + Vector2{g.x, g.y} * scale;
+        quad.max = quad.min + Vector2{g.width, g.height} * scale;
         context.mesh.AddQuad(pages[static_cast<std::size_t>(g.page)], quad,
                              UiRect{{g.u0, g.v0}, {g.u1, g.v1}}, c);
     }

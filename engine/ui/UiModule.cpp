@@ -117,6 +117,7 @@ void UiModule::LayoutTree(GameObject& object, const Visit& at, UiPaintContext& p
     for (Selectable* s : object.GetComponents<Selectable>())
         if (s->isActiveAndEnabled()) s->ApplyLook();
     paint.alpha = inner.alpha;
+    paint.scale = glm::abs(inner.toCanvas.scale);
     for (Graphic* g : object.GetComponents<Graphic>()) {
         if (!g->isActiveAndEnabled()) continue;
         g->Paint(paint, pixels);

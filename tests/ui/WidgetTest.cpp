@@ -263,6 +263,23 @@ TEST_F(UiFixture, TextDrawsGlyphQuadsFromTheAtlasInsideItsRectangle) {
     EXPECT_NEAR(label.layout().fontSize, 60.0f, 0.5f);  // 60 units at 1080 px tall
 }
 
+TEST_F(UiFixture, ScalingALabelStretchesItsGlyphsAndKeepsItsLines) {
+    GameObject& g = Widget("Label", *canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {260, 200}, false);
+    auto& label = g.AddComponent<Text>();
+    label.text = "Free ride mode";
+    label.fontSize = 50;
+    world.Frame();
+    const std::size_t lines = label.layout().lines.size();
+    ASSERT_GT(lines, 1u);
+    const UiVertex first = ui.drawList().vertices[0];
+    const float width = ui.drawList().vertices[1].position.x - first.position.x;
+    g.transform().setLocalScale({2, 2, 1});
+    world.Frame();
+    EXPECT_EQ(label.layout().lines.size(), lines);
+    const float scaledWidth = ui.drawList().vertices[1].position.x - ui.drawList().vertices[0].position.x;
+    EXPECT_NEAR(scaledWidth, 2.0f * width, 1e-3f);
+}
+
 TEST_F(UiFixture, BestFitTextShrinksToItsBox) {
     GameObject& g = Widget("Msg", *canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 80}, false);
     auto& label = g.AddComponent<Text>();
