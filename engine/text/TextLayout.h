@@ -26,6 +26,8 @@ struct TextStyle {
     bool displayOrder = false;
     // Reading of Han characters in a text without kana or hangul.
     TextScript hanScript = TextScript::Chinese;
+
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 struct PlacedGlyph {

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "engine/text/TextSystem.h"
 
 namespace cabbie {
@@ -33,14 +31,9 @@ void Text::Paint(UiPaintContext& context, const UiRect& scaledPixels) {
     if (scale.x <= 1e-4f || scale.y <= 1e-4f) return;
     const UiRect px{scaledPixels.min, scaledPixels.min + scaledPixels.size() / scale};
     const text::TextStyle style = StyleFor(context.pixelsPerUnit);
-    const std::string key =
-        fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", text, px.width(), px.height(),
-                    style.fontSize, static_cast<int>(style.weight), static_cast<int>(alignment),
-                    wrap, style.bestFit, style.minSize, style.maxSize, lineSpacing) +
-        fmt::format("|{}|{}", displayOrder, static_cast<int>(hanScript));
-    if (key != layoutKey_) {
+    if (layoutKey_.text != text || layoutKey_.box != px.size() || !(layoutKey_.style == style)) {
         layout_ = context.text.Layout(text, px.size(), style);
-        layoutKey_ = key;
+        layoutKey_ = LayoutKey{text, px.size(), style};
     }
     if (!context.text.available()) return;
     const Vector4 c = FinalColor(context);

@@ -43,8 +43,15 @@ public:
 
 private:
     text::TextStyle StyleFor(float pixelsPerUnit) const;
+    // What the cached layout was made from.
+    struct LayoutKey {
+        std::string text;
+        Vector2 box{-1.0f};
+        text::TextStyle style;
+        friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
+    };
     text::TextLayout layout_;
-    std::string layoutKey_;  // what the cached layout was made from
+    LayoutKey layoutKey_;
 };
 
 }  // namespace cabbie
