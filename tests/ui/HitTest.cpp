@@ -54,6 +54,23 @@ TEST_F(HitTest, LaterSiblingsDrawOverEarlierOnesAndTheListFollows) {
     EXPECT_EQ(ui.Raycast({640, 360})->name(), "B");
 }
 
+TEST_F(HitTest, MovingAButtonToTheFrontOfItsSiblingsPutsItOnTop) {
+    GameObject& modes = Widget("ModePanel", {0, 0}, {800, 400});
+    GameObject& job = Widget("JobMode", modes, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
+    GameObject& free = Widget("FreeMode", modes, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 0}, {200, 200});
+    Widget("StuntMode", modes, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 0}, {200, 200});
+    world.Frame();
+    EXPECT_EQ(ui.Raycast({660, 360}), &free);
+    job.transform().SetAsLastSibling();
+    world.Frame();
+    EXPECT_EQ(ui.Raycast({660, 360}), &job);
+    EXPECT_EQ(job.transform().GetSiblingIndex(), 2);
+    job.transform().SetAsFirstSibling();
+    EXPECT_EQ(job.transform().GetSiblingIndex(), 0);
+    free.transform().SetSiblingIndex(99);  // clamped to the end
+    EXPECT_EQ(free.transform().GetSiblingIndex(), 2);
+}
+
 TEST_F(HitTest, CanvasGroupAlphaMultipliesColours) {
     GameObject& panel = Widget("Panel", {0, 0}, {100, 100});
     panel.GetComponent<Image>()->color = {1, 1, 1, 0.8f};
