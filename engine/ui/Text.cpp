@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/text/TextSystem.h"
@@ -36,6 +37,7 @@ void Text::Paint(UiPaintContext& context, const UiRect& scaledPixels) {
         layoutKey_ = LayoutKey{text, px.size(), style};
     }
     if (!context.text.available()) return;
+    if (showCaret) PaintCaret(context, px, scale, style.fontSize);
     const Vector4 c = FinalColor(context);
     const auto& pages = context.text.atlas().pages();
     for (const text::PlacedGlyph& g : layout_.glyphs) {
@@ -45,6 +47,22 @@ void Text::Paint(UiPaintContext& context, const UiRect& scaledPixels) {
         context.mesh.AddQuad(pages[static_cast<std::size_t>(g.page)], quad,
                              UiRect{{g.u0, g.v0}, {g.u1, g.v1}}, c);
     }
+}
+
+}  // namespace cabbie
+
+namespace cabbie {
+
+void Text::PaintCaret(UiPaintContext& context, const UiRect& px, Vector2 scale, float size) {
+    if (layout_.lines.empty()) return;
+    const text::TextLine& line = layout_.lines.back();
+    // Typing goes on at the line's end: its right for left-to-right text, its left otherwise.
+    const float x = line.rightToLeft ? line.x : line.x + line.width;
+    const float width = std::max(2.0f, std::round(size / 16.0f));
+    UiRect caret;
+    caret.min = px.min + Vector2{x, line.baseline - 0.8f * size} * scale;
+    caret.max = px.min + Vector2{x + width, line.baseline + 0.2f * size} * scale;
+    context.mesh.AddQuad(nullptr, caret, UiRect{}, FinalColor(context));
 }
 
 }  // namespace cabbie

@@ -152,6 +152,40 @@ TEST_F(InputFieldTest, ReturnOrAPressElsewhereEndsTheEdit) {
     EXPECT_EQ(ui.focusedField(), nullptr);
 }
 
+TEST_F(InputFieldTest, FocusedFieldShowsABlinkingCaretAfterTheText) {
+    auto caretQuads = [&] {  // plain-colour quads drawn
+        std::uint32_t indices = 0;
+        for (const UiDrawCommand& c : ui.drawList().commands)
+            if (!c.texture) indices += c.indexCount;
+        return static_cast<int>(indices / 6);
+    };
+    const int images = caretQuads();  // the plain-colour images of the screen
+    ui.Click("Canvas/EnterNPText");
+    ui.TypeText("AB");
+    world.Frame();
+    EXPECT_EQ(caretQuads(), images + 1);
+    // The caret sits after the last glyph.
+    const UiDrawList& list = ui.drawList();
+    float glyphRight = 0.0f, caretLeft = 0.0f;
+    for (const UiDrawCommand& c : list.commands)
+        for (std::uint32_t i = c.firstIndex; i < c.firstIndex + c.indexCount; ++i) {
+            const float x = list.vertices[list.indices[i]].position.x;
+            if (c.texture) glyphRight = std::max(glyphRight, x);
+        }
+    const Text& label = *field->textComponent;
+    EXPECT_TRUE(label.showCaret);
+    const UiRect r = ScreenRect(label.gameObject());
+    caretLeft = r.min.x + label.layout().lines.back().x + label.layout().lines.back().width;
+    EXPECT_NEAR(caretLeft, glyphRight, 6.0f);
+    world.Run(InputField::kCaretBlink + 0.05);
+    EXPECT_EQ(caretQuads(), images);  // off
+    world.Run(InputField::kCaretBlink);
+    EXPECT_EQ(caretQuads(), images + 1);  // on again
+    ui.PressReturn();
+    world.Frame();
+    EXPECT_EQ(caretQuads(), images);
+}
+
 TEST_F(InputFieldTest, SdlTextInputAndKeysReachTheFocusedField) {
     ui.Click("Canvas/EnterNPText");
     SDL_Event e{};
