@@ -111,6 +111,7 @@ void UiModule::LayoutTree(GameObject& object, const Visit& at, UiPaintContext& p
     // One pass over the components, sorting out the ones the UI cares about.
     RectTransform* rt = nullptr;
     CanvasGroup* group = nullptr;
+    bool masked = false;
     SmallList<Selectable*> selectables;
     SmallList<Graphic*> graphics;
     for (const auto& c : object.components()) {
@@ -124,6 +125,8 @@ void UiModule::LayoutTree(GameObject& object, const Visit& at, UiPaintContext& p
             if (s->enabled()) selectables.Add(s);
         } else if (auto* cg = dynamic_cast<CanvasGroup*>(p)) {
             if (!group && cg->enabled()) group = cg;
+        } else if (auto* m = dynamic_cast<RectMask2D*>(p)) {
+            if (m->enabled()) masked = true;
         }
     }
     const UiRect local = rt ? rt->RectIn(at.parentRect) : at.parentRect;
@@ -136,6 +139,7 @@ void UiModule::LayoutTree(GameObject& object, const Visit& at, UiPaintContext& p
     inner.toCanvas.offset = at.toCanvas.Apply(pivot - s * pivot);
     inner.alpha = at.alpha;
     inner.blocksRaycasts = at.blocksRaycasts;
+    inner.clip = at.clip;
     if (group) {
         inner.alpha *= group->alpha;
         inner.blocksRaycasts = inner.blocksRaycasts && group->blocksRaycasts;
@@ -152,13 +156,26 @@ void UiModule::LayoutTree(GameObject& object, const Visit& at, UiPaintContext& p
         rt->laidOut_ = true;
     }
 
+    // Own graphics are clipped by the masks above; a mask here clips only what is below.
+    paint.mesh.SetClip(at.clip ? Vector4(at.clip->min, at.clip->size())
+                               : Vector4(0.0f, 0.0f, -1.0f, -1.0f));
+    if (masked) {
+        UiRect clip = pixels;
+        if (at.clip) {
+            clip.min = glm::max(clip.min, at.clip->min);
+            clip.max = glm::max(clip.min, glm::min(clip.max, at.clip->max));
+        }
+        inner.clip = clip;
+    }
+
     for (std::size_t i = 0; i < selectables.size(); ++i) selectables[i]->ApplyLook();
     paint.alpha = inner.alpha;
     paint.scale = glm::abs(inner.toCanvas.scale);
     for (std::size_t i = 0; i < graphics.size(); ++i) {
         Graphic* g = graphics[i];
         g->Paint(paint, pixels);
-        if (g->raycastTarget && inner.blocksRaycasts) hits_.push_back(Hit{Ref<Graphic>(g), pixels});
+        if (g->raycastTarget && inner.blocksRaycasts)
+            hits_.push_back(Hit{Ref<Graphic>(g), pixels, at.clip});
     }
     for (Transform* child : object.transform().children())
         LayoutTree(child->gameObject(), inner, paint);
@@ -167,7 +184,9 @@ void UiModule::LayoutTree(GameObject& object, const Visit& at, UiPaintContext& p
 GameObject* UiModule::Raycast(Vector2 position) const {
     for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
         Graphic* g = it->graphic.get();
-        if (g && g->isActiveAndEnabled() && it->pixels.Contains(position)) return &g->gameObject();
+        if (g && g->isActiveAndEnabled() && it->pixels.Contains(position) &&
+            (!it->clip || it->clip->Contains(position)))
+            return &g->gameObject();
     }
     return nullptr;
 }
