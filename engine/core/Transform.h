@@ -71,6 +71,10 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
     int GetSiblingIndex() const;
+    // Moves this among its siblings (the UI draws later siblings on top). Roots do not move.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
     // Direct child by name, or a path of names "a/b/c".
     Transform* Find(std::string_view path) const;
     Transform& root();

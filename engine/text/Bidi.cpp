@@ -70,10 +70,10 @@ std::vector<std::size_t> VisualRunOrder(const std::vector<std::uint8_t>& runLeve
     return order;
 }
 
-std::string ShapeArabicForDisplay(std::string_view logicalUtf8) {
-    std::u32string text = DecodeUtf8(logicalUtf8);
+namespace {
+std::u32string ShapeLine(std::u32string text) {
     const std::size_t n = text.size();
-    if (n == 0) return {};
+    if (n == 0) return text;
     auto* chars = reinterpret_cast<FriBidiChar*>(text.data());
     Analysis a = Analyse(chars, n, FRIBIDI_PAR_ON);
     const auto len = static_cast<FriBidiStrIndex>(n);
@@ -81,13 +81,39 @@ std::string ShapeArabicForDisplay(std::string_view logicalUtf8) {
     fribidi_get_joining_types(chars, len, joining.data());
     fribidi_join_arabic(a.types.data(), len, a.levels.data(), joining.data());
     fribidi_shape(FRIBIDI_FLAGS_ARABIC, a.levels.data(), len, joining.data(), chars);
+    std::u32string logical(text);
     // A failed reorder leaves the joined letters in logical order: still readable forms.
     const FriBidiLevel reordered = fribidi_reorder_line(
         FRIBIDI_FLAGS_DEFAULT, a.types.data(), len, 0, a.direction, a.levels.data(), chars, nullptr);
-    if (reordered == 0) text.assign(chars, chars + n);
+    if (reordered == 0) text = logical;
     // A ligature (lam-alef) leaves a zero-width filler where its second letter was.
     std::erase(text, FRIBIDI_CHAR_FILL);
-    return EncodeUtf8(text);
+    return text;
+}
+}  // namespace
+
+std::string ShapeArabicForDisplay(std::string_view logicalUtf8) {
+    // Each line is its own paragraph: reordering never moves text across a line feed.
+    const std::u32string text = DecodeUtf8(logicalUtf8);
+    std::u32string out;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find(U'\n', start);
+        out += ShapeLine(text.substr(start, end == std::u32string::npos ? end : end - start));
+        if (end == std::u32string::npos) break;
+        out.push_back(U'\n');
+        start = end + 1;
+    }
+    return EncodeUtf8(out);
+}
+
+bool LooksShapedForDisplay(std::u32string_view text) {
+    bool presentationForms = false;
+    for (char32_t c : text) {
+        if (c >= 0x0600 && c <= 0x06FF) return false;  // plain Arabic letters: logical order
+        if ((c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC)) presentationForms = true;
+    }
+    return presentationForms;
 }
 
 }  // namespace cabbie::text

@@ -25,4 +25,8 @@ std::vector<std::size_t> VisualRunOrder(const std::vector<std::uint8_t>& runLeve
 // text shown by something that neither shapes nor reorders (the game's Arabic labels).
 std::string ShapeArabicForDisplay(std::string_view logicalUtf8);
 
+// True for text that holds Arabic presentation forms and no plain Arabic letters: what
+// ShapeArabicForDisplay makes, already in display order, so it must not be reordered again.
+bool LooksShapedForDisplay(std::u32string_view text);
+
 }  // namespace cabbie::text

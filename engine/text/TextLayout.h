@@ -22,10 +22,13 @@ struct TextStyle {
     float minSize = 10.0f;   // pixels
     float maxSize = 40.0f;   // pixels
     float lineSpacing = 1.0f;  // times the face's line height
-    // Text already in presentation forms and display order: drawn as given, never reordered.
+    // Text already in display order: drawn as given, never reordered. Arabic shaped into
+    // presentation forms is recognised as such without this.
     bool displayOrder = false;
     // Reading of Han characters in a text without kana or hangul.
     TextScript hanScript = TextScript::Chinese;
+
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 struct PlacedGlyph {

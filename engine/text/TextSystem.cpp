@@ -176,7 +176,8 @@ TextLayout TextSystem::LayoutAtSize(const std::u32string& text, Vector2 box,
         p.text = std::u32string_view(text).substr(paraStart, paraEnd - paraStart);
         if (!p.text.empty() && p.text.back() == U'\r') p.text.remove_suffix(1);
         p.offset = paraStart;
-        BidiParagraph bidi = ResolveBidi(p.text, style.displayOrder);
+        BidiParagraph bidi =
+            ResolveBidi(p.text, style.displayOrder || LooksShapedForDisplay(p.text));
         p.levels = std::move(bidi.levels);
         p.rightToLeft = bidi.rightToLeft;
         const std::vector<TextScript> scripts = ResolveScripts(p.text, han);

@@ -34,3 +34,11 @@ public:
 };
 
 }  // namespace cabbie
+
+namespace cabbie {
+
+// Clips everything below it to its rectangle, for drawing and for hits (a minimap frame, a
+// list that slides in).
+class RectMask2D : public Component {};
+
+}  // namespace cabbie

@@ -16,6 +16,7 @@ struct UiPaintContext {
     text::TextSystem& text;
     float pixelsPerUnit;  // screen pixels per canvas unit
     float alpha;          // product of the canvas groups above
+    Vector2 scale{1.0f};  // product of the Transform scales down to this graphic
 };
 
 class Graphic : public Component {

@@ -1,6 +1,9 @@
 #include "engine/ui/InputField.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/UiModule.h"
 
@@ -30,6 +33,19 @@ void InputField::Set(std::string utf8, bool notify) {
 void InputField::Show() {
     if (Text* t = textComponent.get()) t->text = text_;
     if (Graphic* p = placeholder.get()) p->setEnabled(text_.empty());
+    // The caret stays lit while the player types and blinks when they stop.
+    focusedAt_ = Time::unscaledTime();
+    ShowCaret(focused_);
+}
+
+void InputField::ShowCaret(bool on) {
+    if (Text* t = textComponent.get()) t->showCaret = on;
+}
+
+void InputField::Update() {
+    if (!focused_) return;
+    const float since = Time::unscaledTime() - focusedAt_;
+    ShowCaret(std::fmod(since, 2.0f * kCaretBlink) < kCaretBlink);
 }
 
 void InputField::Awake() {
@@ -41,11 +57,13 @@ void InputField::ActivateInputField() {
     if (focused_ || !isActiveAndEnabled() || !IsInteractable()) return;
     focused_ = true;
     Engine::Current().EnsureModule<UiModule>().SetFocus(this);
+    Show();
 }
 
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
+    ShowCaret(false);
     if (auto* ui = Engine::Current().Module<UiModule>()) ui->ClearFocus(this);
     onEndEdit.Invoke(text_);
 }

@@ -33,7 +33,10 @@ public:
     void Backspace();
     void Submit();
 
+    static constexpr float kCaretBlink = 0.53f;  // s the caret stays on, then off (real time)
+
     void Awake() override;
+    void Update() override;
     void OnDisable() override;
     void OnPointerClick(const PointerEventData& e) override;
 
@@ -41,8 +44,10 @@ private:
     void Set(std::string utf8, bool notify);
     std::string Limited(std::string_view utf8) const;
     void Show();
+    void ShowCaret(bool on);
     std::string text_;
     bool focused_ = false;
+    float focusedAt_ = 0.0f;  // real time of the last focus or keystroke, s
 };
 
 }  // namespace cabbie

@@ -1,8 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "engine/text/TextSystem.h"
 
@@ -26,27 +25,44 @@ text::TextStyle Text::StyleFor(float pixelsPerUnit) const {
     return s;
 }
 
-void Text::Paint(UiPaintContext& context, const UiRect& px) {
+void Text::Paint(UiPaintContext& context, const UiRect& scaledPixels) {
+    // Laid out at its unscaled size and then stretched, so a label on a button that a tween
+    // grows keeps its line breaks (and its cached layout) while it grows.
+    const Vector2 scale = context.scale;
+    if (scale.x <= 1e-4f || scale.y <= 1e-4f) return;
+    const UiRect px{scaledPixels.min, scaledPixels.min + scaledPixels.size() / scale};
     const text::TextStyle style = StyleFor(context.pixelsPerUnit);
-    const std::string key =
-        fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", text, px.width(), px.height(),
-                    style.fontSize, static_cast<int>(style.weight), static_cast<int>(alignment),
-                    wrap, style.bestFit, style.minSize, style.maxSize, lineSpacing) +
-        fmt::format("|{}|{}", displayOrder, static_cast<int>(hanScript));
-    if (key != layoutKey_) {
+    if (layoutKey_.text != text || layoutKey_.box != px.size() || !(layoutKey_.style == style)) {
         layout_ = context.text.Layout(text, px.size(), style);
-        layoutKey_ = key;
+        layoutKey_ = LayoutKey{text, px.size(), style};
     }
     if (!context.text.available()) return;
+    if (showCaret) PaintCaret(context, px, scale, style.fontSize);
     const Vector4 c = FinalColor(context);
     const auto& pages = context.text.atlas().pages();
     for (const text::PlacedGlyph& g : layout_.glyphs) {
         UiRect quad;
-        quad.min = px.min + Vector2{g.x, g.y};
-        quad.max = quad.min + Vector2{g.width, g.height};
+        quad.min = px.min + Vector2{g.x, g.y} * scale;
+        quad.max = quad.min + Vector2{g.width, g.height} * scale;
         context.mesh.AddQuad(pages[static_cast<std::size_t>(g.page)], quad,
                              UiRect{{g.u0, g.v0}, {g.u1, g.v1}}, c);
     }
+}
+
+}  // namespace cabbie
+
+namespace cabbie {
+
+void Text::PaintCaret(UiPaintContext& context, const UiRect& px, Vector2 scale, float size) {
+    if (layout_.lines.empty()) return;
+    const text::TextLine& line = layout_.lines.back();
+    // Typing goes on at the line's end: its right for left-to-right text, its left otherwise.
+    const float x = line.rightToLeft ? line.x : line.x + line.width;
+    const float width = std::max(2.0f, std::round(size / 16.0f));
+    UiRect caret;
+    caret.min = px.min + Vector2{x, line.baseline - 0.8f * size} * scale;
+    caret.max = px.min + Vector2{x + width, line.baseline + 0.2f * size} * scale;
+    context.mesh.AddQuad(nullptr, caret, UiRect{}, FinalColor(context));
 }
 
 }  // namespace cabbie

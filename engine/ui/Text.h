@@ -34,6 +34,9 @@ public:
     // Reading of Han characters in a string with no kana or hangul (Chinese by default).
     text::TextScript hanScript = text::TextScript::Chinese;
 
+    // A text cursor after the last character (a focused text field turns it on and off).
+    bool showCaret = false;
+
     Text() { raycastTarget = false; }
 
     void Paint(UiPaintContext& context, const UiRect& pixels) override;
@@ -42,9 +45,17 @@ public:
     const text::TextLayout& layout() const { return layout_; }
 
 private:
+    void PaintCaret(UiPaintContext& context, const UiRect& px, Vector2 scale, float size);
     text::TextStyle StyleFor(float pixelsPerUnit) const;
+    // What the cached layout was made from.
+    struct LayoutKey {
+        std::string text;
+        Vector2 box{-1.0f};
+        text::TextStyle style;
+        friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
+    };
     text::TextLayout layout_;
-    std::string layoutKey_;  // what the cached layout was made from
+    LayoutKey layoutKey_;
 };
 
 }  // namespace cabbie

@@ -3,10 +3,12 @@
 namespace cabbie {
 
 void UiMeshBuilder::UseTexture(const std::shared_ptr<const Bitmap>& texture) {
-    if (!list_.commands.empty() && list_.commands.back().texture == texture) return;
+    if (!list_.commands.empty() && list_.commands.back().texture == texture &&
+        list_.commands.back().clip == clip_)
+        return;
     UiDrawCommand command;
     command.texture = texture;
-    command.clip = Vector4(0.0f, 0.0f, -1.0f, -1.0f);
+    command.clip = clip_;
     command.firstIndex = static_cast<std::uint32_t>(list_.indices.size());
     list_.commands.push_back(command);
 }

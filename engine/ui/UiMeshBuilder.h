@@ -13,6 +13,10 @@ class UiMeshBuilder {
 public:
     explicit UiMeshBuilder(UiDrawList& list) : list_(list) {}
 
+    // Pixels outside `clip` are not drawn (x, y, width, height; width < 0: no clip).
+    void SetClip(Vector4 clip) { clip_ = clip; }
+    Vector4 clip() const { return clip_; }
+
     // A rectangle in screen pixels (min = top-left) with texture coordinates `uv`.
     void AddQuad(const std::shared_ptr<const Bitmap>& texture, const UiRect& pixels,
                  const UiRect& uv, Vector4 color);
@@ -23,6 +27,7 @@ public:
 private:
     void UseTexture(const std::shared_ptr<const Bitmap>& texture);
     UiDrawList& list_;
+    Vector4 clip_{0.0f, 0.0f, -1.0f, -1.0f};
 };
 
 }  // namespace cabbie

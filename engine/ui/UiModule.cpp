@@ -29,6 +29,27 @@ H* As(const Ref<Component>& c) {
     return p && p->isActiveAndEnabled() ? dynamic_cast<H*>(p) : nullptr;
 }
 
+// A few pointers kept on the stack; an object with more components of a kind spills over.
+template <class T>
+class SmallList {
+public:
+    void Add(T value) {
+        if (count_ < kInline)
+            inline_[count_] = value;
+        else
+            spill_.push_back(value);
+        ++count_;
+    }
+    std::size_t size() const { return count_; }
+    T operator[](std::size_t i) const { return i < kInline ? inline_[i] : spill_[i - kInline]; }
+
+private:
+    static constexpr std::size_t kInline = 4;
+    T inline_[kInline] = {};
+    std::vector<T> spill_;
+    std::size_t count_ = 0;
+};
+
 bool TextInputAvailable() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 }  // namespace
 
@@ -86,8 +107,28 @@ void UiModule::Layout() {
 }
 
 void UiModule::LayoutTree(GameObject& object, const Visit& at, UiPaintContext& paint) {
-    if (!object.activeInHierarchy()) return;
-    RectTransform* rt = object.GetComponent<RectTransform>();
+    if (!object.activeSelf()) return;  // the roots are active in the hierarchy
+    // One pass over the components, sorting out the ones the UI cares about.
+    RectTransform* rt = nullptr;
+    CanvasGroup* group = nullptr;
+    bool masked = false;
+    SmallList<Selectable*> selectables;
+    SmallList<Graphic*> graphics;
+    for (const auto& c : object.components()) {
+        if (c->IsDestroyed()) continue;
+        Component* p = c.get();
+        if (auto* r = dynamic_cast<RectTransform*>(p)) {
+            if (!rt) rt = r;
+        } else if (auto* g = dynamic_cast<Graphic*>(p)) {
+            if (g->enabled()) graphics.Add(g);
+        } else if (auto* s = dynamic_cast<Selectable*>(p)) {
+            if (s->enabled()) selectables.Add(s);
+        } else if (auto* cg = dynamic_cast<CanvasGroup*>(p)) {
+            if (!group && cg->enabled()) group = cg;
+        } else if (auto* m = dynamic_cast<RectMask2D*>(p)) {
+            if (m->enabled()) masked = true;
+        }
+    }
     const UiRect local = rt ? rt->RectIn(at.parentRect) : at.parentRect;
     const Vector2 pivot = rt ? local.At(rt->pivot) : local.center();
     const Vector2 s{object.transform().localScale().x, object.transform().localScale().y};
@@ -98,7 +139,8 @@ void UiModule::LayoutTree(GameObject& object, const Visit& at, UiPaintContext& p
     inner.toCanvas.offset = at.toCanvas.Apply(pivot - s * pivot);
     inner.alpha = at.alpha;
     inner.blocksRaycasts = at.blocksRaycasts;
-    if (auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
+    inner.clip = at.clip;
+    if (group) {
         inner.alpha *= group->alpha;
         inner.blocksRaycasts = inner.blocksRaycasts && group->blocksRaycasts;
     }
@@ -114,13 +156,26 @@ void UiModule::LayoutTree(GameObject& object, const Visit& at, UiPaintContext& p
         rt->laidOut_ = true;
     }
 
-    for (Selectable* s : object.GetComponents<Selectable>())
-        if (s->isActiveAndEnabled()) s->ApplyLook();
+    // Own graphics are clipped by the masks above; a mask here clips only what is below.
+    paint.mesh.SetClip(at.clip ? Vector4(at.clip->min, at.clip->size())
+                               : Vector4(0.0f, 0.0f, -1.0f, -1.0f));
+    if (masked) {
+        UiRect clip = pixels;
+        if (at.clip) {
+            clip.min = glm::max(clip.min, at.clip->min);
+            clip.max = glm::max(clip.min, glm::min(clip.max, at.clip->max));
+        }
+        inner.clip = clip;
+    }
+
+    for (std::size_t i = 0; i < selectables.size(); ++i) selectables[i]->ApplyLook();
     paint.alpha = inner.alpha;
-    for (Graphic* g : object.GetComponents<Graphic>()) {
-        if (!g->isActiveAndEnabled()) continue;
+    paint.scale = glm::abs(inner.toCanvas.scale);
+    for (std::size_t i = 0; i < graphics.size(); ++i) {
+        Graphic* g = graphics[i];
         g->Paint(paint, pixels);
-        if (g->raycastTarget && inner.blocksRaycasts) hits_.push_back(Hit{Ref<Graphic>(g), pixels});
+        if (g->raycastTarget && inner.blocksRaycasts)
+            hits_.push_back(Hit{Ref<Graphic>(g), pixels, at.clip});
     }
     for (Transform* child : object.transform().children())
         LayoutTree(child->gameObject(), inner, paint);
@@ -129,7 +184,9 @@ void UiModule::LayoutTree(GameObject& object, const Visit& at, UiPaintContext& p
 GameObject* UiModule::Raycast(Vector2 position) const {
     for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
         Graphic* g = it->graphic.get();
-        if (g && g->isActiveAndEnabled() && it->pixels.Contains(position)) return &g->gameObject();
+        if (g && g->isActiveAndEnabled() && it->pixels.Contains(position) &&
+            (!it->clip || it->clip->Contains(position)))
+            return &g->gameObject();
     }
     return nullptr;
 }

@@ -68,6 +68,7 @@ private:
     struct Hit {
         Ref<Graphic> graphic;
         UiRect pixels;
+        std::optional<UiRect> clip;  // pixels
     };
     struct Pointer {
         Vector2 position{0.0f};
@@ -90,6 +91,7 @@ private:
         Affine toCanvas;
         float alpha = 1.0f;
         bool blocksRaycasts = true;
+        std::optional<UiRect> clip;  // pixels, from the masks above
     };
 
     void LayoutTree(GameObject& object, const Visit& at, UiPaintContext& paint);

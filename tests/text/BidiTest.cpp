@@ -78,14 +78,25 @@ TEST(BidiTest, ArabicShapingGivesJoinedFormsInDisplayOrder) {
 TEST(BidiTest, TextInDisplayOrderIsNotReorderedAgain) {
     TextSystem system;
     const std::string shaped = ShapeArabicForDisplay("سلام");
-    TextStyle style;
-    style.displayOrder = true;
-    const TextLayout layout = system.Layout(shaped, {0.0f, 0.0f}, style);
-    EXPECT_EQ(layout.missingGlyphs, 0);
-    ASSERT_EQ(layout.glyphs.size(), 3u);
-    // Drawn as given: the first character (meem) leftmost.
-    EXPECT_EQ(layout.glyphs.front().cluster, 0u);
-    EXPECT_LT(layout.glyphs[0].x, layout.glyphs[2].x);
+    // Recognised as shaped on its own, or told so: drawn as given either way.
+    for (bool told : {false, true}) {
+        TextStyle style;
+        style.displayOrder = told;
+        const TextLayout layout = system.Layout(shaped, {0.0f, 0.0f}, style);
+        EXPECT_EQ(layout.missingGlyphs, 0);
+        ASSERT_EQ(layout.glyphs.size(), 3u);
+        EXPECT_FALSE(layout.lines[0].rightToLeft);
+        // The first character (meem) leftmost.
+        EXPECT_EQ(layout.glyphs.front().cluster, 0u);
+        EXPECT_LT(layout.glyphs[0].x, layout.glyphs[2].x);
+    }
+    // Plain Arabic is still put right to left.
+    EXPECT_TRUE(system.Layout("سلام", {0.0f, 0.0f}, {}).lines[0].rightToLeft);
+}
+
+TEST(BidiTest, ArabicShapingKeepsLinesApart) {
+    const std::u32string shaped = DecodeUtf8(ShapeArabicForDisplay("سلام\nTaxi 7"));
+    EXPECT_EQ(shaped, (std::u32string{0xFEE1, 0xFEFC, 0xFEB3, U'\n', U'T', U'a', U'x', U'i', U' ', U'7'}));
 }
 
 }  // namespace

@@ -54,6 +54,44 @@ TEST_F(HitTest, LaterSiblingsDrawOverEarlierOnesAndTheListFollows) {
     EXPECT_EQ(ui.Raycast({640, 360})->name(), "B");
 }
 
+TEST_F(HitTest, MovingAButtonToTheFrontOfItsSiblingsPutsItOnTop) {
+    GameObject& modes = Widget("ModePanel", {0, 0}, {800, 400});
+    GameObject& job = Widget("JobMode", modes, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
+    GameObject& free = Widget("FreeMode", modes, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 0}, {200, 200});
+    Widget("StuntMode", modes, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 0}, {200, 200});
+    world.Frame();
+    EXPECT_EQ(ui.Raycast({660, 360}), &free);
+    job.transform().SetAsLastSibling();
+    world.Frame();
+    EXPECT_EQ(ui.Raycast({660, 360}), &job);
+    EXPECT_EQ(job.transform().GetSiblingIndex(), 2);
+    job.transform().SetAsFirstSibling();
+    EXPECT_EQ(job.transform().GetSiblingIndex(), 0);
+    free.transform().SetSiblingIndex(99);  // clamped to the end
+    EXPECT_EQ(free.transform().GetSiblingIndex(), 2);
+}
+
+TEST_F(HitTest, AMaskClipsDrawingAndHitsOfWhatIsBelowIt) {
+    ui.SetScreenSize({1920, 1080});
+    GameObject& frame = Widget("MinimapFrame", {0, 0}, {400, 400});
+    frame.AddComponent<RectMask2D>();
+    GameObject& map = Widget("Map", frame, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 1000});
+    GameObject& inner = Widget("Inner", map, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    inner.AddComponent<RectMask2D>();
+    GameObject& icon = Widget("Icon", inner, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {50, 50});
+    world.Frame();
+    EXPECT_EQ(ui.Raycast({960, 540}), &inner);
+    EXPECT_EQ(ui.Raycast({1100, 540}), &map);  // inside the frame
+    EXPECT_EQ(ui.Raycast({1400, 540}), nullptr);  // the map runs on, clipped by the frame
+    EXPECT_EQ(ui.Raycast({1060, 540}), &map);  // the icon lies outside its own mask
+    const UiDrawList& list = ui.drawList();
+    ASSERT_EQ(list.commands.size(), 3u);  // frame unclipped, map clipped, icon clipped twice
+    EXPECT_LT(list.commands[0].clip.z, 0.0f);
+    EXPECT_EQ(list.commands[1].clip, Vector4(760, 340, 400, 400));
+    EXPECT_EQ(list.commands[2].clip, Vector4(910, 490, 100, 100));
+    (void)icon;
+}
+
 TEST_F(HitTest, CanvasGroupAlphaMultipliesColours) {
     GameObject& panel = Widget("Panel", {0, 0}, {100, 100});
     panel.GetComponent<Image>()->color = {1, 1, 1, 0.8f};

@@ -97,6 +97,11 @@ protected:
         Widget("Elsewhere", {0, -300}, {200, 200});
         world.Frame();
     }
+    // A focused field ends its edit when the world goes; these lists go first.
+    ~InputFieldTest() override {
+        field->onValueChanged.RemoveAllListeners();
+        field->onEndEdit.RemoveAllListeners();
+    }
     InputField* field = nullptr;
     std::vector<std::string> values;
     std::vector<std::string> ended;
@@ -145,6 +150,40 @@ TEST_F(InputFieldTest, ReturnOrAPressElsewhereEndsTheEdit) {
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(ended.size(), 2u);
     EXPECT_EQ(ui.focusedField(), nullptr);
+}
+
+TEST_F(InputFieldTest, FocusedFieldShowsABlinkingCaretAfterTheText) {
+    auto caretQuads = [&] {  // plain-colour quads drawn
+        std::uint32_t indices = 0;
+        for (const UiDrawCommand& c : ui.drawList().commands)
+            if (!c.texture) indices += c.indexCount;
+        return static_cast<int>(indices / 6);
+    };
+    const int images = caretQuads();  // the plain-colour images of the screen
+    ui.Click("Canvas/EnterNPText");
+    ui.TypeText("AB");
+    world.Frame();
+    EXPECT_EQ(caretQuads(), images + 1);
+    // The caret sits after the last glyph.
+    const UiDrawList& list = ui.drawList();
+    float glyphRight = 0.0f, caretLeft = 0.0f;
+    for (const UiDrawCommand& c : list.commands)
+        for (std::uint32_t i = c.firstIndex; i < c.firstIndex + c.indexCount; ++i) {
+            const float x = list.vertices[list.indices[i]].position.x;
+            if (c.texture) glyphRight = std::max(glyphRight, x);
+        }
+    const Text& label = *field->textComponent;
+    EXPECT_TRUE(label.showCaret);
+    const UiRect r = ScreenRect(label.gameObject());
+    caretLeft = r.min.x + label.layout().lines.back().x + label.layout().lines.back().width;
+    EXPECT_NEAR(caretLeft, glyphRight, 6.0f);
+    world.Run(InputField::kCaretBlink + 0.05);
+    EXPECT_EQ(caretQuads(), images);  // off
+    world.Run(InputField::kCaretBlink);
+    EXPECT_EQ(caretQuads(), images + 1);  // on again
+    ui.PressReturn();
+    world.Frame();
+    EXPECT_EQ(caretQuads(), images);
 }
 
 TEST_F(InputFieldTest, SdlTextInputAndKeysReachTheFocusedField) {
@@ -256,6 +295,23 @@ TEST_F(UiFixture, TextDrawsGlyphQuadsFromTheAtlasInsideItsRectangle) {
     const float large = glyphHeight({1920, 1080});
     EXPECT_NEAR(large / small, 1.5f, 0.1f);
     EXPECT_NEAR(label.layout().fontSize, 60.0f, 0.5f);  // 60 units at 1080 px tall
+}
+
+TEST_F(UiFixture, ScalingALabelStretchesItsGlyphsAndKeepsItsLines) {
+    GameObject& g = Widget("Label", *canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {260, 200}, false);
+    auto& label = g.AddComponent<Text>();
+    label.text = "Free ride mode";
+    label.fontSize = 50;
+    world.Frame();
+    const std::size_t lines = label.layout().lines.size();
+    ASSERT_GT(lines, 1u);
+    const UiVertex first = ui.drawList().vertices[0];
+    const float width = ui.drawList().vertices[1].position.x - first.position.x;
+    g.transform().setLocalScale({2, 2, 1});
+    world.Frame();
+    EXPECT_EQ(label.layout().lines.size(), lines);
+    const float scaledWidth = ui.drawList().vertices[1].position.x - ui.drawList().vertices[0].position.x;
+    EXPECT_NEAR(scaledWidth, 2.0f * width, 1e-3f);
 }
 
 TEST_F(UiFixture, BestFitTextShrinksToItsBox) {
