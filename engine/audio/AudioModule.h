@@ -96,7 +96,7 @@ private:
     // Moves the voice on by `dt` real seconds; true when it has ended.
     static bool Advance(Voice& v, double dt);
     void Refresh(Voice& v);  // pushes the mix and the pause state to the device
-    void FollowListener();
+    void FollowListener(bool endOfFrame);
 
     std::unique_ptr<AudioBackend> backend_;
     std::vector<Voice> voices_;

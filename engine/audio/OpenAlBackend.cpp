@@ -53,13 +53,15 @@ OpenAlBackend::OpenAlBackend(ALCdevice* device, ALCcontext* context)
 }
 
 OpenAlBackend::~OpenAlBackend() {
+    // Another device may have taken over (a backend swap): give its context back after.
+    ALCcontext* previous = alcGetCurrentContext();
     alcMakeContextCurrent(context_);
     for (Slot& s : slots_) {
         alSourceStop(s.source);
         alDeleteSources(1, &s.source);
     }
     for (auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer);
-    alcMakeContextCurrent(nullptr);
+    alcMakeContextCurrent(previous == context_ ? nullptr : previous);
     alcDestroyContext(context_);
     alcCloseDevice(device_);
 }

@@ -142,6 +142,22 @@ TEST_F(Spatial, AnApproachingCarSoundsHigherAndItsClipRunsFaster) {
     EXPECT_FALSE(s.isPlaying());
 }
 
+TEST_F(Spatial, AListenerDrivingTowardASoundHearsItHigherWhileOtherSoundsStart) {
+    const float speed = kSpeedOfSound / 10.0f;
+    listener->AddComponent<Mover>().velocity = {0.0f, 0.0f, -speed};  // toward the origin
+    AudioSource& engine = NewSource("engine", Tone(5.0));
+    engine.spatialBlend = 1.0f;
+    engine.Play();
+    AudioSource& coins = NewSource("coins");
+    for (int i = 0; i < 5; ++i) {
+        coins.PlayOneShot(Tone(0.01));  // a sound started mid-frame does not upset the speed
+        world.Frame();
+    }
+    const auto mixed = audio.Mixed(1);  // the engine sound was the first voice
+    ASSERT_TRUE(mixed);
+    EXPECT_NEAR(mixed->pitch, (kSpeedOfSound + speed) / kSpeedOfSound, 1e-3f);
+}
+
 TEST_F(Spatial, AFlatSoundIgnoresPlaceAndMotion) {
     AudioSource& s = NewSource("click", Tone(5.0));
     s.transform().setPosition({0.0f, 0.0f, -300.0f});
