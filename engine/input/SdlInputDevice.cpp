@@ -172,18 +172,19 @@ void SdlInputDevice::ClosePad(int instance) {
     }
 }
 
-Vector2 SdlInputDevice::WindowSize(unsigned windowId) const {
+Vector2 SdlInputDevice::WindowSize(unsigned windowId) {
+    // The window's own size when SDL knows it (no resize event comes for the first size).
     if (windowId != 0) {
         if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
             int w = 0, h = 0;
             SDL_GetWindowSize(window, &w, &h);
-            if (w > 0 && h > 0) return {static_cast<float>(w), static_cast<float>(h)};
+            if (w > 0 && h > 0) screenSize_ = {static_cast<float>(w), static_cast<float>(h)};
         }
     }
     return screenSize_;
 }
 
-Vector2 SdlInputDevice::FromWindow(float x, float y, unsigned windowId) const {
+Vector2 SdlInputDevice::FromWindow(float x, float y, unsigned windowId) {
     const Vector2 size = WindowSize(windowId);
     return {x, size.y - y};
 }

@@ -52,8 +52,8 @@ private:
     void HandleMouse(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
     void HandlePad(const SDL_Event& event);
-    Vector2 WindowSize(unsigned windowId) const;
-    Vector2 FromWindow(float x, float y, unsigned windowId) const;
+    Vector2 WindowSize(unsigned windowId);
+    Vector2 FromWindow(float x, float y, unsigned windowId);
 
     KeyTracker keys_;
     TouchTracker touches_;
