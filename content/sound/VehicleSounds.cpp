@@ -1,6 +1,7 @@
 // Sounds of the cars: the engine, the tyres, a collision. Loops are made one blend length
 // longer than they play; the finishing step folds that extra into the start.
 #include <algorithm>
+#include <complex>
 
 #include "content/sound/SoundRecipes.h"
 #include "content/sound/Synth.h"
@@ -45,14 +46,22 @@ Samples EngineLoop(double rate) {
         firings.push_back({n / kFiring + shape.Range(-0.0003, 0.0003), shape.Range(260.0, 330.0),
                            shape.Range(0.85, 1.15)});
     }
+    // Each harmonic turns as a unit phasor, one complex multiply a sample instead of a sine.
+    std::complex<double> harmonic[kHarmonics + 1], turn[kHarmonics + 1];
+    for (int k = 1; k <= kHarmonics; ++k) {
+        harmonic[k] = std::polar(1.0, kTau * harmonicPhase[k]);
+        turn[k] = std::polar(1.0, kTau * k * kHalfOrder / rate);
+    }
     Biquad exhaustTone = Biquad::BandPass(600.0, 0.9, rate);
     Biquad warmth = Biquad::LowPass(2800.0, 0.7, rate);
     std::size_t next = 0;
     for (std::size_t i = 0; i < out.data.size(); ++i) {
         const double t = i / rate;
         double body = 0.0;
-        for (int k = 1; k <= kHarmonics; ++k)
-            body += harmonicGain[k] * std::sin(kTau * (k * kHalfOrder * t + harmonicPhase[k]));
+        for (int k = 1; k <= kHarmonics; ++k) {
+            body += harmonicGain[k] * harmonic[k].imag();
+            harmonic[k] *= turn[k];
+        }
         while (next < firings.size() && firings[next].at + 0.03 < t) ++next;
         double thump = 0.0;
         for (std::size_t f = next; f < firings.size() && firings[f].at <= t; ++f) {
