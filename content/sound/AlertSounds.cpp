@@ -9,7 +9,9 @@ namespace cabbie::recipes {
 using namespace synth;
 
 namespace {
-std::size_t Frames(double seconds, double rate) { return static_cast<std::size_t>(seconds * rate); }
+std::size_t Frames(double seconds, double rate) {
+    return static_cast<std::size_t>(seconds * rate);
+}
 }  // namespace
 
 Samples CallRing(double rate) {
@@ -51,8 +53,9 @@ Samples PassengerCall(double rate) {
         for (std::size_t k = 0; k < count && begin + k < out.data.size(); ++k) {
             const double t = k / rate, x = t / n.length;
             // Glide up over the first third, then toward the end pitch.
-            const double hz = x < 0.35 ? n.from + (n.peak - n.from) * std::sin(x / 0.35 * kTau / 4.0)
-                                       : n.peak + (n.to - n.peak) * (x - 0.35) / 0.65;
+            const double hz = x < 0.35
+                                  ? n.from + (n.peak - n.from) * std::sin(x / 0.35 * kTau / 4.0)
+                                  : n.peak + (n.to - n.peak) * (x - 0.35) / 0.65;
             const double vibrato = 1.0 + 0.012 * std::sin(kTau * 6.0 * t);
             const double gate = Gate(t, n.length, 0.03, 0.08);
             const double tone = Sine(phase.Step(hz * vibrato, rate));

@@ -10,7 +10,9 @@ namespace cabbie::recipes {
 using namespace synth;
 
 namespace {
-std::size_t Frames(double seconds, double rate) { return static_cast<std::size_t>(seconds * rate); }
+std::size_t Frames(double seconds, double rate) {
+    return static_cast<std::size_t>(seconds * rate);
+}
 }  // namespace
 
 Samples Rain(double rate) {
@@ -27,7 +29,8 @@ Samples Rain(double rate) {
         OnePole gusts(0.6, rate);
         for (std::size_t i = 0; i < frames; ++i) {
             const double level = 0.8 + 2.0 * gusts(noise.White());
-            out.data[i * 2 + static_cast<std::size_t>(c)] = static_cast<float>(0.35 * level * bottom(top(noise.White())));
+            out.data[i * 2 + static_cast<std::size_t>(c)] =
+                static_cast<float>(0.35 * level * bottom(top(noise.White())));
         }
     }
     Noise drops(77);
@@ -38,7 +41,8 @@ Samples Rain(double rate) {
         for (std::size_t k = 0; k < Frames(0.04, rate) && begin + k < frames; ++k) {
             const double t = k / rate;
             // The drop's pitch falls a little as it splashes.
-            const double v = gain * std::sin(kTau * hz * (1.0 - 2.0 * t) * t) * AttackDecay(t, 0.0003, decay);
+            const double v =
+                gain * std::sin(kTau * hz * (1.0 - 2.0 * t) * t) * AttackDecay(t, 0.0003, decay);
             out.data[(begin + k) * 2] += static_cast<float>(v * (1.0 - pan));
             out.data[(begin + k) * 2 + 1] += static_cast<float>(v * pan);
         }
@@ -61,7 +65,8 @@ Samples TrafficHum(double rate) {
         OnePole drift(0.3, rate);
         for (std::size_t i = 0; i < frames; ++i) {
             const double t = i / rate;
-            const double breathe = 0.8 + 0.2 * std::sin(kTau * t / 6.0 + c) + 1.5 * drift(noise.White());
+            const double breathe =
+                0.8 + 0.2 * std::sin(kTau * t / 6.0 + c) + 1.5 * drift(noise.White());
             const double v = breathe * (1.4 * rumble(noise.White()) + 0.25 * tyres(noise.White()));
             out.data[i * 2 + static_cast<std::size_t>(c)] = static_cast<float>(v);
         }
@@ -79,7 +84,8 @@ Samples TrafficHum(double rate) {
             const double t = j / rate, x = t / length;
             const double swell = std::pow(std::sin(std::numbers::pi * x), 2.0);
             const double f = hz * (1.08 - 0.16 * x);  // Doppler dip as it passes
-            const double v = 0.25 * swell * (engine(cars.White()) + 0.4 * Saw(hum.Step(f, rate), f / rate));
+            const double v =
+                0.25 * swell * (engine(cars.White()) + 0.4 * Saw(hum.Step(f, rate), f / rate));
             const double pan = from + (1.0 - 2.0 * from) * x;  // crosses from one side
             out.data[(begin + j) * 2] += static_cast<float>(v * (1.0 - pan));
             out.data[(begin + j) * 2 + 1] += static_cast<float>(v * pan);

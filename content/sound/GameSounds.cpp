@@ -10,8 +10,8 @@ namespace {
 struct Finish {
     std::string_view name;
     recipes::Samples (*recipe)(double rate);
-    float peak;          // loudest sample: the mix between sounds is set here
-    double loopBlend;    // s blended across a loop's seam; 0 for one-shots
+    float peak;        // loudest sample: the mix between sounds is set here
+    double loopBlend;  // s blended across a loop's seam; 0 for one-shots
     synth::Blend blend = synth::Blend::Linear;
 };
 
@@ -32,13 +32,19 @@ constexpr std::array<Finish, kAllGameSounds.size()> kFinish = {{
     {"Fireworks", recipes::Fireworks, 0.85f, 0.0},
 }};
 
-const Finish& Of(GameSound sound) { return kFinish[static_cast<std::size_t>(sound)]; }
+const Finish& Of(GameSound sound) {
+    return kFinish[static_cast<std::size_t>(sound)];
+}
 
 }  // namespace
 
-std::string_view GameSoundName(GameSound sound) { return Of(sound).name; }
+std::string_view GameSoundName(GameSound sound) {
+    return Of(sound).name;
+}
 
-bool GameSoundLoops(GameSound sound) { return Of(sound).loopBlend > 0.0; }
+bool GameSoundLoops(GameSound sound) {
+    return Of(sound).loopBlend > 0.0;
+}
 
 std::shared_ptr<AudioClip> SynthesiseSound(GameSound sound, int rate) {
     const Finish& f = Of(sound);

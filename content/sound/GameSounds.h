@@ -13,22 +13,22 @@ enum class GameSound {
     CallRing,       // the phone ringing with a new job
     PassengerCall,  // the passenger's "taxi!" whistle
     Horn,
-    EngineLoop,     // looping engine at kEngineLoopRpm; pitch follows rpm
-    Skid,           // looping tyre squeal
+    EngineLoop,  // looping engine at kEngineLoopRpm; pitch follows rpm
+    Skid,        // looping tyre squeal
     Coin,
-    Chest,          // mystery box: creak and fanfare
-    Crash,          // soft thud with a little clatter
-    Rain,           // looping hiss with drops
-    TrafficHum,     // looping distant traffic
+    Chest,       // mystery box: creak and fanfare
+    Crash,       // soft thud with a little clatter
+    Rain,        // looping hiss with drops
+    TrafficHum,  // looping distant traffic
     ButtonClick,
     Cheers,
     Fireworks,
 };
 
 inline constexpr std::array kAllGameSounds = {
-    GameSound::CallRing, GameSound::PassengerCall, GameSound::Horn,       GameSound::EngineLoop,
-    GameSound::Skid,     GameSound::Coin,          GameSound::Chest,      GameSound::Crash,
-    GameSound::Rain,     GameSound::TrafficHum,    GameSound::ButtonClick, GameSound::Cheers,
+    GameSound::CallRing,  GameSound::PassengerCall, GameSound::Horn,        GameSound::EngineLoop,
+    GameSound::Skid,      GameSound::Coin,          GameSound::Chest,       GameSound::Crash,
+    GameSound::Rain,      GameSound::TrafficHum,    GameSound::ButtonClick, GameSound::Cheers,
     GameSound::Fireworks,
 };
 

@@ -10,7 +10,9 @@ using namespace synth;
 
 namespace {
 
-std::size_t Frames(double seconds, double rate) { return static_cast<std::size_t>(seconds * rate); }
+std::size_t Frames(double seconds, double rate) {
+    return static_cast<std::size_t>(seconds * rate);
+}
 
 // A small bell: a fundamental, its octave and a soft inharmonic partial, struck and decaying.
 void Bell(std::vector<float>& out, double rate, double at, double hz, double decay, double gain) {
@@ -18,7 +20,8 @@ void Bell(std::vector<float>& out, double rate, double at, double hz, double dec
     const std::size_t count = Frames(decay * 7.0, rate);
     for (std::size_t k = 0; k < count && begin + k < out.size(); ++k) {
         const double t = k / rate;
-        const double v = std::sin(kTau * hz * t) + 0.35 * std::sin(kTau * 2.0 * hz * t) * std::exp(-t / (decay * 0.5)) +
+        const double v = std::sin(kTau * hz * t) +
+                         0.35 * std::sin(kTau * 2.0 * hz * t) * std::exp(-t / (decay * 0.5)) +
                          0.12 * std::sin(kTau * 2.76 * hz * t) * std::exp(-t / (decay * 0.3));
         out[begin + k] += static_cast<float>(gain * v * AttackDecay(t, 0.002, decay));
     }
@@ -35,7 +38,8 @@ void Brass(std::vector<float>& out, double rate, double at, double length, doubl
         const double vibrato = 1.0 + 0.006 * std::sin(kTau * 5.5 * t) * std::min(1.0, t / 0.3);
         filter.SetLowPass(600.0 + 3200.0 * swell, 1.2, rate);
         const double f = hz * vibrato;
-        out[begin + k] += static_cast<float>(gain * swell * filter(Saw(phase.Step(f, rate), f / rate)));
+        out[begin + k] +=
+            static_cast<float>(gain * swell * filter(Saw(phase.Step(f, rate), f / rate)));
     }
 }
 
@@ -64,12 +68,14 @@ Samples Chest(double rate) {
         const double t = i / rate;
         double impulse = 0.0;
         if (t >= nextClick) {
-            const double clickRate = 45.0 + 45.0 * std::sin(kTau * t / 1.2) + noise.Range(-8.0, 8.0);
+            const double clickRate =
+                45.0 + 45.0 * std::sin(kTau * t / 1.2) + noise.Range(-8.0, 8.0);
             nextClick = t + 1.0 / std::max(20.0, clickRate);
             impulse = noise.Range(0.6, 1.0);
         }
         const double swell = Gate(t, 0.6, 0.08, 0.2);
-        out.data[i] += static_cast<float>(swell * (6.0 * woodLow(impulse) + 4.0 * woodHigh(impulse)));
+        out.data[i] +=
+            static_cast<float>(swell * (6.0 * woodLow(impulse) + 4.0 * woodHigh(impulse)));
     }
     // Fanfare: C5 E5 G5, then a held C major chord, over a sparkle of bells.
     constexpr double kC5 = 523.25, kE5 = 659.25, kG5 = 783.99, kC6 = 1046.5;
@@ -78,7 +84,8 @@ Samples Chest(double rate) {
     Brass(out.data, rate, 0.95, 0.16, kG5, 0.5);
     for (double hz : {kC5, kE5, kG5, kC6}) Brass(out.data, rate, 1.10, 1.1, hz, 0.3);
     for (int k = 0; k < 8; ++k)
-        Bell(out.data, rate, 1.1 + 0.09 * k, kC6 * std::pow(2.0, noise.Range(0.5, 1.4)), 0.08, 0.12);
+        Bell(out.data, rate, 1.1 + 0.09 * k, kC6 * std::pow(2.0, noise.Range(0.5, 1.4)), 0.08,
+             0.12);
     return out;
 }
 
@@ -100,19 +107,22 @@ Samples Cheers(double rate) {
         Biquad f1 = Biquad::BandPass(f[0], 5.0, rate), f2 = Biquad::BandPass(f[1], 6.0, rate);
         Phase phase;
         const std::size_t begin = Frames(start, rate);
-        for (std::size_t k = 0; k < Frames(length, rate) && begin + k < Frames(kLength, rate); ++k) {
+        for (std::size_t k = 0; k < Frames(length, rate) && begin + k < Frames(kLength, rate);
+             ++k) {
             const double t = k / rate;
             const double rise = 1.0 + (glide - 1.0) * std::min(1.0, t / 0.25);
             const double hz = pitch * rise * (1.0 + 0.02 * std::sin(kTau * 5.0 * t + v));
             const double source = Saw(phase.Step(hz, rate), hz / rate) + 0.3 * noise.White();
-            const double voice = gain * Gate(t, length, 0.08, 0.5) * (f1(source) + 0.6 * f2(source));
+            const double voice =
+                gain * Gate(t, length, 0.08, 0.5) * (f1(source) + 0.6 * f2(source));
             out.data[(begin + k) * 2] += static_cast<float>(voice * (1.0 - pan));
             out.data[(begin + k) * 2 + 1] += static_cast<float>(voice * pan);
         }
     }
     // Applause: many short bursts of noise, thickest in the middle.
     for (int c = 0; c < 160; ++c) {
-        const double at = kLength * std::clamp(0.45 + 0.22 * (noise.White() + noise.White()), 0.02, 0.95);
+        const double at =
+            kLength * std::clamp(0.45 + 0.22 * (noise.White() + noise.White()), 0.02, 0.95);
         const double pan = noise.Uniform();
         Biquad clap = Biquad::BandPass(noise.Range(900.0, 2200.0), 1.5, rate);
         const std::size_t begin = Frames(at, rate);
@@ -145,11 +155,13 @@ Samples Fireworks(double rate) {
         if (t < kBurst) {
             const double x = t / kBurst;
             const double hz = 900.0 + 1800.0 * x;
-            v += (0.35 * Sine(whistle.Step(hz, rate)) + 0.15 * hiss(noise.White())) * x * Gate(t, kBurst, 0.05, 0.03);
+            v += (0.35 * Sine(whistle.Step(hz, rate)) + 0.15 * hiss(noise.White())) * x *
+                 Gate(t, kBurst, 0.05, 0.03);
         } else {
             const double a = t - kBurst;
             v += 1.2 * boom(noise.White()) * AttackDecay(a, 0.002, 0.3);
-            v += 1.0 * Sine(thump.Step(55.0 + 40.0 * std::exp(-a / 0.08), rate)) * AttackDecay(a, 0.003, 0.25);
+            v += 1.0 * Sine(thump.Step(55.0 + 40.0 * std::exp(-a / 0.08), rate)) *
+                 AttackDecay(a, 0.003, 0.25);
         }
         out.data[i] = static_cast<float>(v);
     }
@@ -160,7 +172,8 @@ Samples Fireworks(double rate) {
         const std::size_t begin = Frames(at, rate);
         const double gain = noise.Range(0.1, 0.35) * (1.2 - (at - kBurst) / 2.4);
         for (std::size_t j = 0; j < Frames(0.02, rate) && begin + j < out.data.size(); ++j)
-            out.data[begin + j] += static_cast<float>(gain * 4.0 * pop(noise.White()) * AttackDecay(j / rate, 0.0003, 0.003));
+            out.data[begin + j] += static_cast<float>(gain * 4.0 * pop(noise.White()) *
+                                                      AttackDecay(j / rate, 0.0003, 0.003));
     }
     for (float& s : out.data) s = static_cast<float>(SoftClip(s));
     return out;

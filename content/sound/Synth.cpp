@@ -17,7 +17,9 @@ double PolyBlep(double t, double dt) {
     return 0.0;
 }
 
-double Saw(double phase, double increment) { return 2.0 * phase - 1.0 - PolyBlep(phase, increment); }
+double Saw(double phase, double increment) {
+    return 2.0 * phase - 1.0 - PolyBlep(phase, increment);
+}
 
 double Square(double phase, double increment) {
     double v = phase < 0.5 ? 1.0 : -1.0;
@@ -116,9 +118,11 @@ void RemoveOffset(std::span<float> samples, int channels) {
     if (n == 0) return;
     for (int c = 0; c < channels; ++c) {
         double sum = 0.0;
-        for (std::size_t i = 0; i < n; ++i) sum += samples[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
+        for (std::size_t i = 0; i < n; ++i)
+            sum += samples[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
         const auto mean = static_cast<float>(sum / static_cast<double>(n));
-        for (std::size_t i = 0; i < n; ++i) samples[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] -= mean;
+        for (std::size_t i = 0; i < n; ++i)
+            samples[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] -= mean;
     }
 }
 

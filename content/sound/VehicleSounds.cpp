@@ -11,7 +11,9 @@ namespace cabbie::recipes {
 using namespace synth;
 
 namespace {
-std::size_t Frames(double seconds, double rate) { return static_cast<std::size_t>(seconds * rate); }
+std::size_t Frames(double seconds, double rate) {
+    return static_cast<std::size_t>(seconds * rate);
+}
 }  // namespace
 
 Samples EngineLoop(double rate) {
@@ -66,11 +68,13 @@ Samples EngineLoop(double rate) {
         double thump = 0.0;
         for (std::size_t f = next; f < firings.size() && firings[f].at <= t; ++f) {
             const double age = t - firings[f].at;
-            thump += firings[f].gain * std::sin(kTau * firings[f].hz * age) * std::exp(-age / 0.005);
+            thump +=
+                firings[f].gain * std::sin(kTau * firings[f].hz * age) * std::exp(-age / 0.005);
         }
         const double throb = std::pow(0.5 + 0.5 * std::cos(kTau * kFiring * t), 2.0);
         const double exhaust = exhaustTone(random.White()) * throb;
-        out.data[i] = static_cast<float>(SoftClip(warmth(0.35 * body + 0.6 * thump + 1.2 * exhaust)));
+        out.data[i] =
+            static_cast<float>(SoftClip(warmth(0.35 * body + 0.6 * thump + 1.2 * exhaust)));
     }
     return out;
 }

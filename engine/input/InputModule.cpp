@@ -8,10 +8,14 @@
 
 namespace cabbie {
 
-InputModule::InputModule() { SetAxes(DefaultInputAxes()); }
+InputModule::InputModule() {
+    SetAxes(DefaultInputAxes());
+}
 InputModule::~InputModule() = default;
 
-void InputModule::OnSdlEvent(const SDL_Event& event) { devices_.HandleEvent(event); }
+void InputModule::OnSdlEvent(const SDL_Event& event) {
+    devices_.HandleEvent(event);
+}
 
 ScriptedInput& InputModule::UseScriptedInput() {
     if (scripted_) return *scripted_;
@@ -28,7 +32,9 @@ void InputModule::UseSource(std::unique_ptr<InputSource> source) {
     replay_ = nullptr;
 }
 
-void InputModule::UseDevices() { UseSource(nullptr); }
+void InputModule::UseDevices() {
+    UseSource(nullptr);
+}
 
 bool InputModule::StartReplay(const std::filesystem::path& file, std::string* error) {
     std::string why;
@@ -82,9 +88,11 @@ void InputModule::AddAxis(InputAxis axis) {
 
 float InputModule::RawValue(const InputAxis& axis) const {
     switch (axis.type) {
-        case AxisType::KeyOrMouseButton: return ButtonTarget(axis, state_.held);
+        case AxisType::KeyOrMouseButton:
+            return ButtonTarget(axis, state_.held);
         case AxisType::GamepadAxis:
-            return ShapeGamepadAxis(axis, state_.gamepadAxes[static_cast<std::size_t>(axis.gamepadAxis)]);
+            return ShapeGamepadAxis(axis,
+                                    state_.gamepadAxes[static_cast<std::size_t>(axis.gamepadAxis)]);
         case AxisType::MouseMovement: {
             const float v = axis.mouseAxis == MouseAxis::X   ? state_.mouseDelta.x
                             : axis.mouseAxis == MouseAxis::Y ? state_.mouseDelta.y
@@ -173,7 +181,8 @@ void InputModule::RemoveVirtualAxis(std::string_view name) {
 
 void InputModule::SetVirtualButton(std::string_view name, bool held) {
     auto it = virtualButtons_.find(name);
-    if (it == virtualButtons_.end()) it = virtualButtons_.emplace(std::string(name), VirtualButton{}).first;
+    if (it == virtualButtons_.end())
+        it = virtualButtons_.emplace(std::string(name), VirtualButton{}).first;
     VirtualButton& b = it->second;
     if (held && !b.held) b.pressedSince = true;
     if (!held && b.held) b.releasedSince = true;

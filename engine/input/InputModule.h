@@ -27,7 +27,7 @@
 namespace cabbie {
 
 class InputModule : public EngineModule, public SdlEventListener {
-public:
+  public:
     // Largest tilt the keys or a stick stand in for when the device has no accelerometer.
     static constexpr float kMaximumStandInTilt = 45.0f;  // degrees
 
@@ -97,7 +97,7 @@ public:
 
     const InputState& state() const { return state_; }
 
-private:
+  private:
     struct VirtualButton {
         bool held = false;
         bool pressedSince = false;
@@ -113,8 +113,7 @@ private:
     float RawValue(const InputAxis& axis) const;
     // The strongest of the axes called `name` and its virtual axis; nothing if none exists.
     std::optional<float> Strongest(std::string_view name, bool raw) const;
-    bool AnyButton(std::string_view name, bool VirtualButton::*latched,
-                   const KeySet& keys) const;
+    bool AnyButton(std::string_view name, bool VirtualButton::*latched, const KeySet& keys) const;
     void WarnUnknown(std::string_view name) const;
 
     SdlInputDevice devices_;

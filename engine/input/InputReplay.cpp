@@ -21,8 +21,8 @@ std::unique_ptr<InputReplay> InputReplay::Load(const std::filesystem::path& file
         ++lineNumber;
         if (line.empty()) continue;
         auto frame = ParseRecordedFrame(line);
-        if (!frame) return fail(file.string() + ": unreadable frame on line " +
-                                std::to_string(lineNumber));
+        if (!frame)
+            return fail(file.string() + ": unreadable frame on line " + std::to_string(lineNumber));
         frames.push_back(std::move(*frame));
     }
     return std::make_unique<InputReplay>(std::move(frames));

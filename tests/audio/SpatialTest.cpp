@@ -46,8 +46,9 @@ TEST(Doppler, ShiftsPitchWithApproachAndRetreat) {
           DopplerCase{"passing sideways", {v, 0, 0}, {0, 0, 0}, 1.0f, 1.0f},
           DopplerCase{"half strength", {0, 0, v}, {0, 0, 0}, 0.5f, c / (c - 0.5f * v)},
           DopplerCase{"off", {0, 0, v}, {0, 0, 0}, 0.0f, 1.0f}})
-        EXPECT_NEAR(DopplerFactor({0, 0, 0}, d.sourceVelocity, {0, 0, 10}, d.listenerVelocity, d.level),
-                    d.factor, 1e-5f)
+        EXPECT_NEAR(
+            DopplerFactor({0, 0, 0}, d.sourceVelocity, {0, 0, 10}, d.listenerVelocity, d.level),
+            d.factor, 1e-5f)
             << d.what;
     // Faster than sound stays finite and positive.
     const float supersonic = DopplerFactor({0, 0, 0}, {0, 0, 2 * c}, {0, 0, 10}, {0, 0, 0}, 1.0f);
@@ -57,7 +58,7 @@ TEST(Doppler, ShiftsPitchWithApproachAndRetreat) {
 
 // Moves its object by `velocity` m/s of game time every frame.
 class Mover : public Component {
-public:
+  public:
     Vector3 velocity{0.0f};
     void Update() override {
         transform().setPosition(transform().position() + velocity * Time::deltaTime());
@@ -65,7 +66,7 @@ public:
 };
 
 class Spatial : public AudioFixture {
-protected:
+  protected:
     void SetUp() override {
         GameObject& ear = GameObject::Create("Main Camera");
         ear.AddComponent<AudioListener>();

@@ -15,8 +15,9 @@ struct TempFile {
     std::filesystem::path path;
     explicit TempFile(const char* name)
         : path(std::filesystem::temp_directory_path() /
-               (std::string(name) + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {}
+               (std::string(name) + "-" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {}
     ~TempFile() { std::filesystem::remove(path); }
 };
 
@@ -44,7 +45,9 @@ void Drive(ScriptedInput& s, long frame) {
     if (frame == 80) s.Release(KeyCode::UpArrow);
 }
 
-double FrameSeconds(int i) { return 1.0 / 60.0 + 0.003 * std::sin(i * 0.7); }
+double FrameSeconds(int i) {
+    return 1.0 / 60.0 + 0.003 * std::sin(i * 0.7);
+}
 
 std::vector<Seen> Watch(TestWorld& world, InputModule& input, int frames,
                         const std::vector<double>& seconds) {

@@ -31,11 +31,11 @@ struct Expect {
 // What each sound is for decides its length and layout: short cues, mono for anything
 // placed in the world, stereo for the wide ambience and the crowd.
 constexpr Expect kExpected[] = {
-    {GameSound::CallRing, 1.0, 3.0, 1},    {GameSound::PassengerCall, 0.5, 1.5, 1},
-    {GameSound::Horn, 0.3, 1.2, 1},        {GameSound::EngineLoop, 0.5, 2.0, 1},
-    {GameSound::Skid, 0.8, 3.0, 1},        {GameSound::Coin, 0.2, 1.0, 1},
-    {GameSound::Chest, 1.0, 3.0, 1},       {GameSound::Crash, 0.4, 2.0, 1},
-    {GameSound::Rain, 2.0, 8.0, 2},        {GameSound::TrafficHum, 3.0, 10.0, 2},
+    {GameSound::CallRing, 1.0, 3.0, 1},      {GameSound::PassengerCall, 0.5, 1.5, 1},
+    {GameSound::Horn, 0.3, 1.2, 1},          {GameSound::EngineLoop, 0.5, 2.0, 1},
+    {GameSound::Skid, 0.8, 3.0, 1},          {GameSound::Coin, 0.2, 1.0, 1},
+    {GameSound::Chest, 1.0, 3.0, 1},         {GameSound::Crash, 0.4, 2.0, 1},
+    {GameSound::Rain, 2.0, 8.0, 2},          {GameSound::TrafficHum, 3.0, 10.0, 2},
     {GameSound::ButtonClick, 0.02, 0.15, 1}, {GameSound::Cheers, 1.5, 5.0, 2},
     {GameSound::Fireworks, 1.5, 5.0, 1},
 };
@@ -159,8 +159,9 @@ TEST(GameSounds, EnginePitchFollowsTheRevs) {
     struct Case {
         float rpm, pitch;
     };
-    for (auto [rpm, pitch] : {Case{kEngineLoopRpm, 1.0f}, Case{3000.0f, 2.0f}, Case{kEngineIdleRpm, 800.0f / 1500.0f},
-                              Case{0.0f, 0.5f}, Case{9000.0f, 3.5f}})
+    for (auto [rpm, pitch] :
+         {Case{kEngineLoopRpm, 1.0f}, Case{3000.0f, 2.0f}, Case{kEngineIdleRpm, 800.0f / 1500.0f},
+          Case{0.0f, 0.5f}, Case{9000.0f, 3.5f}})
         EXPECT_NEAR(EngineSoundPitch(rpm), pitch, 1e-6f) << rpm;
 }
 
@@ -177,7 +178,9 @@ TEST(SoundLibrary, MakesEachClipOnceAndSharesIt) {
 TEST(GameSounds, EverySoundCanBeWrittenAsAWavFileToListenTo) {
     namespace fs = std::filesystem;
     const char* keep = std::getenv("CABBIE_SOUND_DIR");
-    const fs::path dir = keep ? fs::path(keep) : fs::temp_directory_path() / ("cabbie-sounds-" + std::to_string(::getpid()));
+    const fs::path dir =
+        keep ? fs::path(keep)
+             : fs::temp_directory_path() / ("cabbie-sounds-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     for (GameSound s : kAllGameSounds) {
         const auto& clip = Library().Get(s);

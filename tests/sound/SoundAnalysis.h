@@ -13,7 +13,8 @@ namespace cabbie::testkit {
 inline std::vector<double> Channel(const AudioClip& clip, int channel) {
     std::vector<double> out;
     const auto data = clip.data();
-    for (std::size_t i = static_cast<std::size_t>(channel); i < data.size(); i += static_cast<std::size_t>(clip.channels()))
+    for (std::size_t i = static_cast<std::size_t>(channel); i < data.size();
+         i += static_cast<std::size_t>(clip.channels()))
         out.push_back(data[i]);
     return out;
 }
