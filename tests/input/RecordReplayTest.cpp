@@ -94,6 +94,46 @@ TEST(RecordReplay, ReplayReadsEveryFrameExactlyAsRecorded) {
     EXPECT_EQ(input.replay()->NextFrameSeconds(), std::nullopt);
 }
 
+// Steers like a taxi from the axes, so any drift in replayed input moves it elsewhere.
+class Driver : public Component {
+  public:
+    void Update() override {
+        Transform& t = transform();
+        heading += 90.0f * Input::GetAxis("Horizontal") * Time::deltaTime();
+        t.setRotation(math::Euler(0.0f, heading, 0.0f));
+        t.setPosition(t.position() +
+                      t.forward() * (12.0f * Input::GetAxis("Vertical") * Time::deltaTime()));
+        if (Input::GetButtonDown("Jump")) t.setPosition(t.position() + Vector3(0.0f, 1.0f, 0.0f));
+        for (const Touch& touch : Input::touches())
+            if (touch.phase == TouchPhase::Moved)
+                t.setPosition(t.position() + Vector3(touch.deltaPosition.x * 0.01f, 0.0f, 0.0f));
+    }
+    float heading = 0.0f;
+};
+
+TEST(RecordReplay, AReplayedDriveEndsInTheSamePose) {
+    TempFile file("cabbie-drive");
+    auto drive = [&](bool record) {
+        TestWorld world;
+        auto& input = world.engine().EnsureModule<InputModule>();
+        if (record) {
+            input.UseScriptedInput().SetScript(Drive);
+            EXPECT_TRUE(input.StartRecording(file.path));
+        } else {
+            EXPECT_TRUE(input.StartReplay(file.path));
+        }
+        auto& taxi = GameObject::Create("taxi").AddComponent<Driver>();
+        for (int i = 0; i < 100; ++i)
+            world.Frame(record ? FrameSeconds(i) : *input.replay()->NextFrameSeconds());
+        return std::pair{taxi.transform().position(), taxi.transform().rotation()};
+    };
+    const auto recorded = drive(true);
+    const auto replayed = drive(false);
+    EXPECT_GT(glm::length(recorded.first), 1.0f);  // it did go somewhere
+    EXPECT_EQ(replayed.first, recorded.first);
+    EXPECT_EQ(replayed.second, recorded.second);
+}
+
 TEST(RecordReplay, AfterTheLastFrameEverythingIsLetGo) {
     RecordedFrame f;
     f.frameSeconds = 0.02;
