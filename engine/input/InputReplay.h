@@ -26,12 +26,15 @@ class InputReplay : public InputSource {
     // the same frame times; nothing once the recording is used up.
     std::optional<double> NextFrameSeconds() const;
     bool finished() const { return next_ >= frames_.size(); }
+    // The recorded frame the last latch played; null once the recording is used up.
+    const RecordedFrame* lastPlayed() const { return lastPlayed_; }
     std::size_t frameCount() const { return frames_.size(); }
     std::size_t framesPlayed() const { return next_; }
 
   private:
     std::vector<RecordedFrame> frames_;
     std::size_t next_ = 0;
+    const RecordedFrame* lastPlayed_ = nullptr;
 };
 
 }  // namespace cabbie

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -134,6 +135,42 @@ TEST(RecordReplay, AReplayedDriveEndsInTheSamePose) {
     EXPECT_EQ(replayed.second, recorded.second);
 }
 
+TEST(RecordReplay, OnScreenControlsReplayWithoutTheirWidgets) {
+    TempFile file("cabbie-widgets");
+    struct Widgets {
+        float joystick;
+        bool held, down, up;
+        bool operator==(const Widgets&) const = default;
+    };
+    auto play = [&](bool record) {
+        TestWorld world;
+        auto& input = world.engine().EnsureModule<InputModule>();
+        if (record) {
+            input.UseScriptedInput();
+            EXPECT_TRUE(input.StartRecording(file.path));
+        } else {
+            EXPECT_TRUE(input.StartReplay(file.path));
+        }
+        std::vector<Widgets> seen;
+        for (int i = 0; i < 40; ++i) {
+            world.Frame();
+            seen.push_back({input.GetAxis("HorizontalJoystick"), input.GetButton("Nitro"),
+                            input.GetButtonDown("Nitro"), input.GetButtonUp("Nitro")});
+            // The widgets answer fingers in the UI pass, after the frame's Update. In the
+            // replay they play along wrongly and must not be heard.
+            const float sign = record ? 1.0f : -1.0f;
+            input.SetVirtualAxis("HorizontalJoystick", sign * std::sin(i * 0.3f));
+            input.SetVirtualButton("Nitro", record ? i % 7 < 3 : i % 2 == 0);
+        }
+        return seen;
+    };
+    const auto recorded = play(true);
+    const auto replayed = play(false);
+    EXPECT_EQ(replayed, recorded);
+    EXPECT_TRUE(
+        std::any_of(recorded.begin(), recorded.end(), [](const Widgets& w) { return w.down; }));
+}
+
 TEST(RecordReplay, AfterTheLastFrameEverythingIsLetGo) {
     RecordedFrame f;
     f.frameSeconds = 0.02;
@@ -169,6 +206,8 @@ TEST(RecordReplay, FramesSurviveTheTextFormExactly) {
     f.state.hasAccelerometer = true;
     f.state.acceleration = {0.7071068f, 0.0f, -0.7071068f};
     f.state.screenSize = {2400.0f, 1080.0f};
+    f.virtualAxes = {{"HorizontalJoystick", -0.33333334f}, {"odd name;x:=%,", 1e-20f}};
+    f.virtualButtons = {{"Nitro", true, true, false}, {"Hand Brake", false, false, true}};
     const auto back = ParseRecordedFrame(FormatRecordedFrame(f));
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, f);
@@ -185,7 +224,9 @@ TEST(RecordReplay, DamagedRecordingsAreRefused) {
           Case{"unknown key", "cabbie-input 1\ndt=0.01 held=Warp\n"},
           Case{"bad number", "cabbie-input 1\ndt=zero held=-\n"},
           Case{"short mouse", "cabbie-input 1\ndt=0.01 mouse=1,2\n"},
-          Case{"bad touch phase", "cabbie-input 1\ndt=0.01 touch=0:Q:1:1:0:0\n"}}) {
+          Case{"bad touch phase", "cabbie-input 1\ndt=0.01 touch=0:Q:1:1:0:0\n"},
+          Case{"cut escape", "cabbie-input 1\ndt=0.01 vaxis=Steer%2:1\n"},
+          Case{"bad button flags", "cabbie-input 1\ndt=0.01 vbutton=Nitro:hd\n"}}) {
         TempFile file("cabbie-bad");
         std::ofstream(file.path) << text;
         std::string error;
