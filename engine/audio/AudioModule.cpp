@@ -76,21 +76,23 @@ bool AudioModule::Advance(Voice& v, double dt) {
 
 void AudioModule::EndFrame() {
     for (AudioSource* s : std::vector<AudioSource*>(sources_)) s->SyncVoices(*this);
-    FollowListener();
+    FollowListener(true);
     for (Voice& v : voices_) Refresh(v);
     backend_->EndFrame();
 }
 
-void AudioModule::FollowListener() {
+void AudioModule::FollowListener(bool endOfFrame) {
     if (listeners_.empty()) return;  // the last pose stays
     const Transform& t = listeners_.back()->transform();
     listenerPosition_ = t.position();
     listenerRotation_ = t.rotation();
-    const float dt = Time::deltaTime();
-    listenerVelocity_ = lastListenerPosition_ && dt > 0.0f
-                            ? (listenerPosition_ - *lastListenerPosition_) / dt
-                            : Vector3(0.0f);
-    lastListenerPosition_ = listenerPosition_;
+    if (endOfFrame) {  // velocity is measured over whole frames only
+        const float dt = Time::deltaTime();
+        listenerVelocity_ = lastListenerPosition_ && dt > 0.0f
+                                ? (listenerPosition_ - *lastListenerPosition_) / dt
+                                : Vector3(0.0f);
+        lastListenerPosition_ = listenerPosition_;
+    }
     backend_->SetListener(listenerPosition_, listenerRotation_);
 }
 
@@ -133,7 +135,7 @@ void AudioModule::Refresh(Voice& v) {
 AudioModule::VoiceId AudioModule::Play(std::shared_ptr<const AudioClip> clip,
                                        const VoiceSettings& settings) {
     if (!clip) return 0;
-    FollowListener();  // a sound started before the first frame still hears the listener
+    FollowListener(false);  // a sound started before the first frame still hears the listener
     Voice v;
     v.id = nextVoice_++;
     v.clip = std::move(clip);
@@ -199,7 +201,9 @@ void AudioModule::Register(AudioSource& source) {
         sources_.push_back(&source);
 }
 
-void AudioModule::Unregister(AudioSource& source) { std::erase(sources_, &source); }
+void AudioModule::Unregister(AudioSource& source) {
+    std::erase(sources_, &source);
+}
 
 void AudioModule::Register(AudioListener& listener) {
     if (std::find(listeners_.begin(), listeners_.end(), &listener) != listeners_.end()) return;

@@ -34,7 +34,7 @@ struct VoiceSettings {
 };
 
 class AudioModule : public EngineModule {
-public:
+  public:
     using VoiceId = std::uint32_t;  // 0 is never a voice
 
     // Without a backend it plays on the null device.
@@ -77,7 +77,7 @@ public:
     void Unregister(AudioListener& listener);
     Vector3 listenerPosition() const { return listenerPosition_; }
 
-private:
+  private:
     struct Voice {
         VoiceId id = 0;
         std::shared_ptr<const AudioClip> clip;
@@ -91,12 +91,14 @@ private:
 
     Voice* Find(VoiceId voice);
     const Voice* Find(VoiceId voice) const;
-    bool Held(const Voice& v) const { return v.pausedBySource || (paused_ && !v.settings.ignoreListenerPause); }
+    bool Held(const Voice& v) const {
+        return v.pausedBySource || (paused_ && !v.settings.ignoreListenerPause);
+    }
     VoiceParams Mix(const Voice& v) const;
     // Moves the voice on by `dt` real seconds; true when it has ended.
     static bool Advance(Voice& v, double dt);
     void Refresh(Voice& v);  // pushes the mix and the pause state to the device
-    void FollowListener();
+    void FollowListener(bool endOfFrame);
 
     std::unique_ptr<AudioBackend> backend_;
     std::vector<Voice> voices_;

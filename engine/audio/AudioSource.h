@@ -13,7 +13,7 @@
 namespace cabbie {
 
 class AudioSource : public Component {
-public:
+  public:
     std::shared_ptr<const AudioClip> clip;
     float volume = 1.0f;  // 0..1
     float pitch = 1.0f;   // playback rate
@@ -21,9 +21,9 @@ public:
     bool mute = false;
     bool playOnAwake = true;
     bool ignoreListenerPause = false;
-    float spatialBlend = 0.0f;  // 0 flat, 1 placed at this object in the world
-    float minDistance = 1.0f;   // m: full volume nearer than this
-    float maxDistance = 500.0f; // m
+    float spatialBlend = 0.0f;   // 0 flat, 1 placed at this object in the world
+    float minDistance = 1.0f;    // m: full volume nearer than this
+    float maxDistance = 500.0f;  // m
     AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
     float dopplerLevel = 1.0f;
 
@@ -45,7 +45,7 @@ public:
     // Hands the current settings and world pose to the voices (the audio module, each frame).
     void SyncVoices(AudioModule& audio);
 
-private:
+  private:
     VoiceSettings Settings(float volumeScale, bool looping) const;
     static AudioModule& Audio();
     void Forget(AudioModule& audio);  // drops voices that have ended

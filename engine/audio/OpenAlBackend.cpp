@@ -12,7 +12,9 @@ namespace cabbie {
 namespace {
 
 // The game's world is left-handed (+Z forward); OpenAL's is right-handed (-Z forward).
-void SetVector(ALuint source, ALenum what, Vector3 v) { alSource3f(source, what, v.x, v.y, -v.z); }
+void SetVector(ALuint source, ALenum what, Vector3 v) {
+    alSource3f(source, what, v.x, v.y, -v.z);
+}
 
 void Apply(ALuint source, const VoiceParams& p) {
     alSourcef(source, AL_GAIN, std::max(0.0f, p.gain));
@@ -53,13 +55,15 @@ OpenAlBackend::OpenAlBackend(ALCdevice* device, ALCcontext* context)
 }
 
 OpenAlBackend::~OpenAlBackend() {
+    // Another device may have taken over (a backend swap): give its context back after.
+    ALCcontext* previous = alcGetCurrentContext();
     alcMakeContextCurrent(context_);
     for (Slot& s : slots_) {
         alSourceStop(s.source);
         alDeleteSources(1, &s.source);
     }
     for (auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer);
-    alcMakeContextCurrent(nullptr);
+    alcMakeContextCurrent(previous == context_ ? nullptr : previous);
     alcDestroyContext(context_);
     alcCloseDevice(device_);
 }

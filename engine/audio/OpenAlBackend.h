@@ -2,19 +2,19 @@
 // OpenAL Soft as the game's speaker. Gains, Doppler and distance are worked out by the audio
 // module, so OpenAL's own distance model and Doppler are switched off and it only mixes and
 // pans. Clips are uploaded once as 16-bit buffers and freed when the last owner lets go.
+#include <AL/alc.h>  // its device and context types differ between OpenAL Soft versions
+
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <AL/alc.h>  // its device and context types differ between OpenAL Soft versions
 
 #include "engine/audio/AudioBackend.h"
 
 namespace cabbie {
 
 class OpenAlBackend : public AudioBackend {
-public:
+  public:
     // Sources the game may sound at once; further voices are tracked but silent.
     static constexpr int kMaximumVoices = 64;
 
@@ -37,7 +37,7 @@ public:
     // Sample frames rendered per second by the device.
     int outputFrequency() const { return frequency_; }
 
-private:
+  private:
     struct Slot {
         unsigned source = 0;
         std::shared_ptr<const AudioClip> clip;  // null: free

@@ -36,8 +36,10 @@ float Sample(const unsigned char* p, int bits, bool isFloat) {
         return f;
     }
     switch (bits) {
-        case 8: return (static_cast<float>(p[0]) - 128.0f) / 128.0f;
-        case 16: return static_cast<float>(static_cast<std::int16_t>(p[0] | (p[1] << 8))) / 32768.0f;
+        case 8:
+            return (static_cast<float>(p[0]) - 128.0f) / 128.0f;
+        case 16:
+            return static_cast<float>(static_cast<std::int16_t>(p[0] | (p[1] << 8))) / 32768.0f;
         case 24: {
             std::int32_t v = p[0] | (p[1] << 8) | (p[2] << 16);
             if (v & 0x800000) v -= 0x1000000;
@@ -119,7 +121,8 @@ std::shared_ptr<AudioClip> ReadWav(const std::filesystem::path& file, std::strin
     samples.reserve(dataSize / frameBytes * static_cast<std::size_t>(kept));
     for (std::size_t f = 0; f + frameBytes <= dataSize; f += frameBytes)
         for (int c = 0; c < kept; ++c)
-            samples.push_back(Sample(&bytes[dataAt + f + static_cast<std::size_t>(c) * step], bits, isFloat));
+            samples.push_back(
+                Sample(&bytes[dataAt + f + static_cast<std::size_t>(c) * step], bits, isFloat));
     return AudioClip::Create(file.stem().string(), kept, rate, std::move(samples));
 }
 

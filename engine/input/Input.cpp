@@ -4,6 +4,8 @@
 
 namespace cabbie {
 
-InputModule& Input::module() { return Engine::Current().EnsureModule<InputModule>(); }
+InputModule& Input::module() {
+    return Engine::Current().EnsureModule<InputModule>();
+}
 
 }  // namespace cabbie

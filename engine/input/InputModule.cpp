@@ -8,10 +8,14 @@
 
 namespace cabbie {
 
-InputModule::InputModule() { SetAxes(DefaultInputAxes()); }
+InputModule::InputModule() {
+    SetAxes(DefaultInputAxes());
+}
 InputModule::~InputModule() = default;
 
-void InputModule::OnSdlEvent(const SDL_Event& event) { devices_.HandleEvent(event); }
+void InputModule::OnSdlEvent(const SDL_Event& event) {
+    devices_.HandleEvent(event);
+}
 
 ScriptedInput& InputModule::UseScriptedInput() {
     if (scripted_) return *scripted_;
@@ -28,7 +32,9 @@ void InputModule::UseSource(std::unique_ptr<InputSource> source) {
     replay_ = nullptr;
 }
 
-void InputModule::UseDevices() { UseSource(nullptr); }
+void InputModule::UseDevices() {
+    UseSource(nullptr);
+}
 
 bool InputModule::StartReplay(const std::filesystem::path& file, std::string* error) {
     std::string why;
@@ -62,10 +68,36 @@ void InputModule::BeginFrame() {
         button.pressedSince = button.releasedSince = false;
     }
 
+    if (replay_ && replay_->lastPlayed()) ReplayVirtualControls(*replay_->lastPlayed());
+
     const Clock& clock = Engine::Current().GetClock();
     // Axes smooth in real time, so menus shown at time scale 0 still answer the keys.
     UpdateAxes(static_cast<float>(clock.unscaledDeltaTime));
-    if (recorder_) recorder_->Write({clock.unscaledDeltaTime, state_});
+    if (recorder_) recorder_->Write(Record(clock.unscaledDeltaTime));
+}
+
+RecordedFrame InputModule::Record(double frameSeconds) const {
+    RecordedFrame frame{frameSeconds, state_, {}, {}};
+    for (const auto& [name, value] : virtualAxes_) frame.virtualAxes.push_back({name, value});
+    for (const auto& [name, b] : virtualButtons_)
+        frame.virtualButtons.push_back({name, b.latchedHeld, b.latchedPressed, b.latchedReleased});
+    return frame;
+}
+
+void InputModule::ReplayVirtualControls(const RecordedFrame& frame) {
+    virtualAxes_.clear();
+    for (const VirtualAxisValue& v : frame.virtualAxes) virtualAxes_.emplace(v.name, v.value);
+    for (auto& [name, b] : virtualButtons_) b = VirtualButton{};
+    for (const VirtualButtonValue& v : frame.virtualButtons) {
+        VirtualButton& b = virtualButtons_[v.name];
+        b.held = b.latchedHeld = v.held;
+        b.latchedPressed = v.pressed;
+        b.latchedReleased = v.released;
+    }
+}
+
+bool InputModule::WidgetsIgnored() const {
+    return replay_ && !replay_->finished();
 }
 
 // ---- axes ----
@@ -82,9 +114,11 @@ void InputModule::AddAxis(InputAxis axis) {
 
 float InputModule::RawValue(const InputAxis& axis) const {
     switch (axis.type) {
-        case AxisType::KeyOrMouseButton: return ButtonTarget(axis, state_.held);
+        case AxisType::KeyOrMouseButton:
+            return ButtonTarget(axis, state_.held);
         case AxisType::GamepadAxis:
-            return ShapeGamepadAxis(axis, state_.gamepadAxes[static_cast<std::size_t>(axis.gamepadAxis)]);
+            return ShapeGamepadAxis(axis,
+                                    state_.gamepadAxes[static_cast<std::size_t>(axis.gamepadAxis)]);
         case AxisType::MouseMovement: {
             const float v = axis.mouseAxis == MouseAxis::X   ? state_.mouseDelta.x
                             : axis.mouseAxis == MouseAxis::Y ? state_.mouseDelta.y
@@ -161,6 +195,7 @@ bool InputModule::GetButtonUp(std::string_view name) const {
 }
 
 void InputModule::SetVirtualAxis(std::string_view name, float value) {
+    if (WidgetsIgnored()) return;
     if (auto it = virtualAxes_.find(name); it != virtualAxes_.end())
         it->second = value;
     else
@@ -168,12 +203,15 @@ void InputModule::SetVirtualAxis(std::string_view name, float value) {
 }
 
 void InputModule::RemoveVirtualAxis(std::string_view name) {
+    if (WidgetsIgnored()) return;
     if (auto it = virtualAxes_.find(name); it != virtualAxes_.end()) virtualAxes_.erase(it);
 }
 
 void InputModule::SetVirtualButton(std::string_view name, bool held) {
+    if (WidgetsIgnored()) return;
     auto it = virtualButtons_.find(name);
-    if (it == virtualButtons_.end()) it = virtualButtons_.emplace(std::string(name), VirtualButton{}).first;
+    if (it == virtualButtons_.end())
+        it = virtualButtons_.emplace(std::string(name), VirtualButton{}).first;
     VirtualButton& b = it->second;
     if (held && !b.held) b.pressedSince = true;
     if (!held && b.held) b.releasedSince = true;

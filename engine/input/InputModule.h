@@ -27,7 +27,7 @@
 namespace cabbie {
 
 class InputModule : public EngineModule, public SdlEventListener {
-public:
+  public:
     // Largest tilt the keys or a stick stand in for when the device has no accelerometer.
     static constexpr float kMaximumStandInTilt = 45.0f;  // degrees
 
@@ -66,7 +66,9 @@ public:
 
     // On-screen widgets: an axis such as "HorizontalJoystick" and hold buttons. A virtual
     // axis is read at once; a virtual button's edges show from the next frame, as a key's do.
-    // Where a virtual and a device axis share a name, the one further from 0 wins.
+    // Where a virtual and a device axis share a name, the one further from 0 wins. They are
+    // recorded as they stand when each frame begins; while a replay plays, the recording sets
+    // them and the widgets' own calls are ignored.
     void SetVirtualAxis(std::string_view name, float value);
     void RemoveVirtualAxis(std::string_view name);
     void SetVirtualButton(std::string_view name, bool held);
@@ -97,7 +99,7 @@ public:
 
     const InputState& state() const { return state_; }
 
-private:
+  private:
     struct VirtualButton {
         bool held = false;
         bool pressedSince = false;
@@ -113,9 +115,11 @@ private:
     float RawValue(const InputAxis& axis) const;
     // The strongest of the axes called `name` and its virtual axis; nothing if none exists.
     std::optional<float> Strongest(std::string_view name, bool raw) const;
-    bool AnyButton(std::string_view name, bool VirtualButton::*latched,
-                   const KeySet& keys) const;
+    bool AnyButton(std::string_view name, bool VirtualButton::*latched, const KeySet& keys) const;
     void WarnUnknown(std::string_view name) const;
+    RecordedFrame Record(double frameSeconds) const;
+    void ReplayVirtualControls(const RecordedFrame& frame);
+    bool WidgetsIgnored() const;
 
     SdlInputDevice devices_;
     std::unique_ptr<InputSource> source_;  // null: the devices

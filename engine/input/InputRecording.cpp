@@ -80,6 +80,42 @@ bool ReadFloats(std::string_view text, std::span<float> values, char separator =
 
 constexpr std::string_view kPhaseLetters = "BMSEC";  // Began Moved Stationary Ended Canceled
 
+// Names of virtual controls may hold any character; the separators of the format are
+// written as %XX.
+constexpr std::string_view kReserved = "% =,;:\r\n";
+
+std::string EscapeName(std::string_view name) {
+    std::string out;
+    for (char c : name) {
+        if (kReserved.find(c) == std::string_view::npos) {
+            out += c;
+            continue;
+        }
+        constexpr char kHex[] = "0123456789ABCDEF";
+        out += '%';
+        out += kHex[(static_cast<unsigned char>(c) >> 4) & 15];
+        out += kHex[static_cast<unsigned char>(c) & 15];
+    }
+    return out;
+}
+
+std::optional<std::string> UnescapeName(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            out += text[i];
+            continue;
+        }
+        unsigned value = 0;
+        if (i + 2 >= text.size()) return std::nullopt;
+        const auto r = std::from_chars(text.data() + i + 1, text.data() + i + 3, value, 16);
+        if (r.ec != std::errc{} || r.ptr != text.data() + i + 3) return std::nullopt;
+        out += static_cast<char>(value);
+        i += 2;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string FormatRecordedFrame(const RecordedFrame& frame) {
@@ -114,6 +150,27 @@ std::string FormatRecordedFrame(const RecordedFrame& frame) {
     AppendList(out, {s.acceleration.x, s.acceleration.y, s.acceleration.z});
     out += " screen=";
     AppendList(out, {s.screenSize.x, s.screenSize.y});
+    if (!frame.virtualAxes.empty()) {
+        out += " vaxis=";
+        for (std::size_t i = 0; i < frame.virtualAxes.size(); ++i) {
+            if (i) out += ';';
+            out += EscapeName(frame.virtualAxes[i].name);
+            out += ':';
+            AppendNumber(out, frame.virtualAxes[i].value);
+        }
+    }
+    if (!frame.virtualButtons.empty()) {
+        out += " vbutton=";
+        for (std::size_t i = 0; i < frame.virtualButtons.size(); ++i) {
+            const VirtualButtonValue& b = frame.virtualButtons[i];
+            if (i) out += ';';
+            out += EscapeName(b.name);
+            out += ':';
+            out += b.held ? 'h' : '-';
+            out += b.pressed ? 'd' : '-';
+            out += b.released ? 'u' : '-';
+        }
+    }
     return out;
 }
 
@@ -137,8 +194,35 @@ bool ReadTouches(std::string_view text, std::vector<Touch>& touches) {
     return true;
 }
 
+bool ReadVirtualAxes(std::string_view text, std::vector<VirtualAxisValue>& axes) {
+    for (std::string_view item : Split(text, ';')) {
+        const auto fields = Split(item, ':');
+        if (fields.size() != 2) return false;
+        auto name = UnescapeName(fields[0]);
+        VirtualAxisValue v;
+        if (!name || !ReadNumber(fields[1], v.value)) return false;
+        v.name = std::move(*name);
+        axes.push_back(std::move(v));
+    }
+    return true;
+}
+
+bool ReadVirtualButtons(std::string_view text, std::vector<VirtualButtonValue>& buttons) {
+    for (std::string_view item : Split(text, ';')) {
+        const auto fields = Split(item, ':');
+        if (fields.size() != 2 || fields[1].size() != 3) return false;
+        auto name = UnescapeName(fields[0]);
+        if (!name) return false;
+        const std::string_view flags = fields[1];
+        buttons.push_back({std::move(*name), flags[0] == 'h', flags[1] == 'd', flags[2] == 'u'});
+    }
+    return true;
+}
+
 bool ReadField(std::string_view key, std::string_view value, RecordedFrame& frame) {
     InputState& s = frame.state;
+    if (key == "vaxis") return ReadVirtualAxes(value, frame.virtualAxes);
+    if (key == "vbutton") return ReadVirtualButtons(value, frame.virtualButtons);
     if (key == "dt") return ReadNumber(value, frame.frameSeconds);
     if (key == "held") return ReadKeys(value, s.held);
     if (key == "down") return ReadKeys(value, s.pressed);

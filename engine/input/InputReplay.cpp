@@ -21,8 +21,8 @@ std::unique_ptr<InputReplay> InputReplay::Load(const std::filesystem::path& file
         ++lineNumber;
         if (line.empty()) continue;
         auto frame = ParseRecordedFrame(line);
-        if (!frame) return fail(file.string() + ": unreadable frame on line " +
-                                std::to_string(lineNumber));
+        if (!frame)
+            return fail(file.string() + ": unreadable frame on line " + std::to_string(lineNumber));
         frames.push_back(std::move(*frame));
     }
     return std::make_unique<InputReplay>(std::move(frames));
@@ -30,9 +30,11 @@ std::unique_ptr<InputReplay> InputReplay::Load(const std::filesystem::path& file
 
 void InputReplay::Latch(InputState& frame, const InputState& previous) {
     if (next_ < frames_.size()) {
-        frame = frames_[next_++].state;
+        lastPlayed_ = &frames_[next_++];
+        frame = lastPlayed_->state;
         return;
     }
+    lastPlayed_ = nullptr;
     // Used up: let go of everything, once, with proper edges.
     frame = InputState{};
     frame.screenSize = previous.screenSize;

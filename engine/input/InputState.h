@@ -16,9 +16,9 @@ using KeySet = std::bitset<kKeyCodeCount>;
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
-    int fingerId = 0;            // small and reused: 0 for the first finger down
-    Vector2 position{0.0f};      // px from the bottom-left corner of the screen
-    Vector2 deltaPosition{0.0f}; // px moved since the previous frame
+    int fingerId = 0;             // small and reused: 0 for the first finger down
+    Vector2 position{0.0f};       // px from the bottom-left corner of the screen
+    Vector2 deltaPosition{0.0f};  // px moved since the previous frame
     TouchPhase phase = TouchPhase::Began;
 
     bool operator==(const Touch&) const = default;
@@ -30,17 +30,17 @@ enum class GamepadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger
 inline constexpr std::size_t kGamepadAxisCount = static_cast<std::size_t>(GamepadAxis::Count);
 
 struct InputState {
-    KeySet held;      // down at the start of this frame
-    KeySet pressed;   // went down since the previous frame
-    KeySet released;  // went up since the previous frame
-    Vector2 mousePosition{0.0f};  // px from the bottom-left corner
-    Vector2 mouseDelta{0.0f};     // px moved since the previous frame, +y up
+    KeySet held;                     // down at the start of this frame
+    KeySet pressed;                  // went down since the previous frame
+    KeySet released;                 // went up since the previous frame
+    Vector2 mousePosition{0.0f};     // px from the bottom-left corner
+    Vector2 mouseDelta{0.0f};        // px moved since the previous frame, +y up
     Vector2 mouseScrollDelta{0.0f};  // wheel notches since the previous frame
     std::vector<Touch> touches;
     std::array<float, kGamepadAxisCount> gamepadAxes{};
     bool hasAccelerometer = false;
     Vector3 acceleration{0.0f, 0.0f, -1.0f};  // g; a device lying face up reads (0, 0, -1)
-    Vector2 screenSize{1920.0f, 1080.0f};      // px
+    Vector2 screenSize{1920.0f, 1080.0f};     // px
 
     bool operator==(const InputState&) const = default;
 };

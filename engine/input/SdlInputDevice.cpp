@@ -12,45 +12,74 @@ namespace {
 
 KeyCode MouseButton(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return KeyCode::Mouse0;
-        case SDL_BUTTON_RIGHT: return KeyCode::Mouse1;
-        case SDL_BUTTON_MIDDLE: return KeyCode::Mouse2;
-        case SDL_BUTTON_X1: return KeyCode::Mouse3;
-        case SDL_BUTTON_X2: return KeyCode::Mouse4;
-        default: return KeyCode::None;
+        case SDL_BUTTON_LEFT:
+            return KeyCode::Mouse0;
+        case SDL_BUTTON_RIGHT:
+            return KeyCode::Mouse1;
+        case SDL_BUTTON_MIDDLE:
+            return KeyCode::Mouse2;
+        case SDL_BUTTON_X1:
+            return KeyCode::Mouse3;
+        case SDL_BUTTON_X2:
+            return KeyCode::Mouse4;
+        default:
+            return KeyCode::None;
     }
 }
 
 KeyCode PadButton(Uint8 button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return JoystickButton(0);
-        case SDL_CONTROLLER_BUTTON_B: return JoystickButton(1);
-        case SDL_CONTROLLER_BUTTON_X: return JoystickButton(2);
-        case SDL_CONTROLLER_BUTTON_Y: return JoystickButton(3);
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return JoystickButton(4);
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return JoystickButton(5);
-        case SDL_CONTROLLER_BUTTON_BACK: return JoystickButton(6);
-        case SDL_CONTROLLER_BUTTON_START: return JoystickButton(7);
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return JoystickButton(8);
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return JoystickButton(9);
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return JoystickButton(10);
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return JoystickButton(11);
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return JoystickButton(12);
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return JoystickButton(13);
-        case SDL_CONTROLLER_BUTTON_GUIDE: return JoystickButton(14);
-        default: return KeyCode::None;
+        case SDL_CONTROLLER_BUTTON_A:
+            return JoystickButton(0);
+        case SDL_CONTROLLER_BUTTON_B:
+            return JoystickButton(1);
+        case SDL_CONTROLLER_BUTTON_X:
+            return JoystickButton(2);
+        case SDL_CONTROLLER_BUTTON_Y:
+            return JoystickButton(3);
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return JoystickButton(4);
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return JoystickButton(5);
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return JoystickButton(6);
+        case SDL_CONTROLLER_BUTTON_START:
+            return JoystickButton(7);
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return JoystickButton(8);
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return JoystickButton(9);
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return JoystickButton(10);
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return JoystickButton(11);
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return JoystickButton(12);
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return JoystickButton(13);
+        case SDL_CONTROLLER_BUTTON_GUIDE:
+            return JoystickButton(14);
+        default:
+            return KeyCode::None;
     }
 }
 
 std::optional<GamepadAxis> PadAxis(Uint8 axis) {
     switch (axis) {
-        case SDL_CONTROLLER_AXIS_LEFTX: return GamepadAxis::LeftX;
-        case SDL_CONTROLLER_AXIS_LEFTY: return GamepadAxis::LeftY;
-        case SDL_CONTROLLER_AXIS_RIGHTX: return GamepadAxis::RightX;
-        case SDL_CONTROLLER_AXIS_RIGHTY: return GamepadAxis::RightY;
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return GamepadAxis::LeftTrigger;
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return GamepadAxis::RightTrigger;
-        default: return std::nullopt;
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            return GamepadAxis::LeftX;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            return GamepadAxis::LeftY;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            return GamepadAxis::RightX;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            return GamepadAxis::RightY;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            return GamepadAxis::LeftTrigger;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            return GamepadAxis::RightTrigger;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -70,39 +99,74 @@ KeyCode KeyFromSdl(int sym) {
     if (sym >= SDLK_F1 && sym <= SDLK_F12)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (sym - SDLK_F1));
     switch (sym) {
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_ESCAPE: case SDLK_AC_BACK: return KeyCode::Escape;  // Android's back key
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_DELETE: return KeyCode::Delete;
-        case SDLK_INSERT: return KeyCode::Insert;
-        case SDLK_HOME: return KeyCode::Home;
-        case SDLK_END: return KeyCode::End;
-        case SDLK_PAGEUP: return KeyCode::PageUp;
-        case SDLK_PAGEDOWN: return KeyCode::PageDown;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_MINUS: return KeyCode::Minus;
-        case SDLK_EQUALS: return KeyCode::Equals;
-        case SDLK_COMMA: return KeyCode::Comma;
-        case SDLK_PERIOD: return KeyCode::Period;
-        case SDLK_SLASH: return KeyCode::Slash;
-        case SDLK_BACKSLASH: return KeyCode::Backslash;
-        case SDLK_SEMICOLON: return KeyCode::Semicolon;
-        case SDLK_QUOTE: return KeyCode::Quote;
-        case SDLK_LEFTBRACKET: return KeyCode::LeftBracket;
-        case SDLK_RIGHTBRACKET: return KeyCode::RightBracket;
-        case SDLK_BACKQUOTE: return KeyCode::BackQuote;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_LALT: return KeyCode::LeftAlt;
-        case SDLK_RALT: return KeyCode::RightAlt;
-        default: return KeyCode::None;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;  // Android's back key
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_INSERT:
+            return KeyCode::Insert;
+        case SDLK_HOME:
+            return KeyCode::Home;
+        case SDLK_END:
+            return KeyCode::End;
+        case SDLK_PAGEUP:
+            return KeyCode::PageUp;
+        case SDLK_PAGEDOWN:
+            return KeyCode::PageDown;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_MINUS:
+            return KeyCode::Minus;
+        case SDLK_EQUALS:
+            return KeyCode::Equals;
+        case SDLK_COMMA:
+            return KeyCode::Comma;
+        case SDLK_PERIOD:
+            return KeyCode::Period;
+        case SDLK_SLASH:
+            return KeyCode::Slash;
+        case SDLK_BACKSLASH:
+            return KeyCode::Backslash;
+        case SDLK_SEMICOLON:
+            return KeyCode::Semicolon;
+        case SDLK_QUOTE:
+            return KeyCode::Quote;
+        case SDLK_LEFTBRACKET:
+            return KeyCode::LeftBracket;
+        case SDLK_RIGHTBRACKET:
+            return KeyCode::RightBracket;
+        case SDLK_BACKQUOTE:
+            return KeyCode::BackQuote;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LALT:
+            return KeyCode::LeftAlt;
+        case SDLK_RALT:
+            return KeyCode::RightAlt;
+        default:
+            return KeyCode::None;
     }
 }
 
@@ -150,7 +214,8 @@ void SdlInputDevice::OpenAccelerometer() {
 void SdlInputDevice::OpenPad(int deviceIndex) {
     if (!SDL_IsGameController(deviceIndex)) return;
     const int instance = SDL_JoystickGetDeviceInstanceID(deviceIndex);
-    if (std::any_of(pads_.begin(), pads_.end(), [&](const Pad& p) { return p.instance == instance; }))
+    if (std::any_of(pads_.begin(), pads_.end(),
+                    [&](const Pad& p) { return p.instance == instance; }))
         return;
     Pad pad;
     pad.instance = instance;
@@ -172,18 +237,19 @@ void SdlInputDevice::ClosePad(int instance) {
     }
 }
 
-Vector2 SdlInputDevice::WindowSize(unsigned windowId) const {
+Vector2 SdlInputDevice::WindowSize(unsigned windowId) {
+    // The window's own size when SDL knows it (no resize event comes for the first size).
     if (windowId != 0) {
         if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
             int w = 0, h = 0;
             SDL_GetWindowSize(window, &w, &h);
-            if (w > 0 && h > 0) return {static_cast<float>(w), static_cast<float>(h)};
+            if (w > 0 && h > 0) screenSize_ = {static_cast<float>(w), static_cast<float>(h)};
         }
     }
     return screenSize_;
 }
 
-Vector2 SdlInputDevice::FromWindow(float x, float y, unsigned windowId) const {
+Vector2 SdlInputDevice::FromWindow(float x, float y, unsigned windowId) {
     const Vector2 size = WindowSize(windowId);
     return {x, size.y - y};
 }
@@ -193,19 +259,31 @@ void SdlInputDevice::HandleEvent(const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (!event.key.repeat) keys_.Down(KeyFromSdl(event.key.keysym.sym));
             break;
-        case SDL_KEYUP: keys_.Up(KeyFromSdl(event.key.keysym.sym)); break;
+        case SDL_KEYUP:
+            keys_.Up(KeyFromSdl(event.key.keysym.sym));
+            break;
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEWHEEL: HandleMouse(event); break;
+        case SDL_MOUSEWHEEL:
+            HandleMouse(event);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: HandleFinger(event); break;
-        case SDL_CONTROLLERDEVICEADDED: OpenPad(event.cdevice.which); break;
-        case SDL_CONTROLLERDEVICEREMOVED: ClosePad(event.cdevice.which); break;
+        case SDL_FINGERUP:
+            HandleFinger(event);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenPad(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            ClosePad(event.cdevice.which);
+            break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-        case SDL_CONTROLLERAXISMOTION: HandlePad(event); break;
+        case SDL_CONTROLLERAXISMOTION:
+            HandlePad(event);
+            break;
         case SDL_CONTROLLERSENSORUPDATE:
             if (!accelerometer_ && event.csensor.sensor == SDL_SENSOR_ACCEL)
                 acceleration_ = GravityFromSensor(event.csensor.data);
@@ -224,7 +302,8 @@ void SdlInputDevice::HandleEvent(const SDL_Event& event) {
                 touches_.CancelAll();
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -251,7 +330,8 @@ void SdlInputDevice::HandleMouse(const SDL_Event& event) {
             if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
             scroll_ += Vector2(event.wheel.preciseX, event.wheel.preciseY);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -288,11 +368,10 @@ void SdlInputDevice::Latch(InputState& frame, const InputState& previous) {
     frame.mouseScrollDelta = scroll_;
     mouseDelta_ = scroll_ = Vector2(0.0f);
     frame.gamepadAxes = padAxes_;
-    frame.hasAccelerometer = accelerometer_ != nullptr ||
-                             std::any_of(pads_.begin(), pads_.end(), [](const Pad& p) {
-                                 return SDL_GameControllerIsSensorEnabled(p.handle.get(),
-                                                                          SDL_SENSOR_ACCEL);
-                             });
+    frame.hasAccelerometer =
+        accelerometer_ != nullptr || std::any_of(pads_.begin(), pads_.end(), [](const Pad& p) {
+            return SDL_GameControllerIsSensorEnabled(p.handle.get(), SDL_SENSOR_ACCEL);
+        });
     frame.acceleration = acceleration_;
     frame.screenSize = screenSize_;
 }

@@ -16,7 +16,7 @@ struct _SDL_Sensor;
 namespace cabbie {
 
 class SdlInputDevice : public InputSource {
-public:
+  public:
     SdlInputDevice();
     ~SdlInputDevice() override;
     SdlInputDevice(const SdlInputDevice&) = delete;
@@ -34,7 +34,7 @@ public:
 
     void Latch(InputState& frame, const InputState& previous) override;
 
-private:
+  private:
     struct PadDeleter {
         void operator()(_SDL_GameController* pad) const;
     };
@@ -52,8 +52,8 @@ private:
     void HandleMouse(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
     void HandlePad(const SDL_Event& event);
-    Vector2 WindowSize(unsigned windowId) const;
-    Vector2 FromWindow(float x, float y, unsigned windowId) const;
+    Vector2 WindowSize(unsigned windowId);
+    Vector2 FromWindow(float x, float y, unsigned windowId);
 
     KeyTracker keys_;
     TouchTracker touches_;

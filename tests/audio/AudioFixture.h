@@ -18,12 +18,13 @@ inline std::shared_ptr<AudioClip> Tone(double seconds, int channels = 1) {
     std::vector<float> samples;
     for (int i = 0; i < frames; ++i)
         for (int c = 0; c < channels; ++c)
-            samples.push_back(0.5f * std::sin(2.0f * std::numbers::pi_v<float> * 50.0f * i / 1000.0f));
+            samples.push_back(0.5f *
+                              std::sin(2.0f * std::numbers::pi_v<float> * 50.0f * i / 1000.0f));
     return AudioClip::Create("tone", channels, 1000, std::move(samples));
 }
 
 class AudioFixture : public ::testing::Test {
-protected:
+  protected:
     AudioSource& NewSource(const char* name, std::shared_ptr<AudioClip> clip = nullptr,
                            bool playOnAwake = false) {
         GameObject& g = GameObject::Create(name);
@@ -37,7 +38,8 @@ protected:
     const NullAudioBackend& device() { return static_cast<NullAudioBackend&>(audio.backend()); }
 
     TestWorld world;
-    AudioModule& audio = world.engine().AddModule<AudioModule>(std::make_unique<NullAudioBackend>());
+    AudioModule& audio =
+        world.engine().AddModule<AudioModule>(std::make_unique<NullAudioBackend>());
 };
 
 }  // namespace cabbie::testkit

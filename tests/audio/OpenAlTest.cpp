@@ -30,7 +30,7 @@ Loudness Measure(const AudioClip& clip) {
 }
 
 class OpenAlWaveDevice : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         dir = fs::temp_directory_path() / ("cabbie-openal-" + std::to_string(::getpid()));
         fs::create_directories(dir);
@@ -43,17 +43,20 @@ protected:
     }
     static void TearDownTestSuite() { fs::remove_all(dir); }
 
-    // Plays a tone from `x` m to the listener's side and returns what the device wrote.
-    std::shared_ptr<AudioClip> PlayFromSide(float x) {
+    // Plays a tone at `position` to a listener turned `yaw` degrees from +z and returns what
+    // the device wrote.
+    std::shared_ptr<AudioClip> PlayAt(float yaw, Vector3 position) {
         {
             testkit::TestWorld world;
             auto backend = OpenAlBackend::Open();
             if (!backend) return nullptr;
             auto& audio = world.engine().AddModule<AudioModule>(std::move(backend));
             EXPECT_NE(audio.backend().name().find("OpenAL"), std::string::npos);
-            GameObject::Create("Main Camera").AddComponent<AudioListener>();
+            GameObject& camera = GameObject::Create("Main Camera");
+            camera.transform().setRotation(math::Euler(0.0f, yaw, 0.0f));
+            camera.AddComponent<AudioListener>();
             GameObject& car = GameObject::Create("car");
-            car.transform().setPosition({x, 0.0f, 0.0f});
+            car.transform().setPosition(position);
             auto& source = car.AddComponent<AudioSource>();
             source.spatialBlend = 1.0f;
             source.minDistance = 10.0f;
@@ -71,18 +74,31 @@ protected:
     static inline fs::path dir;
 };
 
-TEST_F(OpenAlWaveDevice, SoundsComeFromTheSideTheyArePlacedOn) {
-    auto right = PlayFromSide(5.0f);
-    if (!right) GTEST_SKIP() << "OpenAL's wave device is not available";
-    ASSERT_EQ(right->channels(), 2);
-    const Loudness r = Measure(*right);
-    EXPECT_GT(r.right, 0.0);
-    EXPECT_GT(r.right, 2.0 * r.left);
+struct SideCase {
+    const char* what;
+    float yaw;
+    Vector3 position;
+    bool right;
+};
 
-    auto left = PlayFromSide(-5.0f);
-    ASSERT_TRUE(left);
-    const Loudness l = Measure(*left);
-    EXPECT_GT(l.left, 2.0 * l.right);
+TEST_F(OpenAlWaveDevice, SoundsComeFromTheSideTheyArePlacedOn) {
+    // Facing +z the right is +x; facing +x it is -z. The two together check that both the
+    // listener's orientation and the sound's position reach OpenAL in its own handedness.
+    for (const SideCase& c :
+         {SideCase{"facing +z, sound on +x", 0.0f, {5.0f, 0.0f, 0.0f}, true},
+          SideCase{"facing +z, sound on -x", 0.0f, {-5.0f, 0.0f, 0.0f}, false},
+          SideCase{"facing +x, sound on -z", 90.0f, {0.0f, 0.0f, -5.0f}, true},
+          SideCase{"facing +x, sound on +z", 90.0f, {0.0f, 0.0f, 5.0f}, false}}) {
+        auto heard = PlayAt(c.yaw, c.position);
+        if (!heard) GTEST_SKIP() << "OpenAL's wave device is not available";
+        ASSERT_EQ(heard->channels(), 2) << c.what;
+        const Loudness l = Measure(*heard);
+        EXPECT_GT(l.left + l.right, 0.0) << c.what;
+        if (c.right)
+            EXPECT_GT(l.right, 2.0 * l.left) << c.what;
+        else
+            EXPECT_GT(l.left, 2.0 * l.right) << c.what;
+    }
 }
 
 }  // namespace

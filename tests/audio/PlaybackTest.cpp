@@ -179,6 +179,20 @@ TEST_F(AudioFixture, NoClipPlaysNothing) {
     EXPECT_FALSE(s.isPlaying());
 }
 
+TEST_F(AudioFixture, ANewDeviceTakesOverPlayingSoundsWhereTheyWere) {
+    AudioSource& s = NewSource("rain", Tone(2.0));
+    s.loop = true;
+    s.Play();
+    world.Frames(18);  // 0.3 s
+    auto next = std::make_unique<NullAudioBackend>();
+    const NullAudioBackend& fresh = *next;
+    audio.SetBackend(std::move(next));
+    ASSERT_EQ(fresh.voices().size(), 1u);
+    EXPECT_NEAR(fresh.voices().begin()->second.startOffset, 0.3, 1e-6);
+    EXPECT_TRUE(fresh.voices().begin()->second.params.loop);
+    EXPECT_TRUE(s.isPlaying());
+}
+
 struct GainCase {
     const char* what;
     float volume, shotScale, master;

@@ -46,8 +46,9 @@ TEST(Doppler, ShiftsPitchWithApproachAndRetreat) {
           DopplerCase{"passing sideways", {v, 0, 0}, {0, 0, 0}, 1.0f, 1.0f},
           DopplerCase{"half strength", {0, 0, v}, {0, 0, 0}, 0.5f, c / (c - 0.5f * v)},
           DopplerCase{"off", {0, 0, v}, {0, 0, 0}, 0.0f, 1.0f}})
-        EXPECT_NEAR(DopplerFactor({0, 0, 0}, d.sourceVelocity, {0, 0, 10}, d.listenerVelocity, d.level),
-                    d.factor, 1e-5f)
+        EXPECT_NEAR(
+            DopplerFactor({0, 0, 0}, d.sourceVelocity, {0, 0, 10}, d.listenerVelocity, d.level),
+            d.factor, 1e-5f)
             << d.what;
     // Faster than sound stays finite and positive.
     const float supersonic = DopplerFactor({0, 0, 0}, {0, 0, 2 * c}, {0, 0, 10}, {0, 0, 0}, 1.0f);
@@ -57,7 +58,7 @@ TEST(Doppler, ShiftsPitchWithApproachAndRetreat) {
 
 // Moves its object by `velocity` m/s of game time every frame.
 class Mover : public Component {
-public:
+  public:
     Vector3 velocity{0.0f};
     void Update() override {
         transform().setPosition(transform().position() + velocity * Time::deltaTime());
@@ -65,7 +66,7 @@ public:
 };
 
 class Spatial : public AudioFixture {
-protected:
+  protected:
     void SetUp() override {
         GameObject& ear = GameObject::Create("Main Camera");
         ear.AddComponent<AudioListener>();
@@ -140,6 +141,22 @@ TEST_F(Spatial, AnApproachingCarSoundsHigherAndItsClipRunsFaster) {
     EXPECT_TRUE(s.isPlaying());
     world.Frame();
     EXPECT_FALSE(s.isPlaying());
+}
+
+TEST_F(Spatial, AListenerDrivingTowardASoundHearsItHigherWhileOtherSoundsStart) {
+    const float speed = kSpeedOfSound / 10.0f;
+    listener->AddComponent<Mover>().velocity = {0.0f, 0.0f, -speed};  // toward the origin
+    AudioSource& engine = NewSource("engine", Tone(5.0));
+    engine.spatialBlend = 1.0f;
+    engine.Play();
+    AudioSource& coins = NewSource("coins");
+    for (int i = 0; i < 5; ++i) {
+        coins.PlayOneShot(Tone(0.01));  // a sound started mid-frame does not upset the speed
+        world.Frame();
+    }
+    const auto mixed = audio.Mixed(1);  // the engine sound was the first voice
+    ASSERT_TRUE(mixed);
+    EXPECT_NEAR(mixed->pitch, (kSpeedOfSound + speed) / kSpeedOfSound, 1e-3f);
 }
 
 TEST_F(Spatial, AFlatSoundIgnoresPlaceAndMotion) {

@@ -10,7 +10,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(WavFile, WrittenClipsReadBackTo16BitPrecision) {
-    const fs::path file = fs::temp_directory_path() / ("cabbie-wav-" + std::to_string(::getpid()) + ".wav");
+    const fs::path file =
+        fs::temp_directory_path() / ("cabbie-wav-" + std::to_string(::getpid()) + ".wav");
     for (int channels : {1, 2}) {
         auto clip = testkit::Tone(0.05, channels);
         ASSERT_TRUE(WriteWav(file, *clip));
@@ -27,7 +28,8 @@ TEST(WavFile, WrittenClipsReadBackTo16BitPrecision) {
 }
 
 TEST(WavFile, ReadsFloatSamplesAndRefusesOtherFiles) {
-    const fs::path file = fs::temp_directory_path() / ("cabbie-wavf-" + std::to_string(::getpid()) + ".wav");
+    const fs::path file =
+        fs::temp_directory_path() / ("cabbie-wavf-" + std::to_string(::getpid()) + ".wav");
     auto le32 = [](std::ofstream& o, std::uint32_t v) {
         for (int i = 0; i < 4; ++i) o.put(static_cast<char>((v >> (8 * i)) & 0xff));
     };

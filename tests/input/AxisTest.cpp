@@ -34,14 +34,15 @@ TEST_P(StepButtonAxisCases, MovesByTheRightRate) {
 
 INSTANTIATE_TEST_SUITE_P(
     Axis, StepButtonAxisCases,
-    ::testing::Values(StepCase{"rises by sensitivity", true, 0.0f, 1.0f, 0.1f, 0.4f},
-                      StepCase{"stops at the target", true, 0.9f, 1.0f, 0.1f, 1.0f},
-                      StepCase{"falls by gravity", true, 0.5f, 0.0f, 0.1f, 0.3f},
-                      StepCase{"falls from below by gravity", true, -0.5f, 0.0f, 0.1f, -0.3f},
-                      StepCase{"gravity stops at zero", true, 0.1f, 0.0f, 0.1f, 0.0f},
-                      StepCase{"snap restarts a reversal from zero", true, 0.5f, -1.0f, 0.1f, -0.4f},
-                      StepCase{"without snap a reversal sweeps through", false, 0.5f, -1.0f, 0.1f, 0.1f},
-                      StepCase{"zero time holds the value", true, 0.3f, 1.0f, 0.0f, 0.3f}));
+    ::testing::Values(
+        StepCase{"rises by sensitivity", true, 0.0f, 1.0f, 0.1f, 0.4f},
+        StepCase{"stops at the target", true, 0.9f, 1.0f, 0.1f, 1.0f},
+        StepCase{"falls by gravity", true, 0.5f, 0.0f, 0.1f, 0.3f},
+        StepCase{"falls from below by gravity", true, -0.5f, 0.0f, 0.1f, -0.3f},
+        StepCase{"gravity stops at zero", true, 0.1f, 0.0f, 0.1f, 0.0f},
+        StepCase{"snap restarts a reversal from zero", true, 0.5f, -1.0f, 0.1f, -0.4f},
+        StepCase{"without snap a reversal sweeps through", false, 0.5f, -1.0f, 0.1f, 0.1f},
+        StepCase{"zero time holds the value", true, 0.3f, 1.0f, 0.0f, 0.3f}));
 
 struct DeadZoneCase {
     float raw, expected;
@@ -52,9 +53,9 @@ TEST(Axis, StickDeadZoneRescalesTheLiveRange) {
     stick.type = AxisType::GamepadAxis;
     stick.dead = 0.2f;
     stick.sensitivity = 1.0f;
-    for (auto [raw, expected] : {DeadZoneCase{0.1f, 0.0f}, DeadZoneCase{-0.19f, 0.0f},
-                                 DeadZoneCase{0.6f, 0.5f}, DeadZoneCase{-0.6f, -0.5f},
-                                 DeadZoneCase{1.0f, 1.0f}})
+    for (auto [raw, expected] :
+         {DeadZoneCase{0.1f, 0.0f}, DeadZoneCase{-0.19f, 0.0f}, DeadZoneCase{0.6f, 0.5f},
+          DeadZoneCase{-0.6f, -0.5f}, DeadZoneCase{1.0f, 1.0f}})
         EXPECT_NEAR(ShapeGamepadAxis(stick, raw), expected, 1e-6f) << raw;
     stick.invert = true;
     stick.sensitivity = 2.0f;
@@ -112,7 +113,7 @@ TEST_F(InputFixture, StickAndKeysShareANameAndTheStrongerWins) {
     script.Hold(KeyCode::DownArrow);
     world.Frame();
     EXPECT_NEAR(Input::GetAxis("Vertical"), 1.0f, 1e-6f);  // the key has only reached -0.05
-    script.SetGamepadAxis(GamepadAxis::LeftY, 0.1f);        // inside the dead zone
+    script.SetGamepadAxis(GamepadAxis::LeftY, 0.1f);       // inside the dead zone
     world.Frames(60);
     EXPECT_EQ(Input::GetAxis("Vertical"), -1.0f);
 }

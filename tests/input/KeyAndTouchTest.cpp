@@ -12,7 +12,9 @@ struct Edges {
     bool operator==(const Edges&) const = default;
 };
 
-Edges Read(KeyCode key) { return {Input::GetKeyDown(key), Input::GetKey(key), Input::GetKeyUp(key)}; }
+Edges Read(KeyCode key) {
+    return {Input::GetKeyDown(key), Input::GetKey(key), Input::GetKeyUp(key)};
+}
 
 TEST_F(InputFixture, HeldKeyGoesDownOnceStaysHeldAndComesUpOnce) {
     std::vector<Edges> seen;
@@ -26,8 +28,10 @@ TEST_F(InputFixture, HeldKeyGoesDownOnceStaysHeldAndComesUpOnce) {
         world.Frame();
         seen.push_back(Read(KeyCode::F9));
     }
-    const std::vector<Edges> expected = {{true, true, false},   {false, true, false},
-                                         {false, true, false},  {false, false, true},
+    const std::vector<Edges> expected = {{true, true, false},
+                                         {false, true, false},
+                                         {false, true, false},
+                                         {false, false, true},
                                          {false, false, false}};
     EXPECT_EQ(seen, expected);
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -15,8 +16,9 @@ struct TempFile {
     std::filesystem::path path;
     explicit TempFile(const char* name)
         : path(std::filesystem::temp_directory_path() /
-               (std::string(name) + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {}
+               (std::string(name) + "-" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {}
     ~TempFile() { std::filesystem::remove(path); }
 };
 
@@ -44,7 +46,9 @@ void Drive(ScriptedInput& s, long frame) {
     if (frame == 80) s.Release(KeyCode::UpArrow);
 }
 
-double FrameSeconds(int i) { return 1.0 / 60.0 + 0.003 * std::sin(i * 0.7); }
+double FrameSeconds(int i) {
+    return 1.0 / 60.0 + 0.003 * std::sin(i * 0.7);
+}
 
 std::vector<Seen> Watch(TestWorld& world, InputModule& input, int frames,
                         const std::vector<double>& seconds) {
@@ -91,6 +95,82 @@ TEST(RecordReplay, ReplayReadsEveryFrameExactlyAsRecorded) {
     EXPECT_EQ(input.replay()->NextFrameSeconds(), std::nullopt);
 }
 
+// Steers like a taxi from the axes, so any drift in replayed input moves it elsewhere.
+class Driver : public Component {
+  public:
+    void Update() override {
+        Transform& t = transform();
+        heading += 90.0f * Input::GetAxis("Horizontal") * Time::deltaTime();
+        t.setRotation(math::Euler(0.0f, heading, 0.0f));
+        t.setPosition(t.position() +
+                      t.forward() * (12.0f * Input::GetAxis("Vertical") * Time::deltaTime()));
+        if (Input::GetButtonDown("Jump")) t.setPosition(t.position() + Vector3(0.0f, 1.0f, 0.0f));
+        for (const Touch& touch : Input::touches())
+            if (touch.phase == TouchPhase::Moved)
+                t.setPosition(t.position() + Vector3(touch.deltaPosition.x * 0.01f, 0.0f, 0.0f));
+    }
+    float heading = 0.0f;
+};
+
+TEST(RecordReplay, AReplayedDriveEndsInTheSamePose) {
+    TempFile file("cabbie-drive");
+    auto drive = [&](bool record) {
+        TestWorld world;
+        auto& input = world.engine().EnsureModule<InputModule>();
+        if (record) {
+            input.UseScriptedInput().SetScript(Drive);
+            EXPECT_TRUE(input.StartRecording(file.path));
+        } else {
+            EXPECT_TRUE(input.StartReplay(file.path));
+        }
+        auto& taxi = GameObject::Create("taxi").AddComponent<Driver>();
+        for (int i = 0; i < 100; ++i)
+            world.Frame(record ? FrameSeconds(i) : *input.replay()->NextFrameSeconds());
+        return std::pair{taxi.transform().position(), taxi.transform().rotation()};
+    };
+    const auto recorded = drive(true);
+    const auto replayed = drive(false);
+    EXPECT_GT(glm::length(recorded.first), 1.0f);  // it did go somewhere
+    EXPECT_EQ(replayed.first, recorded.first);
+    EXPECT_EQ(replayed.second, recorded.second);
+}
+
+TEST(RecordReplay, OnScreenControlsReplayWithoutTheirWidgets) {
+    TempFile file("cabbie-widgets");
+    struct Widgets {
+        float joystick;
+        bool held, down, up;
+        bool operator==(const Widgets&) const = default;
+    };
+    auto play = [&](bool record) {
+        TestWorld world;
+        auto& input = world.engine().EnsureModule<InputModule>();
+        if (record) {
+            input.UseScriptedInput();
+            EXPECT_TRUE(input.StartRecording(file.path));
+        } else {
+            EXPECT_TRUE(input.StartReplay(file.path));
+        }
+        std::vector<Widgets> seen;
+        for (int i = 0; i < 40; ++i) {
+            world.Frame();
+            seen.push_back({input.GetAxis("HorizontalJoystick"), input.GetButton("Nitro"),
+                            input.GetButtonDown("Nitro"), input.GetButtonUp("Nitro")});
+            // The widgets answer fingers in the UI pass, after the frame's Update. In the
+            // replay they play along wrongly and must not be heard.
+            const float sign = record ? 1.0f : -1.0f;
+            input.SetVirtualAxis("HorizontalJoystick", sign * std::sin(i * 0.3f));
+            input.SetVirtualButton("Nitro", record ? i % 7 < 3 : i % 2 == 0);
+        }
+        return seen;
+    };
+    const auto recorded = play(true);
+    const auto replayed = play(false);
+    EXPECT_EQ(replayed, recorded);
+    EXPECT_TRUE(
+        std::any_of(recorded.begin(), recorded.end(), [](const Widgets& w) { return w.down; }));
+}
+
 TEST(RecordReplay, AfterTheLastFrameEverythingIsLetGo) {
     RecordedFrame f;
     f.frameSeconds = 0.02;
@@ -126,6 +206,8 @@ TEST(RecordReplay, FramesSurviveTheTextFormExactly) {
     f.state.hasAccelerometer = true;
     f.state.acceleration = {0.7071068f, 0.0f, -0.7071068f};
     f.state.screenSize = {2400.0f, 1080.0f};
+    f.virtualAxes = {{"HorizontalJoystick", -0.33333334f}, {"odd name;x:=%,", 1e-20f}};
+    f.virtualButtons = {{"Nitro", true, true, false}, {"Hand Brake", false, false, true}};
     const auto back = ParseRecordedFrame(FormatRecordedFrame(f));
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, f);
@@ -142,7 +224,9 @@ TEST(RecordReplay, DamagedRecordingsAreRefused) {
           Case{"unknown key", "cabbie-input 1\ndt=0.01 held=Warp\n"},
           Case{"bad number", "cabbie-input 1\ndt=zero held=-\n"},
           Case{"short mouse", "cabbie-input 1\ndt=0.01 mouse=1,2\n"},
-          Case{"bad touch phase", "cabbie-input 1\ndt=0.01 touch=0:Q:1:1:0:0\n"}}) {
+          Case{"bad touch phase", "cabbie-input 1\ndt=0.01 touch=0:Q:1:1:0:0\n"},
+          Case{"cut escape", "cabbie-input 1\ndt=0.01 vaxis=Steer%2:1\n"},
+          Case{"bad button flags", "cabbie-input 1\ndt=0.01 vbutton=Nitro:hd\n"}}) {
         TempFile file("cabbie-bad");
         std::ofstream(file.path) << text;
         std::string error;

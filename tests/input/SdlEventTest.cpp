@@ -7,7 +7,7 @@ namespace cabbie {
 namespace {
 
 class SdlEvents : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { devices().SetScreenSize({800.0f, 600.0f}); }
     SdlInputDevice& devices() { return input.devices(); }
 
@@ -46,11 +46,11 @@ TEST(SdlKeys, TheGameNamesTheKeysItUses) {
         SDL_Keycode sym;
         KeyCode key;
     };
-    for (auto [sym, key] : {Case{SDLK_a, KeyCode::A}, Case{SDLK_z, KeyCode::Z},
-                            Case{SDLK_0, KeyCode::Alpha0}, Case{SDLK_9, KeyCode::Alpha9},
-                            Case{SDLK_F9, KeyCode::F9}, Case{SDLK_F12, KeyCode::F12},
-                            Case{SDLK_SPACE, KeyCode::Space}, Case{SDLK_LEFT, KeyCode::LeftArrow},
-                            Case{SDLK_AC_BACK, KeyCode::Escape}, Case{SDLK_CAPSLOCK, KeyCode::None}})
+    for (auto [sym, key] :
+         {Case{SDLK_a, KeyCode::A}, Case{SDLK_z, KeyCode::Z}, Case{SDLK_0, KeyCode::Alpha0},
+          Case{SDLK_9, KeyCode::Alpha9}, Case{SDLK_F9, KeyCode::F9}, Case{SDLK_F12, KeyCode::F12},
+          Case{SDLK_SPACE, KeyCode::Space}, Case{SDLK_LEFT, KeyCode::LeftArrow},
+          Case{SDLK_AC_BACK, KeyCode::Escape}, Case{SDLK_CAPSLOCK, KeyCode::None}})
         EXPECT_EQ(KeyFromSdl(sym), key) << SDL_GetKeyName(sym);
 }
 

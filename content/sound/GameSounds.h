@@ -1,0 +1,44 @@
+#pragma once
+// The game's sounds, synthesised in code when first asked for: no sound file ships with
+// the game. Loops are seamless; one-shots start and end without a click.
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "engine/audio/AudioClip.h"
+
+namespace cabbie {
+
+enum class GameSound {
+    CallRing,       // the phone ringing with a new job
+    PassengerCall,  // the passenger's "taxi!" whistle
+    Horn,
+    EngineLoop,  // looping engine at kEngineLoopRpm; pitch follows rpm
+    Skid,        // looping tyre squeal
+    Coin,
+    Chest,       // mystery box: creak and fanfare
+    Crash,       // soft thud with a little clatter
+    Rain,        // looping hiss with drops
+    TrafficHum,  // looping distant traffic
+    ButtonClick,
+    Cheers,
+    Fireworks,
+};
+
+inline constexpr std::array kAllGameSounds = {
+    GameSound::CallRing,  GameSound::PassengerCall, GameSound::Horn,        GameSound::EngineLoop,
+    GameSound::Skid,      GameSound::Coin,          GameSound::Chest,       GameSound::Crash,
+    GameSound::Rain,      GameSound::TrafficHum,    GameSound::ButtonClick, GameSound::Cheers,
+    GameSound::Fireworks,
+};
+
+inline constexpr int kGameSoundRate = 44100;  // Hz
+
+// "CallRing", "EngineLoop"...: clip names and file names.
+std::string_view GameSoundName(GameSound sound);
+// Whether the sound is made to loop (engine, skid, rain, traffic).
+bool GameSoundLoops(GameSound sound);
+// Synthesises the clip afresh (tens of milliseconds; keep it, see SoundLibrary).
+std::shared_ptr<AudioClip> SynthesiseSound(GameSound sound, int rate = kGameSoundRate);
+
+}  // namespace cabbie

@@ -1,0 +1,15 @@
+#include "content/sound/SoundLibrary.h"
+
+namespace cabbie {
+
+const std::shared_ptr<AudioClip>& SoundLibrary::Get(GameSound sound) {
+    auto& clip = clips_[static_cast<std::size_t>(sound)];
+    if (!clip) clip = SynthesiseSound(sound, rate_);
+    return clip;
+}
+
+void SoundLibrary::Preload() {
+    for (GameSound s : kAllGameSounds) Get(s);
+}
+
+}  // namespace cabbie

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "content/sound/EngineSound.h"
+#include "content/sound/GameSounds.h"
+#include "content/sound/SoundLibrary.h"
+#include "content/sound/Synth.h"
+#include "engine/audio/WavFile.h"
+#include "tests/sound/SoundAnalysis.h"
+
+namespace cabbie {
+namespace {
+
+using namespace testkit;
+
+// Made once for the whole suite: the checks below only read them.
+SoundLibrary& Library() {
+    static SoundLibrary library;
+    return library;
+}
+
+struct Expect {
+    GameSound sound;
+    double minSeconds, maxSeconds;
+    int channels;
+};
+
+// What each sound is for decides its length and layout: short cues, mono for anything
+// placed in the world, stereo for the wide ambience and the crowd.
+constexpr Expect kExpected[] = {
+    {GameSound::CallRing, 1.0, 3.0, 1},      {GameSound::PassengerCall, 0.5, 1.5, 1},
+    {GameSound::Horn, 0.3, 1.2, 1},          {GameSound::EngineLoop, 0.5, 2.0, 1},
+    {GameSound::Skid, 0.8, 3.0, 1},          {GameSound::Coin, 0.2, 1.0, 1},
+    {GameSound::Chest, 1.0, 3.0, 1},         {GameSound::Crash, 0.4, 2.0, 1},
+    {GameSound::Rain, 2.0, 8.0, 2},          {GameSound::TrafficHum, 3.0, 10.0, 2},
+    {GameSound::ButtonClick, 0.02, 0.15, 1}, {GameSound::Cheers, 1.5, 5.0, 2},
+    {GameSound::Fireworks, 1.5, 5.0, 1},
+};
+
+class EverySound : public ::testing::TestWithParam<Expect> {};
+
+std::string Name(const ::testing::TestParamInfo<Expect>& info) {
+    return std::string(GameSoundName(info.param.sound));
+}
+
+TEST_P(EverySound, IsAudibleFiniteInRangeAndOfPlausibleLength) {
+    const Expect e = GetParam();
+    const auto& clip = Library().Get(e.sound);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name(), GameSoundName(e.sound));
+    EXPECT_EQ(clip->channels(), e.channels);
+    EXPECT_EQ(clip->frequency(), kGameSoundRate);
+    EXPECT_GE(clip->length(), e.minSeconds);
+    EXPECT_LE(clip->length(), e.maxSeconds);
+    float peak = 0.0f;
+    for (float s : clip->data()) {
+        ASSERT_TRUE(std::isfinite(s));
+        ASSERT_LE(std::abs(s), 1.0f);
+        peak = std::max(peak, std::abs(s));
+    }
+    EXPECT_GT(peak, 0.3f);
+    EXPECT_LT(peak, 0.95f) << "no headroom left";
+    for (int c = 0; c < clip->channels(); ++c) {
+        const auto x = Channel(*clip, c);
+        EXPECT_GT(Rms(x), 0.02) << "channel " << c << " is nearly silent";
+        double mean = 0.0;
+        for (double v : x) mean += v;
+        EXPECT_LT(std::abs(mean / static_cast<double>(x.size())), 1e-3) << "steady offset";
+    }
+}
+
+TEST_P(EverySound, StartsAndEndsWithoutAClick) {
+    const Expect e = GetParam();
+    const auto& clip = Library().Get(e.sound);
+    for (int c = 0; c < clip->channels(); ++c) {
+        const auto x = Channel(*clip, c);
+        if (GameSoundLoops(e.sound)) {
+            // The jump from the last sample back to the first is no bigger than the signal's
+            // own steps.
+            EXPECT_LE(std::abs(x.back() - x.front()), 1.5 * StepQuantile(x, 0.99) + 1e-4)
+                << "seam of channel " << c;
+        } else {
+            EXPECT_LT(std::abs(x.front()), 0.01);
+            EXPECT_LT(std::abs(x.back()), 0.01);
+        }
+    }
+}
+
+TEST_P(EverySound, IsNeverHarsh) {
+    const Expect e = GetParam();
+    const auto& clip = Library().Get(e.sound);
+    // Share of energy above 8 kHz, where synthesised sound turns shrill.
+    synth::Biquad high = synth::Biquad::HighPass(8000.0, 0.7, kGameSoundRate);
+    double total = 0.0, shrill = 0.0;
+    for (double v : Channel(*clip, 0)) {
+        const double h = high(v);
+        total += v * v;
+        shrill += h * h;
+    }
+    EXPECT_LT(shrill / total, 0.15);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameSounds, EverySound, ::testing::ValuesIn(kExpected), Name);
+
+TEST(GameSounds, EverySoundHasItsOwnName) {
+    std::map<std::string_view, int> names;
+    for (GameSound s : kAllGameSounds) ++names[GameSoundName(s)];
+    EXPECT_EQ(names.size(), kAllGameSounds.size());
+    EXPECT_EQ(std::size(kExpected), kAllGameSounds.size());
+}
+
+TEST(GameSounds, OnlyTheContinuousSoundsLoop) {
+    for (GameSound s : kAllGameSounds) {
+        const bool continuous = s == GameSound::EngineLoop || s == GameSound::Skid ||
+                                s == GameSound::Rain || s == GameSound::TrafficHum;
+        EXPECT_EQ(GameSoundLoops(s), continuous) << GameSoundName(s);
+    }
+}
+
+TEST(GameSounds, TheSameRecipeGivesTheSameSamples) {
+    for (GameSound s : {GameSound::Crash, GameSound::Rain, GameSound::Cheers}) {
+        const auto again = SynthesiseSound(s);
+        const auto& first = Library().Get(s);
+        ASSERT_EQ(again->data().size(), first->data().size());
+        EXPECT_TRUE(std::equal(again->data().begin(), again->data().end(), first->data().begin()))
+            << GameSoundName(s);
+    }
+}
+
+TEST(GameSounds, TheRingIsTwoTones) {
+    const auto x = Channel(*Library().Get(GameSound::CallRing), 0);
+    const double low = Magnitude(x, 1046.5, kGameSoundRate);
+    const double high = Magnitude(x, 1318.5, kGameSoundRate);
+    const double between = Magnitude(x, 1180.0, kGameSoundRate);
+    EXPECT_GT(low, 5.0 * between);
+    EXPECT_GT(high, 5.0 * between);
+}
+
+TEST(GameSounds, TheEngineLoopFiresAtItsRecordedRevs) {
+    // A four-stroke four-cylinder fires twice per revolution.
+    const double firing = kEngineLoopRpm / 60.0 * 2.0;
+    const auto x = Channel(*Library().Get(GameSound::EngineLoop), 0);
+    const double atFiring = Magnitude(x, firing, kGameSoundRate);
+    for (double other : {firing * 0.75, firing * 1.25, firing * 1.5})
+        EXPECT_GT(atFiring, 2.0 * Magnitude(x, other, kGameSoundRate)) << other << " Hz";
+}
+
+TEST(GameSounds, AmbienceIsWideNotMono) {
+    for (GameSound s : {GameSound::Rain, GameSound::TrafficHum, GameSound::Cheers}) {
+        const auto& clip = Library().Get(s);
+        EXPECT_LT(Correlation(Channel(*clip, 0), Channel(*clip, 1)), 0.8) << GameSoundName(s);
+    }
+}
+
+TEST(GameSounds, EnginePitchFollowsTheRevs) {
+    struct Case {
+        float rpm, pitch;
+    };
+    for (auto [rpm, pitch] :
+         {Case{kEngineLoopRpm, 1.0f}, Case{3000.0f, 2.0f}, Case{kEngineIdleRpm, 800.0f / 1500.0f},
+          Case{0.0f, 0.5f}, Case{9000.0f, 3.5f}})
+        EXPECT_NEAR(EngineSoundPitch(rpm), pitch, 1e-6f) << rpm;
+}
+
+TEST(SoundLibrary, MakesEachClipOnceAndSharesIt) {
+    SoundLibrary library(8000);
+    const auto& coin = library.Get(GameSound::Coin);
+    EXPECT_EQ(coin->frequency(), 8000);
+    EXPECT_EQ(library.Get(GameSound::Coin).get(), coin.get());
+    library.Preload();
+    for (GameSound s : kAllGameSounds) EXPECT_TRUE(library.Get(s)) << GameSoundName(s);
+}
+
+// Set CABBIE_SOUND_DIR to keep the files and listen to them.
+TEST(GameSounds, EverySoundCanBeWrittenAsAWavFileToListenTo) {
+    namespace fs = std::filesystem;
+    const char* keep = std::getenv("CABBIE_SOUND_DIR");
+    const fs::path dir =
+        keep ? fs::path(keep)
+             : fs::temp_directory_path() / ("cabbie-sounds-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    for (GameSound s : kAllGameSounds) {
+        const auto& clip = Library().Get(s);
+        const fs::path file = dir / (std::string(GameSoundName(s)) + ".wav");
+        ASSERT_TRUE(WriteWav(file, *clip)) << file;
+        const auto back = ReadWav(file);
+        ASSERT_TRUE(back) << file;
+        EXPECT_EQ(back->samples(), clip->samples());
+        EXPECT_EQ(back->channels(), clip->channels());
+    }
+    if (!keep) fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace cabbie
