@@ -32,10 +32,15 @@ void RoadGraph::Finish() {
 }
 
 void RoadGraph::SetEnabled(WaypointId id, bool enabled) {
-    if (Contains(id)) enabled_[id] = enabled ? 1 : 0;
+    if (!Contains(id) || (enabled_[id] != 0) == enabled) return;
+    enabled_[id] = enabled ? 1 : 0;
+    ++changes_;
 }
 
-void RoadGraph::EnableAll() { std::fill(enabled_.begin(), enabled_.end(), 1); }
+void RoadGraph::EnableAll() {
+    std::fill(enabled_.begin(), enabled_.end(), 1);
+    ++changes_;
+}
 
 void RoadGraph::SwapNumbers(WaypointId a, WaypointId b) {
     if (a == b || !Contains(a) || !Contains(b)) return;
@@ -52,6 +57,7 @@ void RoadGraph::SwapNumbers(WaypointId a, WaypointId b) {
         for (WaypointId& id : j.entries) renumber(id);
         for (WaypointId& id : j.exits) renumber(id);
     }
+    ++changes_;
     Finish();
 }
 

@@ -71,6 +71,9 @@ public:
     bool IsEnabled(WaypointId id) const { return Contains(id) && enabled_[id] != 0; }
     void SetEnabled(WaypointId id, bool enabled);
     void EnableAll();
+    // Grows whenever waypoints are enabled, disabled or renumbered, so users of a route can
+    // tell that it may be stale.
+    unsigned changeCount() const { return changes_; }
 
     // Exchanges the numbers of two waypoints everywhere (links, junctions, state), so a
     // waypoint that content depends on can be given its fixed number.
@@ -94,6 +97,7 @@ private:
     std::vector<std::uint8_t> enabled_;
     std::vector<Junction> junctions_;
     WaypointGrid grid_;
+    unsigned changes_ = 0;
 };
 
 // Corner cutting (Chaikin) through a waypoint line, keeping both ends.
