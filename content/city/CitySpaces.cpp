@@ -95,20 +95,15 @@ void LaySidewalks(CityPlan& plan) {
         const roads::RoadSpec& road = plan.streets.roadOf(streets[s]);
         if (road.sidewalkWidth <= 0.0f) continue;
         const int count = std::max(2, static_cast<int>(streets[s].length / 6.0f) + 1);
-        const auto centre = roads::ResampleLine(streets[s].line, nodes[streets[s].from].radius,
-                                                nodes[streets[s].to].radius, count);
+        const auto centre = roads::TrimLine(streets[s].line, nodes[streets[s].from].radius,
+                                            nodes[streets[s].to].radius);
         for (int side : {1, -1}) {
             Sidewalk walk;
             walk.street = static_cast<int>(s);
             walk.side = side;
             walk.width = road.sidewalkWidth;
             const float offset = side * (road.carriageWidth() + road.sidewalkWidth) * 0.5f;
-            for (int i = 0; i < count; ++i) {
-                Vector3 d = centre[std::min(i + 1, count - 1)] - centre[std::max(i - 1, 0)];
-                d.y = 0.0f;
-                d = glm::normalize(d);
-                walk.line.push_back(centre[i] + Vector3{d.z, 0.0f, -d.x} * offset);
-            }
+            walk.line = roads::ResampleLine(roads::OffsetLine(centre, offset), 0.0f, 0.0f, count);
             plan.sidewalks.push_back(std::move(walk));
         }
     }

@@ -39,19 +39,57 @@ float LaneOffset(const RoadSpec& road, bool alongStreet, int lane) {
     return shift + (static_cast<float>(n - lane) - 0.5f) * road.laneWidth;
 }
 
-std::vector<Vector3> ResampleLine(const std::vector<Vector3>& line, float trimStart,
-                                  float trimEnd, int count) {
+std::vector<Vector3> TrimLine(const std::vector<Vector3>& line, float trimStart, float trimEnd) {
     const float length = PolylineLength(line);
     float a = trimStart, b = length - trimEnd;
     if (b - a < 2.0f) {  // a stub shorter than its junctions: keep a short piece mid-way
         const float mid = 0.5f * (trimStart + length - trimEnd);
-        a = std::max(0.0f, mid - 1.0f);
-        b = std::min(length, mid + 1.0f);
+        a = std::clamp(mid - 1.0f, 0.0f, length);
+        b = std::clamp(mid + 1.0f, 0.0f, length);
     }
+    std::vector<Vector3> out{PointAt(line, a)};
+    float at = 0.0f;
+    for (std::size_t i = 1; i + 1 < line.size(); ++i) {
+        at += math::Distance(line[i - 1], line[i]);
+        if (at > a + 0.01f && at < b - 0.01f) out.push_back(line[i]);
+    }
+    out.push_back(PointAt(line, b));
+    return out;
+}
+
+std::vector<Vector3> OffsetLine(const std::vector<Vector3>& line, float offset) {
+    std::vector<Vector3> out;
+    out.reserve(line.size());
+    auto flatDir = [](Vector3 a, Vector3 b) {
+        Vector3 d = b - a;
+        d.y = 0.0f;
+        const float len = glm::length(d);
+        return len > 1e-6f ? d / len : Vector3{0.0f};
+    };
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const Vector3 in = i > 0 ? flatDir(line[i - 1], line[i]) : Vector3{0.0f};
+        const Vector3 on = i + 1 < line.size() ? flatDir(line[i], line[i + 1]) : Vector3{0.0f};
+        Vector3 side = RightOf(glm::length(in) > 0.0f ? in : on);
+        if (glm::length(in) > 0.0f && glm::length(on) > 0.0f) {
+            const Vector3 r1 = RightOf(in), r2 = RightOf(on);
+            const Vector3 mitre = r1 + r2;
+            const float cosHalf = glm::length(mitre) * 0.5f;
+            // Beyond a hairpin the mitre would shoot off: cap it at twice the offset.
+            side = cosHalf > 0.5f ? glm::normalize(mitre) / cosHalf : r2;
+        }
+        out.push_back(line[i] + side * offset);
+    }
+    return out;
+}
+
+std::vector<Vector3> ResampleLine(const std::vector<Vector3>& line, float trimStart,
+                                  float trimEnd, int count) {
+    const std::vector<Vector3> piece = TrimLine(line, trimStart, trimEnd);
+    const float length = PolylineLength(piece);
     std::vector<Vector3> out;
     out.reserve(count);
     for (int i = 0; i < count; ++i)
-        out.push_back(PointAt(line, a + (b - a) * static_cast<float>(i) / (count - 1)));
+        out.push_back(PointAt(piece, length * static_cast<float>(i) / (count - 1)));
     return out;
 }
 
@@ -68,14 +106,15 @@ RoadGraph BuildRoadGraph(const StreetNetwork& network, const LaneOptions& option
         const float trimStart = nodes[street.from].radius, trimEnd = nodes[street.to].radius;
         const float usable = std::max(2.0f, street.length - trimStart - trimEnd);
         const int count = std::max(2, static_cast<int>(std::ceil(usable / options.spacing)) + 1);
-        const std::vector<Vector3> centre = ResampleLine(street.line, trimStart, trimEnd, count);
+        const std::vector<Vector3> centre = TrimLine(street.line, trimStart, trimEnd);
         for (int dir = 0; dir < 2; ++dir) {
             const bool along = dir == 0;
             const int lanes = along ? road.lanesForward : road.lanesBackward;
-            std::vector<Vector3> path = centre;
-            if (!along) std::reverse(path.begin(), path.end());
+            std::vector<Vector3> travel = centre;
+            if (!along) std::reverse(travel.begin(), travel.end());
             for (int lane = 0; lane < lanes; ++lane) {
-                const float offset = LaneOffset(road, along, lane);
+                const std::vector<Vector3> laneLine = OffsetLine(travel, LaneOffset(road, along, lane));
+                const std::vector<Vector3> path = ResampleLine(laneLine, 0.0f, 0.0f, count);
                 WaypointId previous = kNoWaypoint;
                 for (int i = 0; i < count; ++i) {
                     const Vector3 ahead = path[std::min(i + 1, count - 1)];
@@ -84,7 +123,7 @@ RoadGraph BuildRoadGraph(const StreetNetwork& network, const LaneOptions& option
                     dir3.y = 0.0f;
                     dir3 = glm::length(dir3) > 0.0f ? glm::normalize(dir3) : math::kForward;
                     Waypoint w;
-                    w.position = path[i] + RightOf(dir3) * offset;
+                    w.position = path[i];
                     w.direction = dir3;
                     w.speedLimit = road.speedLimit;
                     w.street = static_cast<int>(s);
