@@ -74,7 +74,10 @@ void PickAnchors(CityPlan& plan) {
             const Vector3 right{w.direction.z, 0.0f, -w.direction.x};
             const Vector3 p = w.position + right * (road.laneWidth * 0.5f + road.sidewalkWidth * 0.5f);
             const Box2 spot{Xz(p), {0.6f, 0.6f}, {1, 0}};
-            if (clear.HitsBuilding(spot, 0.5f) || !FarFrom(stopsTaken[di], p, kStopSpacing)) continue;
+            const District here = plan.DistrictAt(p);
+            const bool sameDistrict = here == d || (here == District::Airport && d == District::CentralStation);
+            if (!sameDistrict || clear.HitsBuilding(spot, 0.5f) || !FarFrom(stopsTaken[di], p, kStopSpacing))
+                continue;
             stopsTaken[di].push_back(p);
             plan.anchors[di].stops.push_back({p, Heading(w.direction), id, d});
         }

@@ -39,6 +39,13 @@ Box2 QuayMargin(Box2 box, District d) {
     return box;
 }
 
+bool InsideMap(const Box2& box) {
+    for (const Vector2& c : box.Corners())
+        if (std::abs(c.x) > CityPlan::kHalfSize - 2.0f || std::abs(c.y) > CityPlan::kHalfSize - 2.0f)
+            return false;
+    return true;
+}
+
 void Add(CityPlan& plan, Clearance& clear, District d, BuildingStyle style, Variant variant,
          Box2 box, float height, int street = -1) {
     plan.buildings.push_back({d, style, variant, box, height, street});
@@ -69,7 +76,8 @@ void StreetFronts(CityPlan& plan, Clearance& clear, RandomGenerator& rng) {
                     const float front = road.totalWidth() * 0.5f + st.setback;
                     Box2 box{p + dir * (w * 0.5f) + right * (side * (front + depth * 0.5f)),
                              {w * 0.5f, depth * 0.5f}, dir};
-                    const bool fits = !site.Contains(box.centre) &&
+                    const bool fits = !site.Contains(box.centre) && InsideMap(box) &&
+                                      plan.DistrictAt(OnGround(box.centre)) == d &&
                                       clear.RoadClearance(box) >= 0.3f &&
                                       !clear.InRiver(QuayMargin(box, d)) && !clear.InOpenSpace(box) &&
                                       !clear.HitsBuilding(box, st.gap);

@@ -78,7 +78,8 @@ void Signs(CityPlan& plan) {
                                   Variant::TrainStation, "level crossing"});
 }
 
-void BenchWithBin(CityPlan& plan, Vector2 p, float heading) {
+void BenchWithBin(CityPlan& plan, const Clearance& clear, Vector2 p, float heading) {
+    if (!FreeSpot(clear, p, 2.0f)) return;
     plan.furniture.push_back({FurnitureKind::Bench, OnGround(p), heading, Variant::Both, {}});
     const float a = glm::radians(heading + 90.0f);
     plan.furniture.push_back({FurnitureKind::Bin, OnGround(p + 1.3f * Vector2{std::sin(a), std::cos(a)}),
@@ -103,9 +104,10 @@ void ParksAndSquares(CityPlan& plan, const Clearance& clear, RandomGenerator& rn
             }
         // Benches face the paths (big park) or line the square.
         const Vector2 mid = (lo + hi) * 0.5f;
+        const float row = big ? 6.5f : 0.5f * (hi.y - lo.y) - 2.0f;  // by the path, or the square's edge
         for (float t = -0.4f; t <= 0.41f; t += 0.2f) {
-            BenchWithBin(plan, {mid.x + t * (hi.x - lo.x), mid.y + 6.5f}, 180.0f);
-            if (big) BenchWithBin(plan, {mid.x + 6.5f, mid.y + t * (hi.y - lo.y)}, 270.0f);
+            BenchWithBin(plan, clear, {mid.x + t * (hi.x - lo.x), mid.y + row}, 180.0f);
+            if (big) BenchWithBin(plan, clear, {mid.x + 6.5f, mid.y + t * (hi.y - lo.y)}, 270.0f);
         }
     }
     // Bollards close the market square's plaza to cars.
@@ -146,7 +148,7 @@ void StreetTrees(CityPlan& plan, const Clearance& clear, RandomGenerator& rng) {
 void Promenades(CityPlan& plan, const Clearance& clear, RandomGenerator& rng) {
     for (float z = -140.0f; z < 790.0f; z += 40.0f) {  // Riverside promenade, east bank
         const float x = RiverCentreX(z) + RiverHalfWidth(z) + 4.5f;
-        if (clear.RoadClearance(Vector2{x, z}) > 0.5f) BenchWithBin(plan, {x, z}, 270.0f);
+        if (clear.RoadClearance(Vector2{x, z}) > 0.5f) BenchWithBin(plan, clear, {x, z}, 270.0f);
         const Vector2 t{x + 2.0f, z + 20.0f};
         if (clear.RoadClearance(t) > 1.0f && FreeSpot(clear, t, 1.0f))
             plan.trees.push_back({OnGround(t), rng.Range(6.0f, 9.0f)});
