@@ -55,6 +55,7 @@ private:
     std::vector<Box2> open_;
     std::vector<Polygon2> openPolygons_;
     const Polygon2* river_;
+    float riverLo_ = 1e30f, riverHi_ = -1e30f;  // x extent of the river
     float maxHalfWidth_ = 0.0f;
 };
 

@@ -76,11 +76,12 @@ void StreetFronts(CityPlan& plan, Clearance& clear, RandomGenerator& rng) {
                     const float front = road.totalWidth() * 0.5f + st.setback;
                     Box2 box{p + dir * (w * 0.5f) + right * (side * (front + depth * 0.5f)),
                              {w * 0.5f, depth * 0.5f}, dir};
+                    // Cheapest checks first: most candidates fail on a neighbour.
                     const bool fits = !site.Contains(box.centre) && InsideMap(box) &&
                                       plan.DistrictAt(OnGround(box.centre)) == d &&
-                                      clear.RoadClearance(box) >= 0.3f &&
-                                      !clear.InRiver(QuayMargin(box, d)) && !clear.InOpenSpace(box) &&
-                                      !clear.HitsBuilding(box, st.gap);
+                                      !clear.HitsBuilding(box, st.gap) &&
+                                      clear.RoadClearance(box) >= 0.3f && !clear.InOpenSpace(box) &&
+                                      !clear.InRiver(QuayMargin(box, d));
                     if (!fits) {
                         at += 3.0f;
                         continue;

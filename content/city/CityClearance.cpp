@@ -19,6 +19,7 @@ Clearance::Clearance(const CityPlan& plan)
                      [&](int c) { segmentCells_[c].push_back(id); });
         }
     }
+    for (const Vector2& p : plan.river) riverLo_ = std::min(riverLo_, p.x), riverHi_ = std::max(riverHi_, p.x);
     for (const Polygon2& p : plan.parks) openPolygons_.push_back(p);
     for (const ParkingGround& g : plan.parkingGrounds) open_.push_back(g.area);
     open_.push_back(SiteArea());
@@ -59,7 +60,12 @@ float Clearance::RoadClearance(Vector2 p) const {
 }
 
 bool Clearance::InRiver(const Box2& box) const {
-    return !river_->empty() && BoxTouchesPolygon(box, *river_);
+    if (river_->empty()) return false;
+    const auto corners = box.Corners();
+    float lo = corners[0].x, hi = corners[0].x;
+    for (const Vector2& c : corners) lo = std::min(lo, c.x), hi = std::max(hi, c.x);
+    if (hi < riverLo_ || lo > riverHi_) return false;  // nowhere near the banks
+    return BoxTouchesPolygon(box, *river_);
 }
 
 bool Clearance::InOpenSpace(const Box2& box) const {
