@@ -1,0 +1,24 @@
+#pragma once
+// A top view of the city plan as a picture, north up: districts, river, roads, bridges,
+// buildings shaded by height, parks, trees, parking, the chosen site variant and the stop
+// points. For the docs and for checking the plan by eye.
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "content/city/CityPlan.h"
+
+namespace cabbie::city {
+
+struct CityMapImage {
+    int size = 0;                     // pixels along each side
+    std::vector<std::uint8_t> rgb;    // size * size * 3, row 0 is the north edge
+
+    std::array<std::uint8_t, 3> At(Vector2 worldXz) const;
+    Vector2 ToPixel(Vector2 worldXz) const;
+};
+
+CityMapImage RenderCityMap(const CityPlan& plan, Variant variant, int size = 1600);
+bool WritePng(const CityMapImage& image, const std::filesystem::path& file);
+
+}  // namespace cabbie::city

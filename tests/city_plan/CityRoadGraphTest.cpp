@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "tests/city_plan/CityFixture.h"
+#include "tests/roads/GraphChecks.h"
+
+namespace cabbie::city {
+namespace {
+
+using roads::RoadGraph;
+using roads::WaypointId;
+
+class CityRoadGraph : public ::testing::Test {
+protected:
+    const CityPlan& plan = testkit::SharedCity();
+    const RoadGraph& g = plan.graph;
+
+    int RoadOf(WaypointId id) const { return plan.streets.streets()[g.waypoint(id).street].road; }
+    bool OnStationLane(WaypointId id) const { return RoadOf(id) == plan.stationLaneRoad; }
+    WaypointId SomeDowntownWaypoint() const {
+        for (WaypointId id = 0; id < g.size(); ++id)
+            if (plan.DistrictAt(g.waypoint(id).position) == District::Downtown) return id;
+        return 0;
+    }
+};
+
+TEST_F(CityRoadGraph, EveryWaypointReachesEveryOther) {
+    const auto missing = testkit::NotStronglyConnected(g, SomeDowntownWaypoint(), [](int) { return true; });
+    EXPECT_TRUE(missing.empty()) << missing.size() << " waypoints cut off, first at ("
+                                 << (missing.empty() ? 0 : g.waypoint(missing[0]).position.x) << ", "
+                                 << (missing.empty() ? 0 : g.waypoint(missing[0]).position.z) << ")";
+}
+
+TEST_F(CityRoadGraph, LinksJoinOnlyNearbyWaypoints) {
+    for (WaypointId i = 0; i < g.size(); ++i)
+        for (WaypointId n : g.successors(i)) {
+            const float d = math::Distance(g.waypoint(i).position, g.waypoint(n).position);
+            ASSERT_LE(d, 45.0f) << i << " -> " << n;
+            ASSERT_GT(d, 0.2f) << i << " -> " << n;
+        }
+}
+
+TEST_F(CityRoadGraph, TwoWayLanesKeepToTheRightOfTheCentreLine) {
+    for (const roads::Waypoint& w : g.waypoints()) {
+        const roads::Street& s = plan.streets.streets()[w.street];
+        const roads::RoadSpec& road = plan.streets.roadOf(s);
+        if (road.lanesBackward == 0 || road.lanesForward == 0) continue;
+        float best = 1e9f, side = 0.0f;
+        for (std::size_t k = 0; k + 1 < s.line.size(); ++k) {
+            const Vector2 a = Xz(s.line[k]), b = Xz(s.line[k + 1]), p = Xz(w.position);
+            const float t = std::clamp(glm::dot(p - a, b - a) / glm::dot(b - a, b - a), 0.0f, 1.0f);
+            const Vector2 q = a + (b - a) * t;
+            if (glm::length(p - q) < best) {
+                best = glm::length(p - q);
+                Vector2 travel = glm::normalize(b - a) * (w.alongStreet ? 1.0f : -1.0f);
+                side = glm::dot(p - q, Vector2{travel.y, -travel.x});
+            }
+        }
+        ASSERT_GT(side, 0.5f) << "lane on the left at (" << w.position.x << ", " << w.position.z << ")";
+    }
+}
+
+TEST_F(CityRoadGraph, UTurnsOnlyAtDeadEnds) {
+    for (WaypointId i = 0; i < g.size(); ++i)
+        for (WaypointId n : g.successors(i)) {
+            const auto &a = g.waypoint(i), &b = g.waypoint(n);
+            if (a.street != b.street || a.alongStreet == b.alongStreet) continue;
+            ASSERT_GE(a.junction, 0);
+            ASSERT_EQ(g.junctions()[a.junction].streetEnds, 1) << "U-turn link " << i << " -> " << n;
+        }
+}
+
+TEST_F(CityRoadGraph, OnlyBridgeWaypointsLeaveTheGround) {
+    int onBridges = 0;
+    for (const roads::Waypoint& w : g.waypoints()) {
+        if (w.Has(roads::kBridge)) {
+            ++onBridges;
+            EXPECT_GT(w.position.y, 0.5f);
+        } else {
+            EXPECT_EQ(w.position.y, 0.0f);
+        }
+    }
+    EXPECT_GT(onBridges, 40);
+}
+
+TEST_F(CityRoadGraph, TheRiverIsCrossedOnlyByTheTwoBridges) {
+    std::set<int> crossingRoads;
+    for (WaypointId i = 0; i < g.size(); ++i)
+        for (WaypointId n : g.successors(i))
+            if (PointInPolygon(Xz(g.waypoint(i).position), plan.river) ||
+                PointInPolygon(Xz(g.waypoint(n).position), plan.river))
+                crossingRoads.insert(RoadOf(i));
+    std::set<int> bridges;
+    for (const Bridge& b : plan.bridges) bridges.insert(b.road);
+    EXPECT_EQ(crossingRoads, bridges);
+    EXPECT_EQ(bridges.size(), 2u);
+}
+
+TEST_F(CityRoadGraph, Waypoint775IsTheMouthOfTheRoadTheAirportCloses) {
+    ASSERT_GT(g.size(), CityPlan::kAirportClosedWaypoint);
+    const WaypointId w775 = CityPlan::kAirportClosedWaypoint;
+    EXPECT_TRUE(OnStationLane(w775));
+    EXPECT_EQ(plan.roadInfo[plan.stationLaneRoad].variant, Variant::TrainStation);
+    EXPECT_TRUE(g.waypoint(w775).Has(roads::kClosable));
+    EXPECT_TRUE(plan.variantSites[0].area.Contains(Xz(g.waypoint(w775).position)));
+    // The lane is one-way and 775 is where cars enter it: with 775 closed no other part of
+    // the lane can be reached from the rest of the city.
+    RoadGraph closed = g;
+    closed.SetEnabled(w775, false);
+    const auto reach = testkit::Reached(closed, SomeDowntownWaypoint(), false);
+    for (WaypointId id : plan.stationLaneWaypoints) EXPECT_FALSE(reach[id]) << id;
+    EXPECT_FALSE(plan.stationLaneWaypoints.empty());
+}
+
+TEST_F(CityRoadGraph, ClosingWaypoint775LeavesTheRestOfTheCityConnected) {
+    RoadGraph closed = g;
+    closed.SetEnabled(CityPlan::kAirportClosedWaypoint, false);
+    const auto missing = testkit::NotStronglyConnected(closed, SomeDowntownWaypoint(),
+                                                       [&](int id) { return !OnStationLane(id); });
+    EXPECT_TRUE(missing.empty()) << missing.size() << " waypoints cut off";
+}
+
+TEST_F(CityRoadGraph, ClosableBridgeSectionIsOnTheBridgeAndTheCityStaysConnectedWithout) {
+    const BridgeSection& section = plan.bridgePartToDisable;
+    ASSERT_GE(section.bridge, 0);
+    ASSERT_FALSE(section.waypoints.empty());
+    ASSERT_GE(section.deck.size(), 2u);
+    EXPECT_TRUE(plan.bridges[section.bridge].hasClosableSection);
+    for (WaypointId id : section.waypoints) {
+        EXPECT_TRUE(g.waypoint(id).Has(roads::kBridge));
+        EXPECT_TRUE(g.waypoint(id).Has(roads::kClosable));
+        EXPECT_EQ(RoadOf(id), plan.bridges[section.bridge].road);
+    }
+    // The removed span lies over the water.
+    for (const Vector3& p : section.deck) EXPECT_TRUE(PointInPolygon(Xz(p), plan.river));
+
+    RoadGraph closed = g;
+    for (WaypointId id : section.waypoints) closed.SetEnabled(id, false);
+    closed.SetEnabled(CityPlan::kAirportClosedWaypoint, false);  // both closures at once
+    const std::set<WaypointId> gone(section.waypoints.begin(), section.waypoints.end());
+    const auto missing = testkit::NotStronglyConnected(
+        closed, SomeDowntownWaypoint(), [&](int id) { return !OnStationLane(id) && !gone.count(id); });
+    EXPECT_TRUE(missing.empty()) << missing.size() << " waypoints cut off";
+}
+
+TEST_F(CityRoadGraph, RouteSearchMatchesPlainDijkstraOnRandomPairs) {
+    std::mt19937 rng(2024);
+    std::uniform_int_distribution<int> pick(0, g.size() - 1);
+    for (int k = 0; k < 40; ++k) {
+        const WaypointId a = pick(rng), b = pick(rng);
+        const auto route = g.FindRoute(a, b);
+        ASSERT_TRUE(route) << a << " -> " << b;
+        const float reference = testkit::DijkstraDistance(g, a, b);
+        EXPECT_NEAR(route->length, reference, 1e-3f * reference + 1e-2f) << a << " -> " << b;
+        float along = 0.0f;
+        for (std::size_t i = 0; i + 1 < route->waypoints.size(); ++i)
+            along += math::Distance(g.waypoint(route->waypoints[i]).position,
+                                    g.waypoint(route->waypoints[i + 1]).position);
+        EXPECT_NEAR(along, route->length, 1e-3f * along + 1e-2f);
+    }
+}
+
+TEST_F(CityRoadGraph, RerouteAfterClosingAWaypointAvoidsIt) {
+    RoadGraph graph = g;
+    std::mt19937 rng(99);
+    std::uniform_int_distribution<int> pick(0, graph.size() - 1);
+    for (int k = 0; k < 10; ++k) {
+        const WaypointId a = pick(rng), b = pick(rng);
+        const auto route = graph.FindRoute(a, b);
+        ASSERT_TRUE(route);
+        if (route->waypoints.size() < 5) continue;
+        const WaypointId closed = route->waypoints[route->waypoints.size() / 2];
+        graph.SetEnabled(closed, false);
+        const auto detour = graph.FindRoute(a, b);
+        ASSERT_TRUE(detour) << "the city has another way round";
+        EXPECT_EQ(std::count(detour->waypoints.begin(), detour->waypoints.end(), closed), 0);
+        EXPECT_GE(detour->length, route->length - 1e-3f);
+        graph.EnableAll();
+    }
+}
+
+TEST_F(CityRoadGraph, JunctionEntriesAndExitsAreFlaggedAtRealJunctions) {
+    int junctions = 0;
+    for (const roads::Junction& j : g.junctions()) {
+        if (j.streetEnds < 3) continue;
+        ++junctions;
+        for (WaypointId id : j.entries) EXPECT_TRUE(g.waypoint(id).Has(roads::kJunctionEntry));
+        for (WaypointId id : j.exits) EXPECT_TRUE(g.waypoint(id).Has(roads::kJunctionExit));
+    }
+    EXPECT_GT(junctions, 150);
+}
+
+}  // namespace
+}  // namespace cabbie::city
