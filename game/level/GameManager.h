@@ -1,0 +1,194 @@
+#pragma once
+// The level controller of the gameplay scene: sets a Career, Job, Free or Stunt level up from
+// the stored mode, level and car, rings the call that starts a mission, counts down timed
+// levels, turns the requests raised by the taxi and the passengers (completed, failed, revive)
+// into the level's outcome, and owns the buttons of a level.
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Bitmap.h"
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/render/RenderSettings.h"
+
+namespace cabbie {
+
+class AudioClip;
+class AudioSource;
+class Light;
+class Text;
+class MysteryBoxManager;
+class VehicleController;
+
+enum class GameMode { Career = 0, Job = 1, OpenWorld = 2, Free = 3, Stunt = 4 };
+
+class GameManager : public Component {
+public:
+    // --- Canvases, panels and buttons ---
+    Ref<GameObject> Canvas_controls, CanvasUI, controls;
+    Ref<GameObject> startMessageAndCallPanel, MidAndCompleteMessagePanel, AiMessagePanel;
+    Ref<GameObject> revivalPanel, notEnoughCash, levelCompletePanel, levelFailedPanel;
+    Ref<GameObject> miniMap, miniMapPlane;
+    Ref<GameObject> pauseBtn, cameraBtn, ResetButton, seatBeltBtn;
+    Ref<GameObject> timerObject, loadingPanel, drivingTestPassedPanel;
+    Ref<GameObject> handAnimator, handAnimatorOnNext;
+    Ref<GameObject> videoNotAvailablePanel, newCarUnlockPanel, mobileDrageButton;
+    Ref<GameObject> gamePlayAllUi, rankUpPanel, allThings, adLoadingPanel;
+
+    // --- Lighting, environment and cameras ---
+    Ref<Light> directionalLight;
+    std::shared_ptr<const Bitmap> miniMapTrainTexture;
+    SkyMaterial skyBox1, skyBox2;
+    std::array<SkyMaterial, 3> skyboxStunt;
+    Ref<GameObject> rain, rainSound, bgTrafficSound;
+    Ref<GameObject> cameraObject, uiCamera;
+    Ref<GameObject> airport, trainStation;
+
+    // --- Texts, sounds and effects ---
+    Ref<Text> timerText, coinsText, loadingText;
+    Ref<Text> rewardCashText, timebonusText, moodBonusText, penalityText, totalCashText, totalCoinsEffect;
+    Ref<GameObject> warningMessageObject;
+    Ref<Text> warningMessage;
+    Ref<AudioSource> gameManagerAudioSource, mysteryBoxAudioAource;
+    std::shared_ptr<const AudioClip> notificationSoundClip, coinHitSound, mysteryBoxHitSound, buttonClickSound;
+    Ref<GameObject> crackEffect;
+    std::vector<Ref<GameObject>> lives;  // the ten hit icons
+    Ref<GameObject> wrongParkingSign, wrongParkingSign2;
+    std::vector<Ref<GameObject>> levelStartMessage;     // 21: Career 0-19, then every Job level
+    std::vector<Ref<GameObject>> levelCompleteMessage;  // 3
+    Ref<GameObject> nextPickPointMessage, aiFirstMessage, aiSecondMessage;
+
+    // --- Spawning and level content ---
+    std::vector<Template> cars;                     // 10, by car
+    std::vector<Ref<Transform>> playerSpawnPoint;   // 40, by Career and Job level
+    std::vector<Ref<Transform>> playerSpawnPointFree;  // 15, by "CarSpawnCounter"
+    Ref<Transform> playerSpawnPointStunt;
+    std::vector<Template> freeModeLevels;  // 15, by "LevelCounterFreeMode"
+    std::vector<Template> levelsData;      // 40, scenery by level
+    std::vector<Template> careerLevel;     // 20, mission content by Career level
+    std::vector<std::array<Template, 3>> jobLevels;  // 20: jobLevel1 ... jobLevel20
+    Ref<Transform> playerCarReset;
+    Ref<GameObject> PlayerCar;
+    Ref<GameObject> mysteryBoxAllThings;
+    Ref<MysteryBoxManager> mysteryBoxInstance;
+    Ref<VehicleController> vehicleController;
+
+    // --- Process-wide level flags (requests are raised elsewhere and handled here once) ---
+    static Ref<GameManager> Instance;
+    static int collisionCounter;
+    static bool isControls, isLevelCompleted, isLevelFailed, isRevival, isRevived, isTimer, isCallPicked;
+    static bool gameStarted;
+    static bool IntestrialShowAdBool, isLoadAd;
+
+    // Table sizes the stored indices are clamped into.
+    static constexpr int kCars = 10, kLevels = 40, kCareerLevels = 20, kJobLevels = 20, kFreeRides = 15,
+                         kStuntLevels = 20;
+    static constexpr int kHitsAllowed = 10, kHitsAfterRevive = 2;
+    static constexpr int kReviveCost = 200, kSecondCarPrice = 3000;
+
+    // Countdown limit of a Career level in seconds, or nothing for an untimed level.
+    static std::optional<float> TimeLimit(int careerLevel);
+    // Levels set at the train station rather than the airport.
+    static bool IsTrainStationLevel(int level);
+    // Analytics name of a level event ("_Start_Level_", "_Clear_Level_"...), e.g.
+    // "CareerMode_Start_Level_1"; `freeOffset` is added to "LevelCounterFreeMode" in Free mode.
+    static std::string LevelEventName(std::string_view event, int freeOffset);
+
+    // --- Buttons ---
+    void CallStatus(bool callStatus);
+    void CityLevelsManager();
+    void JobAssigningLevelsManager();
+    void ReviveWithCash();
+    void ReviveWithAd();
+    void NotRevived();
+    void DoubleUpCoins();
+    void NextLevelManager();
+    void Restart();
+    void Menu();
+    void Pause();
+    void Resume();
+    void YesUnlockSecondCar(int index);
+    void NoUnlockSecondCar();
+    void SeatBeltManager();
+    void ResetPlayerCar();
+
+    // --- Called by the taxi, the rival and the box screen ---
+    void NextPassengerMessageCareer();
+    void NextPassengerMessageJob(int counter);
+    void CashManager(int rewardCash, int timeBonusCash, int moodBonusCash, int penalityCash);
+    void RateUsAndDrivingPanelsManager();
+    void OnOffUiAndControlsCanvas(bool uiCanvas, bool controlsCanvas);
+
+    // --- Level state, for the HUD, the autopilot and tests ---
+    int currentLevel = 0, carCounter = 0, modeSelected = 0, drivingTest = 0;
+    int carSpawnCounter = 0, levelCounterFreeMode = 0;
+    int currentLevelJobAssigning = 0;
+    int totalNumberOfHits = 0;
+    float timer = 5.0f;
+    float gamePlayTimer = 0.0f;
+    int t = 0;
+    bool isCallDeclined = false;
+    GameMode mode() const { return static_cast<GameMode>(modeSelected); }
+    bool levelEnded() const { return levelEnded_; }
+    GameObject* currentMission() const { return missionInstance_.get(); }
+    // Seconds shown by the loading counter (0..100).
+    float loadingCounter() const { return loadingCounter_; }
+
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    void SpawnTaxi();
+    void ApplySkyAndLight();
+    void LevelContent();
+    void ApplyCityVariant(bool trainStation);
+    void InstantiateLevelData();
+    void DisableAirportWaypoint();
+    void SaveCurrentJobLevel();
+    void GetTrafficManager();
+    void DestroyTrafficHolders();
+    void ShowInterstitial();
+    void MyUpdate();
+    void HandleCompletion();
+    void HandleRevivalOffer();
+    void HandleFailure();
+    void TheCall();
+    void Countdown();
+    void ResultStep();
+    void DeleteLevelContent();
+    void StopTime();
+    void LoadNextLevel();
+    void StartLoadingCounter();
+    void PlayClick();
+    void SetText(const Ref<Text>& label, const std::string& value);
+    void SendLevelEvent(std::string_view event, int freeOffset);
+    void ReviveGranted();
+    void MakeTaxiKinematic(bool kinematic);
+    void StopTaxiEngine();
+    void HideNotEnoughCash();
+    void HideSeatBelt();
+    void RestoreTaxiBody();
+    static void Show(const Ref<GameObject>& object, bool shown);
+
+    Routine MessagePanel();
+    Routine RivalMessagePanel();
+    Routine StuntPayout();
+    Routine LoadingCounter();
+    Routine LoadMain();
+    Routine LoadMenu();
+
+    bool levelEnded_ = false;
+    bool loading_ = false;
+    float loadingCounter_ = 0.0f;
+    Ref<GameObject> missionInstance_;
+    Ref<GameObject> levelDataInstance_;
+    Ref<GameObject> freeRideInstance_;
+    std::array<const Template*, 3> jobLevelCurrent_{};
+};
+
+}  // namespace cabbie

@@ -1,0 +1,18 @@
+#include "game/level/LoadingManager.h"
+
+#include "engine/core/GameObject.h"
+#include "game/level/GameManager.h"
+#include "game/openworld/DriverManager.h"
+
+namespace cabbie {
+
+void LoadingManager::Start() { StartCoroutine(HideLoading()); }
+
+Routine LoadingManager::HideLoading() {
+    co_await WaitForSeconds{3.0f};
+    if (GameManager* level = GameManager::Instance.get())
+        if (GameObject* panel = level->loadingPanel.get()) panel->SetActive(false);
+    DriverManager::isLoadingDone = true;
+}
+
+}  // namespace cabbie

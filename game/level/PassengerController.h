@@ -1,0 +1,48 @@
+#pragma once
+// A passenger waiting at a pick point: calls for the taxi every 2 s (Career and Job), walks to
+// whichever taxi boards it, and on reaching the player's taxi is replaced by the seated model
+// inside it while the doors swing.
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace cabbie {
+
+class Animator;
+class AudioClip;
+class AudioSource;
+class PlayerManager;
+class Rigidbody;
+
+class PassengerController : public Component {
+public:
+    Ref<GameObject> PassangerTarget;
+    std::shared_ptr<const AudioClip> taxiCallingSound;
+    float step = 0.05f;  // units per 0.02 s update
+    bool AnimPlayBool = true;
+    int soundChecker = 0;
+    float delayCalling = 2.0f;
+    int modeSelected = 0;
+
+    static bool activateCarDoor;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnCollisionEnter(const Collision& collision) override;
+
+private:
+    void PassengerUpdate();
+    void WalkTowards(const char* tag);
+    Routine CallForTaxi();
+    bool CareerOrJob() const { return modeSelected == 0 || modeSelected == 1; }
+
+    Ref<PlayerManager> taxi_;
+    Ref<Animator> animator_;
+    Ref<Rigidbody> body_;
+    Ref<AudioSource> audio_;
+};
+
+}  // namespace cabbie

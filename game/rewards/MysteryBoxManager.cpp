@@ -1,0 +1,307 @@
+#include "game/rewards/MysteryBoxManager.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/level/GameManager.h"
+#include "game/store/PlayerPrefManager.h"
+#include "game/store/PrefKeys.h"
+
+namespace cabbie {
+
+bool MysteryBoxManager::isMysteryBox = false;
+
+namespace {
+
+constexpr int kMenuScene = 1;
+
+void Show(const Ref<GameObject>& object, bool shown) {
+    if (GameObject* g = object.get()) g->SetActive(shown);
+}
+
+// The whole part of one frame's step of a count animation, at least one coin so that a count
+// always ends even at very high frame rates.
+int CountStep(float coinsPerSecond) { return std::max(1, static_cast<int>(Time::deltaTime() * coinsPerSecond)); }
+
+}  // namespace
+
+void MysteryBoxManager::Awake() {
+    RegisterInvoke("RankSetDelay", &MysteryBoxManager::RankSetDelay);
+    RegisterInvoke("RewardBoxesFinished", &MysteryBoxManager::RewardBoxesFinished);
+    if (!audioSource) audioSource = GetComponent<AudioSource>();
+    isMysteryBox = false;
+    carUnlockedCounter = 1;
+    if (!InMenu()) {
+        if (!gameManagerInstance) gameManagerInstance = GameManager::Instance;
+        if (GameManager* level = gameManagerInstance.get()) {
+            coinsTextGamePlay = level->coinsText;
+            totalCoinsTextGamePlay = level->totalCashText;
+            totalCoinsEffect = level->totalCoinsEffect;
+        }
+    }
+    if (Prefs::GetInt(PrefKeys::MysteryBoxHand) <= 1) Show(tapToOpenHand, true);
+    PlayerPrefManager::SetRewardBoxes(0);
+}
+
+bool MysteryBoxManager::InMenu() const { return SceneManager::GetActiveScene().buildIndex() == kMenuScene; }
+
+void MysteryBoxManager::CheckMysteryBox() {
+    rewardBoxCounter = std::clamp(PlayerPrefManager::GetRewardBoxes(), 0, kMaxBoxes);
+    if (InMenu()) {
+        if (rewardBoxCounter == 0) return;
+        Show(mainMenuPanel, false);
+        Show(menuCamera, false);
+        Show(mysteryBoxCamera, true);
+    } else {
+        if (rewardBoxCounter == 0) {
+            RankCheckGamePlay();
+            return;
+        }
+        isMysteryBox = true;
+    }
+    Show(rewardBoxPanel, true);
+    Show(rewardBoxBg, true);
+    if (Animator* chest = woodenChest.get()) chest->gameObject().SetActive(true);
+}
+
+void MysteryBoxManager::GetRewardFromBox() {
+    if (opened_) return;
+    opened_ = true;
+    for (int k = 1; k <= rewardBoxCounter; ++k) {
+        if (AudioSource* source = audioSource.get(); source && crateOpeningSound) source->PlayOneShot(crateOpeningSound, 1.0f);
+        const int r = Random::Range(0, 2);
+        if (Animator* chest = woodenChest.get()) {
+            chest->SetBool(shakeParameter, false);
+            chest->SetBool(openParameter, true);
+            chest->SetBool(closeParameter, false);
+        }
+        Show(tapToOpen, false);
+        if (r == 2)
+            CarCardsManager(k);
+        else
+            CoinsManager(k);
+    }
+    if (rewardBoxCounter > 0) {
+        if (InMenu())
+            StartCoroutine(FinalizingCoinsMenu(totalCoinsReward));
+        else
+            StartCoroutine(CountdownCoinsGamePlay(totalCoinsReward));
+    }
+    Invoke("RewardBoxesFinished", 4.0f);
+}
+
+void MysteryBoxManager::CoinsManager(int slot) {
+    totalCoinsReward += Random::Range(100, 300);
+    ShowPrize(slot, coinsImage);
+}
+
+void MysteryBoxManager::CarCardsManager(int slot) {
+    const int n = Random::Range(1, 9);
+    if (Prefs::GetInt(PrefKeys::Unlock(n)) == 1) {
+        CoinsManager(slot);
+        return;
+    }
+    const int c = Prefs::GetInt(PrefKeys::Counter(n));
+    if (c >= 0 && c <= 4) {
+        Prefs::SetInt(PrefKeys::CarCardsCounter(n, c), 1);
+        if (c < 4) {
+            ShowPrize(slot, static_cast<std::size_t>(n) < carCard.size() ? carCard[static_cast<std::size_t>(n)] : nullptr);
+        } else {
+            Prefs::SetInt(PrefKeys::Unlock(n), 1);
+            PlayerPrefManager::SetUnlockCar();
+            StartCoroutine(CarUnlocked(n));
+        }
+        Prefs::SetInt(PrefKeys::Counter(n), c + 1);
+    }
+    carUnlockedCounter = n;
+}
+
+void MysteryBoxManager::ShowPrize(int slot, std::shared_ptr<const Sprite> picture) {
+    if (slot < 0 || slot >= static_cast<int>(prizes.size())) return;
+    Image* prize = prizes[static_cast<std::size_t>(slot)].get();
+    if (!prize) return;
+    prize->sprite = std::move(picture);
+    prize->gameObject().SetActive(true);
+}
+
+Routine MysteryBoxManager::CarUnlocked(int carNumber) {
+    co_await WaitForSeconds{1.0f};
+    Show(carUnlockedTextObject, true);
+    Show(newCarUnlockedEffect, true);
+    for (int car = 1; car <= 9 && car < static_cast<int>(allCarImages.size()); ++car)
+        Show(allCarImages[static_cast<std::size_t>(car)], false);
+    if (carNumber < static_cast<int>(allCarImages.size())) Show(allCarImages[static_cast<std::size_t>(carNumber)], true);
+}
+
+void MysteryBoxManager::RewardBoxesFinished() {
+    Show(rewardBoxPanel, false);
+    Show(rewardBoxBg, false);
+    if (Animator* chest = woodenChest.get()) chest->gameObject().SetActive(false);
+    Prefs::SetInt(PrefKeys::ShowUnlockCarMsg, 1);
+    if (carUnlockedCounter >= 0 && carUnlockedCounter < static_cast<int>(allCarImages.size()))
+        if (GameObject* picture = allCarImages[static_cast<std::size_t>(carUnlockedCounter)].get();
+            picture && picture->activeSelf()) {
+            picture->SetActive(false);
+            Show(carUnlockedTextObject, false);
+        }
+    const bool menu = InMenu();
+    if (menu) {
+        if (Prefs::GetInt(PrefKeys::CountrySet) == 0) Show(countrySelectionPanel, true);
+        Show(mainMenuPanel, true);
+        Show(menuCamera, true);
+        Show(mysteryBoxCamera, false);
+    } else {
+        Show(gamePlayCamera, true);
+        RankCheckGamePlay();
+    }
+    PlayerPrefManager::SetRewardBoxes(0);
+    if (mysteryBoxAllThings) Destroy(*mysteryBoxAllThings);
+    if (menu) Destroy(gameObject());
+}
+
+void MysteryBoxManager::RankCheckGamePlay() {
+    if (Prefs::GetInt(PrefKeys::RankCounter) < Prefs::GetInt(PrefKeys::RankThreshold)) {
+        StartCoroutine(FinalizingCoins(0.2f));
+        return;
+    }
+    GameManager* level = gameManagerInstance.get();
+    if (level) {
+        level->OnOffUiAndControlsCanvas(true, false);
+        Show(level->rankUpPanel, true);
+    }
+    Prefs::SetInt(PrefKeys::RankCounter, 0);
+    SetNumber(rankText, Prefs::GetInt(PrefKeys::Rank));
+    Prefs::SetInt(PrefKeys::Rank, Prefs::GetInt(PrefKeys::Rank) + 1);
+    Prefs::SetInt(PrefKeys::RankThreshold, Prefs::GetInt(PrefKeys::RankThreshold) + 1);
+    if (Image* avatar = avatarImage.get(); avatar && !avatarSprites.empty())
+        avatar->sprite = avatarSprites[static_cast<std::size_t>(Prefs::GetIndex(PrefKeys::Avatar, static_cast<int>(avatarSprites.size())))];
+    if (Text* name = playerNameText.get()) name->text = Prefs::GetString(PrefKeys::NameOfPlayer);
+    Invoke("RankSetDelay", 1.0f);
+}
+
+void MysteryBoxManager::RankSetDelay() { SetNumber(rankText, Prefs::GetInt(PrefKeys::Rank)); }
+
+void MysteryBoxManager::CollectCoinsRank() { StartCoroutine(FinalizingCoinsRankUp(kRankUpBonus)); }
+
+Routine MysteryBoxManager::FinalizingCoinsRankUp(int rewardedCoins) {
+    Show(animatedCoinRank, true);
+    const int base = NumberIn(coinsTextGamePlay);
+    int added = 0;
+    while (added <= rewardedCoins) {
+        added += CountStep(500.0f);
+        SetNumber(coinsTextGamePlay, base + std::min(added, rewardedCoins));
+        co_await NextFrame{};
+    }
+    Show(animatedCoinRank, false);
+    SetNumber(coinsTextGamePlay, base + rewardedCoins);
+    if (GameManager* level = gameManagerInstance.get()) Show(level->rankUpPanel, false);
+    StartCoroutine(FinalizingCoins(0.2f));
+}
+
+Routine MysteryBoxManager::CountdownCoinsGamePlay(int rewardCoins) {
+    boxCountRunning_ = true;
+    co_await WaitForSeconds{2.0f};
+    int current = NumberIn(coinsTextGamePlay);
+    const int target = current + rewardCoins;
+    while (current <= target) {
+        current += CountStep(500.0f);
+        SetNumber(coinsTextGamePlay, std::min(current, target));
+        co_await NextFrame{};
+    }
+    SetNumber(coinsTextGamePlay, target);
+    boxCountRunning_ = false;
+}
+
+Routine MysteryBoxManager::FinalizingCoins(float delay) {
+    GameManager* level = gameManagerInstance.get();
+    if (level) {
+        level->OnOffUiAndControlsCanvas(true, false);
+        Show(level->levelCompletePanel, true);
+    }
+    co_await WaitForSeconds{delay};
+    // The box count-up writes the same text; the payout starts once it has written its total.
+    while (boxCountRunning_) co_await NextFrame{};
+    Show(animatedCoinsFinalSet, true);
+    if (AudioSource* source = audioSource.get(); source && coinsAddingSound) source->PlayOneShot(coinsAddingSound);
+    if (Prefs::GetInt(PrefKeys::Level) == 1 && Prefs::GetInt(PrefKeys::HandOnNext) == 0) {
+        if (level) Show(level->handAnimatorOnNext, true);
+        Prefs::SetInt(PrefKeys::HandOnNext, 1);
+    }
+    int collected = NumberIn(coinsTextGamePlay);
+    const int total = NumberIn(totalCoinsTextGamePlay) + collected;
+    PlayerPrefManager::SetCash(total);
+    while (collected > 0) {
+        collected -= CountStep(650.0f);
+        SetNumber(coinsTextGamePlay, std::max(collected, 0));
+        co_await NextFrame{};
+    }
+    SetNumber(coinsTextGamePlay, 0);
+    SetNumber(totalCoinsTextGamePlay, total);
+    Show(animatedCoinsFinalSet, false);
+    if (AudioSource* source = audioSource.get()) source->Stop();
+    if (Text* effect = totalCoinsEffect.get()) {
+        effect->text = std::to_string(total);
+        effect->gameObject().SetActive(true);
+    }
+    if (GameManager* l = gameManagerInstance.get()) l->RateUsAndDrivingPanelsManager();
+}
+
+Routine MysteryBoxManager::FinalizingCoinsMenu(int rewardCoins) {
+    co_await WaitForSeconds{2.0f};
+    Show(coinsSound, true);
+    int current = PlayerPrefManager::GetCash();
+    const int target = current + rewardCoins;
+    PlayerPrefManager::SetCash(rewardCoins);
+    while (current <= target) {
+        current += CountStep(300.0f);
+        SetNumber(coinsTextMenu, std::min(current, target));
+        co_await NextFrame{};
+    }
+    SetNumber(coinsTextMenu, target);
+    Show(coinsSound, false);
+}
+
+void MysteryBoxManager::PlayNewMode() {
+    Prefs::SetInt(PrefKeys::ModesPanelOn, 1);
+    Show(NewModeUnlockedPanel, false);
+    if (GameManager* level = gameManagerInstance.get()) {
+        Show(level->loadingPanel, true);
+        level->Menu();
+    }
+}
+
+void MysteryBoxManager::ContinueCurrentMode() {
+    Show(NewModeUnlockedPanel, false);
+    StartCoroutine(FinalizingCoins(0.2f));
+}
+
+void MysteryBoxManager::CheckModeUnlocking() { Show(NewModeUnlockedPanel, true); }
+
+void MysteryBoxManager::ActivateAnimatedCoins() {
+    for (const auto& coin : movingCoins) Show(coin, true);
+}
+
+int MysteryBoxManager::NumberIn(const Ref<Text>& label) {
+    const Text* text = label.get();
+    if (!text) return 0;
+    int value = 0;
+    const auto& s = text->text;
+    std::from_chars(s.data(), s.data() + s.size(), value);
+    return value;
+}
+
+void MysteryBoxManager::SetNumber(const Ref<Text>& label, int value) {
+    if (Text* text = label.get()) text->text = std::to_string(value);
+}
+
+}  // namespace cabbie
