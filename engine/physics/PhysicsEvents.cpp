@@ -207,6 +207,10 @@ void PhysicsWorld::DeliverEvents() {
     for (const PendingEvent& e : events) {
         auto& a = static_cast<Collider&>(*e.contact.a);
         auto& b = static_cast<Collider&>(*e.contact.b);
+        // A hook earlier in this batch may have switched a collider off (a stop disables its
+        // volume on arrival); a switched-off collider starts no more contacts.
+        if (e.enter && (a.IsDestroyed() || b.IsDestroyed() || !a.isActiveAndEnabled() || !b.isActiveAndEnabled()))
+            continue;
         const std::span<const ContactPoint> points(e.contact.points.data(),
                                                    static_cast<std::size_t>(e.contact.pointCount));
         // Seen from a: the other is b, normals point from b toward a.
