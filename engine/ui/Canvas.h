@@ -12,6 +12,12 @@ public:
     static constexpr float kReferenceWidth = 1920.0f;
     static constexpr float kReferenceHeight = 1080.0f;
 
+    // Overlay: over the whole screen. WorldSpace: a panel placed in the world by the object's
+    // Transform (a bar over a pedestrian's head); its RectTransform's size is its size in
+    // canvas units, one unit being one world unit before the Transform's scale. World canvases
+    // draw under every overlay and catch no pointers.
+    enum class RenderMode { Overlay, WorldSpace };
+    RenderMode renderMode = RenderMode::Overlay;
     int sortingOrder = 0;
 
     // Pixels per canvas unit at the last layout.

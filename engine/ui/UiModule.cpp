@@ -63,10 +63,10 @@ Vector2 UiModule::screenSize() const {
 }
 
 UiRect UiModule::ToScreen(const UiRect& c) const {
-    const float h = laidOutFor_.y;
+    const float h = canvasHeight_;
     UiRect r;
-    r.min = {c.min.x * pixelsPerUnit_, h - c.max.y * pixelsPerUnit_};
-    r.max = {c.max.x * pixelsPerUnit_, h - c.min.y * pixelsPerUnit_};
+    r.min = {c.min.x * canvasScale_, h - c.max.y * canvasScale_};
+    r.max = {c.max.x * canvasScale_, h - c.min.y * canvasScale_};
     return r;
 }
 
@@ -93,20 +93,65 @@ void UiModule::Layout() {
 
     UiMeshBuilder mesh(drawList_);
     UiPaintContext paint{mesh, text_, pixelsPerUnit_, 1.0f};
+    // World panels first: they belong to the 3D view, under every overlay.
+    for (Canvas* canvas : roots)
+        if (canvas->renderMode == Canvas::RenderMode::WorldSpace) LayoutWorldCanvas(*canvas, paint);
+
     const UiRect screen{{0.0f, 0.0f},
                         {laidOutFor_.x / pixelsPerUnit_, Canvas::kReferenceHeight}};
+    canvasScale_ = pixelsPerUnit_;
+    canvasHeight_ = laidOutFor_.y;
+    paint.pixelsPerUnit = pixelsPerUnit_;
     for (Canvas* canvas : roots) {
+        if (canvas->renderMode != Canvas::RenderMode::Overlay) continue;
         canvas->scaleFactor_ = pixelsPerUnit_;
-        GameObject& root = canvas->gameObject();
-        // The canvas fills the screen whatever its own rectangle says.
-        if (auto* rt = root.GetComponent<RectTransform>()) rt->Stretch();
         Visit at;
-        at.parentRect = screen;
-        LayoutTree(root, at, paint);
+        at.parentRect = screen;  // the canvas fills the screen whatever its own rectangle says
+        LayoutTree(canvas->gameObject(), at, paint, true);
     }
 }
 
-void UiModule::LayoutTree(GameObject& object, const Visit& at, UiPaintContext& paint) {
+void UiModule::LayoutWorldCanvas(Canvas& canvas, UiPaintContext& paint) {
+    auto* rt = canvas.GetComponent<RectTransform>();
+    if (!rt) return;
+    const Vector2 size = rt->sizeDelta;
+    canvas.scaleFactor_ = 1.0f;
+    canvasScale_ = 1.0f;
+    canvasHeight_ = size.y;
+    paint.pixelsPerUnit = 1.0f;
+    const std::size_t firstVertex = drawList_.vertices.size();
+    const std::size_t firstIndex = drawList_.indices.size();
+    const std::size_t firstCommand = drawList_.commands.size();
+    const std::size_t firstHit = hits_.size();
+    Visit at;
+    at.parentRect = UiRect{{0.0f, 0.0f}, size};
+    LayoutTree(canvas.gameObject(), at, paint, true);
+    hits_.resize(firstHit);  // world panels are for looking at
+
+    // Laid out in canvas units (y down from its top-left); each vertex goes through the
+    // canvas' Transform into the world and through the camera onto the screen.
+    const Matrix4 toWorld = canvas.transform().localToWorldMatrix();
+    const Vector2 pivot = size * rt->pivot;
+    bool visible = static_cast<bool>(worldToScreen_);
+    for (std::size_t i = firstVertex; visible && i < drawList_.vertices.size(); ++i) {
+        UiVertex& v = drawList_.vertices[i];
+        const Vector3 local{v.position.x - pivot.x, size.y - v.position.y - pivot.y, 0.0f};
+        const std::optional<Vector2> screen = worldToScreen_(Vector3(toWorld * Vector4(local, 1.0f)));
+        if (!screen) visible = false;
+        else v.position = *screen;
+    }
+    if (!visible) {  // behind the camera, or no camera: nothing drawn
+        drawList_.vertices.resize(firstVertex);
+        drawList_.indices.resize(firstIndex);
+        drawList_.commands.resize(firstCommand);
+        return;
+    }
+    // A clip rectangle does not survive the projection.
+    for (std::size_t c = firstCommand; c < drawList_.commands.size(); ++c)
+        drawList_.commands[c].clip = Vector4(0.0f, 0.0f, -1.0f, -1.0f);
+}
+
+void UiModule::LayoutTree(GameObject& object, const Visit& at, UiPaintContext& paint, bool root) {
     if (!object.activeSelf()) return;  // the roots are active in the hierarchy
     // One pass over the components, sorting out the ones the UI cares about.
     RectTransform* rt = nullptr;
@@ -129,9 +174,12 @@ void UiModule::LayoutTree(GameObject& object, const Visit& at, UiPaintContext& p
             if (m->enabled()) masked = true;
         }
     }
-    const UiRect local = rt ? rt->RectIn(at.parentRect) : at.parentRect;
+    // A canvas is its whole area; its own Transform scale places a world panel, not its layout.
+    const UiRect local = rt && !root ? rt->RectIn(at.parentRect) : at.parentRect;
     const Vector2 pivot = rt ? local.At(rt->pivot) : local.center();
-    const Vector2 s{object.transform().localScale().x, object.transform().localScale().y};
+    const Vector2 s = root ? Vector2{1.0f}
+                           : Vector2{object.transform().localScale().x,
+                                     object.transform().localScale().y};
 
     Visit inner;
     inner.parentRect = local;

@@ -3,6 +3,7 @@
 // into a draw list for the renderer, and between frames it turns mouse, finger and text
 // events into widget events. With no renderer it lays out for a 1280x720 screen, so tests
 // can press buttons by object path without a window.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -36,6 +37,12 @@ public:
     // Screen in pixels: the renderer's drawable, else the size set here, else 1280x720.
     Vector2 screenSize() const;
     void SetScreenSize(Vector2 pixels) { screenOverride_ = pixels; }
+
+    // Where a world point shows on the screen (pixels, y down), or nothing when it is behind
+    // the camera. The renderer sets it from the main camera; without it world-space canvases
+    // are laid out but not drawn.
+    using WorldToScreen = std::function<std::optional<Vector2>(Vector3)>;
+    void SetWorldToScreen(WorldToScreen project) { worldToScreen_ = std::move(project); }
 
     // Lays out and paints every canvas now (the UI pass does this each frame).
     void Layout();
@@ -94,7 +101,8 @@ private:
         std::optional<UiRect> clip;  // pixels, from the masks above
     };
 
-    void LayoutTree(GameObject& object, const Visit& at, UiPaintContext& paint);
+    void LayoutTree(GameObject& object, const Visit& at, UiPaintContext& paint, bool root = false);
+    void LayoutWorldCanvas(Canvas& canvas, UiPaintContext& paint);
     UiRect ToScreen(const UiRect& canvasRect) const;
     PointerEventData EventFor(int id, const Pointer& p) const;
     void UpdateHover(int id, Pointer& p, GameObject* hit);
@@ -109,8 +117,11 @@ private:
     std::map<int, Pointer> pointers_;
     Ref<InputField> focused_;
     std::optional<Vector2> screenOverride_;
+    WorldToScreen worldToScreen_;
     Vector2 laidOutFor_{0.0f};
-    float pixelsPerUnit_ = 1.0f;
+    float pixelsPerUnit_ = 1.0f;   // of the screen
+    float canvasScale_ = 1.0f;     // pixels per unit of the canvas being laid out
+    float canvasHeight_ = 0.0f;    // its height in those pixels
     bool laidOut_ = false;
     int scriptedPointer_ = 0;
 };
