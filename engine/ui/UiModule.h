@@ -4,7 +4,6 @@
 // events into widget events. With no renderer it lays out for a 1280x720 screen, so tests
 // can press buttons by object path without a window.
 #include <functional>
-#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "engine/platform/PlatformEvents.h"
 #include "engine/text/TextSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -27,7 +27,6 @@ class RectTransform;
 class UiModule : public EngineModule, public SdlEventListener {
 public:
     static constexpr Vector2 kHeadlessScreen{1280.0f, 720.0f};
-    static constexpr float kDragThreshold = 10.0f;  // pixels before a press becomes a drag
 
     UiModule() = default;
 
@@ -77,17 +76,6 @@ private:
         UiRect pixels;
         std::optional<UiRect> clip;  // pixels
     };
-    struct Pointer {
-        Vector2 position{0.0f};
-        Vector2 pressPosition{0.0f};
-        bool down = false;
-        bool dragging = false;
-        bool eligibleForClick = false;
-        Ref<Component> press;  // receives up
-        Ref<Component> click;  // receives the click if the release is on it
-        Ref<Component> drag;
-        std::vector<Ref<GameObject>> entered;  // objects the pointer is over, leaf first
-    };
     struct Affine {  // canvas point = offset + scale * local point
         Vector2 scale{1.0f};
         Vector2 offset{0.0f};
@@ -104,8 +92,6 @@ private:
     void LayoutTree(GameObject& object, const Visit& at, UiPaintContext& paint, bool root = false);
     void LayoutWorldCanvas(Canvas& canvas, UiPaintContext& paint);
     UiRect ToScreen(const UiRect& canvasRect) const;
-    PointerEventData EventFor(int id, const Pointer& p) const;
-    void UpdateHover(int id, Pointer& p, GameObject* hit);
     std::optional<Vector2> CentreOf(std::string_view path, Vector2 fraction,
                                     GameObject** target);
     static bool Reaches(GameObject* hit, GameObject& target);
@@ -114,7 +100,7 @@ private:
     text::TextSystem text_;
     UiDrawList drawList_;
     std::vector<Hit> hits_;  // in draw order
-    std::map<int, Pointer> pointers_;
+    PointerDispatcher pointers_;
     Ref<InputField> focused_;
     std::optional<Vector2> screenOverride_;
     WorldToScreen worldToScreen_;
