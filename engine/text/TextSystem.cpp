@@ -126,7 +126,13 @@ float TextSystem::LineHeight(FontWeight weight, float size) {
 }
 
 TextLayout TextSystem::Layout(std::string_view utf8, Vector2 box, const TextStyle& style) {
-    const std::u32string text = DecodeUtf8(utf8);
+    std::u32string text = DecodeUtf8(utf8);
+    // A tab is a space; other control characters draw nothing (no face has a glyph for them,
+    // and a box in a label would read as a fault). Positions of characters stay as given.
+    for (char32_t& c : text) {
+        if (c == U'\t') c = U' ';
+        else if (IsControl(c) && c != U'\n' && c != U'\r') c = 0x200B;
+    }
     if (!style.bestFit) return LayoutAtSize(text, box, style, style.fontSize, true);
     // Largest whole pixel size that fits; below the minimum the text keeps the minimum.
     int lo = static_cast<int>(std::ceil(style.minSize));

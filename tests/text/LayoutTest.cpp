@@ -55,6 +55,15 @@ TEST_F(LayoutTest, LineFeedsStartNewLines) {
     EXPECT_LT(layout.lines[0].baseline, layout.lines[1].baseline);
 }
 
+TEST_F(LayoutTest, TabsAreSpacesAndControlCharactersDrawNothing) {
+    const TextLayout spaced = system.Layout("a b", {0.0f, 0.0f}, {});
+    const TextLayout tabbed = system.Layout("a\tb\x01", {0.0f, 0.0f}, {});
+    EXPECT_EQ(tabbed.glyphs.size(), 2u);
+    EXPECT_EQ(tabbed.missingGlyphs, 0);
+    EXPECT_NEAR(tabbed.width, spaced.width, 0.01f);
+    EXPECT_EQ(tabbed.glyphs[1].cluster, 2u);  // positions still count the original characters
+}
+
 TEST_F(LayoutTest, AlignsLinesInsideTheBox) {
     struct Case {
         HorizontalAlign horizontal;
