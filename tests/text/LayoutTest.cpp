@@ -33,6 +33,19 @@ TEST_F(LayoutTest, AWordWiderThanTheBoxIsSplitRatherThanLost) {
     EXPECT_EQ(layout.glyphs.size(), 20u);
 }
 
+TEST_F(LayoutTest, ALongDevanagariWordSplitsBetweenConjunctsNotInsideThem) {
+    std::string word;
+    for (int i = 0; i < 8; ++i) word += "क्ष";
+    TextStyle style;
+    style.fontSize = 40.0f;
+    const TextLayout whole = system.Layout(word, {0.0f, 0.0f}, style);
+    ASSERT_EQ(whole.glyphs.size(), 8u);
+    const TextLayout split = system.Layout(word, {whole.width / 3.0f, 0.0f}, style);
+    EXPECT_GE(split.lines.size(), 3u);
+    EXPECT_EQ(split.glyphs.size(), 8u);  // a conjunct cut in two would draw as two glyphs
+    for (const TextLine& line : split.lines) EXPECT_EQ(line.begin % 3, 0u);
+}
+
 TEST_F(LayoutTest, CjkBreaksBetweenCharactersButNotBeforeClosingPunctuation) {
     const std::string text = "市場で乗客を乗せて、駅まで送ってください。";
     const std::u32string cps = DecodeUtf8(text);
