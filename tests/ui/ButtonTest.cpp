@@ -166,6 +166,15 @@ TEST_F(ButtonTest, DraggingAcrossTheButtonMovesTheAreaBehindItInsteadOfClicking)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ButtonTest, AButtonMadeOfALabelAloneIsPressable) {
+    GameObject& skip = Widget("Skip", *canvas, {1, 0}, {1, 0}, {-20, 20}, {200, 80}, false);
+    skip.AddComponent<Text>().text = "SKIP";
+    int skips = 0;
+    skip.AddComponent<Button>().onClick.AddListener([&] { ++skips; });
+    EXPECT_TRUE(ui.Click("Canvas/Skip"));
+    EXPECT_EQ(skips, 1);
+}
+
 TEST_F(ButtonTest, DestroyedButtonGetsNoEvents) {
     const Vector2 at = Centre();
     ui.PointerDown(2, at);
