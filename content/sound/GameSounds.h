@@ -23,20 +23,22 @@ enum class GameSound {
     ButtonClick,
     Cheers,
     Fireworks,
+    MenuMusic,      // looping tune of the main menu (its background sound)
+    CoinsCounting,  // looping coin ticks while a balance counts up
 };
 
 inline constexpr std::array kAllGameSounds = {
-    GameSound::CallRing,  GameSound::PassengerCall, GameSound::Horn,        GameSound::EngineLoop,
-    GameSound::Skid,      GameSound::Coin,          GameSound::Chest,       GameSound::Crash,
-    GameSound::Rain,      GameSound::TrafficHum,    GameSound::ButtonClick, GameSound::Cheers,
-    GameSound::Fireworks,
+    GameSound::CallRing,  GameSound::PassengerCall, GameSound::Horn,          GameSound::EngineLoop,
+    GameSound::Skid,      GameSound::Coin,          GameSound::Chest,         GameSound::Crash,
+    GameSound::Rain,      GameSound::TrafficHum,    GameSound::ButtonClick,   GameSound::Cheers,
+    GameSound::Fireworks, GameSound::MenuMusic,     GameSound::CoinsCounting,
 };
 
 inline constexpr int kGameSoundRate = 44100;  // Hz
 
 // "CallRing", "EngineLoop"...: clip names and file names.
 std::string_view GameSoundName(GameSound sound);
-// Whether the sound is made to loop (engine, skid, rain, traffic).
+// Whether the sound is made to loop (engine, skid, rain, traffic, music, coin counter).
 bool GameSoundLoops(GameSound sound);
 // Synthesises the clip afresh (tens of milliseconds; keep it, see SoundLibrary).
 std::shared_ptr<AudioClip> SynthesiseSound(GameSound sound, int rate = kGameSoundRate);

@@ -27,5 +27,8 @@ Samples Fireworks(double rate);
 // AmbientSounds.cpp
 Samples Rain(double rate);
 Samples TrafficHum(double rate);
+// MusicSounds.cpp
+Samples MenuMusic(double rate);
+Samples CoinsCounting(double rate);
 
 }  // namespace cabbie::recipes

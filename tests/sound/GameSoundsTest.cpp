@@ -38,6 +38,8 @@ constexpr Expect kExpected[] = {
     {GameSound::Rain, 2.0, 8.0, 2},          {GameSound::TrafficHum, 3.0, 10.0, 2},
     {GameSound::ButtonClick, 0.02, 0.15, 1}, {GameSound::Cheers, 1.5, 5.0, 2},
     {GameSound::Fireworks, 1.5, 5.0, 1},
+    {GameSound::MenuMusic, 8.0, 40.0, 2},
+    {GameSound::CoinsCounting, 0.2, 2.0, 1},
 };
 
 class EverySound : public ::testing::TestWithParam<Expect> {};
@@ -115,7 +117,8 @@ TEST(GameSounds, EverySoundHasItsOwnName) {
 TEST(GameSounds, OnlyTheContinuousSoundsLoop) {
     for (GameSound s : kAllGameSounds) {
         const bool continuous = s == GameSound::EngineLoop || s == GameSound::Skid ||
-                                s == GameSound::Rain || s == GameSound::TrafficHum;
+                                s == GameSound::Rain || s == GameSound::TrafficHum ||
+                                s == GameSound::MenuMusic || s == GameSound::CoinsCounting;
         EXPECT_EQ(GameSoundLoops(s), continuous) << GameSoundName(s);
     }
 }
