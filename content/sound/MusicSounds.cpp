@@ -34,13 +34,14 @@ struct Loop {
     template <class Voice>
     void Add(double at, double length, double pan, Voice voice) {
         const std::size_t begin = Frames(at, rate);
+        const double left = std::sqrt(1.0 - pan), right = std::sqrt(pan);
         for (std::size_t j = 0; j < Frames(length, rate); ++j) {
             const double v = voice(j / rate);
             if (samples.channels == 1) {
                 AddWrapped(samples.data, frames, begin + j, 1, 0, v);
             } else {
-                AddWrapped(samples.data, frames, begin + j, 2, 0, v * std::sqrt(1.0 - pan));
-                AddWrapped(samples.data, frames, begin + j, 2, 1, v * std::sqrt(pan));
+                AddWrapped(samples.data, frames, begin + j, 2, 0, v * left);
+                AddWrapped(samples.data, frames, begin + j, 2, 1, v * right);
             }
         }
     }
