@@ -28,6 +28,7 @@ struct VoiceSettings {
     float minDistance = 1.0f;          // m
     float maxDistance = 500.0f;        // m
     AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
+    std::shared_ptr<const RolloffCurve> customRolloff;  // Custom mode; null: the default curve
     float dopplerLevel = 1.0f;
     Vector3 position{0.0f};  // m, world
     Vector3 velocity{0.0f};  // m/s, world

@@ -19,6 +19,7 @@ VoiceSettings AudioSource::Settings(float volumeScale, bool looping) const {
     s.minDistance = minDistance;
     s.maxDistance = maxDistance;
     s.rolloffMode = rolloffMode;
+    s.customRolloff = customRolloff;
     s.dopplerLevel = dopplerLevel;
     s.position = transform().position();
     s.velocity = velocity_;

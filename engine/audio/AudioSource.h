@@ -25,6 +25,8 @@ class AudioSource : public Component {
     float minDistance = 1.0f;    // m: full volume nearer than this
     float maxDistance = 500.0f;  // m
     AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
+    // The Custom mode's curve over distance / maxDistance; null: DefaultCustomRolloff().
+    std::shared_ptr<const RolloffCurve> customRolloff;
     float dopplerLevel = 1.0f;
 
     void Play();
