@@ -33,6 +33,9 @@ constexpr std::array<Finish, kAllGameSounds.size()> kFinish = {{
     {"Fireworks", recipes::Fireworks, 0.85f, 0.0},
     {"MenuMusic", recipes::MenuMusic, 0.60f, 0.0, synth::Blend::Linear, true},
     {"CoinsCounting", recipes::CoinsCounting, 0.50f, 0.0, synth::Blend::Linear, true},
+    {"NitroLoop", recipes::NitroLoop, 0.60f, 0.2, synth::Blend::EqualPower},
+    {"TyreRoll", recipes::TyreRoll, 0.50f, 0.3, synth::Blend::EqualPower},
+    {"Punch", recipes::Punch, 0.80f, 0.0},
 }};
 
 const Finish& Of(GameSound sound) {
