@@ -52,6 +52,8 @@ constexpr Expect kExpected[] = {
     {GameSound::Punch, "Punch", 0.1, 0.6, 1},
 };
 
+void PrintTo(const Expect& e, std::ostream* os) { *os << e.name; }
+
 class EverySound : public ::testing::TestWithParam<Expect> {};
 
 std::string Name(const ::testing::TestParamInfo<Expect>& info) {
