@@ -38,19 +38,13 @@ constexpr std::array<Finish, kAllGameSounds.size()> kFinish = {{
     {"Punch", recipes::Punch, 0.80f, 0.0},
 }};
 
-const Finish& Of(GameSound sound) {
-    return kFinish[static_cast<std::size_t>(sound)];
-}
+const Finish& Of(GameSound sound) { return kFinish[static_cast<std::size_t>(sound)]; }
 
 }  // namespace
 
-std::string_view GameSoundName(GameSound sound) {
-    return Of(sound).name;
-}
+std::string_view GameSoundName(GameSound sound) { return Of(sound).name; }
 
-bool GameSoundLoops(GameSound sound) {
-    return Of(sound).loopBlend > 0.0 || Of(sound).periodic;
-}
+bool GameSoundLoops(GameSound sound) { return Of(sound).loopBlend > 0.0 || Of(sound).periodic; }
 
 std::shared_ptr<AudioClip> SynthesiseSound(GameSound sound, int rate) {
     const Finish& f = Of(sound);

@@ -13,12 +13,8 @@ using namespace synth;
 
 namespace {
 
-std::size_t Frames(double seconds, double rate) {
-    return static_cast<std::size_t>(seconds * rate);
-}
-double Hz(int midiNote) {
-    return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
-}
+std::size_t Frames(double seconds, double rate) { return static_cast<std::size_t>(seconds * rate); }
+double Hz(int midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0); }
 
 // A loop being written: `frames` frames of `channels`.
 struct Loop {

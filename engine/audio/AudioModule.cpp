@@ -204,9 +204,7 @@ void AudioModule::Register(AudioSource& source) {
         sources_.push_back(&source);
 }
 
-void AudioModule::Unregister(AudioSource& source) {
-    std::erase(sources_, &source);
-}
+void AudioModule::Unregister(AudioSource& source) { std::erase(sources_, &source); }
 
 void AudioModule::Register(AudioListener& listener) {
     if (std::find(listeners_.begin(), listeners_.end(), &listener) != listeners_.end()) return;

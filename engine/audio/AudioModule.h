@@ -35,7 +35,7 @@ struct VoiceSettings {
 };
 
 class AudioModule : public EngineModule {
-  public:
+public:
     using VoiceId = std::uint32_t;  // 0 is never a voice
 
     // Without a backend it plays on the null device.
@@ -78,7 +78,7 @@ class AudioModule : public EngineModule {
     void Unregister(AudioListener& listener);
     Vector3 listenerPosition() const { return listenerPosition_; }
 
-  private:
+private:
     struct Voice {
         VoiceId id = 0;
         std::shared_ptr<const AudioClip> clip;

@@ -4,9 +4,7 @@
 
 namespace cabbie {
 
-AudioModule& AudioSource::Audio() {
-    return Engine::Current().EnsureModule<AudioModule>();
-}
+AudioModule& AudioSource::Audio() { return Engine::Current().EnsureModule<AudioModule>(); }
 
 VoiceSettings AudioSource::Settings(float volumeScale, bool looping) const {
     VoiceSettings s;

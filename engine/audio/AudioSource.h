@@ -13,7 +13,7 @@
 namespace cabbie {
 
 class AudioSource : public Component {
-  public:
+public:
     std::shared_ptr<const AudioClip> clip;
     float volume = 1.0f;  // 0..1
     float pitch = 1.0f;   // playback rate
@@ -47,7 +47,7 @@ class AudioSource : public Component {
     // Hands the current settings and world pose to the voices (the audio module, each frame).
     void SyncVoices(AudioModule& audio);
 
-  private:
+private:
     VoiceSettings Settings(float volumeScale, bool looping) const;
     static AudioModule& Audio();
     void Forget(AudioModule& audio);  // drops voices that have ended

@@ -74,7 +74,7 @@ TEST(Doppler, ShiftsPitchWithApproachAndRetreat) {
 
 // Moves its object by `velocity` m/s of game time every frame.
 class Mover : public Component {
-  public:
+public:
     Vector3 velocity{0.0f};
     void Update() override {
         transform().setPosition(transform().position() + velocity * Time::deltaTime());
@@ -82,7 +82,7 @@ class Mover : public Component {
 };
 
 class Spatial : public AudioFixture {
-  protected:
+protected:
     void SetUp() override {
         GameObject& ear = GameObject::Create("Main Camera");
         ear.AddComponent<AudioListener>();
