@@ -9,9 +9,7 @@ namespace cabbie::recipes {
 using namespace synth;
 
 namespace {
-std::size_t Frames(double seconds, double rate) {
-    return static_cast<std::size_t>(seconds * rate);
-}
+std::size_t Frames(double seconds, double rate) { return static_cast<std::size_t>(seconds * rate); }
 }  // namespace
 
 Samples CallRing(double rate) {

@@ -4,8 +4,6 @@
 
 namespace cabbie {
 
-float EngineSoundPitch(float rpm) {
-    return std::clamp(rpm / kEngineLoopRpm, 0.5f, 3.5f);
-}
+float EngineSoundPitch(float rpm) { return std::clamp(rpm / kEngineLoopRpm, 0.5f, 3.5f); }
 
 }  // namespace cabbie

@@ -23,20 +23,27 @@ enum class GameSound {
     ButtonClick,
     Cheers,
     Fireworks,
+    MenuMusic,      // looping tune of the main menu (its background sound)
+    CoinsCounting,  // looping coin ticks while a balance counts up
+    NitroLoop,      // looping roar of the nitro boost
+    TyreRoll,       // looping roll of tyres on the street
+    Punch,          // a blow landing in a street fight
 };
 
 inline constexpr std::array kAllGameSounds = {
-    GameSound::CallRing,  GameSound::PassengerCall, GameSound::Horn,        GameSound::EngineLoop,
-    GameSound::Skid,      GameSound::Coin,          GameSound::Chest,       GameSound::Crash,
-    GameSound::Rain,      GameSound::TrafficHum,    GameSound::ButtonClick, GameSound::Cheers,
-    GameSound::Fireworks,
+    GameSound::CallRing,  GameSound::PassengerCall, GameSound::Horn,          GameSound::EngineLoop,
+    GameSound::Skid,      GameSound::Coin,          GameSound::Chest,         GameSound::Crash,
+    GameSound::Rain,      GameSound::TrafficHum,    GameSound::ButtonClick,   GameSound::Cheers,
+    GameSound::Fireworks, GameSound::MenuMusic,     GameSound::CoinsCounting, GameSound::NitroLoop,
+    GameSound::TyreRoll,  GameSound::Punch,
 };
 
 inline constexpr int kGameSoundRate = 44100;  // Hz
 
 // "CallRing", "EngineLoop"...: clip names and file names.
 std::string_view GameSoundName(GameSound sound);
-// Whether the sound is made to loop (engine, skid, rain, traffic).
+// Whether the sound is made to loop (engine, skid, nitro, rolling, rain, traffic, music, coin
+// counter).
 bool GameSoundLoops(GameSound sound);
 // Synthesises the clip afresh (tens of milliseconds; keep it, see SoundLibrary).
 std::shared_ptr<AudioClip> SynthesiseSound(GameSound sound, int rate = kGameSoundRate);

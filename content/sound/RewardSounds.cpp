@@ -10,9 +10,7 @@ using namespace synth;
 
 namespace {
 
-std::size_t Frames(double seconds, double rate) {
-    return static_cast<std::size_t>(seconds * rate);
-}
+std::size_t Frames(double seconds, double rate) { return static_cast<std::size_t>(seconds * rate); }
 
 // A small bell: a fundamental, its octave and a soft inharmonic partial, struck and decaying.
 void Bell(std::vector<float>& out, double rate, double at, double hz, double decay, double gain) {

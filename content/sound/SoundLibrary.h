@@ -8,13 +8,13 @@
 namespace cabbie {
 
 class SoundLibrary {
-  public:
+public:
     explicit SoundLibrary(int rate = kGameSoundRate) : rate_(rate) {}
     const std::shared_ptr<AudioClip>& Get(GameSound sound);
     // Makes every clip now (behind a loading screen rather than at the first coin).
     void Preload();
 
-  private:
+private:
     int rate_;
     std::array<std::shared_ptr<AudioClip>, kAllGameSounds.size()> clips_;
 };

@@ -19,6 +19,9 @@ Samples ButtonClick(double rate);
 Samples EngineLoop(double rate);
 Samples Skid(double rate);
 Samples Crash(double rate);
+Samples NitroLoop(double rate);
+Samples TyreRoll(double rate);
+Samples Punch(double rate);
 // RewardSounds.cpp
 Samples Coin(double rate);
 Samples Chest(double rate);
@@ -27,5 +30,8 @@ Samples Fireworks(double rate);
 // AmbientSounds.cpp
 Samples Rain(double rate);
 Samples TrafficHum(double rate);
+// MusicSounds.cpp
+Samples MenuMusic(double rate);
+Samples CoinsCounting(double rate);
 
 }  // namespace cabbie::recipes

@@ -14,7 +14,7 @@ inline constexpr double kTau = 2.0 * std::numbers::pi;
 
 // xorshift64*: white noise and random choices of a recipe.
 class Noise {
-  public:
+public:
     explicit Noise(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
     double Uniform() {  // 0..1
         state_ ^= state_ >> 12;
@@ -25,13 +25,13 @@ class Noise {
     double Range(double lo, double hi) { return lo + (hi - lo) * Uniform(); }
     double White() { return 2.0 * Uniform() - 1.0; }  // -1..1
 
-  private:
+private:
     std::uint64_t state_;
 };
 
 // A phase that runs at a frequency that may change every sample.
 class Phase {
-  public:
+public:
     // Advances by `hz` at `rate` samples/s and returns the phase before the step (0..1).
     double Step(double hz, double rate) {
         const double p = phase_;
@@ -41,7 +41,7 @@ class Phase {
     }
     double value() const { return phase_; }
 
-  private:
+private:
     double phase_ = 0.0;
 };
 
@@ -50,13 +50,11 @@ double PolyBlep(double phase, double increment);
 // Band-limited sawtooth and square of a phase 0..1 advancing by `increment` per sample.
 double Saw(double phase, double increment);
 double Square(double phase, double increment);
-inline double Sine(double phase) {
-    return std::sin(kTau * phase);
-}
+inline double Sine(double phase) { return std::sin(kTau * phase); }
 
 // Robert Bristow-Johnson's biquad filters.
 class Biquad {
-  public:
+public:
     static Biquad LowPass(double hz, double q, double rate);
     static Biquad HighPass(double hz, double q, double rate);
     static Biquad BandPass(double hz, double q, double rate);  // 0 dB peak
@@ -64,18 +62,18 @@ class Biquad {
     // Re-tunes a low pass without losing its state (sweeping filters).
     void SetLowPass(double hz, double q, double rate);
 
-  private:
+private:
     double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
 
 // One-pole low pass (gentle smoothing of noise and control signals).
 class OnePole {
-  public:
+public:
     OnePole(double hz, double rate);
     double operator()(double x) { return y_ += k_ * (x - y_); }
 
-  private:
+private:
     double k_;
     double y_ = 0.0;
 };
@@ -85,9 +83,7 @@ double AttackDecay(double t, double attack, double decay);
 // 0..1: linear rise over `attack`, hold until `release` s before `length`, linear fall.
 double Gate(double t, double length, double attack, double release);
 // tanh saturation that keeps small signals as they are.
-inline double SoftClip(double x) {
-    return std::tanh(x);
-}
+inline double SoftClip(double x) { return std::tanh(x); }
 
 // Scales so the loudest sample is `peak` (silence stays silence).
 void Normalize(std::span<float> samples, float peak);

@@ -11,9 +11,7 @@ namespace cabbie::recipes {
 using namespace synth;
 
 namespace {
-std::size_t Frames(double seconds, double rate) {
-    return static_cast<std::size_t>(seconds * rate);
-}
+std::size_t Frames(double seconds, double rate) { return static_cast<std::size_t>(seconds * rate); }
 }  // namespace
 
 Samples EngineLoop(double rate) {
@@ -134,6 +132,62 @@ Samples Crash(double rate) {
     }
     Biquad soften = Biquad::LowPass(5000.0, 0.7, rate);
     for (float& s : out.data) s = static_cast<float>(SoftClip(1.2 * soften(s)));
+    return out;
+}
+
+Samples NitroLoop(double rate) {
+    // The boost: a breathy roar of band-passed noise over a low rumble, fluttering at
+    // 18 Hz (whole cycles in the 1 s loop).
+    constexpr double kLength = 1.0 + 0.2;
+    Samples out;
+    out.data.resize(Frames(kLength, rate));
+    Noise noise(18);
+    Biquad roar = Biquad::BandPass(900.0, 0.8, rate);
+    Biquad hiss = Biquad::BandPass(2500.0, 1.2, rate);
+    Biquad rumble = Biquad::LowPass(180.0, 0.7, rate);
+    Biquad tame = Biquad::LowPass(3500.0, 0.7, rate);
+    for (std::size_t i = 0; i < out.data.size(); ++i) {
+        const double t = i / rate;
+        const double flutter = 0.8 + 0.2 * std::sin(kTau * 18.0 * t);
+        const double n = noise.White();
+        out.data[i] =
+            static_cast<float>(tame(flutter * (roar(n) + 0.2 * hiss(n)) + 1.2 * rumble(n)));
+    }
+    return out;
+}
+
+Samples TyreRoll(double rate) {
+    // Tyres rolling on asphalt: a soft low roar with a faint tread patter.
+    constexpr double kLength = 1.5 + 0.3;
+    Samples out;
+    out.data.resize(Frames(kLength, rate));
+    Noise noise(31);
+    Biquad road = Biquad::LowPass(450.0, 0.7, rate);
+    Biquad body = Biquad::BandPass(160.0, 1.0, rate);
+    for (std::size_t i = 0; i < out.data.size(); ++i) {
+        const double t = i / rate;
+        const double patter = 0.85 + 0.15 * std::sin(kTau * 12.0 * t);
+        const double n = noise.White();
+        out.data[i] = static_cast<float>(patter * (road(n) + 1.5 * body(n)));
+    }
+    return out;
+}
+
+Samples Punch(double rate) {
+    // A blow landing: a short dull thump and a slap of noise.
+    constexpr double kLength = 0.3;
+    Samples out;
+    out.data.resize(Frames(kLength, rate));
+    Noise noise(5);
+    Phase thump;
+    Biquad slap = Biquad::BandPass(800.0, 0.9, rate);
+    for (std::size_t i = 0; i < out.data.size(); ++i) {
+        const double t = i / rate;
+        const double low =
+            Sine(thump.Step(50.0 + 60.0 * std::exp(-t / 0.02), rate)) * AttackDecay(t, 0.001, 0.05);
+        out.data[i] = static_cast<float>(0.5 * low +
+                                         2.5 * slap(noise.White()) * AttackDecay(t, 0.0005, 0.025));
+    }
     return out;
 }
 

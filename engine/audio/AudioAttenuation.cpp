@@ -14,6 +14,25 @@ float DistanceAttenuation(AudioRolloffMode mode, float distance, float minDistan
     return 1.0f - (d - minDistance) / (maxDistance - minDistance);
 }
 
+const RolloffCurve& DefaultCustomRolloff() {
+    static const RolloffCurve curve = {{0.0f, 1.0f},  {0.05f, 0.6f}, {0.1f, 0.35f},
+                                       {0.2f, 0.18f}, {0.4f, 0.08f}, {1.0f, 0.0f}};
+    return curve;
+}
+
+float CurveAttenuation(const RolloffCurve& curve, float distance, float maxDistance) {
+    if (curve.empty()) return 1.0f;
+    const float x = maxDistance > 0.0f ? distance / maxDistance : 1.0f;
+    if (x <= curve.front().x) return math::Clamp01(curve.front().y);
+    for (std::size_t i = 1; i < curve.size(); ++i) {
+        const Vector2 a = curve[i - 1], b = curve[i];
+        if (x > b.x) continue;
+        const float t = b.x > a.x ? (x - a.x) / (b.x - a.x) : 1.0f;
+        return math::Clamp01(a.y + (b.y - a.y) * t);
+    }
+    return math::Clamp01(curve.back().y);
+}
+
 float DopplerFactor(Vector3 sourcePosition, Vector3 sourceVelocity, Vector3 listenerPosition,
                     Vector3 listenerVelocity, float dopplerLevel) {
     if (dopplerLevel <= 0.0f) return 1.0f;

@@ -20,7 +20,7 @@ struct VoiceParams {
 };
 
 class AudioBackend {
-  public:
+public:
     using Voice = int;
 
     virtual ~AudioBackend() = default;

@@ -10,7 +10,7 @@
 namespace cabbie {
 
 class AudioClip {
-  public:
+public:
     // `samples` are interleaved, `channels` 1 or 2, `frequency` in Hz. Values outside -1..1
     // are clamped and non-finite ones silenced, so nothing reaching the device can blow up.
     static std::shared_ptr<AudioClip> Create(std::string name, int channels, int frequency,
@@ -30,7 +30,7 @@ class AudioClip {
 
     AudioClip(std::string name, int channels, int frequency, std::vector<float> samples);
 
-  private:
+private:
     std::string name_;
     int channels_;
     int frequency_;

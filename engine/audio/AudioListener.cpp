@@ -5,28 +5,14 @@
 
 namespace cabbie {
 
-AudioModule& AudioListener::Module() {
-    return Engine::Current().EnsureModule<AudioModule>();
-}
+AudioModule& AudioListener::Module() { return Engine::Current().EnsureModule<AudioModule>(); }
 
-void AudioListener::OnEnable() {
-    Module().Register(*this);
-}
-void AudioListener::OnDisable() {
-    Module().Unregister(*this);
-}
+void AudioListener::OnEnable() { Module().Register(*this); }
+void AudioListener::OnDisable() { Module().Unregister(*this); }
 
-bool AudioListener::pause() {
-    return Module().paused();
-}
-void AudioListener::setPause(bool paused) {
-    Module().SetPause(paused);
-}
-float AudioListener::volume() {
-    return Module().volume();
-}
-void AudioListener::setVolume(float volume) {
-    Module().SetVolume(volume);
-}
+bool AudioListener::pause() { return Module().paused(); }
+void AudioListener::setPause(bool paused) { Module().SetPause(paused); }
+float AudioListener::volume() { return Module().volume(); }
+void AudioListener::setVolume(float volume) { Module().SetVolume(volume); }
 
 }  // namespace cabbie

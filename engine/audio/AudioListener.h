@@ -9,7 +9,7 @@ namespace cabbie {
 class AudioModule;
 
 class AudioListener : public Component {
-  public:
+public:
     void OnEnable() override;
     void OnDisable() override;
 
@@ -18,7 +18,7 @@ class AudioListener : public Component {
     static float volume();
     static void setVolume(float volume);
 
-  private:
+private:
     static AudioModule& Module();
 };
 

@@ -106,7 +106,10 @@ VoiceParams AudioModule::Mix(const Voice& v) const {
     if (blend > 0.0f) {
         const float distance = math::Distance(s.position, listenerPosition_);
         const float attenuation =
-            DistanceAttenuation(s.rolloffMode, distance, s.minDistance, s.maxDistance);
+            s.rolloffMode == AudioRolloffMode::Custom
+                ? CurveAttenuation(s.customRolloff ? *s.customRolloff : DefaultCustomRolloff(),
+                                   distance, s.maxDistance)
+                : DistanceAttenuation(s.rolloffMode, distance, s.minDistance, s.maxDistance);
         const float doppler = DopplerFactor(s.position, s.velocity, listenerPosition_,
                                             listenerVelocity_, s.dopplerLevel);
         p.gain *= 1.0f + (attenuation - 1.0f) * blend;
@@ -201,9 +204,7 @@ void AudioModule::Register(AudioSource& source) {
         sources_.push_back(&source);
 }
 
-void AudioModule::Unregister(AudioSource& source) {
-    std::erase(sources_, &source);
-}
+void AudioModule::Unregister(AudioSource& source) { std::erase(sources_, &source); }
 
 void AudioModule::Register(AudioListener& listener) {
     if (std::find(listeners_.begin(), listeners_.end(), &listener) != listeners_.end()) return;

@@ -28,13 +28,14 @@ struct VoiceSettings {
     float minDistance = 1.0f;          // m
     float maxDistance = 500.0f;        // m
     AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
+    std::shared_ptr<const RolloffCurve> customRolloff;  // Custom mode; null: the default curve
     float dopplerLevel = 1.0f;
     Vector3 position{0.0f};  // m, world
     Vector3 velocity{0.0f};  // m/s, world
 };
 
 class AudioModule : public EngineModule {
-  public:
+public:
     using VoiceId = std::uint32_t;  // 0 is never a voice
 
     // Without a backend it plays on the null device.
@@ -77,7 +78,7 @@ class AudioModule : public EngineModule {
     void Unregister(AudioListener& listener);
     Vector3 listenerPosition() const { return listenerPosition_; }
 
-  private:
+private:
     struct Voice {
         VoiceId id = 0;
         std::shared_ptr<const AudioClip> clip;

@@ -4,9 +4,7 @@
 
 namespace cabbie {
 
-AudioModule& AudioSource::Audio() {
-    return Engine::Current().EnsureModule<AudioModule>();
-}
+AudioModule& AudioSource::Audio() { return Engine::Current().EnsureModule<AudioModule>(); }
 
 VoiceSettings AudioSource::Settings(float volumeScale, bool looping) const {
     VoiceSettings s;
@@ -19,6 +17,7 @@ VoiceSettings AudioSource::Settings(float volumeScale, bool looping) const {
     s.minDistance = minDistance;
     s.maxDistance = maxDistance;
     s.rolloffMode = rolloffMode;
+    s.customRolloff = customRolloff;
     s.dopplerLevel = dopplerLevel;
     s.position = transform().position();
     s.velocity = velocity_;

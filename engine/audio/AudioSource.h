@@ -13,7 +13,7 @@
 namespace cabbie {
 
 class AudioSource : public Component {
-  public:
+public:
     std::shared_ptr<const AudioClip> clip;
     float volume = 1.0f;  // 0..1
     float pitch = 1.0f;   // playback rate
@@ -25,6 +25,8 @@ class AudioSource : public Component {
     float minDistance = 1.0f;    // m: full volume nearer than this
     float maxDistance = 500.0f;  // m
     AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
+    // The Custom mode's curve over distance / maxDistance; null: DefaultCustomRolloff().
+    std::shared_ptr<const RolloffCurve> customRolloff;
     float dopplerLevel = 1.0f;
 
     void Play();
@@ -45,7 +47,7 @@ class AudioSource : public Component {
     // Hands the current settings and world pose to the voices (the audio module, each frame).
     void SyncVoices(AudioModule& audio);
 
-  private:
+private:
     VoiceSettings Settings(float volumeScale, bool looping) const;
     static AudioModule& Audio();
     void Forget(AudioModule& audio);  // drops voices that have ended

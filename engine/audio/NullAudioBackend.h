@@ -8,7 +8,7 @@
 namespace cabbie {
 
 class NullAudioBackend : public AudioBackend {
-  public:
+public:
     struct VoiceRecord {
         std::shared_ptr<const AudioClip> clip;
         VoiceParams params;
@@ -33,7 +33,7 @@ class NullAudioBackend : public AudioBackend {
     Quaternion listenerRotation() const { return listenerRotation_; }
     int started() const { return started_; }
 
-  private:
+private:
     std::map<Voice, VoiceRecord> voices_;
     Voice next_ = 1;
     int started_ = 0;

@@ -12,9 +12,7 @@ namespace cabbie {
 namespace {
 
 // The game's world is left-handed (+Z forward); OpenAL's is right-handed (-Z forward).
-void SetVector(ALuint source, ALenum what, Vector3 v) {
-    alSource3f(source, what, v.x, v.y, -v.z);
-}
+void SetVector(ALuint source, ALenum what, Vector3 v) { alSource3f(source, what, v.x, v.y, -v.z); }
 
 void Apply(ALuint source, const VoiceParams& p) {
     alSourcef(source, AL_GAIN, std::max(0.0f, p.gain));

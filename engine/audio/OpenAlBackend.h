@@ -14,7 +14,7 @@
 namespace cabbie {
 
 class OpenAlBackend : public AudioBackend {
-  public:
+public:
     // Sources the game may sound at once; further voices are tracked but silent.
     static constexpr int kMaximumVoices = 64;
 
@@ -37,7 +37,7 @@ class OpenAlBackend : public AudioBackend {
     // Sample frames rendered per second by the device.
     int outputFrequency() const { return frequency_; }
 
-  private:
+private:
     struct Slot {
         unsigned source = 0;
         std::shared_ptr<const AudioClip> clip;  // null: free

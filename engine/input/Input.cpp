@@ -4,8 +4,6 @@
 
 namespace cabbie {
 
-InputModule& Input::module() {
-    return Engine::Current().EnsureModule<InputModule>();
-}
+InputModule& Input::module() { return Engine::Current().EnsureModule<InputModule>(); }
 
 }  // namespace cabbie

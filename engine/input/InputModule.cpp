@@ -8,14 +8,10 @@
 
 namespace cabbie {
 
-InputModule::InputModule() {
-    SetAxes(DefaultInputAxes());
-}
+InputModule::InputModule() { SetAxes(DefaultInputAxes()); }
 InputModule::~InputModule() = default;
 
-void InputModule::OnSdlEvent(const SDL_Event& event) {
-    devices_.HandleEvent(event);
-}
+void InputModule::OnSdlEvent(const SDL_Event& event) { devices_.HandleEvent(event); }
 
 ScriptedInput& InputModule::UseScriptedInput() {
     if (scripted_) return *scripted_;
@@ -32,9 +28,7 @@ void InputModule::UseSource(std::unique_ptr<InputSource> source) {
     replay_ = nullptr;
 }
 
-void InputModule::UseDevices() {
-    UseSource(nullptr);
-}
+void InputModule::UseDevices() { UseSource(nullptr); }
 
 bool InputModule::StartReplay(const std::filesystem::path& file, std::string* error) {
     std::string why;
@@ -96,9 +90,7 @@ void InputModule::ReplayVirtualControls(const RecordedFrame& frame) {
     }
 }
 
-bool InputModule::WidgetsIgnored() const {
-    return replay_ && !replay_->finished();
-}
+bool InputModule::WidgetsIgnored() const { return replay_ && !replay_->finished(); }
 
 // ---- axes ----
 

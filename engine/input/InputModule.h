@@ -27,7 +27,7 @@
 namespace cabbie {
 
 class InputModule : public EngineModule, public SdlEventListener {
-  public:
+public:
     // Largest tilt the keys or a stick stand in for when the device has no accelerometer.
     static constexpr float kMaximumStandInTilt = 45.0f;  // degrees
 
@@ -99,7 +99,7 @@ class InputModule : public EngineModule, public SdlEventListener {
 
     const InputState& state() const { return state_; }
 
-  private:
+private:
     struct VirtualButton {
         bool held = false;
         bool pressedSince = false;

@@ -10,14 +10,14 @@
 namespace cabbie {
 
 class InputRecorder {
-  public:
+public:
     // Nothing when the file cannot be created.
     static std::unique_ptr<InputRecorder> Create(const std::filesystem::path& file);
 
     void Write(const RecordedFrame& frame);
     long framesWritten() const { return frames_; }
 
-  private:
+private:
     explicit InputRecorder(std::ofstream out) : out_(std::move(out)) {}
 
     std::ofstream out_;

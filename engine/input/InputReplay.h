@@ -14,7 +14,7 @@
 namespace cabbie {
 
 class InputReplay : public InputSource {
-  public:
+public:
     // Nothing when the file cannot be read or is not a recording; `error` says why.
     static std::unique_ptr<InputReplay> Load(const std::filesystem::path& file,
                                              std::string* error = nullptr);
@@ -31,7 +31,7 @@ class InputReplay : public InputSource {
     std::size_t frameCount() const { return frames_.size(); }
     std::size_t framesPlayed() const { return next_; }
 
-  private:
+private:
     std::vector<RecordedFrame> frames_;
     std::size_t next_ = 0;
     const RecordedFrame* lastPlayed_ = nullptr;

@@ -6,7 +6,7 @@
 namespace cabbie {
 
 class InputSource {
-  public:
+public:
     virtual ~InputSource() = default;
     // Fills `frame` with the state of the frame that starts now. `previous` is the state the
     // last frame read (for edges and deltas).

@@ -6,7 +6,7 @@
 namespace cabbie {
 
 class KeyTracker {
-  public:
+public:
     void Down(KeyCode key);
     void Up(KeyCode key);
     // Lets go of every key (the window lost focus, the device went away).
@@ -15,7 +15,7 @@ class KeyTracker {
 
     void Latch(InputState& frame, const KeySet& previouslyHeld);
 
-  private:
+private:
     KeySet held_;
     KeySet pressedSince_;
     KeySet releasedSince_;

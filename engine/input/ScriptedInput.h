@@ -12,7 +12,7 @@
 namespace cabbie {
 
 class ScriptedInput : public InputSource {
-  public:
+public:
     // Runs before each frame is latched with the index of that frame (0 for the first).
     using Script = std::function<void(ScriptedInput&, long frame)>;
 
@@ -39,7 +39,7 @@ class ScriptedInput : public InputSource {
 
     void Latch(InputState& frame, const InputState& previous) override;
 
-  private:
+private:
     KeyTracker keys_;
     KeySet tapped_;  // let go after the next latch
     TouchTracker touches_;

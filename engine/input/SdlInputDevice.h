@@ -16,7 +16,7 @@ struct _SDL_Sensor;
 namespace cabbie {
 
 class SdlInputDevice : public InputSource {
-  public:
+public:
     SdlInputDevice();
     ~SdlInputDevice() override;
     SdlInputDevice(const SdlInputDevice&) = delete;
@@ -34,7 +34,7 @@ class SdlInputDevice : public InputSource {
 
     void Latch(InputState& frame, const InputState& previous) override;
 
-  private:
+private:
     struct PadDeleter {
         void operator()(_SDL_GameController* pad) const;
     };

@@ -10,7 +10,7 @@
 namespace cabbie {
 
 class TouchTracker {
-  public:
+public:
     // `device` is the device's own finger id (any 64-bit value).
     void Down(std::int64_t device, Vector2 position);
     void Move(std::int64_t device, Vector2 position);
@@ -20,7 +20,7 @@ class TouchTracker {
 
     void Latch(std::vector<Touch>& touches);
 
-  private:
+private:
     struct Finger {
         std::int64_t device = 0;
         int id = 0;

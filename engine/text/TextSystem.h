@@ -33,6 +33,7 @@ public:
 
 private:
     struct Paragraph;
+    struct PlacedLine;
     struct Run {
         std::size_t begin, end;
         std::uint8_t level;
@@ -40,6 +41,14 @@ private:
     };
     TextLayout LayoutAtSize(const std::u32string& text, Vector2 box, const TextStyle& style,
                             float size, bool place);
+    Paragraph PrepareParagraph(std::u32string_view text, std::size_t offset,
+                               const TextStyle& style, TextScript han, float size);
+    static std::size_t BreakLine(const Paragraph& p, std::size_t lineStart, float maxWidth);
+    PlacedLine PlaceLine(const Paragraph& p, std::size_t begin, std::size_t end, float size,
+                         bool place, int& missing);
+    void Align(std::vector<PlacedLine>& lines, Vector2 box, const TextStyle& style, float size,
+               TextLayout& out);
+    float ShapeScale(int face, float size) const;
     int FaceFor(TextScript script, FontWeight weight);
     int ChooseFace(std::u32string_view text, std::size_t i, TextScript script, FontWeight weight,
                    const std::vector<int>& chosen);

@@ -8,7 +8,7 @@ namespace cabbie {
 
 void Canvas::Awake() {
     Engine::Current().EnsureModule<UiModule>();
-    if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>().Stretch();
+    if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
 }
 
 }  // namespace cabbie

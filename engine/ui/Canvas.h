@@ -4,6 +4,8 @@
 // the width follows the window's shape. Canvases draw in ascending sort order (later ones on
 // top and first to be hit).
 #include "engine/core/Component.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace cabbie {
 
@@ -12,6 +14,12 @@ public:
     static constexpr float kReferenceWidth = 1920.0f;
     static constexpr float kReferenceHeight = 1080.0f;
 
+    // Overlay: over the whole screen. WorldSpace: a panel placed in the world by the object's
+    // Transform (a bar over a pedestrian's head); its RectTransform's size is its size in
+    // canvas units, one unit being one world unit before the Transform's scale. World canvases
+    // draw under every overlay and catch no pointers.
+    enum class RenderMode { Overlay, WorldSpace };
+    RenderMode renderMode = RenderMode::Overlay;
     int sortingOrder = 0;
 
     // Pixels per canvas unit at the last layout.
@@ -23,22 +31,5 @@ private:
     friend class UiModule;
     float scaleFactor_ = 1.0f;
 };
-
-// Multiplies the alpha of everything below it and can switch its hits and clicks off (a
-// panel fading in, a menu hidden while a dialogue shows).
-class CanvasGroup : public Component {
-public:
-    float alpha = 1.0f;
-    bool interactable = true;
-    bool blocksRaycasts = true;
-};
-
-}  // namespace cabbie
-
-namespace cabbie {
-
-// Clips everything below it to its rectangle, for drawing and for hits (a minimap frame, a
-// list that slides in).
-class RectMask2D : public Component {};
 
 }  // namespace cabbie

@@ -16,6 +16,14 @@ void DragArea::OnPointerUp(const PointerEventData& e) {
     if (pointer_ == e.pointerId) pointer_.reset();
 }
 
+void DragArea::OnBeginDrag(const PointerEventData& e) {
+    if (!pointer_) pointer_ = e.pointerId;  // pressed on a widget lying on the area
+}
+
+void DragArea::OnEndDrag(const PointerEventData& e) {
+    if (pointer_ == e.pointerId) pointer_.reset();
+}
+
 void DragArea::OnDrag(const PointerEventData& e) {
     if (pointer_ != e.pointerId) return;
     pending_ += e.delta;

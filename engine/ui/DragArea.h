@@ -1,7 +1,8 @@
 #pragma once
 // A region the player drags across (the camera's orbit area): it reports how far the finger
-// holding it has moved, in screen pixels. One finger at a time: a second one is ignored
-// until the first lifts. Needs a graphic (it may be fully transparent) to catch pointers.
+// holding it has moved, in screen pixels, from the moment the press became a drag. A drag
+// that starts on a button lying on the area moves the area too. One finger at a time: a
+// second one is ignored until the first lifts. Needs a graphic (it may be fully transparent) to catch pointers.
 #include <optional>
 
 #include "engine/ui/PointerEvents.h"
@@ -23,7 +24,9 @@ public:
 
     void OnPointerDown(const PointerEventData& e) override;
     void OnPointerUp(const PointerEventData& e) override;
+    void OnBeginDrag(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
+    void OnEndDrag(const PointerEventData& e) override;
     void OnDisable() override;
 
 private:

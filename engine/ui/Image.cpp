@@ -27,10 +27,32 @@ float OriginAngle(int origin) {
 
 void Image::setFillAmount(float amount) { fillAmount_ = math::Clamp01(amount); }
 
-std::vector<Vector2> Image::FilledOutline(const UiRect& px) const {
+std::vector<Vector2> Image::RoundedOutline(const UiRect& px, float radius) {
+    // A fan from the centre round four quarter circles (convex, so the fan covers it).
+    constexpr int kSegments = 8;  // per corner
+    const Vector2 centres[4] = {{px.max.x - radius, px.min.y + radius},
+                                {px.min.x + radius, px.min.y + radius},
+                                {px.min.x + radius, px.max.y - radius},
+                                {px.max.x - radius, px.max.y - radius}};
+    std::vector<Vector2> outline{px.center()};
+    for (int c = 0; c < 4; ++c)
+        for (int i = 0; i <= kSegments; ++i) {
+            // Screen y runs down: corner c spans angles from c * 90 degrees going up-left.
+            const float a = (static_cast<float>(c) + static_cast<float>(i) / kSegments) * 0.5f *
+                            std::numbers::pi_v<float>;
+            outline.push_back(centres[c] + radius * Vector2{std::cos(a), -std::sin(a)});
+        }
+    outline.push_back(outline[1]);
+    return outline;
+}
+
+std::vector<Vector2> Image::FilledOutline(const UiRect& px, float pixelsPerUnit) const {
     const auto corner = [&](float fx, float fy) {  // fractions, y up
         return Vector2{px.min.x + fx * px.width(), px.max.y - fy * px.height()};
     };
+    const float radius =
+        std::min(cornerRadius * pixelsPerUnit, 0.5f * std::min(px.width(), px.height()));
+    if (type == Type::Simple && radius > 0.5f) return RoundedOutline(px, radius);
     if (type == Type::Simple || (fillMethod != FillMethod::Radial360 && fillAmount_ >= 1.0f))
         return {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
     if (fillAmount_ <= 0.0f) return {};
@@ -68,7 +90,7 @@ std::vector<Vector2> Image::FilledOutline(const UiRect& px) const {
 }
 
 void Image::Paint(UiPaintContext& context, const UiRect& px) {
-    const std::vector<Vector2> outline = FilledOutline(px);
+    const std::vector<Vector2> outline = FilledOutline(px, context.pixelsPerUnit);
     if (outline.size() < 3 || px.width() <= 0.0f || px.height() <= 0.0f) return;
     const Vector4 c = FinalColor(context);
     const UiRect uv = sprite ? sprite->uv : UiRect{{0.0f, 0.0f}, {1.0f, 1.0f}};

@@ -24,6 +24,9 @@ public:
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;
     bool fillClockwise = true;
+    // Rounded corners of a simple image, in canvas units (panels and buttons drawn without a
+    // bitmap); 0: square.
+    float cornerRadius = 0.0f;
 
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float amount);
@@ -32,9 +35,11 @@ public:
 
     // The filled part as a polygon fan (first point the centre for radial fills), in screen
     // pixels; empty when nothing shows.
-    std::vector<Vector2> FilledOutline(const UiRect& pixels) const;
+    // `pixelsPerUnit` turns the corner radius into pixels.
+    std::vector<Vector2> FilledOutline(const UiRect& pixels, float pixelsPerUnit = 1.0f) const;
 
 private:
+    static std::vector<Vector2> RoundedOutline(const UiRect& pixels, float radius);
     float fillAmount_ = 1.0f;
 };
 

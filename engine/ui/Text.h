@@ -37,8 +37,6 @@ public:
     // A text cursor after the last character (a focused text field turns it on and off).
     bool showCaret = false;
 
-    Text() { raycastTarget = false; }
-
     void Paint(UiPaintContext& context, const UiRect& pixels) override;
 
     // The last layout, in screen pixels relative to the rectangle's top-left.

@@ -4,11 +4,10 @@
 // it on.
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiEvent.h"
 
 namespace cabbie {
-
-class ToggleGroup;
 
 class Toggle : public Selectable, public PointerClickHandler {
 public:
@@ -26,11 +25,6 @@ public:
 private:
     void Set(bool on, bool notify);
     bool isOn_ = true;
-};
-
-class ToggleGroup : public Component {
-public:
-    bool allowSwitchOff = false;
 };
 
 }  // namespace cabbie

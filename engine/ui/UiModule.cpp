@@ -13,22 +13,6 @@
 namespace cabbie {
 
 namespace {
-// The nearest live component implementing H, from `from` up through its parents.
-template <class H>
-Component* FindHandler(GameObject* from) {
-    for (Transform* t = from ? &from->transform() : nullptr; t; t = t->parent())
-        for (const auto& c : t->gameObject().components())
-            if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get()))
-                return c.get();
-    return nullptr;
-}
-
-template <class H>
-H* As(const Ref<Component>& c) {
-    Component* p = c.get();
-    return p && p->isActiveAndEnabled() ? dynamic_cast<H*>(p) : nullptr;
-}
-
 // A few pointers kept on the stack; an object with more components of a kind spills over.
 template <class T>
 class SmallList {
@@ -63,10 +47,10 @@ Vector2 UiModule::screenSize() const {
 }
 
 UiRect UiModule::ToScreen(const UiRect& c) const {
-    const float h = laidOutFor_.y;
+    const float h = canvasHeight_;
     UiRect r;
-    r.min = {c.min.x * pixelsPerUnit_, h - c.max.y * pixelsPerUnit_};
-    r.max = {c.max.x * pixelsPerUnit_, h - c.min.y * pixelsPerUnit_};
+    r.min = {c.min.x * canvasScale_, h - c.max.y * canvasScale_};
+    r.max = {c.max.x * canvasScale_, h - c.min.y * canvasScale_};
     return r;
 }
 
@@ -93,20 +77,65 @@ void UiModule::Layout() {
 
     UiMeshBuilder mesh(drawList_);
     UiPaintContext paint{mesh, text_, pixelsPerUnit_, 1.0f};
+    // World panels first: they belong to the 3D view, under every overlay.
+    for (Canvas* canvas : roots)
+        if (canvas->renderMode == Canvas::RenderMode::WorldSpace) LayoutWorldCanvas(*canvas, paint);
+
     const UiRect screen{{0.0f, 0.0f},
                         {laidOutFor_.x / pixelsPerUnit_, Canvas::kReferenceHeight}};
+    canvasScale_ = pixelsPerUnit_;
+    canvasHeight_ = laidOutFor_.y;
+    paint.pixelsPerUnit = pixelsPerUnit_;
     for (Canvas* canvas : roots) {
+        if (canvas->renderMode != Canvas::RenderMode::Overlay) continue;
         canvas->scaleFactor_ = pixelsPerUnit_;
-        GameObject& root = canvas->gameObject();
-        // The canvas fills the screen whatever its own rectangle says.
-        if (auto* rt = root.GetComponent<RectTransform>()) rt->Stretch();
         Visit at;
-        at.parentRect = screen;
-        LayoutTree(root, at, paint);
+        at.parentRect = screen;  // the canvas fills the screen whatever its own rectangle says
+        LayoutTree(canvas->gameObject(), at, paint, true);
     }
 }
 
-void UiModule::LayoutTree(GameObject& object, const Visit& at, UiPaintContext& paint) {
+void UiModule::LayoutWorldCanvas(Canvas& canvas, UiPaintContext& paint) {
+    auto* rt = canvas.GetComponent<RectTransform>();
+    if (!rt) return;
+    const Vector2 size = rt->sizeDelta;
+    canvas.scaleFactor_ = 1.0f;
+    canvasScale_ = 1.0f;
+    canvasHeight_ = size.y;
+    paint.pixelsPerUnit = 1.0f;
+    const std::size_t firstVertex = drawList_.vertices.size();
+    const std::size_t firstIndex = drawList_.indices.size();
+    const std::size_t firstCommand = drawList_.commands.size();
+    const std::size_t firstHit = hits_.size();
+    Visit at;
+    at.parentRect = UiRect{{0.0f, 0.0f}, size};
+    LayoutTree(canvas.gameObject(), at, paint, true);
+    hits_.resize(firstHit);  // world panels are for looking at
+
+    // Laid out in canvas units (y down from its top-left); each vertex goes through the
+    // canvas' Transform into the world and through the camera onto the screen.
+    const Matrix4 toWorld = canvas.transform().localToWorldMatrix();
+    const Vector2 pivot = size * rt->pivot;
+    bool visible = static_cast<bool>(worldToScreen_);
+    for (std::size_t i = firstVertex; visible && i < drawList_.vertices.size(); ++i) {
+        UiVertex& v = drawList_.vertices[i];
+        const Vector3 local{v.position.x - pivot.x, size.y - v.position.y - pivot.y, 0.0f};
+        const std::optional<Vector2> screen = worldToScreen_(Vector3(toWorld * Vector4(local, 1.0f)));
+        if (!screen) visible = false;
+        else v.position = *screen;
+    }
+    if (!visible) {  // behind the camera, or no camera: nothing drawn
+        drawList_.vertices.resize(firstVertex);
+        drawList_.indices.resize(firstIndex);
+        drawList_.commands.resize(firstCommand);
+        return;
+    }
+    // A clip rectangle does not survive the projection.
+    for (std::size_t c = firstCommand; c < drawList_.commands.size(); ++c)
+        drawList_.commands[c].clip = Vector4(0.0f, 0.0f, -1.0f, -1.0f);
+}
+
+void UiModule::LayoutTree(GameObject& object, const Visit& at, UiPaintContext& paint, bool root) {
     if (!object.activeSelf()) return;  // the roots are active in the hierarchy
     // One pass over the components, sorting out the ones the UI cares about.
     RectTransform* rt = nullptr;
@@ -129,9 +158,12 @@ void UiModule::LayoutTree(GameObject& object, const Visit& at, UiPaintContext& p
             if (m->enabled()) masked = true;
         }
     }
-    const UiRect local = rt ? rt->RectIn(at.parentRect) : at.parentRect;
+    // A canvas is its whole area; its own Transform scale places a world panel, not its layout.
+    const UiRect local = rt && !root ? rt->RectIn(at.parentRect) : at.parentRect;
     const Vector2 pivot = rt ? local.At(rt->pivot) : local.center();
-    const Vector2 s{object.transform().localScale().x, object.transform().localScale().y};
+    const Vector2 s = root ? Vector2{1.0f}
+                           : Vector2{object.transform().localScale().x,
+                                     object.transform().localScale().y};
 
     Visit inner;
     inner.parentRect = local;
@@ -191,97 +223,24 @@ GameObject* UiModule::Raycast(Vector2 position) const {
     return nullptr;
 }
 
-PointerEventData UiModule::EventFor(int id, const Pointer& p) const {
-    PointerEventData e;
-    e.pointerId = id;
-    e.position = p.position;
-    e.pressPosition = p.pressPosition;
-    e.dragging = p.dragging;
-    return e;
-}
-
-void UiModule::UpdateHover(int id, Pointer& p, GameObject* hit) {
-    std::vector<Ref<GameObject>> now;
-    for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
-        now.emplace_back(t->gameObject());
-    const PointerEventData e = EventFor(id, p);
-    const auto contains = [](const std::vector<Ref<GameObject>>& list, const GameObject* g) {
-        return std::any_of(list.begin(), list.end(), [g](const auto& r) { return r.get() == g; });
-    };
-    for (const auto& old : p.entered)
-        if (GameObject* g = old.get(); g && !contains(now, g))
-            for (auto* h : g->GetComponents<PointerExitHandler>())
-                if (dynamic_cast<Component*>(h)->isActiveAndEnabled()) h->OnPointerExit(e);
-    for (const auto& fresh : now)
-        if (GameObject* g = fresh.get(); g && !contains(p.entered, g))
-            for (auto* h : g->GetComponents<PointerEnterHandler>())
-                if (dynamic_cast<Component*>(h)->isActiveAndEnabled()) h->OnPointerEnter(e);
-    p.entered = std::move(now);
-}
-
 void UiModule::PointerDown(int id, Vector2 position) {
     if (!laidOut_) Layout();
-    Pointer& p = pointers_[id];
-    p.position = p.pressPosition = position;
-    p.down = true;
-    p.dragging = false;
     GameObject* hit = Raycast(position);
-    UpdateHover(id, p, hit);
-
-    Component* down = FindHandler<PointerDownHandler>(hit);
-    Component* click = FindHandler<PointerClickHandler>(hit);
     // A press elsewhere ends the edit of the focused field.
-    if (InputField* field = focused_.get(); field && click != field) field->DeactivateInputField();
-    p.press = down ? down : click;
-    p.click = click;
-    p.drag = FindHandler<DragHandler>(hit);
-    p.eligibleForClick = true;
-    if (auto* h = dynamic_cast<PointerDownHandler*>(down)) h->OnPointerDown(EventFor(id, p));
+    if (InputField* field = focused_.get();
+        field && PointerDispatcher::ClickTarget(hit) != static_cast<Component*>(field))
+        field->DeactivateInputField();
+    pointers_.Down(id, position, hit);
 }
 
 void UiModule::PointerMove(int id, Vector2 position) {
     if (!laidOut_) Layout();
-    Pointer& p = pointers_[id];
-    PointerEventData e = EventFor(id, p);
-    e.delta = position - p.position;
-    p.position = e.position = position;
-    UpdateHover(id, p, Raycast(position));
-    if (!p.down) return;
-    DragHandler* drag = As<DragHandler>(p.drag);
-    if (!drag) return;
-    if (!p.dragging) {
-        if (glm::length(position - p.pressPosition) < kDragThreshold) return;
-        p.dragging = e.dragging = true;
-        drag->OnBeginDrag(e);
-        // A drag taken by another widget (a list under a button) cancels the press.
-        if (p.press.get() != p.drag.get()) {
-            if (auto* up = As<PointerUpHandler>(p.press)) up->OnPointerUp(e);
-            p.press = nullptr;
-            p.eligibleForClick = false;
-        }
-    }
-    drag->OnDrag(e);
+    pointers_.Move(id, position, Raycast(position));
 }
 
 void UiModule::PointerUp(int id, Vector2 position) {
     if (!laidOut_) Layout();
-    auto found = pointers_.find(id);
-    if (found == pointers_.end() || !found->second.down) return;
-    Pointer& p = found->second;
-    p.position = position;
-    const PointerEventData e = EventFor(id, p);
-    GameObject* hit = Raycast(position);
-    if (auto* up = As<PointerUpHandler>(p.press)) up->OnPointerUp(e);
-    if (p.eligibleForClick && p.click.get() && FindHandler<PointerClickHandler>(hit) == p.click.get())
-        if (auto* click = As<PointerClickHandler>(p.click)) click->OnPointerClick(e);
-    if (p.dragging)
-        if (auto* drag = As<DragHandler>(p.drag)) drag->OnEndDrag(e);
-    p.down = p.dragging = false;
-    p.press = p.click = p.drag = nullptr;
-    if (id != kMousePointer) {  // a lifted finger is over nothing; the mouse still hovers
-        UpdateHover(id, p, nullptr);
-        pointers_.erase(found);
-    }
+    pointers_.Up(id, position, Raycast(position));
 }
 
 std::optional<Vector2> UiModule::CentreOf(std::string_view path, Vector2 fraction,

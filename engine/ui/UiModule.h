@@ -3,7 +3,7 @@
 // into a draw list for the renderer, and between frames it turns mouse, finger and text
 // events into widget events. With no renderer it lays out for a 1280x720 screen, so tests
 // can press buttons by object path without a window.
-#include <map>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "engine/platform/PlatformEvents.h"
 #include "engine/text/TextSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -26,7 +27,6 @@ class RectTransform;
 class UiModule : public EngineModule, public SdlEventListener {
 public:
     static constexpr Vector2 kHeadlessScreen{1280.0f, 720.0f};
-    static constexpr float kDragThreshold = 10.0f;  // pixels before a press becomes a drag
 
     UiModule() = default;
 
@@ -36,6 +36,12 @@ public:
     // Screen in pixels: the renderer's drawable, else the size set here, else 1280x720.
     Vector2 screenSize() const;
     void SetScreenSize(Vector2 pixels) { screenOverride_ = pixels; }
+
+    // Where a world point shows on the screen (pixels, y down), or nothing when it is behind
+    // the camera. The renderer sets it from the main camera; without it world-space canvases
+    // are laid out but not drawn.
+    using WorldToScreen = std::function<std::optional<Vector2>(Vector3)>;
+    void SetWorldToScreen(WorldToScreen project) { worldToScreen_ = std::move(project); }
 
     // Lays out and paints every canvas now (the UI pass does this each frame).
     void Layout();
@@ -70,17 +76,6 @@ private:
         UiRect pixels;
         std::optional<UiRect> clip;  // pixels
     };
-    struct Pointer {
-        Vector2 position{0.0f};
-        Vector2 pressPosition{0.0f};
-        bool down = false;
-        bool dragging = false;
-        bool eligibleForClick = false;
-        Ref<Component> press;  // receives up
-        Ref<Component> click;  // receives the click if the release is on it
-        Ref<Component> drag;
-        std::vector<Ref<GameObject>> entered;  // objects the pointer is over, leaf first
-    };
     struct Affine {  // canvas point = offset + scale * local point
         Vector2 scale{1.0f};
         Vector2 offset{0.0f};
@@ -94,10 +89,9 @@ private:
         std::optional<UiRect> clip;  // pixels, from the masks above
     };
 
-    void LayoutTree(GameObject& object, const Visit& at, UiPaintContext& paint);
+    void LayoutTree(GameObject& object, const Visit& at, UiPaintContext& paint, bool root = false);
+    void LayoutWorldCanvas(Canvas& canvas, UiPaintContext& paint);
     UiRect ToScreen(const UiRect& canvasRect) const;
-    PointerEventData EventFor(int id, const Pointer& p) const;
-    void UpdateHover(int id, Pointer& p, GameObject* hit);
     std::optional<Vector2> CentreOf(std::string_view path, Vector2 fraction,
                                     GameObject** target);
     static bool Reaches(GameObject* hit, GameObject& target);
@@ -106,11 +100,14 @@ private:
     text::TextSystem text_;
     UiDrawList drawList_;
     std::vector<Hit> hits_;  // in draw order
-    std::map<int, Pointer> pointers_;
+    PointerDispatcher pointers_;
     Ref<InputField> focused_;
     std::optional<Vector2> screenOverride_;
+    WorldToScreen worldToScreen_;
     Vector2 laidOutFor_{0.0f};
-    float pixelsPerUnit_ = 1.0f;
+    float pixelsPerUnit_ = 1.0f;   // of the screen
+    float canvasScale_ = 1.0f;     // pixels per unit of the canvas being laid out
+    float canvasHeight_ = 0.0f;    // its height in those pixels
     bool laidOut_ = false;
     int scriptedPointer_ = 0;
 };

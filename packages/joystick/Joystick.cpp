@@ -18,6 +18,12 @@ void Joystick::OnPointerDown(const PointerEventData& e) {
     Follow(e.position);
 }
 
+void Joystick::OnBeginDrag(const PointerEventData& e) {
+    if (!pointer_) OnPointerDown(e);  // the press landed on something lying on the stick
+}
+
+void Joystick::OnEndDrag(const PointerEventData& e) { OnPointerUp(e); }
+
 void Joystick::OnDrag(const PointerEventData& e) {
     if (pointer_ == e.pointerId) Follow(e.position);
 }

@@ -41,7 +41,9 @@ public:
 
     void OnPointerDown(const PointerEventData& e) override;
     void OnPointerUp(const PointerEventData& e) override;
+    void OnBeginDrag(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
+    void OnEndDrag(const PointerEventData& e) override;
     void OnDisable() override;
 
 private:

@@ -24,7 +24,7 @@ inline std::shared_ptr<AudioClip> Tone(double seconds, int channels = 1) {
 }
 
 class AudioFixture : public ::testing::Test {
-  protected:
+protected:
     AudioSource& NewSource(const char* name, std::shared_ptr<AudioClip> clip = nullptr,
                            bool playOnAwake = false) {
         GameObject& g = GameObject::Create(name);

@@ -30,7 +30,7 @@ Loudness Measure(const AudioClip& clip) {
 }
 
 class OpenAlWaveDevice : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         dir = fs::temp_directory_path() / ("cabbie-openal-" + std::to_string(::getpid()));
         fs::create_directories(dir);

@@ -28,6 +28,22 @@ TEST(Attenuation, FollowsTheRolloffCurve) {
             << (c.mode == M::Linear ? "linear " : "log ") << c.distance;
 }
 
+TEST(Attenuation, ACustomCurveIsFollowedBetweenItsPoints) {
+    const RolloffCurve curve = {{0.1f, 1.0f}, {0.5f, 0.5f}, {0.9f, 0.1f}};
+    struct Case {
+        float distance, gain;
+    };
+    // maxDistance 100: the curve's x is distance / 100.
+    for (auto [distance, gain] :
+         {Case{0.0f, 1.0f}, Case{10.0f, 1.0f}, Case{30.0f, 0.75f}, Case{50.0f, 0.5f},
+          Case{70.0f, 0.3f}, Case{95.0f, 0.1f}, Case{400.0f, 0.1f}})
+        EXPECT_NEAR(CurveAttenuation(curve, distance, 100.0f), gain, 1e-6f) << distance;
+    EXPECT_EQ(CurveAttenuation({}, 30.0f, 100.0f), 1.0f);
+    // The default curve starts full and ends silent.
+    EXPECT_EQ(CurveAttenuation(DefaultCustomRolloff(), 0.0f, 50.0f), 1.0f);
+    EXPECT_EQ(CurveAttenuation(DefaultCustomRolloff(), 50.0f, 50.0f), 0.0f);
+}
+
 struct DopplerCase {
     const char* what;
     Vector3 sourceVelocity, listenerVelocity;
@@ -58,7 +74,7 @@ TEST(Doppler, ShiftsPitchWithApproachAndRetreat) {
 
 // Moves its object by `velocity` m/s of game time every frame.
 class Mover : public Component {
-  public:
+public:
     Vector3 velocity{0.0f};
     void Update() override {
         transform().setPosition(transform().position() + velocity * Time::deltaTime());
@@ -66,7 +82,7 @@ class Mover : public Component {
 };
 
 class Spatial : public AudioFixture {
-  protected:
+protected:
     void SetUp() override {
         GameObject& ear = GameObject::Create("Main Camera");
         ear.AddComponent<AudioListener>();
@@ -105,6 +121,15 @@ TEST_F(Spatial, DistanceToTheListenerSetsTheGain) {
     s.maxDistance = 8.0f;  // out of earshot
     world.Frame();
     EXPECT_EQ(OnlyVoice().gain, 0.0f);
+
+    // The tyre sounds of the open world: 50 m reach on a custom curve.
+    s.rolloffMode = AudioRolloffMode::Custom;
+    s.maxDistance = 50.0f;
+    world.Frame();
+    EXPECT_NEAR(OnlyVoice().gain, 0.18f, 1e-6f);  // a fifth of the way: the curve's 0.2 point
+    s.customRolloff = std::make_shared<RolloffCurve>(RolloffCurve{{0.0f, 0.8f}, {1.0f, 0.0f}});
+    world.Frame();
+    EXPECT_NEAR(OnlyVoice().gain, 0.64f, 1e-5f);
 }
 
 TEST_F(Spatial, TheListenerMovingChangesWhatItHears) {

@@ -8,7 +8,7 @@
 namespace cabbie::testkit {
 
 class InputFixture : public ::testing::Test {
-  protected:
+protected:
     static constexpr float kDt = 1.0f / 60.0f;
 
     TestWorld world;

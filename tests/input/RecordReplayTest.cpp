@@ -46,9 +46,7 @@ void Drive(ScriptedInput& s, long frame) {
     if (frame == 80) s.Release(KeyCode::UpArrow);
 }
 
-double FrameSeconds(int i) {
-    return 1.0 / 60.0 + 0.003 * std::sin(i * 0.7);
-}
+double FrameSeconds(int i) { return 1.0 / 60.0 + 0.003 * std::sin(i * 0.7); }
 
 std::vector<Seen> Watch(TestWorld& world, InputModule& input, int frames,
                         const std::vector<double>& seconds) {
@@ -97,7 +95,7 @@ TEST(RecordReplay, ReplayReadsEveryFrameExactlyAsRecorded) {
 
 // Steers like a taxi from the axes, so any drift in replayed input moves it elsewhere.
 class Driver : public Component {
-  public:
+public:
     void Update() override {
         Transform& t = transform();
         heading += 90.0f * Input::GetAxis("Horizontal") * Time::deltaTime();

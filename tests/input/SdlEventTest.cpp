@@ -7,7 +7,7 @@ namespace cabbie {
 namespace {
 
 class SdlEvents : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { devices().SetScreenSize({800.0f, 600.0f}); }
     SdlInputDevice& devices() { return input.devices(); }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiModule.h"
@@ -82,6 +83,26 @@ TEST_F(JoystickTest, DeadZoneAxisLockAndASecondFinger) {
     EXPECT_TRUE(stick->held());
     ui.PointerUp(0, centre);
     EXPECT_FALSE(stick->held());
+}
+
+TEST_F(JoystickTest, APressOnAButtonLyingOnTheStickStillDrivesIt) {
+    GameObject& label = GameObject::Create("Arrow", &stick->gameObject().transform());
+    auto& rt = label.AddComponent<RectTransform>();
+    rt.anchoredPosition = {0, 60};
+    rt.sizeDelta = {40, 40};
+    label.AddComponent<Image>();
+    label.AddComponent<Button>();  // takes the press itself
+    world.Frame();
+    const Vector2 arrow = centre + Vector2{0, -60};
+    ui.PointerDown(0, arrow);
+    EXPECT_FALSE(stick->held());
+    ui.PointerMove(0, arrow + Vector2{50, 0});
+    EXPECT_TRUE(stick->held());
+    EXPECT_NEAR(stick->Horizontal(), 0.5f, 1e-4f);
+    EXPECT_NEAR(stick->Vertical(), 0.6f, 1e-4f);
+    ui.PointerUp(0, arrow + Vector2{50, 0});
+    EXPECT_FALSE(stick->held());
+    EXPECT_EQ(stick->Direction(), Vector2(0.0f));
 }
 
 TEST_F(JoystickTest, HidingTheStickReleasesIt) {

@@ -24,6 +24,7 @@ SoundLibrary& Library() {
 
 struct Expect {
     GameSound sound;
+    const char* name;
     double minSeconds, maxSeconds;
     int channels;
 };
@@ -31,14 +32,27 @@ struct Expect {
 // What each sound is for decides its length and layout: short cues, mono for anything
 // placed in the world, stereo for the wide ambience and the crowd.
 constexpr Expect kExpected[] = {
-    {GameSound::CallRing, 1.0, 3.0, 1},      {GameSound::PassengerCall, 0.5, 1.5, 1},
-    {GameSound::Horn, 0.3, 1.2, 1},          {GameSound::EngineLoop, 0.5, 2.0, 1},
-    {GameSound::Skid, 0.8, 3.0, 1},          {GameSound::Coin, 0.2, 1.0, 1},
-    {GameSound::Chest, 1.0, 3.0, 1},         {GameSound::Crash, 0.4, 2.0, 1},
-    {GameSound::Rain, 2.0, 8.0, 2},          {GameSound::TrafficHum, 3.0, 10.0, 2},
-    {GameSound::ButtonClick, 0.02, 0.15, 1}, {GameSound::Cheers, 1.5, 5.0, 2},
-    {GameSound::Fireworks, 1.5, 5.0, 1},
+    {GameSound::CallRing, "CallRing", 1.0, 3.0, 1},
+    {GameSound::PassengerCall, "PassengerCall", 0.5, 1.5, 1},
+    {GameSound::Horn, "Horn", 0.3, 1.2, 1},
+    {GameSound::EngineLoop, "EngineLoop", 0.5, 2.0, 1},
+    {GameSound::Skid, "Skid", 0.8, 3.0, 1},
+    {GameSound::Coin, "Coin", 0.2, 1.0, 1},
+    {GameSound::Chest, "Chest", 1.0, 3.0, 1},
+    {GameSound::Crash, "Crash", 0.4, 2.0, 1},
+    {GameSound::Rain, "Rain", 2.0, 8.0, 2},
+    {GameSound::TrafficHum, "TrafficHum", 3.0, 10.0, 2},
+    {GameSound::ButtonClick, "ButtonClick", 0.02, 0.15, 1},
+    {GameSound::Cheers, "Cheers", 1.5, 5.0, 2},
+    {GameSound::Fireworks, "Fireworks", 1.5, 5.0, 1},
+    {GameSound::MenuMusic, "MenuMusic", 8.0, 40.0, 2},
+    {GameSound::CoinsCounting, "CoinsCounting", 0.2, 2.0, 1},
+    {GameSound::NitroLoop, "NitroLoop", 0.5, 3.0, 1},
+    {GameSound::TyreRoll, "TyreRoll", 0.5, 3.0, 1},
+    {GameSound::Punch, "Punch", 0.1, 0.6, 1},
 };
+
+void PrintTo(const Expect& e, std::ostream* os) { *os << e.name; }
 
 class EverySound : public ::testing::TestWithParam<Expect> {};
 
@@ -50,7 +64,8 @@ TEST_P(EverySound, IsAudibleFiniteInRangeAndOfPlausibleLength) {
     const Expect e = GetParam();
     const auto& clip = Library().Get(e.sound);
     ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->name(), GameSoundName(e.sound));
+    EXPECT_EQ(GameSoundName(e.sound), e.name);
+    EXPECT_EQ(clip->name(), e.name);
     EXPECT_EQ(clip->channels(), e.channels);
     EXPECT_EQ(clip->frequency(), kGameSoundRate);
     EXPECT_GE(clip->length(), e.minSeconds);
@@ -109,13 +124,19 @@ TEST(GameSounds, EverySoundHasItsOwnName) {
     std::map<std::string_view, int> names;
     for (GameSound s : kAllGameSounds) ++names[GameSoundName(s)];
     EXPECT_EQ(names.size(), kAllGameSounds.size());
-    EXPECT_EQ(std::size(kExpected), kAllGameSounds.size());
+    ASSERT_EQ(std::size(kExpected), kAllGameSounds.size());
+    for (std::size_t i = 0; i < kAllGameSounds.size(); ++i) {
+        EXPECT_EQ(static_cast<std::size_t>(kAllGameSounds[i]), i) << "listed out of order";
+        EXPECT_EQ(kExpected[i].sound, kAllGameSounds[i]);
+    }
 }
 
 TEST(GameSounds, OnlyTheContinuousSoundsLoop) {
     for (GameSound s : kAllGameSounds) {
         const bool continuous = s == GameSound::EngineLoop || s == GameSound::Skid ||
-                                s == GameSound::Rain || s == GameSound::TrafficHum;
+                                s == GameSound::Rain || s == GameSound::TrafficHum ||
+                                s == GameSound::MenuMusic || s == GameSound::CoinsCounting ||
+                                s == GameSound::NitroLoop || s == GameSound::TyreRoll;
         EXPECT_EQ(GameSoundLoops(s), continuous) << GameSoundName(s);
     }
 }

@@ -33,6 +33,19 @@ TEST_F(LayoutTest, AWordWiderThanTheBoxIsSplitRatherThanLost) {
     EXPECT_EQ(layout.glyphs.size(), 20u);
 }
 
+TEST_F(LayoutTest, ALongDevanagariWordSplitsBetweenConjunctsNotInsideThem) {
+    std::string word;
+    for (int i = 0; i < 8; ++i) word += "क्ष";
+    TextStyle style;
+    style.fontSize = 40.0f;
+    const TextLayout whole = system.Layout(word, {0.0f, 0.0f}, style);
+    ASSERT_EQ(whole.glyphs.size(), 8u);
+    const TextLayout split = system.Layout(word, {whole.width / 3.0f, 0.0f}, style);
+    EXPECT_GE(split.lines.size(), 3u);
+    EXPECT_EQ(split.glyphs.size(), 8u);  // a conjunct cut in two would draw as two glyphs
+    for (const TextLine& line : split.lines) EXPECT_EQ(line.begin % 3, 0u);
+}
+
 TEST_F(LayoutTest, CjkBreaksBetweenCharactersButNotBeforeClosingPunctuation) {
     const std::string text = "市場で乗客を乗せて、駅まで送ってください。";
     const std::u32string cps = DecodeUtf8(text);
@@ -53,6 +66,15 @@ TEST_F(LayoutTest, LineFeedsStartNewLines) {
     const TextLayout layout = system.Layout("Level 3\nCompleted\n", {0.0f, 0.0f}, {});
     EXPECT_EQ(layout.lines.size(), 3u);
     EXPECT_LT(layout.lines[0].baseline, layout.lines[1].baseline);
+}
+
+TEST_F(LayoutTest, TabsAreSpacesAndControlCharactersDrawNothing) {
+    const TextLayout spaced = system.Layout("a b", {0.0f, 0.0f}, {});
+    const TextLayout tabbed = system.Layout("a\tb\x01", {0.0f, 0.0f}, {});
+    EXPECT_EQ(tabbed.glyphs.size(), 2u);
+    EXPECT_EQ(tabbed.missingGlyphs, 0);
+    EXPECT_NEAR(tabbed.width, spaced.width, 0.01f);
+    EXPECT_EQ(tabbed.glyphs[1].cluster, 2u);  // positions still count the original characters
 }
 
 TEST_F(LayoutTest, AlignsLinesInsideTheBox) {

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/DragArea.h"
 #include "engine/ui/Text.h"
 #include "tests/ui/UiFixture.h"
 
@@ -146,6 +147,32 @@ TEST_F(ButtonTest, SdlFingerAndMouseEventsClick) {
     m.type = SDL_MOUSEBUTTONUP;
     ui.OnSdlEvent(m);
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ButtonTest, DraggingAcrossTheButtonMovesTheAreaBehindItInsteadOfClicking) {
+    auto& area = panel->AddComponent<DragArea>();
+    ui.PointerDown(4, Centre());
+    ui.PointerMove(4, Centre() + Vector2{6, 0});  // within the threshold: still a press
+    EXPECT_EQ(button->state(), Selectable::State::Pressed);
+    ui.PointerMove(4, Centre() + Vector2{40, 0});
+    EXPECT_NE(button->state(), Selectable::State::Pressed);
+    ui.PointerUp(4, Centre() + Vector2{40, 0});  // still over the button
+    EXPECT_EQ(clicks, 0);
+    // Counted from the move that made it a drag: the first 6 pixels were still a press.
+    EXPECT_EQ(area.ConsumeDelta(), Vector2(34, 0));
+    EXPECT_FALSE(area.pressed());
+    // A plain tap still clicks.
+    ui.Click("Canvas/Panel/PlayButton");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonTest, AButtonMadeOfALabelAloneIsPressable) {
+    GameObject& skip = Widget("Skip", *canvas, {1, 0}, {1, 0}, {-20, 20}, {200, 80}, false);
+    skip.AddComponent<Text>().text = "SKIP";
+    int skips = 0;
+    skip.AddComponent<Button>().onClick.AddListener([&] { ++skips; });
+    EXPECT_TRUE(ui.Click("Canvas/Skip"));
+    EXPECT_EQ(skips, 1);
 }
 
 TEST_F(ButtonTest, DestroyedButtonGetsNoEvents) {

@@ -112,6 +112,30 @@ TEST_F(ImageFillTest, RadialFillSweepsTheRightWay) {
     EXPECT_NEAR(b.max.y, centre.y, 0.01f);
 }
 
+TEST_F(ImageFillTest, RoundedCornersCutAQuarterCircleFromEachCorner) {
+    image->type = Image::Type::Simple;
+    image->cornerRadius = 40.0f;  // canvas units; 1 px each at 1080 px tall
+    world.Frame();
+    const UiDrawList& list = ui.drawList();
+    const float r = 40.0f;
+    const float expected = full.width() * full.height() - (4.0f - std::numbers::pi_v<float>) * r * r;
+    EXPECT_NEAR(Area(list), expected, 0.01f * expected);
+    const UiRect b = Bounds(list);
+    EXPECT_NEAR(b.min.x, full.min.x, 0.01f);
+    EXPECT_NEAR(b.max.y, full.max.y, 0.01f);
+    for (const UiVertex& v : list.vertices) {  // nothing in the cut-away corner
+        const Vector2 d = v.position - Vector2{full.min.x + r, full.min.y + r};
+        if (v.position.x < full.min.x + r && v.position.y < full.min.y + r) {
+            EXPECT_LE(glm::length(d), r + 0.01f);
+        }
+    }
+    // A radius past half the short side makes round ends, not a broken shape.
+    image->cornerRadius = 500.0f;
+    world.Frame();
+    const float ends = full.width() * full.height() - (4.0f - std::numbers::pi_v<float>) * 100.0f * 100.0f;
+    EXPECT_NEAR(Area(ui.drawList()), ends, 0.01f * ends);
+}
+
 TEST_F(ImageFillTest, FillAmountIsClamped) {
     image->setFillAmount(1.7f);
     EXPECT_FLOAT_EQ(image->fillAmount(), 1.0f);

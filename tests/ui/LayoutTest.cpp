@@ -93,3 +93,55 @@ TEST_F(LayoutTest, ObjectsWithoutARectPassTheirParentsRectangleOn) {
 
 }  // namespace
 }  // namespace cabbie::uitest
+
+namespace cabbie::uitest {
+namespace {
+
+class WorldCanvasTest : public UiFixture {
+protected:
+    WorldCanvasTest() {
+        bar = &GameObject::Create("healthSliderHolder");
+        auto& c = bar->AddComponent<Canvas>();
+        c.renderMode = Canvas::RenderMode::WorldSpace;
+        bar->GetComponent<RectTransform>()->sizeDelta = {100, 20};
+        bar->transform().setPosition({10, 2, 0});
+        bar->transform().setLocalScale(Vector3(0.01f));  // 1 m by 0.2 m
+        GameObject& fill = Widget("Fill", *bar, {0, 0}, {0, 0}, {0, 0}, {0, 0});
+        fill.GetComponent<RectTransform>()->Stretch();
+    }
+    GameObject* bar = nullptr;
+};
+
+TEST_F(WorldCanvasTest, PanelsInTheWorldAreProjectedThroughTheCamera) {
+    // A camera looking down -z: 100 pixels per metre around the screen centre.
+    ui.SetWorldToScreen([](Vector3 w) -> std::optional<Vector2> {
+        return Vector2{640.0f + w.x * 100.0f, 360.0f - w.y * 100.0f};
+    });
+    Widget("Hud", {0, 0}, {100, 100});  // an overlay, drawn after the world panel
+    world.Frame();
+    const UiDrawList& list = ui.drawList();
+    ASSERT_EQ(list.vertices.size(), 8u);
+    UiRect r{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (int i = 0; i < 4; ++i) {
+        r.min = glm::min(r.min, list.vertices[static_cast<std::size_t>(i)].position);
+        r.max = glm::max(r.max, list.vertices[static_cast<std::size_t>(i)].position);
+    }
+    EXPECT_NEAR(r.min.x, 1590.0f, 0.01f);
+    EXPECT_NEAR(r.max.x, 1690.0f, 0.01f);
+    EXPECT_NEAR(r.min.y, 150.0f, 0.01f);
+    EXPECT_NEAR(r.max.y, 170.0f, 0.01f);
+    EXPECT_EQ(ui.Raycast({1640, 160}), nullptr);  // world panels catch no pointers
+}
+
+TEST_F(WorldCanvasTest, NothingIsDrawnBehindTheCameraOrWithoutOne) {
+    world.Frame();
+    EXPECT_TRUE(ui.drawList().vertices.empty());
+    ui.SetWorldToScreen([](Vector3) -> std::optional<Vector2> { return std::nullopt; });
+    world.Frame();
+    EXPECT_TRUE(ui.drawList().vertices.empty());
+    // Still laid out, so the bar's parts have their sizes.
+    EXPECT_FLOAT_EQ(GameObject::Find("healthSliderHolder/Fill")->GetComponent<RectTransform>()->rect().width(), 100.0f);
+}
+
+}  // namespace
+}  // namespace cabbie::uitest
