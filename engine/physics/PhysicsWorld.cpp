@@ -23,7 +23,12 @@ Vector3 AbsScale(const Transform& t) { return glm::abs(t.lossyScale()); }
 bool SamePose(Vector3 p0, Quaternion q0, Vector3 p1, Quaternion q1) {
     const Vector3 d = p0 - p1;
     if (glm::dot(d, d) > 1e-10f) return false;
-    return std::abs(std::abs(glm::dot(q0, q1)) - 1.0f) < 1e-7f;
+    // Component-wise: a dot product of unit quaternions is not reliably 1 in floats.
+    const glm::vec4 a(q0.x, q0.y, q0.z, q0.w), b(q1.x, q1.y, q1.z, q1.w);
+    const glm::vec4 same = glm::abs(a - b), opposite = glm::abs(a + b);
+    constexpr float kEps = 1e-6f;
+    return glm::all(glm::lessThan(same, glm::vec4(kEps))) ||
+           glm::all(glm::lessThan(opposite, glm::vec4(kEps)));
 }
 
 }  // namespace

@@ -53,10 +53,20 @@ void WheelCollider::SpinFree(float dt) {
 void WheelCollider::Simulate(float dt) {
     Rigidbody* rb = body_;
     const Transform& t = transform();
-    const Vector3 up = t.up();
-    const Vector3 anchor = t.position() + t.rotation() * center;
+    // The wheel rides on the simulated body, not on its Transform (which may be drawn a step
+    // behind): take the wheel's place on the body and put it on the body's simulated pose.
+    Quaternion wheelRotation = t.rotation();
+    Vector3 anchor = t.position() + t.rotation() * center;
+    if (rb) {
+        const Transform& bodyTransform = rb->transform();
+        const Quaternion toBody = glm::inverse(bodyTransform.rotation());
+        const Vector3 onBody = toBody * (anchor - bodyTransform.position());
+        wheelRotation = rb->rotation() * (toBody * t.rotation());
+        anchor = rb->position() + rb->rotation() * onBody;
+    }
+    const Vector3 up = wheelRotation * math::kUp;
     const float rayLength = suspensionDistance + radius;
-    const Quaternion steered = t.rotation() * math::AngleAxis(steerAngle, math::kUp);
+    const Quaternion steered = wheelRotation * math::AngleAxis(steerAngle, math::kUp);
     const float inertia = std::max(1e-3f, 0.5f * mass * radius * radius);
 
     sprungMass_ = rb && rb->wheelCount() > 0 ? rb->mass() / static_cast<float>(rb->wheelCount())
