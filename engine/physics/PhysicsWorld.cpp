@@ -188,6 +188,7 @@ void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
         c->body_ = &rb;
         rb.colliders_.push_back(c);
     }
+    if (delivering_) UndoStaticImpacts(rb);
     for (WheelCollider* w : wheels_)
         if (w->attachedRigidbody() == &rb && w->body_ != &rb) {
             if (w->body_) --w->body_->wheelCount_;
@@ -195,6 +196,23 @@ void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
             ++rb.wheelCount_;
         }
     RebuildBody(rb);
+}
+
+void PhysicsWorld::UndoStaticImpacts(Rigidbody& rb) {
+    // A static collider given a body in a collision hook (a cone hit by the taxi) was an
+    // immovable wall for the step just taken: whatever hit it gets its speed back, and the
+    // next step settles the impact between the two bodies.
+    for (Collider* c : rb.colliders_) {
+        const int id = c->GetInstanceID();
+        for (const Contact& contact : contacts_) {
+            if (contact.idA != id && contact.idB != id) continue;
+            auto& other = static_cast<Collider&>(contact.idA == id ? *contact.b : *contact.a);
+            Rigidbody* hitter = other.IsDestroyed() ? nullptr : other.attachedRigidbody();
+            if (!hitter || hitter == &rb || hitter->isKinematic_) continue;
+            hitter->body_->setLinearVelocity(bt::To(hitter->stepStartVelocity_));
+            hitter->body_->setAngularVelocity(bt::To(hitter->stepStartAngularVelocity_));
+        }
+    }
 }
 
 void PhysicsWorld::RemoveRigidbody(Rigidbody& rb) {
