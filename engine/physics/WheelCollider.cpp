@@ -12,6 +12,16 @@ namespace cabbie {
 
 namespace {
 constexpr float kRadPerSecToRpm = 60.0f / (2.0f * std::numbers::pi_v<float>);
+
+// The force a tyre gives (N): all that is `needed` to stop the slip this step while that stays
+// within its peak grip (it sticks); past the peak it slides, with the grip of the curve at
+// the slip (no less slippery than the peak's own slip).
+float TyreForce(float needed, float slip, const WheelFrictionCurve& curve, float load) {
+    const float peak = curve.extremumValue * curve.stiffness * load;
+    if (std::abs(needed) <= peak) return needed;
+    const float sliding = curve.Evaluate(std::max(std::abs(slip), curve.extremumSlip)) * load;
+    return std::copysign(std::min(std::abs(needed), sliding), needed);
+}
 }
 
 void WheelCollider::OnEnable() { PhysicsWorld::Current().AddWheel(*this); }
@@ -120,17 +130,23 @@ void WheelCollider::Simulate(float dt) {
         float longitudinal = 0.0f;
         if (massAlong > 0.0f) {
             const float needed = slip / (dt * (radius * radius / inertia + 1.0f / massAlong));
-            const float grip = forwardFriction.Evaluate(slip) * load;
-            longitudinal = std::clamp(needed, -grip, grip);
+            longitudinal = TyreForce(needed, slip, forwardFriction, load);
         }
         angularVelocity_ -= longitudinal * radius * dt / inertia;
         angularVelocity_ = math::MoveTowards(angularVelocity_, 0.0f,
                                              (brakeTorque + wheelDampingRate) * dt / inertia);
 
-        // Across the tyre: the same limit, against the body alone.
+        // Across the tyre: the same rule, against the body alone.
         const float massAcross = rb->EffectiveMassAt(push, side) * share;
-        const float grip = sidewaysFriction.Evaluate(across) * load;
-        const float lateral = std::clamp(-across * massAcross / dt, -grip, grip);
+        const float lateral =
+            massAcross > 0.0f ? TyreForce(-across * massAcross / dt, across, sidewaysFriction, load)
+                              : 0.0f;
+        // The slip that is left once the tyre has pulled: near zero while it grips.
+        const float forwardSlipLeft =
+            angularVelocity_ * radius -
+            (along + (massAlong > 0.0f ? longitudinal * dt / massAlong : 0.0f));
+        const float sidewaysSlipLeft =
+            across + (massAcross > 0.0f ? lateral * dt / massAcross : 0.0f);
 
         rb->AddForceAtPosition(up * load, ray.point);
         rb->AddForceAtPosition(forward * longitudinal + side * lateral, push);
@@ -143,8 +159,8 @@ void WheelCollider::Simulate(float dt) {
         hit_.forwardDir = forward;
         hit_.sidewaysDir = side;
         hit_.force = load;
-        hit_.forwardSlip = slip;
-        hit_.sidewaysSlip = across;
+        hit_.forwardSlip = forwardSlipLeft;
+        hit_.sidewaysSlip = sidewaysSlipLeft;
         hit_.collider = ray.collider;
     }
     if (rb && (motorTorque != 0.0f || steerAngle != 0.0f)) rb->WakeUp();
