@@ -91,6 +91,7 @@ private:
     void MakeStandalone(Collider& c);
     Rigidbody* FindBodyFor(const Collider& c) const;
     void UndoStaticImpacts(Rigidbody& rb);
+    void FollowMovedChildren(Rigidbody& rb, Vector3 bodyPosition, Quaternion bodyRotation);
 
     std::unique_ptr<Internals> bt_;
     btDiscreteDynamicsWorld* world_ = nullptr;
