@@ -121,3 +121,36 @@ TEST_F(VehicleTest, SoundHooksHearTheEngineAndTheSkid) {
 
 }  // namespace
 }  // namespace cabbie::testkit
+
+#include "packages/vehicle/MobileButtons.h"
+
+namespace cabbie::testkit {
+namespace {
+
+TEST_F(VehicleTest, OnScreenButtonsDriveTheTouchScheme) {
+    SpawnCar();
+    car->SetInputSource(nullptr);
+    VehiclePackage& package = VehiclePackage::Current();
+    package.settings().controllerType = ControllerType::Mobile;
+    package.settings().mobileController = MobileController::TouchScreen;
+    GameObject& ui = GameObject::Create("Controls");
+    auto& buttons = ui.AddComponent<MobileButtons>();
+    EXPECT_TRUE(package.mobileButtonsEnabled());
+    EXPECT_EQ(package.ActiveSource(), &buttons);
+
+    buttons.SetPressed(MobileButtons::Button::Gas, true);
+    buttons.SetPressed(MobileButtons::Button::Right, true);
+    Steps(10);
+    EXPECT_NEAR(car->inputs().steer, 10 * 0.02f * buttons.steerRate, 0.07f);  // steering ramps
+    Steps(50);
+    EXPECT_FLOAT_EQ(car->inputs().steer, 1.0f);
+    EXPECT_GT(speed(), 5.0f);
+
+    buttons.setEnabled(false);  // hidden buttons drive nothing
+    EXPECT_FALSE(package.mobileButtonsEnabled());
+    Steps(1);
+    EXPECT_EQ(car->inputs().throttle, 0.0f);
+}
+
+}  // namespace
+}  // namespace cabbie::testkit
