@@ -32,8 +32,10 @@ void WheelCollider::OnDisable() {
 }
 
 Rigidbody* WheelCollider::attachedRigidbody() const {
+    // Only a body in the world counts: one being removed must not be picked up again.
     for (const Transform* t = &transform(); t; t = t->parent())
-        if (Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>()) return rb;
+        if (Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>())
+            if (rb->registered_) return rb;
     return nullptr;
 }
 
