@@ -377,8 +377,12 @@ void PhysicsWorld::SyncBeforeStep(float dt) {
         const Quaternion q = t.rotation();
         FollowMovedChildren(*rb, p, q);
         if (rb->isKinematic_) {
-            // Bullet derives the kinematic body's velocity from last step's pose to this one.
-            body.setWorldTransform(bt::Pose(p + q * rb->centerOfMass_, q));
+            // Bullet derives a kinematic body's velocity from last step's pose to this one: a
+            // sweep (MovePosition) keeps that, a jump (a Transform write) has none.
+            const btTransform pose = bt::Pose(p + q * rb->centerOfMass_, q);
+            body.setWorldTransform(pose);
+            if (!rb->sweepNextStep_) body.setInterpolationWorldTransform(pose);
+            rb->sweepNextStep_ = false;
             rb->previousPosition_ = rb->currentPosition_ = rb->writtenPosition_ = p;
             rb->previousRotation_ = rb->currentRotation_ = rb->writtenRotation_ = q;
             rb->stepStartVelocity_ = rb->stepStartAngularVelocity_ = Vector3(0.0f);

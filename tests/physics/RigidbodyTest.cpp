@@ -229,3 +229,35 @@ TEST_F(RigidbodyTest, PausedGameTimeStopsTheWorld) {
 
 }  // namespace
 }  // namespace cabbie::testkit
+
+namespace cabbie::testkit {
+namespace {
+
+// A held body moved into a crate: swept with MovePosition it shoves the crate along; snapped
+// by its Transform it only nudges it out of the way.
+TEST_F(RigidbodyTest, KinematicSweepPushesButAJumpDoesNot) {
+    const auto push = [this](bool sweep) {
+        Ground();
+        Rigidbody& crate = Crate("Crate", {0.0f, 0.5f, 2.0f});
+        Rigidbody& plough = Crate("Plough", {0.0f, 0.5f, 0.0f}, 100.0f);
+        plough.setIsKinematic(true);
+        Steps(5);
+        const Vector3 to{0.0f, 0.5f, 1.3f};
+        if (sweep) plough.MovePosition(to);
+        else plough.transform().setPosition(to);
+        Steps(1);
+        const float speed = glm::length(crate.velocity());
+        Destroy(crate.gameObject());
+        Destroy(plough.gameObject());
+        Destroy(*GameObject::Find("Ground"));
+        Steps(1);
+        return speed;
+    };
+    const float swept = push(true);
+    const float jumped = push(false);
+    EXPECT_GT(swept, 10.0f);  // 1.3 m in one 20 ms step: 65 m/s of plough
+    EXPECT_LT(jumped, swept * 0.5f);
+}
+
+}  // namespace
+}  // namespace cabbie::testkit
