@@ -1,5 +1,6 @@
 #include "content/testground/TestGround.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/BoxCollider.h"
@@ -17,6 +18,23 @@ GameObject& Box(TestGround& g, std::string name, Vector3 centre, Vector3 size,
     return o;
 }
 
+// A flat grid of triangles at y = 0, x across `width`, z from `z0` to `z1`.
+std::shared_ptr<TriangleMesh> MakeFlatMesh(float width, float z0, float z1, float cell) {
+    auto mesh = std::make_shared<TriangleMesh>();
+    const int nx = std::max(1, static_cast<int>(width / cell));
+    const int nz = std::max(1, static_cast<int>((z1 - z0) / cell));
+    for (int j = 0; j <= nz; ++j)
+        for (int i = 0; i <= nx; ++i)
+            mesh->vertices.push_back({-width * 0.5f + width * static_cast<float>(i) / static_cast<float>(nx),
+                                      0.0f, z0 + (z1 - z0) * static_cast<float>(j) / static_cast<float>(nz)});
+    const auto at = [nx](int i, int j) { return static_cast<std::uint32_t>(j * (nx + 1) + i); };
+    for (int j = 0; j < nz; ++j)
+        for (int i = 0; i < nx; ++i)
+            mesh->indices.insert(mesh->indices.end(), {at(i, j), at(i, j + 1), at(i + 1, j + 1),
+                                                       at(i, j), at(i + 1, j + 1), at(i + 1, j)});
+    return mesh;
+}
+
 }  // namespace
 
 TestGround BuildTestGround() {
@@ -24,8 +42,13 @@ TestGround BuildTestGround() {
     g.root = &GameObject::Create("TestGround");
     using L = Layout;
     const float length = L::kGroundEnd - L::kGroundStart;
-    g.road = &Box(g, "Road", {0.0f, -0.5f, L::kGroundStart + length * 0.5f},
-                  {L::kGroundWidth, 1.0f, length});
+    // The road is a triangle mesh: ray casts (the wheels) against a box hundreds of metres
+    // long lose centimetres of precision, against triangles they are exact.
+    g.road = &GameObject::Create("Road", &g.root->transform());
+    g.road->AddComponent<MeshCollider>(
+        MakeFlatMesh(L::kGroundWidth, L::kGroundStart, L::kGroundEnd, 50.0f));
+    g.pieces.push_back({"Road", {0.0f, -0.5f, L::kGroundStart + length * 0.5f},
+                        {L::kGroundWidth, 1.0f, length}});
 
     // The ramp rises toward +z; its top edge stands clear of the road.
     const Vector3 rampSize{8.0f, 0.5f, 20.0f};

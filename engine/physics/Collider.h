@@ -60,6 +60,10 @@ private:
     std::unique_ptr<btCollisionObject> standalone_;  // static or trigger object
     std::unique_ptr<PhysicsProxy> proxy_;
     Vector3 syncedPosition_{0.0f};
+    // Where the collider sits on its body (object space of the body, before the centre of
+    // mass is taken off), to notice a child collider that moved.
+    Vector3 onBodyPosition_{0.0f};
+    Quaternion onBodyRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Quaternion syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 

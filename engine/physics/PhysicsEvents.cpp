@@ -202,6 +202,7 @@ void PhysicsWorld::DeliverEvents() {
     // the next step.
     std::vector<PendingEvent> events;
     events.swap(events_);
+    delivering_ = true;
     std::vector<std::shared_ptr<Object>> listeners;
     std::vector<ContactPoint> flipped;
     for (const PendingEvent& e : events) {
@@ -220,6 +221,7 @@ void PhysicsWorld::DeliverEvents() {
         Deliver(b, a, {e.contact.trigger, e.enter, -e.contact.relativeVelocity, flipped},
                 listeners);
     }
+    delivering_ = false;
 }
 
 }  // namespace cabbie

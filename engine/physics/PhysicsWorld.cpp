@@ -20,10 +20,15 @@ using namespace physics_detail;
 
 Vector3 AbsScale(const Transform& t) { return glm::abs(t.lossyScale()); }
 
-bool SamePose(Vector3 p0, Quaternion q0, Vector3 p1, Quaternion q1) {
+bool SamePose(Vector3 p0, Quaternion q0, Vector3 p1, Quaternion q1, float metres = 1e-5f) {
     const Vector3 d = p0 - p1;
-    if (glm::dot(d, d) > 1e-10f) return false;
-    return std::abs(std::abs(glm::dot(q0, q1)) - 1.0f) < 1e-7f;
+    if (glm::dot(d, d) > metres * metres) return false;
+    // Component-wise: a dot product of unit quaternions is not reliably 1 in floats.
+    const glm::vec4 a(q0.x, q0.y, q0.z, q0.w), b(q1.x, q1.y, q1.z, q1.w);
+    const glm::vec4 same = glm::abs(a - b), opposite = glm::abs(a + b);
+    constexpr float kEps = 1e-6f;
+    return glm::all(glm::lessThan(same, glm::vec4(kEps))) ||
+           glm::all(glm::lessThan(opposite, glm::vec4(kEps)));
 }
 
 }  // namespace
@@ -76,8 +81,17 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 }
 
 void PhysicsWorld::RefilterObject(btCollisionObject& object) {
-    if (btBroadphaseProxy* proxy = object.getBroadphaseHandle())
-        world_->getPairCache()->cleanProxyFromPairs(proxy, &bt_->dispatcher);
+    // The broadphase keeps pairs it has admitted and only looks again at new overlaps: taking
+    // the object out and putting it back makes it ask the filter afresh.
+    if (!object.getBroadphaseHandle()) return;
+    if (btRigidBody* body = btRigidBody::upcast(&object)) {
+        world_->removeRigidBody(body);
+        world_->addRigidBody(body);
+        if (!body->isStaticOrKinematicObject()) body->activate(true);
+    } else {
+        world_->removeCollisionObject(&object);
+        world_->addCollisionObject(&object);
+    }
 }
 
 // ---- registration ----
@@ -183,6 +197,7 @@ void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
         c->body_ = &rb;
         rb.colliders_.push_back(c);
     }
+    if (delivering_) UndoStaticImpacts(rb);
     for (WheelCollider* w : wheels_)
         if (w->attachedRigidbody() == &rb && w->body_ != &rb) {
             if (w->body_) --w->body_->wheelCount_;
@@ -190,6 +205,23 @@ void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
             ++rb.wheelCount_;
         }
     RebuildBody(rb);
+}
+
+void PhysicsWorld::UndoStaticImpacts(Rigidbody& rb) {
+    // A static collider given a body in a collision hook (a cone hit by the taxi) was an
+    // immovable wall for the step just taken: whatever hit it gets its speed back, and the
+    // next step settles the impact between the two bodies.
+    for (Collider* c : rb.colliders_) {
+        const int id = c->GetInstanceID();
+        for (const Contact& contact : contacts_) {
+            if (contact.idA != id && contact.idB != id) continue;
+            auto& other = static_cast<Collider&>(contact.idA == id ? *contact.b : *contact.a);
+            Rigidbody* hitter = other.IsDestroyed() ? nullptr : other.attachedRigidbody();
+            if (!hitter || hitter == &rb || hitter->isKinematic_) continue;
+            hitter->body_->setLinearVelocity(bt::To(hitter->stepStartVelocity_));
+            hitter->body_->setAngularVelocity(bt::To(hitter->stepStartAngularVelocity_));
+        }
+    }
 }
 
 void PhysicsWorld::RemoveRigidbody(Rigidbody& rb) {
@@ -249,6 +281,10 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     }
     if (rb.autoCentreOfMass_)
         rb.centerOfMass_ = totalVolume > 0.0f ? weighted / totalVolume : Vector3(0.0f);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        rb.colliders_[i]->onBodyPosition_ = children[i].position;
+        rb.colliders_[i]->onBodyRotation_ = children[i].rotation;
+    }
     for (std::size_t i = 0; i < children.size(); ++i)
         compound.addChildShape(
             bt::Pose(children[i].position - rb.centerOfMass_, children[i].rotation),
@@ -334,13 +370,19 @@ void PhysicsWorld::SyncBeforeStep(float dt) {
         if (rb->proxy_->layer != rb->gameObject().layer()) {
             rb->proxy_->layer = rb->gameObject().layer();
             RefilterObject(body);
+            if (!rb->isKinematic_) body.activate(true);  // what held it up may be gone
         }
         const Transform& t = rb->transform();
         const Vector3 p = t.position();
         const Quaternion q = t.rotation();
+        FollowMovedChildren(*rb, p, q);
         if (rb->isKinematic_) {
-            // Bullet derives the kinematic body's velocity from last step's pose to this one.
-            body.setWorldTransform(bt::Pose(p + q * rb->centerOfMass_, q));
+            // Bullet derives a kinematic body's velocity from last step's pose to this one: a
+            // sweep (MovePosition) keeps that, a jump (a Transform write) has none.
+            const btTransform pose = bt::Pose(p + q * rb->centerOfMass_, q);
+            body.setWorldTransform(pose);
+            if (!rb->sweepNextStep_) body.setInterpolationWorldTransform(pose);
+            rb->sweepNextStep_ = false;
             rb->previousPosition_ = rb->currentPosition_ = rb->writtenPosition_ = p;
             rb->previousRotation_ = rb->currentRotation_ = rb->writtenRotation_ = q;
             rb->stepStartVelocity_ = rb->stepStartAngularVelocity_ = Vector3(0.0f);
@@ -379,6 +421,34 @@ void PhysicsWorld::SyncBeforeStep(float dt) {
         const Vector3 centre = q * (c->ShapeCentre() * t.lossyScale());
         object.setWorldTransform(bt::Pose(p + centre, q));
         world_->updateSingleAabb(&object);
+    }
+}
+
+void PhysicsWorld::FollowMovedChildren(Rigidbody& rb, Vector3 bodyPosition,
+                                       Quaternion bodyRotation) {
+    // A collider on a child object that game code moved (a door, a lifted part) moves within
+    // the compound; the centre of mass stays where it was.
+    if (rb.colliders_.size() == 1 && &rb.colliders_.front()->gameObject() == &rb.gameObject())
+        return;
+    const Quaternion toLocal = glm::inverse(bodyRotation);
+    bool moved = false;
+    for (std::size_t i = 0; i < rb.colliders_.size(); ++i) {
+        Collider& c = *rb.colliders_[i];
+        const Transform& ct = c.transform();
+        const Vector3 centre = ct.rotation() * (c.ShapeCentre() * ct.lossyScale());
+        const Vector3 position = toLocal * (ct.position() + centre - bodyPosition);
+        const Quaternion rotation = toLocal * ct.rotation();
+        // Looser than a teleport test: far from the origin these sums carry float noise.
+        if (SamePose(position, rotation, c.onBodyPosition_, c.onBodyRotation_, 1e-3f)) continue;
+        c.onBodyPosition_ = position;
+        c.onBodyRotation_ = rotation;
+        rb.compound_->updateChildTransform(static_cast<int>(i),
+                                           bt::Pose(position - rb.centerOfMass_, rotation), false);
+        moved = true;
+    }
+    if (moved) {
+        rb.compound_->recalculateLocalAabb();
+        if (rb.body_->isInWorld()) world_->updateSingleAabb(rb.body_.get());
     }
 }
 

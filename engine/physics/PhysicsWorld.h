@@ -90,6 +90,8 @@ private:
     void AttachToBody(Collider& c, Rigidbody& rb);
     void MakeStandalone(Collider& c);
     Rigidbody* FindBodyFor(const Collider& c) const;
+    void UndoStaticImpacts(Rigidbody& rb);
+    void FollowMovedChildren(Rigidbody& rb, Vector3 bodyPosition, Quaternion bodyRotation);
 
     std::unique_ptr<Internals> bt_;
     btDiscreteDynamicsWorld* world_ = nullptr;
@@ -101,6 +103,7 @@ private:
     std::vector<Contact> contacts_, previousContacts_;
     std::vector<PendingEvent> events_;
     long stepCount_ = 0;
+    bool delivering_ = false;  // inside the hooks of a step
 };
 
 }  // namespace cabbie

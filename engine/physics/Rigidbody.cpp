@@ -114,9 +114,11 @@ Quaternion Rigidbody::rotation() const {
 
 void Rigidbody::MovePosition(Vector3 p) {
     transform().setPosition(p);
+    sweepNextStep_ = true;
 }
 void Rigidbody::MoveRotation(Quaternion q) {
     transform().setRotation(q);
+    sweepNextStep_ = true;
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {

@@ -58,7 +58,8 @@ public:
     // Pose of the simulated body (the Transform may be interpolated).
     Vector3 position() const;
     Quaternion rotation() const;
-    // Moves the body; a kinematic body sweeps there during the next step.
+    // Moves the body. A kinematic body sweeps there during the next step, pushing what is in
+    // its way; writing its Transform instead makes it jump there without pushing.
     void MovePosition(Vector3 p);
     void MoveRotation(Quaternion q);
 
@@ -98,6 +99,7 @@ private:
     bool interpolate_ = false;
     float maxAngularVelocity_ = 50.0f;
     bool autoCentreOfMass_ = true;
+    bool sweepNextStep_ = false;  // MovePosition/MoveRotation since the last step
     Vector3 centerOfMass_{0.0f};
 
     // State owned by the physics world.

@@ -12,6 +12,16 @@ namespace cabbie {
 
 namespace {
 constexpr float kRadPerSecToRpm = 60.0f / (2.0f * std::numbers::pi_v<float>);
+
+// The force a tyre gives (N): all that is `needed` to stop the slip this step while that stays
+// within its peak grip (it sticks); past the peak it slides, with the grip of the curve at
+// the slip (no less slippery than the peak's own slip).
+float TyreForce(float needed, float slip, const WheelFrictionCurve& curve, float load) {
+    const float peak = curve.extremumValue * curve.stiffness * load;
+    if (std::abs(needed) <= peak) return needed;
+    const float sliding = curve.Evaluate(std::max(std::abs(slip), curve.extremumSlip)) * load;
+    return std::copysign(std::min(std::abs(needed), sliding), needed);
+}
 }
 
 void WheelCollider::OnEnable() { PhysicsWorld::Current().AddWheel(*this); }
@@ -22,8 +32,10 @@ void WheelCollider::OnDisable() {
 }
 
 Rigidbody* WheelCollider::attachedRigidbody() const {
+    // Only a body in the world counts: one being removed must not be picked up again.
     for (const Transform* t = &transform(); t; t = t->parent())
-        if (Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>()) return rb;
+        if (Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>())
+            if (rb->registered_) return rb;
     return nullptr;
 }
 
@@ -53,10 +65,20 @@ void WheelCollider::SpinFree(float dt) {
 void WheelCollider::Simulate(float dt) {
     Rigidbody* rb = body_;
     const Transform& t = transform();
-    const Vector3 up = t.up();
-    const Vector3 anchor = t.position() + t.rotation() * center;
+    // The wheel rides on the simulated body, not on its Transform (which may be drawn a step
+    // behind): take the wheel's place on the body and put it on the body's simulated pose.
+    Quaternion wheelRotation = t.rotation();
+    Vector3 anchor = t.position() + t.rotation() * center;
+    if (rb) {
+        const Transform& bodyTransform = rb->transform();
+        const Quaternion toBody = glm::inverse(bodyTransform.rotation());
+        const Vector3 onBody = toBody * (anchor - bodyTransform.position());
+        wheelRotation = rb->rotation() * (toBody * t.rotation());
+        anchor = rb->position() + rb->rotation() * onBody;
+    }
+    const Vector3 up = wheelRotation * math::kUp;
     const float rayLength = suspensionDistance + radius;
-    const Quaternion steered = t.rotation() * math::AngleAxis(steerAngle, math::kUp);
+    const Quaternion steered = wheelRotation * math::AngleAxis(steerAngle, math::kUp);
     const float inertia = std::max(1e-3f, 0.5f * mass * radius * radius);
 
     sprungMass_ = rb && rb->wheelCount() > 0 ? rb->mass() / static_cast<float>(rb->wheelCount())
@@ -110,17 +132,23 @@ void WheelCollider::Simulate(float dt) {
         float longitudinal = 0.0f;
         if (massAlong > 0.0f) {
             const float needed = slip / (dt * (radius * radius / inertia + 1.0f / massAlong));
-            const float grip = forwardFriction.Evaluate(slip) * load;
-            longitudinal = std::clamp(needed, -grip, grip);
+            longitudinal = TyreForce(needed, slip, forwardFriction, load);
         }
         angularVelocity_ -= longitudinal * radius * dt / inertia;
         angularVelocity_ = math::MoveTowards(angularVelocity_, 0.0f,
                                              (brakeTorque + wheelDampingRate) * dt / inertia);
 
-        // Across the tyre: the same limit, against the body alone.
+        // Across the tyre: the same rule, against the body alone.
         const float massAcross = rb->EffectiveMassAt(push, side) * share;
-        const float grip = sidewaysFriction.Evaluate(across) * load;
-        const float lateral = std::clamp(-across * massAcross / dt, -grip, grip);
+        const float lateral =
+            massAcross > 0.0f ? TyreForce(-across * massAcross / dt, across, sidewaysFriction, load)
+                              : 0.0f;
+        // The slip that is left once the tyre has pulled: near zero while it grips.
+        const float forwardSlipLeft =
+            angularVelocity_ * radius -
+            (along + (massAlong > 0.0f ? longitudinal * dt / massAlong : 0.0f));
+        const float sidewaysSlipLeft =
+            across + (massAcross > 0.0f ? lateral * dt / massAcross : 0.0f);
 
         rb->AddForceAtPosition(up * load, ray.point);
         rb->AddForceAtPosition(forward * longitudinal + side * lateral, push);
@@ -133,8 +161,8 @@ void WheelCollider::Simulate(float dt) {
         hit_.forwardDir = forward;
         hit_.sidewaysDir = side;
         hit_.force = load;
-        hit_.forwardSlip = slip;
-        hit_.sidewaysSlip = across;
+        hit_.forwardSlip = forwardSlipLeft;
+        hit_.sidewaysSlip = sidewaysSlipLeft;
         hit_.collider = ray.collider;
     }
     if (rb && (motorTorque != 0.0f || steerAngle != 0.0f)) rb->WakeUp();

@@ -12,7 +12,7 @@ public:
     static constexpr int kReverse = -1;
     static constexpr int kForwardGears = 5;
     // Torque multiplication of each forward gear; reverse uses the first.
-    static constexpr std::array<float, kForwardGears> kRatios{2.4f, 1.7f, 1.3f, 1.05f, 0.85f};
+    static constexpr std::array<float, kForwardGears> kRatios{3.0f, 2.1f, 1.6f, 1.25f, 1.0f};
     // Upshift points as a share of top speed.
     static constexpr std::array<float, kForwardGears - 1> kUpshift{0.22f, 0.40f, 0.58f, 0.78f};
     static constexpr float kIdleRpm = 800.0f, kRedlineRpm = 7000.0f;

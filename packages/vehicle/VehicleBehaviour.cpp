@@ -42,7 +42,7 @@ VehicleBehaviour VehicleBehaviour::Preset(int index) {
             b.forceAppPointDistance = 0.2f;
             b.antiRoll = 20000.0f;
             b.steerHelper = 1.5f;
-            b.downforce = 1.5f;
+            b.downforce = 1.0f;
             b.angularDrag = 0.5f;
             b.steerAngle = 38.0f;
             b.highSpeedSteerAngle = 12.0f;

@@ -77,7 +77,7 @@ void VehicleController::FixedUpdate() {
     inputs_.handbrake = std::clamp(inputs_.handbrake, 0.0f, 1.0f);
     if (!engineRunning_) inputs_.throttle = 0.0f;
 
-    speed_ = glm::dot(rb->velocity(), transform().forward()) * kMsToKmh;
+    speed_ = glm::dot(rb->velocity(), rb->rotation() * math::kForward) * kMsToKmh;
     gearbox_.Update(speed_, maxspeed, inputs_, dt);
     Steer(dt);
     Drive(dt);
@@ -107,8 +107,8 @@ void VehicleController::Drive(float) {
         if (w.collider && ((w.front && frontWheelDrive) || (!w.front && rearWheelDrive))) ++driven;
     float torque = 0.0f;
     if (engineRunning_ && drive > 0.0f && along < limit && driven > 0) {
-        // Torque fades over the last tenth of the top speed, and is gone at it.
-        const float fade = std::clamp((limit - along) / (0.1f * limit), 0.0f, 1.0f);
+        // Torque fades over the last 3% of the top speed, and is gone at it.
+        const float fade = std::clamp((limit - along) / (0.03f * limit), 0.0f, 1.0f);
         torque = maxEngineTorque * gearbox_.ratio() * drive * fade / static_cast<float>(driven);
         if (reverse) torque = -torque;
     }
@@ -120,10 +120,12 @@ void VehicleController::Drive(float) {
         c->motorTorque = isDriven ? torque : 0.0f;
         float brake = perWheelBrake;
         WheelHit hit;
-        // Anti-lock: a wheel already sliding against the road is let go for this step.
-        if (behaviour_.antiLockBrakes && brake > 0.0f && c->GetGroundHit(hit) &&
-            std::abs(hit.forwardSlip) > c->forwardFriction.extremumSlip * 1.5f)
-            brake = 0.0f;
+        // Anti-lock: no more brake torque than the tyre's peak grip can hold, so the wheel
+        // keeps turning at the edge of grip instead of locking and sliding.
+        if (behaviour_.antiLockBrakes && brake > 0.0f && c->GetGroundHit(hit)) {
+            const WheelFrictionCurve& f = c->forwardFriction;
+            brake = std::min(brake, f.extremumValue * f.stiffness * hit.force * c->radius);
+        }
         if (!w.front) brake += handbrakeTorque * inputs_.handbrake;
         c->brakeTorque = brake;
     }
@@ -133,7 +135,7 @@ void VehicleController::Assist(float dt) {
     Rigidbody* rb = body_.get();
     const Vector3 velocity = rb->velocity();
     const float v = glm::length(velocity);
-    const Vector3 up = transform().up();
+    const Vector3 up = rb->rotation() * math::kUp;
     if (v > 0.01f) {
         rb->AddForce(-velocity * v * aerodynamicDrag);
         rb->AddForce(-up * behaviour_.downforce * v * v);
@@ -156,7 +158,7 @@ void VehicleController::Assist(float dt) {
     bool allGrounded = !wheels_.empty();
     for (const Wheel& w : wheels_) allGrounded = allGrounded && w.collider && w.collider->isGrounded();
     if (allGrounded && behaviour_.steerHelper > 0.0f && v > 1.0f) {
-        const Vector3 forward = transform().forward();
+        const Vector3 forward = rb->rotation() * math::kForward;
         const Vector3 flat = velocity - up * glm::dot(velocity, up);
         const float forwardSpeed = glm::dot(flat, forward);
         const Vector3 aligned = forward * forwardSpeed;

@@ -174,3 +174,42 @@ TEST_F(ContactEventsTest, IgnoredLayersPassThroughEachOther) {
 
 }  // namespace
 }  // namespace cabbie::testkit
+
+namespace cabbie::testkit {
+namespace {
+
+TEST_F(ContactEventsTest, TriggerOnABodyRidesWithItAndTellsTheBody) {
+    // A sensor on a child of the car: it moves with the body and its entries reach the car.
+    GameObject& post = GameObject::Create("Post");
+    post.transform().setPosition({0.0f, 0.5f, 20.0f});
+    post.AddComponent<BoxCollider>(Vector3(1.0f));
+    GameObject& car = GameObject::Create("Car");
+    car.transform().setPosition({0.0f, 0.5f, 0.0f});
+    car.AddComponent<BoxCollider>(Vector3(1.0f));
+    auto& carLog = car.AddComponent<HookRecorder>();
+    GameObject& sensor = GameObject::Create("Sensor", &car.transform());
+    sensor.transform().setLocalPosition({0.0f, 0.0f, 3.0f});
+    sensor.AddComponent<BoxCollider>(Vector3(1.0f)).setIsTrigger(true);
+    auto& rb = car.AddComponent<Rigidbody>();
+    rb.setUseGravity(false);
+    Steps(1);
+    rb.setVelocity({0.0f, 0.0f, 5.0f});
+    Steps(170);  // the sensor reaches the post after 3.2 s, the car's nose at 3.8 s
+    EXPECT_EQ(carLog.Count("enter:Post"), 1);
+    EXPECT_EQ(carLog.Count("hit:Post"), 0);
+    EXPECT_GT(sensor.transform().position().z, 19.0f);
+}
+
+TEST_F(ContactEventsTest, ChangingLayerAtRunTimeIsHonoured) {
+    Ground(9);
+    physics().IgnoreLayerCollision(8, 9);
+    Rigidbody& crate = Crate("Crate", {0.0f, 1.0f, 0.0f});
+    Steps(60);
+    EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.03f);
+    crate.gameObject().setLayer(8);
+    Steps(60);
+    EXPECT_LT(crate.transform().position().y, -2.0f);
+}
+
+}  // namespace
+}  // namespace cabbie::testkit

@@ -172,3 +172,92 @@ TEST_F(RigidbodyTest, CapsuleAndSphereRestAtTheirSize) {
 
 }  // namespace
 }  // namespace cabbie::testkit
+
+namespace cabbie::testkit {
+namespace {
+
+TEST_F(RigidbodyTest, MovedChildColliderMovesWithinTheBody) {
+    Ground();
+    GameObject& cart = GameObject::Create("Cart");
+    cart.transform().setPosition({0.0f, 0.5f, 0.0f});
+    cart.AddComponent<BoxCollider>(Vector3(4.0f, 1.0f, 4.0f));
+    GameObject& flap = GameObject::Create("Flap", &cart.transform());
+    flap.transform().setLocalPosition({0.0f, 1.0f, 0.0f});
+    flap.AddComponent<BoxCollider>(Vector3(1.0f));
+    auto& rb = cart.AddComponent<Rigidbody>();
+    rb.setMass(100.0f);
+    Steps(30);
+    RaycastHit hit;
+    ASSERT_TRUE(physics().Raycast({0.0f, 10.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Flap");
+    flap.transform().setLocalPosition({3.0f, 0.0f, 0.0f});  // swung out to the side
+    Steps(1);
+    ASSERT_TRUE(physics().Raycast({0.0f, 10.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Cart");
+    ASSERT_TRUE(physics().Raycast({3.0f, 10.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Flap");
+}
+
+TEST_F(RigidbodyTest, RemovingTheBodyLeavesItsCollidersStatic) {
+    Ground();
+    Rigidbody& crate = Crate("Crate", {0.0f, 5.0f, 0.0f});
+    Steps(10);
+    GameObject& g = crate.gameObject();
+    Destroy(crate);  // at the end of the next frame
+    Steps(1);
+    const float heightThen = g.transform().position().y;
+    Steps(30);
+    EXPECT_FLOAT_EQ(g.transform().position().y, heightThen);
+    Rigidbody& ball = Crate("Ball", {0.0f, 8.0f, 0.0f});
+    Steps(100);
+    EXPECT_NEAR(ball.transform().position().y, heightThen + 1.0f, 0.05f);  // lands on top
+}
+
+TEST_F(RigidbodyTest, PausedGameTimeStopsTheWorld) {
+    Rigidbody& crate = Crate("Crate", {0.0f, 5.0f, 0.0f});
+    Steps(5);
+    const long steps = physics().stepCount();
+    const float height = crate.transform().position().y;
+    Time::setTimeScale(0.0f);
+    Steps(50);
+    EXPECT_EQ(physics().stepCount(), steps);
+    EXPECT_FLOAT_EQ(crate.transform().position().y, height);
+    Time::setTimeScale(1.0f);
+    Steps(5);
+    EXPECT_LT(crate.transform().position().y, height);
+}
+
+}  // namespace
+}  // namespace cabbie::testkit
+
+namespace cabbie::testkit {
+namespace {
+
+// A held body moved into a crate: swept with MovePosition it shoves the crate along; snapped
+// by its Transform it only nudges it out of the way.
+TEST_F(RigidbodyTest, KinematicSweepPushesButAJumpDoesNot) {
+    const auto push = [this](bool sweep) {
+        Ground();
+        Rigidbody& crate = Crate("Crate", {0.0f, 0.5f, 2.0f});
+        Rigidbody& plough = Crate("Plough", {0.0f, 0.5f, 0.0f}, 100.0f);
+        plough.setIsKinematic(true);
+        Steps(5);
+        const Vector3 to{0.0f, 0.5f, 1.3f};
+        if (sweep) plough.MovePosition(to);
+        else plough.transform().setPosition(to);
+        Steps(1);
+        const float speed = glm::length(crate.velocity());
+        Destroy(crate.gameObject());
+        Destroy(plough.gameObject());
+        Destroy(*GameObject::Find("Ground"));
+        Steps(1);
+        return speed;
+    };
+    const float swept = push(true);
+    const float jumped = push(false);
+    EXPECT_GT(swept, 10.0f);  // 1.3 m in one 20 ms step: 65 m/s of plough
+    EXPECT_LT(jumped, swept * 0.5f);
+}
+
+}  // namespace
+}  // namespace cabbie::testkit
