@@ -10,15 +10,22 @@
 
 namespace cabbie::city {
 
+// The square of the world a picture shows.
+struct MapView {
+    Vector2 centre{0.0f};                      // m, (x, z)
+    float span = 2.0f * CityPlan::kHalfSize;   // m, width and height
+};
+
 struct CityMapImage {
     int size = 0;                     // pixels along each side
+    MapView view;
     std::vector<std::uint8_t> rgb;    // size * size * 3, row 0 is the north edge
 
     std::array<std::uint8_t, 3> At(Vector2 worldXz) const;
     Vector2 ToPixel(Vector2 worldXz) const;
 };
 
-CityMapImage RenderCityMap(const CityPlan& plan, Variant variant, int size = 1600);
+CityMapImage RenderCityMap(const CityPlan& plan, Variant variant, int size = 1600, MapView view = {});
 bool WritePng(const CityMapImage& image, const std::filesystem::path& file);
 
 }  // namespace cabbie::city

@@ -25,6 +25,13 @@ TEST(CityMapImage, WritesATopViewOfEachVariant) {
         f.read(sig, 8);
         EXPECT_EQ(std::string(sig + 1, 3), "PNG");
     }
+    // Close-ups of the site and the market for the docs.
+    const std::pair<const char*, MapView> closeUps[] = {
+        {"city-site-station.png", MapView{{-600, 480}, 420}},
+        {"city-old-town.png", MapView{{-330, -470}, 300}},
+        {"city-harbour-bridge.png", MapView{{380, -600}, 300}}};
+    for (const auto& [name, view] : closeUps)
+        ASSERT_TRUE(WritePng(RenderCityMap(plan, Variant::TrainStation, 840, view), dir / name));
 }
 
 }  // namespace
