@@ -16,8 +16,8 @@ TEST(CityMapImage, WritesATopViewOfEachVariant) {
     testkit::TempDir tmp;
     const char* keep = std::getenv("CABBIE_CITY_MAP_DIR");
     const std::filesystem::path dir = keep ? std::filesystem::path(keep) : tmp.path();
-    for (auto [variant, name] : {std::pair{Variant::Airport, "city-airport.png"},
-                                 std::pair{Variant::TrainStation, "city-station.png"}}) {
+    for (auto [variant, name] : {std::pair{Variant::Airport, "city-map-airport.png"},
+                                 std::pair{Variant::TrainStation, "city-map-station.png"}}) {
         const CityMapImage img = RenderCityMap(plan, variant, 1600);
         ASSERT_TRUE(WritePng(img, dir / name));
         std::ifstream f(dir / name, std::ios::binary);
@@ -27,9 +27,9 @@ TEST(CityMapImage, WritesATopViewOfEachVariant) {
     }
     // Close-ups of the site and the market for the docs.
     const std::pair<const char*, MapView> closeUps[] = {
-        {"city-site-station.png", MapView{{-600, 480}, 420}},
-        {"city-old-town.png", MapView{{-330, -470}, 300}},
-        {"city-harbour-bridge.png", MapView{{380, -600}, 300}}};
+        {"city-map-site-station.png", MapView{{-600, 480}, 420}},
+        {"city-map-old-town.png", MapView{{-330, -470}, 300}},
+        {"city-map-harbour-bridge.png", MapView{{380, -600}, 300}}};
     for (const auto& [name, view] : closeUps)
         ASSERT_TRUE(WritePng(RenderCityMap(plan, Variant::TrainStation, 840, view), dir / name));
 }
