@@ -146,6 +146,14 @@ TEST_F(CityRoadGraph, ClosableBridgeSectionIsOnTheBridgeAndTheCityStaysConnected
     EXPECT_TRUE(missing.empty()) << missing.size() << " waypoints cut off";
 }
 
+TEST_F(CityRoadGraph, LevelWaypointSetsCloseWhatTheirLevelsRemove) {
+    ASSERT_EQ(plan.waypointSets.size(), 2u);
+    EXPECT_EQ(plan.waypointSets[0].name, "wayPointsGeneral");
+    EXPECT_TRUE(plan.waypointSets[0].closed.empty());
+    EXPECT_EQ(plan.waypointSets[1].name, "wayPointsCareer6");
+    EXPECT_EQ(plan.waypointSets[1].closed, plan.bridgePartToDisable.waypoints);
+}
+
 TEST_F(CityRoadGraph, RouteSearchMatchesPlainDijkstraOnRandomPairs) {
     std::mt19937 rng(2024);
     std::uniform_int_distribution<int> pick(0, g.size() - 1);
