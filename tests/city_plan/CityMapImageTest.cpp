@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 
@@ -32,6 +33,29 @@ TEST(CityMapImage, WritesATopViewOfEachVariant) {
         {"city-map-harbour-bridge.png", MapView{{380, -600}, 300}}};
     for (const auto& [name, view] : closeUps)
         ASSERT_TRUE(WritePng(RenderCityMap(plan, Variant::TrainStation, 840, view), dir / name));
+}
+
+TEST(CityMapImage, ShowsWaterRoadsAndBuildingsWhereThePlanHasThem) {
+    const CityPlan& plan = testkit::SharedCity();
+    const CityMapImage img = RenderCityMap(plan, Variant::Airport, 800);
+    auto blueish = [](std::array<std::uint8_t, 3> c) { return c[2] > c[0] + 60 && c[2] > c[1]; };
+    auto greyDark = [](std::array<std::uint8_t, 3> c) {
+        return c[0] < 110 && std::abs(c[0] - c[2]) < 20 && std::abs(c[0] - c[1]) < 20;
+    };
+    // Mid-river, away from the bridges.
+    EXPECT_TRUE(blueish(img.At({330.0f + 30.0f * std::sin(100.0f / 230.0f), 100.0f})));
+    // A downtown carriageway (Central Avenue) and an Old Town townhouse.
+    EXPECT_TRUE(greyDark(img.At({-80.0f + 3.5f, 100.0f})));  // a lane, beside the centre line
+    const BuildingLot* house = nullptr;
+    for (const BuildingLot& b : plan.buildings)
+        if (b.style == BuildingStyle::Townhouse && b.footprint.half.x > 5 && b.footprint.half.y > 5) house = &b;
+    ASSERT_TRUE(house);
+    const auto brick = img.At(house->footprint.centre);
+    EXPECT_GT(brick[0], brick[2] + 40) << "warm brick roof";
+    // The apron covers Station Lane in the airport picture; the station picture shows the lane.
+    const Vector2 lane = Xz(plan.graph.waypoint(plan.stationLaneWaypoints[plan.stationLaneWaypoints.size() / 2]).position);
+    EXPECT_FALSE(greyDark(img.At(lane)));
+    EXPECT_TRUE(greyDark(RenderCityMap(plan, Variant::TrainStation, 800).At(lane)));
 }
 
 }  // namespace
