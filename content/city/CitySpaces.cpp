@@ -115,6 +115,8 @@ void PlaceOpenSpaces(CityPlan& plan) {
     plan.parks.push_back(Rect({40, 484}, {150, 500}));      // the school's playing field
     const Box2 square = MarketSquareArea();
     plan.parks.push_back(Rect(square.centre - square.half + 4.5f, square.centre + square.half - 4.5f));
+    plan.parks.push_back(Rect({-182, 138}, {-92, 192}));    // Civic Square, downtown's one open block
+    plan.parks.push_back(Rect({600, 90}, {660, 130}));      // Riverside's pocket garden
     Sites(plan);
 
     const Clearance clear(plan);
