@@ -190,6 +190,42 @@ TEST_F(CityRoadGraph, RerouteAfterClosingAWaypointAvoidsIt) {
     }
 }
 
+TEST_F(CityRoadGraph, DowntownOneWayPairsRunOppositeWays) {
+    // Road name, the direction all its lanes travel (x, z), and the speed limit (km/h).
+    struct OneWay { const char* road; Vector2 way; };
+    const OneWay table[] = {{"King Street", {0, 1}},    {"Queen Street", {0, -1}},
+                            {"Bank Street", {0, 1}},    {"Exchange Street", {0, -1}},
+                            {"Market Street", {1, 0}},  {"Church Street", {-1, 0}},
+                            {"Regent Street", {1, 0}},  {"Albion Street", {-1, 0}}};
+    for (const OneWay& e : table) {
+        int lanes = 0;
+        for (const roads::Waypoint& w : g.waypoints()) {
+            if (plan.streets.roadOf(plan.streets.streets()[w.street]).name != e.road) continue;
+            ++lanes;
+            ASSERT_GT(glm::dot(Xz(w.direction), e.way), 0.9f) << e.road;
+        }
+        EXPECT_GT(lanes, 20) << e.road;
+    }
+}
+
+TEST_F(CityRoadGraph, SpeedLimitsFollowTheKindOfRoad) {
+    struct Limit { const char* road; float kmh; int lanesEachWay; };
+    const Limit table[] = {{"Ring Road", 70, 2},      {"Central Avenue", 50, 2}, {"Dock Road", 50, 2},
+                           {"Kingfisher Bridge", 70, 2}, {"Harrow Street", 40, 1}, {"Market Square", 30, 1},
+                           {"Airport Road", 60, 2},  {"Station Lane", 20, 1}};
+    for (const Limit& e : table) {
+        std::set<std::pair<bool, int>> lanes;
+        for (const roads::Waypoint& w : g.waypoints()) {
+            if (plan.streets.roadOf(plan.streets.streets()[w.street]).name != e.road) continue;
+            EXPECT_EQ(w.speedLimit, e.kmh) << e.road;
+            lanes.insert({w.alongStreet, w.lane});
+        }
+        int along = 0;
+        for (const auto& l : lanes) along += l.first;
+        EXPECT_EQ(along, e.lanesEachWay) << e.road;
+    }
+}
+
 TEST_F(CityRoadGraph, JunctionEntriesAndExitsAreFlaggedAtRealJunctions) {
     int junctions = 0;
     for (const roads::Junction& j : g.junctions()) {
