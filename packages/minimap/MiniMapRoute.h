@@ -21,7 +21,8 @@ public:
     static constexpr float kDestinationMoved = 10.0f;  // m, a goal moved this far is routed anew
     static constexpr float kStartSearchRadius = 25.0f; // m, for a lane going the taxi's way
 
-    // The registered minimap route instance; null when there is none.
+    // The registered minimap route instance: the first one woken; when it is destroyed, the
+    // next live one takes over on its next frame. Null when there is none.
     static MiniMapRoute* instance();
 
     // The route is drawn (and kept up to date) only while this is set.
