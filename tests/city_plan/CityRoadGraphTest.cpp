@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <random>
 #include <set>
 
@@ -168,6 +170,36 @@ TEST_F(CityRoadGraph, RouteSearchMatchesPlainDijkstraOnRandomPairs) {
             along += math::Distance(g.waypoint(route->waypoints[i]).position,
                                     g.waypoint(route->waypoints[i + 1]).position);
         EXPECT_NEAR(along, route->length, 1e-3f * along + 1e-2f);
+    }
+}
+
+TEST_F(CityRoadGraph, RouteLinesStayOnTheCarriageways) {
+    // Street segments by 40 m cell, each with its carriageway half width.
+    struct Seg { Vector2 a, b; float half; };
+    std::map<std::pair<int, int>, std::vector<Seg>> cells;
+    for (const roads::Street& st : plan.streets.streets()) {
+        const float half = plan.streets.roadOf(st).carriageWidth() * 0.5f;
+        for (std::size_t i = 0; i + 1 < st.line.size(); ++i) {
+            const Vector2 a = Xz(st.line[i]), b = Xz(st.line[i + 1]);
+            const Vector2 lo = glm::min(a, b) - half, hi = glm::max(a, b) + half;
+            for (int cx = int(std::floor(lo.x / 40)); cx <= int(std::floor(hi.x / 40)); ++cx)
+                for (int cz = int(std::floor(lo.y / 40)); cz <= int(std::floor(hi.y / 40)); ++cz)
+                    cells[{cx, cz}].push_back({a, b, half});
+        }
+    }
+    std::mt19937 rng(31);
+    std::uniform_int_distribution<int> pick(0, g.size() - 1);
+    for (int k = 0; k < 60; ++k) {
+        const auto route = g.FindRoute(pick(rng), pick(rng));
+        ASSERT_TRUE(route);
+        for (const Vector3& p : route->polyline) {
+            float worst = 1e9f;  // how far outside the nearest carriageway (< 0 inside)
+            const auto it = cells.find({int(std::floor(p.x / 40)), int(std::floor(p.z / 40))});
+            ASSERT_NE(it, cells.end());
+            for (const Seg& s : it->second)
+                worst = std::min(worst, PointSegmentDistance(Xz(p), s.a, s.b) - s.half);
+            ASSERT_LT(worst, 0.75f) << "route line leaves the road at (" << p.x << ", " << p.z << ")";
+        }
     }
 }
 
