@@ -191,6 +191,12 @@ CityMapImage RenderCityMap(const CityPlan& plan, Variant variant, int size, MapV
     return img;
 }
 
+void DrawRouteLine(CityMapImage& image, std::span<const Vector3> line, float width) {
+    Canvas c(image);
+    for (std::size_t i = 0; i + 1 < line.size(); ++i)
+        c.Capsule(Xz(line[i]), Xz(line[i + 1]), width * 0.5f, kStop);
+}
+
 bool WritePng(const CityMapImage& image, const std::filesystem::path& file) {
     return stbi_write_png(file.c_str(), image.size, image.size, 3, image.rgb.data(), image.size * 3) != 0;
 }

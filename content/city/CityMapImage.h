@@ -4,6 +4,7 @@
 // points. For the docs and for checking the plan by eye.
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include "content/city/CityPlan.h"
@@ -26,6 +27,9 @@ struct CityMapImage {
 };
 
 CityMapImage RenderCityMap(const CityPlan& plan, Variant variant, int size = 1600, MapView view = {});
+// Draws a route line (magenta, the stops' accent) over a picture, `width` metres wide.
+void DrawRouteLine(CityMapImage& image, std::span<const Vector3> line, float width = 2.5f);
+
 bool WritePng(const CityMapImage& image, const std::filesystem::path& file);
 
 }  // namespace cabbie::city

@@ -33,6 +33,15 @@ TEST(CityMapImage, WritesATopViewOfEachVariant) {
         {"city-map-harbour-bridge.png", MapView{{380, -600}, 300}}};
     for (const auto& [name, view] : closeUps)
         ASSERT_TRUE(WritePng(RenderCityMap(plan, Variant::TrainStation, 840, view), dir / name));
+    // A fare from Old Town to Riverside, as the minimap draws it, over a downtown close-up.
+    const auto route = plan.graph.FindRoute(Vector3{-330, 0, -560}, Vector3{600, 0, 300});
+    ASSERT_TRUE(route);
+    CityMapImage routeMap = RenderCityMap(plan, Variant::Airport, 1000);
+    DrawRouteLine(routeMap, route->polyline, 6.0f);
+    ASSERT_TRUE(WritePng(routeMap, dir / "city-map-route.png"));
+    CityMapImage turn = RenderCityMap(plan, Variant::Airport, 800, MapView{Xz(route->polyline[route->polyline.size() / 3]), 160});
+    DrawRouteLine(turn, route->polyline, 1.2f);
+    ASSERT_TRUE(WritePng(turn, dir / "city-map-route-close.png"));
 }
 
 TEST(CityMapImage, ShowsWaterRoadsAndBuildingsWhereThePlanHasThem) {
