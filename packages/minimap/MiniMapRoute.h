@@ -50,7 +50,7 @@ public:
     void EnableWaypoint(roads::WaypointId id);
 
     const std::optional<roads::Route>& route() const { return route_; }
-    // The part of the route still ahead of the taxi, for drawing.
+    // The part of the route still ahead of the taxi, for drawing; valid until the next frame.
     std::span<const Vector3> routeLine() const;
     // Route searches run so far (found or not), to show when the route is found again.
     int searches() const { return searches_; }
