@@ -56,7 +56,7 @@ void StreetFronts(CityPlan& plan, Clearance& clear, RandomGenerator& rng) {
     const auto& streets = plan.streets.streets();
     const Box2 site = SiteArea();
     for (std::size_t s = 0; s < streets.size(); ++s) {
-        const roads::RoadSpec& road = plan.streets.roadOf(streets[s]);
+        const roads::RoadPlan& road = plan.streets.roadOf(streets[s]);
         if (road.bridge || plan.infoOfStreet(static_cast<int>(s)).variant != Variant::Both) continue;
         const auto& line = streets[s].line;
         for (int side : {1, -1}) {

@@ -54,7 +54,7 @@ void Signs(CityPlan& plan) {
         for (auto id : j.entries) {
             const roads::Waypoint& w = g.waypoint(id);
             if (w.lane != 0) continue;
-            const roads::RoadSpec& road = plan.streets.roadOf(plan.streets.streets()[w.street]);
+            const roads::RoadPlan& road = plan.streets.roadOf(plan.streets.streets()[w.street]);
             const Vector3 right{w.direction.z, 0.0f, -w.direction.x};
             const Vector3 p = w.position + right * (road.laneWidth * 0.5f + 0.6f);
             const bool minor = w.speedLimit < fastest;
@@ -64,7 +64,7 @@ void Signs(CityPlan& plan) {
         }
         for (auto id : j.exits) {
             const roads::Waypoint& w = g.waypoint(id);
-            const roads::RoadSpec& road = plan.streets.roadOf(plan.streets.streets()[w.street]);
+            const roads::RoadPlan& road = plan.streets.roadOf(plan.streets.streets()[w.street]);
             if (road.lanesBackward != 0 || w.lane != 0) continue;
             const Vector3 right{w.direction.z, 0.0f, -w.direction.x};
             plan.furniture.push_back({FurnitureKind::Sign,

@@ -24,7 +24,7 @@ enum class Variant { Both, Airport, TrainStation };
 
 enum class RoadKind { Ring, Avenue, Street, Lane, Bridge, Approach, Service };
 
-// What the city knows about each road beyond its lanes (RoadSpec::owner indexes this).
+// What the city knows about each road beyond its lanes (RoadPlan::owner indexes this).
 struct RoadInfo {
     District district = District::Downtown;
     RoadKind kind = RoadKind::Street;

@@ -92,7 +92,7 @@ void LaySidewalks(CityPlan& plan) {
     const auto& streets = plan.streets.streets();
     const auto& nodes = plan.streets.nodes();
     for (std::size_t s = 0; s < streets.size(); ++s) {
-        const roads::RoadSpec& road = plan.streets.roadOf(streets[s]);
+        const roads::RoadPlan& road = plan.streets.roadOf(streets[s]);
         if (road.sidewalkWidth <= 0.0f) continue;
         const int count = std::max(2, static_cast<int>(streets[s].length / 6.0f) + 1);
         const auto centre = roads::TrimLine(streets[s].line, nodes[streets[s].from].radius,

@@ -48,7 +48,7 @@ TEST_F(CityRoadGraph, LinksJoinOnlyNearbyWaypoints) {
 TEST_F(CityRoadGraph, TwoWayLanesKeepToTheRightOfTheCentreLine) {
     for (const roads::Waypoint& w : g.waypoints()) {
         const roads::Street& s = plan.streets.streets()[w.street];
-        const roads::RoadSpec& road = plan.streets.roadOf(s);
+        const roads::RoadPlan& road = plan.streets.roadOf(s);
         if (road.lanesBackward == 0 || road.lanesForward == 0) continue;
         float best = 1e9f, side = 0.0f;
         for (std::size_t k = 0; k + 1 < s.line.size(); ++k) {

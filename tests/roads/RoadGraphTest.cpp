@@ -34,7 +34,7 @@ TEST_F(SmallTownGraph, LinksJoinOnlyNearbyWaypoints) {
 TEST_F(SmallTownGraph, LanesKeepToTheRightOfTheCentreLine) {
     for (const Waypoint& w : g.waypoints()) {
         const Street& s = net.streets()[w.street];
-        const RoadSpec& road = net.roadOf(s);
+        const RoadPlan& road = net.roadOf(s);
         if (road.lanesBackward == 0) continue;  // one-way lanes straddle the centre
         // Closest point of the street centre line and its direction there.
         float best = 1e9f;
