@@ -57,7 +57,7 @@ void PickAnchors(CityPlan& plan) {
     };
     for (int id = 0; id < g.size(); ++id) {
         const roads::Waypoint& w = g.waypoint(id);
-        const roads::RoadSpec& road = plan.streets.roadOf(plan.streets.streets()[w.street]);
+        const roads::RoadPlan& road = plan.streets.roadOf(plan.streets.streets()[w.street]);
         const bool stationLane = plan.streets.streets()[w.street].road == plan.stationLaneRoad;
         const bool quiet = stationLane ? !w.Has(roads::kJunctionEntry) && !w.Has(roads::kJunctionExit)
                                        : QuietWaypoint(plan, w);

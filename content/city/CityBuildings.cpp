@@ -25,7 +25,7 @@ LotStyle StyleOf(District d) {
         case District::OldTown:
             return {S::Townhouse, S::Townhouse, 0.0f, {7, 13}, {9, 14}, {6, 13}, {6, 13}, 1.2f, 0.6f};
         case District::Riverside:
-            return {S::Apartment, S::Apartment, 0.0f, {16, 30}, {12, 20}, {14, 36}, {14, 36}, 3.0f, 4.0f};
+            return {S::Apartment, S::OfficeBlock, 0.15f, {20, 36}, {14, 24}, {14, 36}, {16, 30}, 3.0f, 4.0f};
         case District::Harbour:
             return {S::Warehouse, S::Warehouse, 0.0f, {30, 60}, {20, 36}, {8, 15}, {8, 15}, 4.0f, 6.0f};
         default:
@@ -56,7 +56,7 @@ void StreetFronts(CityPlan& plan, Clearance& clear, RandomGenerator& rng) {
     const auto& streets = plan.streets.streets();
     const Box2 site = SiteArea();
     for (std::size_t s = 0; s < streets.size(); ++s) {
-        const roads::RoadSpec& road = plan.streets.roadOf(streets[s]);
+        const roads::RoadPlan& road = plan.streets.roadOf(streets[s]);
         if (road.bridge || plan.infoOfStreet(static_cast<int>(s)).variant != Variant::Both) continue;
         const auto& line = streets[s].line;
         for (int side : {1, -1}) {

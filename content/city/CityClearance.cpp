@@ -8,7 +8,7 @@ namespace cabbie::city::build {
 Clearance::Clearance(const CityPlan& plan)
     : segmentCells_(kCells * kCells), buildingCells_(kCells * kCells), river_(&plan.river) {
     for (const roads::Street& s : plan.streets.streets()) {
-        const roads::RoadSpec& road = plan.streets.roadOf(s);
+        const roads::RoadPlan& road = plan.streets.roadOf(s);
         const float half = road.totalWidth() * 0.5f;
         maxHalfWidth_ = std::max(maxHalfWidth_, half);
         for (std::size_t i = 0; i + 1 < s.line.size(); ++i) {

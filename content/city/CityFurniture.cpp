@@ -54,7 +54,7 @@ void Signs(CityPlan& plan) {
         for (auto id : j.entries) {
             const roads::Waypoint& w = g.waypoint(id);
             if (w.lane != 0) continue;
-            const roads::RoadSpec& road = plan.streets.roadOf(plan.streets.streets()[w.street]);
+            const roads::RoadPlan& road = plan.streets.roadOf(plan.streets.streets()[w.street]);
             const Vector3 right{w.direction.z, 0.0f, -w.direction.x};
             const Vector3 p = w.position + right * (road.laneWidth * 0.5f + 0.6f);
             const bool minor = w.speedLimit < fastest;
@@ -64,7 +64,7 @@ void Signs(CityPlan& plan) {
         }
         for (auto id : j.exits) {
             const roads::Waypoint& w = g.waypoint(id);
-            const roads::RoadSpec& road = plan.streets.roadOf(plan.streets.streets()[w.street]);
+            const roads::RoadPlan& road = plan.streets.roadOf(plan.streets.streets()[w.street]);
             if (road.lanesBackward != 0 || w.lane != 0) continue;
             const Vector3 right{w.direction.z, 0.0f, -w.direction.x};
             plan.furniture.push_back({FurnitureKind::Sign,
@@ -126,7 +126,8 @@ void StreetTrees(CityPlan& plan, const Clearance& clear, RandomGenerator& rng) {
         float spacing = 0.0f;
         if (d == District::Greenwood) spacing = 14.0f;
         else if (d == District::Riverside) spacing = 18.0f;
-        else if (kind == RoadKind::Avenue || kind == RoadKind::Ring) spacing = 20.0f;
+        else if (kind == RoadKind::Avenue || kind == RoadKind::Ring || kind == RoadKind::Approach)
+            spacing = 20.0f;
         if (spacing == 0.0f) continue;
         float next = spacing * 0.5f + rng.Range(0.0f, 4.0f), travelled = 0.0f;
         for (std::size_t i = 0; i + 1 < walk.line.size(); ++i) {
@@ -143,6 +144,25 @@ void StreetTrees(CityPlan& plan, const Clearance& clear, RandomGenerator& rng) {
             travelled += seg;
         }
     }
+}
+
+// The site's open ground between its buildings and roads gets loose clumps of trees that
+// neither variant builds on.
+void SiteGreens(CityPlan& plan, const Clearance& clear, RandomGenerator& rng) {
+    const Vector2 clumps[] = {{-500, 230}, {-470, 420}, {-760, 420}, {-560, 300}};
+    std::vector<Box2> variantBuildings;
+    for (const BuildingLot& b : plan.buildings)
+        if (b.variant != Variant::Both) variantBuildings.push_back(b.footprint);
+    for (const Vector2& c : clumps)
+        for (int i = 0; i < 14; ++i) {
+            const Vector2 p = c + Vector2{rng.Range(-35.0f, 35.0f), rng.Range(-35.0f, 35.0f)};
+            bool free = clear.RoadClearance(p) > 2.0f && FreeSpot(clear, p, 2.0f);
+            for (const Box2& b : variantBuildings) free = free && !b.Contains(p, 3.0f);
+            for (const VariantSite& site : plan.variantSites)
+                for (const Polygon2& paved : site.paved) free = free && !PointInPolygon(p, paved);
+            for (const ParkingGround& g : plan.parkingGrounds) free = free && !g.area.Contains(p, 2.0f);
+            if (free) plan.trees.push_back({OnGround(p), rng.Range(6.0f, 11.0f)});
+        }
 }
 
 void Promenades(CityPlan& plan, const Clearance& clear, RandomGenerator& rng) {
@@ -169,6 +189,7 @@ void PlaceTreesAndFurniture(CityPlan& plan, RandomGenerator& rng) {
     ParksAndSquares(plan, clear, rng);
     StreetTrees(plan, clear, rng);
     Promenades(plan, clear, rng);
+    SiteGreens(plan, clear, rng);
     Lamps(plan, clear);
     Signs(plan);
 }

@@ -18,7 +18,7 @@ Colour Mix(Colour a, Colour b, float t) {
 
 class Canvas {
 public:
-    Canvas(CityMapImage& image) : img_(image), scale_(image.size / (2.0f * CityPlan::kHalfSize)) {}
+    explicit Canvas(CityMapImage& image) : img_(image), scale_(image.size / image.view.span) {}
 
     void Fill(Colour c) {
         for (std::size_t i = 0; i < img_.rgb.size(); i += 3) std::copy(c.begin(), c.end(), &img_.rgb[i]);
@@ -27,10 +27,10 @@ public:
     void Capsule(Vector2 a, Vector2 b, float radius, Colour c) {
         const Vector2 pa = img_.ToPixel(a), pb = img_.ToPixel(b);
         const float r = std::max(0.5f, radius * scale_);
-        const int x0 = static_cast<int>(std::floor(std::min(pa.x, pb.x) - r));
-        const int x1 = static_cast<int>(std::ceil(std::max(pa.x, pb.x) + r));
-        const int y0 = static_cast<int>(std::floor(std::min(pa.y, pb.y) - r));
-        const int y1 = static_cast<int>(std::ceil(std::max(pa.y, pb.y) + r));
+        const int x0 = std::max(0, static_cast<int>(std::floor(std::min(pa.x, pb.x) - r)));
+        const int x1 = std::min(img_.size - 1, static_cast<int>(std::ceil(std::max(pa.x, pb.x) + r)));
+        const int y0 = std::max(0, static_cast<int>(std::floor(std::min(pa.y, pb.y) - r)));
+        const int y1 = std::min(img_.size - 1, static_cast<int>(std::ceil(std::max(pa.y, pb.y) + r)));
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x)
                 if (PointSegmentDistance({x + 0.5f, y + 0.5f}, pa, pb) <= r) Put(x, y, c);
@@ -46,8 +46,8 @@ public:
         }
         Polygon2 pix;
         for (Vector2 p : poly) pix.push_back(img_.ToPixel(p));
-        for (int y = static_cast<int>(lo.y); y <= static_cast<int>(hi.y); ++y)
-            for (int x = static_cast<int>(lo.x); x <= static_cast<int>(hi.x); ++x)
+        for (int y = std::max(0, static_cast<int>(lo.y)); y <= std::min(img_.size - 1, static_cast<int>(hi.y)); ++y)
+            for (int x = std::max(0, static_cast<int>(lo.x)); x <= std::min(img_.size - 1, static_cast<int>(hi.x)); ++x)
                 if (PointInPolygon({x + 0.5f, y + 0.5f}, pix)) Put(x, y, c);
     }
     void Box(const Box2& b, Colour c) {
@@ -103,8 +103,8 @@ Colour BuildingColour(const BuildingLot& b) {
 }  // namespace
 
 Vector2 CityMapImage::ToPixel(Vector2 w) const {
-    const float s = size / (2.0f * CityPlan::kHalfSize);
-    return {(w.x + CityPlan::kHalfSize) * s, (CityPlan::kHalfSize - w.y) * s};
+    const float s = size / view.span, half = 0.5f * view.span;
+    return {(w.x - view.centre.x + half) * s, (view.centre.y + half - w.y) * s};
 }
 
 std::array<std::uint8_t, 3> CityMapImage::At(Vector2 w) const {
@@ -114,9 +114,10 @@ std::array<std::uint8_t, 3> CityMapImage::At(Vector2 w) const {
     return {rgb[i], rgb[i + 1], rgb[i + 2]};
 }
 
-CityMapImage RenderCityMap(const CityPlan& plan, Variant variant, int size) {
+CityMapImage RenderCityMap(const CityPlan& plan, Variant variant, int size, MapView view) {
     CityMapImage img;
     img.size = size;
+    img.view = view;
     img.rgb.assign(static_cast<std::size_t>(size) * size * 3, 0);
     Canvas c(img);
     auto shown = [variant](Variant v) { return v == Variant::Both || v == variant; };
@@ -157,6 +158,21 @@ CityMapImage RenderCityMap(const CityPlan& plan, Variant variant, int size) {
         c.Line(streets[s].line, road.carriageWidth() * 0.5f,
                info.kind == RoadKind::Ring || road.bridge ? kRing : kRoad);
     }
+    // Dashed centre lines on two-way roads.
+    for (std::size_t s = 0; s < streets.size(); ++s) {
+        const auto& road = plan.streets.roadOf(streets[s]);
+        if (road.lanesBackward == 0 || road.lanesForward == 0 || !shown(plan.infoOfStreet(int(s)).variant))
+            continue;
+        const auto& line = streets[s].line;
+        float travelled = 0.0f;
+        for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+            const Vector2 a = Xz(line[i]), b = Xz(line[i + 1]);
+            const float len = glm::length(b - a);
+            for (float t = std::fmod(travelled, 6.0f); t + 3.0f < len; t += 6.0f)
+                c.Capsule(glm::mix(a, b, t / len), glm::mix(a, b, (t + 3.0f) / len), 0.12f, {236, 236, 230});
+            travelled += len;
+        }
+    }
     c.Line(plan.bridgePartToDisable.deck, 2.0f, kClosable);
     for (const BuildingLot& b : plan.buildings)
         if (shown(b.variant)) c.Box(b.footprint, BuildingColour(b));
@@ -173,6 +189,12 @@ CityMapImage RenderCityMap(const CityPlan& plan, Variant variant, int size) {
         for (const StopPoint& s : a.stops) c.Dot(Xz(s.position), 2.5f, kStop);
     }
     return img;
+}
+
+void DrawRouteLine(CityMapImage& image, std::span<const Vector3> line, float width) {
+    Canvas c(image);
+    for (std::size_t i = 0; i + 1 < line.size(); ++i)
+        c.Capsule(Xz(line[i]), Xz(line[i + 1]), width * 0.5f, kStop);
 }
 
 bool WritePng(const CityMapImage& image, const std::filesystem::path& file) {

@@ -62,6 +62,8 @@ void LayLanes(CityPlan& plan) {
         const std::size_t n = bridge.deck.size();
         plan.bridgePartToDisable.deck.assign(bridge.deck.begin() + n / 3, bridge.deck.begin() + (2 * n) / 3 + 1);
     }
+    plan.waypointSets = {{"wayPointsGeneral", {}},
+                         {"wayPointsCareer6", plan.bridgePartToDisable.waypoints}};
 }
 
 }  // namespace build

@@ -24,7 +24,7 @@ enum class Variant { Both, Airport, TrainStation };
 
 enum class RoadKind { Ring, Avenue, Street, Lane, Bridge, Approach, Service };
 
-// What the city knows about each road beyond its lanes (RoadSpec::owner indexes this).
+// What the city knows about each road beyond its lanes (RoadPlan::owner indexes this).
 struct RoadInfo {
     District district = District::Downtown;
     RoadKind kind = RoadKind::Street;
@@ -90,6 +90,13 @@ struct BridgeSection {
     std::vector<roads::WaypointId> waypoints;
 };
 
+// A level's set of route waypoints (LevelsExceptionalDataManager): the network as that level
+// sees it, given as the waypoints it closes.
+struct WaypointSet {
+    std::string name;                          // "wayPointsGeneral", "wayPointsCareer6", ...
+    std::vector<roads::WaypointId> closed;
+};
+
 struct Track {
     std::vector<Vector3> line;         // m, rail centre line
 };
@@ -142,6 +149,9 @@ struct CityPlan {
     Polygon2 river;
     std::vector<Bridge> bridges;
     BridgeSection bridgePartToDisable;
+    // wayPointsGeneral (nothing closed) and wayPointsCareer6 (the level that removes the
+    // bridge section, so its routes go round by Harbour Bridge).
+    std::vector<WaypointSet> waypointSets;
     std::vector<BuildingLot> buildings;
     std::vector<Polygon2> parks;           // lawns without buildings (park, school yard, squares)
     std::vector<Tree> trees;

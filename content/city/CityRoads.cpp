@@ -10,7 +10,7 @@
 namespace cabbie::city::build {
 namespace {
 
-using roads::RoadSpec;
+using roads::RoadPlan;
 
 float SmoothStep(float e0, float e1, float x) {
     const float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
@@ -18,8 +18,8 @@ float SmoothStep(float e0, float e1, float x) {
 }
 
 // Road shapes by kind: lanes each way, lane width (m), walkway (m), speed limit (km/h).
-RoadSpec Shape(int forward, int backward, float laneWidth, float sidewalk, float speed) {
-    RoadSpec r;
+RoadPlan Shape(int forward, int backward, float laneWidth, float sidewalk, float speed) {
+    RoadPlan r;
     r.lanesForward = forward;
     r.lanesBackward = backward;
     r.laneWidth = laneWidth;
@@ -27,21 +27,21 @@ RoadSpec Shape(int forward, int backward, float laneWidth, float sidewalk, float
     r.speedLimit = speed;
     return r;
 }
-RoadSpec RingShape() { return Shape(2, 2, 3.5f, 3.0f, 70.0f); }
-RoadSpec AvenueShape() { return Shape(2, 2, 3.5f, 3.5f, 50.0f); }
-RoadSpec DowntownShape() { return Shape(1, 1, 3.25f, 3.0f, 40.0f); }
-RoadSpec OneWayShape() { return Shape(2, 0, 3.25f, 3.0f, 40.0f); }
-RoadSpec OldTownShape() { return Shape(1, 1, 3.0f, 1.8f, 30.0f); }
-RoadSpec SuburbShape() { return Shape(1, 1, 3.25f, 2.0f, 40.0f); }
-RoadSpec RiversideShape() { return Shape(1, 1, 3.5f, 2.5f, 40.0f); }
-RoadSpec DockShape() { return Shape(2, 2, 3.75f, 2.0f, 50.0f); }
-RoadSpec DockStreetShape() { return Shape(1, 1, 3.75f, 2.0f, 40.0f); }
+RoadPlan RingShape() { return Shape(2, 2, 3.5f, 3.0f, 70.0f); }
+RoadPlan AvenueShape() { return Shape(2, 2, 3.5f, 3.5f, 50.0f); }
+RoadPlan DowntownShape() { return Shape(1, 1, 3.25f, 3.0f, 40.0f); }
+RoadPlan OneWayShape() { return Shape(2, 0, 3.25f, 3.0f, 40.0f); }
+RoadPlan OldTownShape() { return Shape(1, 1, 3.0f, 1.8f, 30.0f); }
+RoadPlan SuburbShape() { return Shape(1, 1, 3.25f, 2.0f, 40.0f); }
+RoadPlan RiversideShape() { return Shape(1, 1, 3.5f, 2.5f, 40.0f); }
+RoadPlan DockShape() { return Shape(2, 2, 3.75f, 2.0f, 50.0f); }
+RoadPlan DockStreetShape() { return Shape(1, 1, 3.75f, 2.0f, 40.0f); }
 
 class RoadDrawer {
 public:
     RoadDrawer(CityPlan& plan, RandomGenerator& rng) : plan_(plan), rng_(rng) {}
 
-    int Add(std::string name, RoadSpec shape, std::vector<Vector3> line, District district,
+    int Add(std::string name, RoadPlan shape, std::vector<Vector3> line, District district,
             RoadKind kind, Variant variant = Variant::Both) {
         shape.name = std::move(name);
         shape.line = std::move(line);
@@ -168,12 +168,12 @@ void RingAndBridges(CityPlan& plan, RoadDrawer& d, KeyLines& key) {
         }
         return line;
     };
-    RoadSpec north = RingShape();
+    RoadPlan north = RingShape();
     north.bridge = true;
     north.closable = true;
     const int northRoad = d.Add("Kingfisher Bridge", north, deck(nw, ne, 5.0f), District::Riverside,
                                 RoadKind::Bridge);
-    RoadSpec south = RingShape();
+    RoadPlan south = RingShape();
     south.bridge = true;
     const int southRoad = d.Add("Harbour Bridge", south, deck(sw, se, 7.0f), District::Harbour,
                                 RoadKind::Bridge);
@@ -360,7 +360,7 @@ void Site(CityPlan& plan, RoadDrawer& d) {
     d.Add("Terminal Forecourt", Shape(1, 1, 3.5f, 4.0f, 30.0f),
           RoadDrawer::Straight(Pt(-760, 560), Pt(-620, 560)), District::Airport, RoadKind::Service);
     // One-way past the station hall and over the level crossing; the airport's apron covers it.
-    RoadSpec lane = Shape(1, 0, 3.5f, 2.5f, 20.0f);
+    RoadPlan lane = Shape(1, 0, 3.5f, 2.5f, 20.0f);
     lane.closable = true;
     plan.stationLaneRoad = d.Add(
         "Station Lane", lane,

@@ -92,7 +92,7 @@ void LaySidewalks(CityPlan& plan) {
     const auto& streets = plan.streets.streets();
     const auto& nodes = plan.streets.nodes();
     for (std::size_t s = 0; s < streets.size(); ++s) {
-        const roads::RoadSpec& road = plan.streets.roadOf(streets[s]);
+        const roads::RoadPlan& road = plan.streets.roadOf(streets[s]);
         if (road.sidewalkWidth <= 0.0f) continue;
         const int count = std::max(2, static_cast<int>(streets[s].length / 6.0f) + 1);
         const auto centre = roads::TrimLine(streets[s].line, nodes[streets[s].from].radius,
@@ -115,6 +115,8 @@ void PlaceOpenSpaces(CityPlan& plan) {
     plan.parks.push_back(Rect({40, 484}, {150, 500}));      // the school's playing field
     const Box2 square = MarketSquareArea();
     plan.parks.push_back(Rect(square.centre - square.half + 4.5f, square.centre + square.half - 4.5f));
+    plan.parks.push_back(Rect({-182, 138}, {-92, 192}));    // Civic Square, downtown's one open block
+    plan.parks.push_back(Rect({600, 90}, {660, 130}));      // Riverside's pocket garden
     Sites(plan);
 
     const Clearance clear(plan);

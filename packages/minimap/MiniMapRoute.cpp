@@ -121,6 +121,7 @@ void MiniMapRoute::Recalculate() {
 }
 
 void MiniMapRoute::Update() {
+    if (!Registered()) Registered() = Ref<MiniMapRoute>(*this);  // the registered one is gone
     if (!isCurrentlyShowingRoute || !graph_) return;
     Transform* taxi = Taxi();
     Transform* destination = destinationPoint.get();

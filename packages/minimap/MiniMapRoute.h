@@ -21,7 +21,8 @@ public:
     static constexpr float kDestinationMoved = 10.0f;  // m, a goal moved this far is routed anew
     static constexpr float kStartSearchRadius = 25.0f; // m, for a lane going the taxi's way
 
-    // The registered minimap route instance; null when there is none.
+    // The registered minimap route instance: the first one woken; when it is destroyed, the
+    // next live one takes over on its next frame. Null when there is none.
     static MiniMapRoute* instance();
 
     // The route is drawn (and kept up to date) only while this is set.
@@ -49,7 +50,7 @@ public:
     void EnableWaypoint(roads::WaypointId id);
 
     const std::optional<roads::Route>& route() const { return route_; }
-    // The part of the route still ahead of the taxi, for drawing.
+    // The part of the route still ahead of the taxi, for drawing; valid until the next frame.
     std::span<const Vector3> routeLine() const;
     // Route searches run so far (found or not), to show when the route is found again.
     int searches() const { return searches_; }

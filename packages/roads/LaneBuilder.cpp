@@ -32,7 +32,7 @@ struct LaneEnds {
 
 }  // namespace
 
-float LaneOffset(const RoadSpec& road, bool alongStreet, int lane) {
+float LaneOffset(const RoadPlan& road, bool alongStreet, int lane) {
     const int n = alongStreet ? road.lanesForward : road.lanesBackward;
     const bool oneWay = road.lanesForward == 0 || road.lanesBackward == 0;
     const float shift = oneWay ? -0.5f * n * road.laneWidth : 0.0f;
@@ -102,7 +102,7 @@ RoadGraph BuildRoadGraph(const StreetNetwork& network, const LaneOptions& option
 
     for (std::size_t s = 0; s < streets.size(); ++s) {
         const Street& street = streets[s];
-        const RoadSpec& road = network.roadOf(street);
+        const RoadPlan& road = network.roadOf(street);
         const float trimStart = nodes[street.from].radius, trimEnd = nodes[street.to].radius;
         const float usable = std::max(2.0f, street.length - trimStart - trimEnd);
         const int count = std::max(2, static_cast<int>(std::ceil(usable / options.spacing)) + 1);

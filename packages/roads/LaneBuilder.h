@@ -13,7 +13,7 @@ struct LaneOptions {
 RoadGraph BuildRoadGraph(const StreetNetwork& network, const LaneOptions& options = {});
 
 // Lateral offset of a lane's centre from the street centre line, to the right of travel (m).
-float LaneOffset(const RoadSpec& road, bool alongStreet, int lane);
+float LaneOffset(const RoadPlan& road, bool alongStreet, int lane);
 
 // The part of a line between `trimStart` metres from its start and `trimEnd` metres from
 // its end; a line too short for both keeps a 2 m piece about its middle.

@@ -1,6 +1,7 @@
 #include "packages/roads/RoadGraph.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <queue>
 #include <utility>
@@ -118,8 +119,18 @@ std::optional<Route> RoadGraph::FindRoute(WaypointId from, WaypointId to) const 
     for (WaypointId id = to; id != kNoWaypoint; id = cameFrom[id]) route.waypoints.push_back(id);
     std::reverse(route.waypoints.begin(), route.waypoints.end());
     std::vector<Vector3> points;
-    points.reserve(route.waypoints.size());
-    for (WaypointId id : route.waypoints) points.push_back(waypoints_[id].position);
+    points.reserve(route.waypoints.size() * 2);
+    for (std::size_t i = 0; i < route.waypoints.size(); ++i) {
+        const Waypoint& here = waypoints_[route.waypoints[i]];
+        if (i > 0) {
+            // Consecutive waypoints of one lane share street and direction; anything else is
+            // a move across a junction, drawn as the curve a car would drive.
+            const Waypoint& before = waypoints_[route.waypoints[i - 1]];
+            if (before.street != here.street || before.alongStreet != here.alongStreet)
+                for (const Vector3& p : TurnCurve(before, here)) points.push_back(p);
+        }
+        points.push_back(here.position);
+    }
     route.polyline = SmoothPolyline(points);
     return route;
 }
@@ -129,6 +140,36 @@ std::optional<Route> RoadGraph::FindRoute(Vector3 from, Vector3 to) const {
     const auto goal = Nearest(to);
     if (!start || !goal) return std::nullopt;
     return FindRoute(*start, *goal);
+}
+
+std::vector<Vector3> TurnCurve(const Waypoint& from, const Waypoint& to, int samples) {
+    const Vector3 p0 = from.position, p3 = to.position;
+    const Vector2 d0{from.direction.x, from.direction.z}, d3{to.direction.x, to.direction.z};
+    const Vector2 gap{p3.x - p0.x, p3.z - p0.z};
+    const float span = glm::length(gap);
+    const float cross = d0.x * d3.y - d0.y * d3.x;
+    float reach0 = span / 3.0f, reach3 = span / 3.0f;
+    if (std::abs(cross) < 0.1f) {
+        if (glm::dot(d0, d3) > 0.0f) return {};          // straight on: no curve needed
+        reach0 = reach3 = 0.5f * span + 6.0f;            // turning round at a dead end
+    } else {
+        // Where the two lanes' lines meet: a quadratic curve through that corner, written as
+        // a cubic with handles two thirds of the way to it.
+        const float t = (gap.x * d3.y - gap.y * d3.x) / cross;
+        const float u = (d0.x * gap.y - d0.y * gap.x) / cross;
+        if (t > 0.0f && u > 0.0f && t < 2.0f * span && u < 2.0f * span) {
+            reach0 = 2.0f / 3.0f * t;
+            reach3 = 2.0f / 3.0f * u;
+        }
+    }
+    const Vector3 c1 = p0 + Vector3{d0.x, 0.0f, d0.y} * reach0;
+    const Vector3 c2 = p3 - Vector3{d3.x, 0.0f, d3.y} * reach3;
+    std::vector<Vector3> curve;
+    for (int i = 1; i <= samples; ++i) {
+        const float t = static_cast<float>(i) / (samples + 1), s = 1.0f - t;
+        curve.push_back(s * s * s * p0 + 3.0f * s * s * t * c1 + 3.0f * s * t * t * c2 + t * t * t * p3);
+    }
+    return curve;
 }
 
 std::vector<Vector3> SmoothPolyline(std::span<const Vector3> points, int iterations) {

@@ -46,7 +46,7 @@ struct Junction {
 
 struct Route {
     std::vector<WaypointId> waypoints;  // from start to goal, both included
-    std::vector<Vector3> polyline;      // smoothed line through them, for drawing and steering
+    std::vector<Vector3> polyline;      // smoothed line through them, curving through junctions
     float length = 0.0f;                // m, along the waypoints
 };
 
@@ -99,6 +99,11 @@ private:
     WaypointGrid grid_;
     unsigned changes_ = 0;
 };
+
+// Points strictly between two waypoints along the curve a car drives from `from` (a lane's
+// end) to `to` (a lane's start across the junction): a cubic Bezier leaving along the first
+// lane's direction and arriving along the second's. Empty for a straight run.
+std::vector<Vector3> TurnCurve(const Waypoint& from, const Waypoint& to, int samples = 4);
 
 // Corner cutting (Chaikin) through a waypoint line, keeping both ends.
 std::vector<Vector3> SmoothPolyline(std::span<const Vector3> points, int iterations = 2);

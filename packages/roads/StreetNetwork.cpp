@@ -36,7 +36,7 @@ float PolylineLength(const std::vector<Vector3>& line) {
     return length;
 }
 
-int StreetNetwork::AddRoad(RoadSpec road) {
+int StreetNetwork::AddRoad(RoadPlan road) {
     roads_.push_back(std::move(road));
     return static_cast<int>(roads_.size()) - 1;
 }

@@ -8,7 +8,7 @@
 
 namespace cabbie::roads {
 
-struct RoadSpec {
+struct RoadPlan {
     std::string name;
     std::vector<Vector3> line;    // m, centre line; y is the deck height (0 on the ground)
     int lanesForward = 1;         // lanes travelling along the line
@@ -44,14 +44,14 @@ public:
     static constexpr float kMergeRadius = 10.0f;  // m, crossings closer than this are one node
     static constexpr float kSnapDistance = 4.0f;  // m, a road end this near another road joins it
 
-    int AddRoad(RoadSpec road);
+    int AddRoad(RoadPlan road);
     // Cuts the roads into streets at every crossing, T-join and end.
     void Build();
 
-    const std::vector<RoadSpec>& roads() const { return roads_; }
+    const std::vector<RoadPlan>& roads() const { return roads_; }
     const std::vector<Street>& streets() const { return streets_; }
     const std::vector<StreetNode>& nodes() const { return nodes_; }
-    const RoadSpec& roadOf(const Street& s) const { return roads_[s.road]; }
+    const RoadPlan& roadOf(const Street& s) const { return roads_[s.road]; }
 
 private:
     struct Cut {
@@ -64,7 +64,7 @@ private:
     void SplitRoad(int road, std::vector<Cut>& cuts);
     void SetNodeRadii();
 
-    std::vector<RoadSpec> roads_;
+    std::vector<RoadPlan> roads_;
     std::vector<Street> streets_;
     std::vector<StreetNode> nodes_;
 };

@@ -94,7 +94,7 @@ TEST_F(CityLayout, BuildingsKeepOffRoadsAndWalkways) {
     const auto cells = Buckets();
     const auto& streets = plan.streets.streets();
     for (std::size_t s = 0; s < streets.size(); ++s) {
-        const roads::RoadSpec& road = plan.streets.roadOf(streets[s]);
+        const roads::RoadPlan& road = plan.streets.roadOf(streets[s]);
         const float half = road.totalWidth() * 0.5f;
         const auto& line = streets[s].line;
         for (std::size_t i = 0; i + 1 < line.size(); ++i) {
@@ -146,7 +146,7 @@ TEST_F(CityLayout, StopPointsStandOnTheWalkwayBesideAQuietKerbLane) {
         EXPECT_GE(a.spawns.size(), 3u) << DistrictName(a.district);
         for (const StopPoint& s : a.stops) {
             const roads::Waypoint& w = g.waypoint(s.waypoint);
-            const roads::RoadSpec& road = plan.streets.roadOf(plan.streets.streets()[w.street]);
+            const roads::RoadPlan& road = plan.streets.roadOf(plan.streets.streets()[w.street]);
             EXPECT_EQ(w.lane, 0);
             EXPECT_FALSE(w.Has(roads::kJunctionEntry) || w.Has(roads::kJunctionExit));
             // Half a lane to the kerb and half the walkway, on the right of travel.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <random>
 #include <set>
 
@@ -46,7 +48,7 @@ TEST_F(CityRoadGraph, LinksJoinOnlyNearbyWaypoints) {
 TEST_F(CityRoadGraph, TwoWayLanesKeepToTheRightOfTheCentreLine) {
     for (const roads::Waypoint& w : g.waypoints()) {
         const roads::Street& s = plan.streets.streets()[w.street];
-        const roads::RoadSpec& road = plan.streets.roadOf(s);
+        const roads::RoadPlan& road = plan.streets.roadOf(s);
         if (road.lanesBackward == 0 || road.lanesForward == 0) continue;
         float best = 1e9f, side = 0.0f;
         for (std::size_t k = 0; k + 1 < s.line.size(); ++k) {
@@ -146,6 +148,14 @@ TEST_F(CityRoadGraph, ClosableBridgeSectionIsOnTheBridgeAndTheCityStaysConnected
     EXPECT_TRUE(missing.empty()) << missing.size() << " waypoints cut off";
 }
 
+TEST_F(CityRoadGraph, LevelWaypointSetsCloseWhatTheirLevelsRemove) {
+    ASSERT_EQ(plan.waypointSets.size(), 2u);
+    EXPECT_EQ(plan.waypointSets[0].name, "wayPointsGeneral");
+    EXPECT_TRUE(plan.waypointSets[0].closed.empty());
+    EXPECT_EQ(plan.waypointSets[1].name, "wayPointsCareer6");
+    EXPECT_EQ(plan.waypointSets[1].closed, plan.bridgePartToDisable.waypoints);
+}
+
 TEST_F(CityRoadGraph, RouteSearchMatchesPlainDijkstraOnRandomPairs) {
     std::mt19937 rng(2024);
     std::uniform_int_distribution<int> pick(0, g.size() - 1);
@@ -160,6 +170,36 @@ TEST_F(CityRoadGraph, RouteSearchMatchesPlainDijkstraOnRandomPairs) {
             along += math::Distance(g.waypoint(route->waypoints[i]).position,
                                     g.waypoint(route->waypoints[i + 1]).position);
         EXPECT_NEAR(along, route->length, 1e-3f * along + 1e-2f);
+    }
+}
+
+TEST_F(CityRoadGraph, RouteLinesStayOnTheCarriageways) {
+    // Street segments by 40 m cell, each with its carriageway half width.
+    struct Seg { Vector2 a, b; float half; };
+    std::map<std::pair<int, int>, std::vector<Seg>> cells;
+    for (const roads::Street& st : plan.streets.streets()) {
+        const float half = plan.streets.roadOf(st).carriageWidth() * 0.5f;
+        for (std::size_t i = 0; i + 1 < st.line.size(); ++i) {
+            const Vector2 a = Xz(st.line[i]), b = Xz(st.line[i + 1]);
+            const Vector2 lo = glm::min(a, b) - half, hi = glm::max(a, b) + half;
+            for (int cx = int(std::floor(lo.x / 40)); cx <= int(std::floor(hi.x / 40)); ++cx)
+                for (int cz = int(std::floor(lo.y / 40)); cz <= int(std::floor(hi.y / 40)); ++cz)
+                    cells[{cx, cz}].push_back({a, b, half});
+        }
+    }
+    std::mt19937 rng(31);
+    std::uniform_int_distribution<int> pick(0, g.size() - 1);
+    for (int k = 0; k < 60; ++k) {
+        const auto route = g.FindRoute(pick(rng), pick(rng));
+        ASSERT_TRUE(route);
+        for (const Vector3& p : route->polyline) {
+            float worst = 1e9f;  // how far outside the nearest carriageway (< 0 inside)
+            const auto it = cells.find({int(std::floor(p.x / 40)), int(std::floor(p.z / 40))});
+            ASSERT_NE(it, cells.end());
+            for (const Seg& s : it->second)
+                worst = std::min(worst, PointSegmentDistance(Xz(p), s.a, s.b) - s.half);
+            ASSERT_LT(worst, 0.75f) << "route line leaves the road at (" << p.x << ", " << p.z << ")";
+        }
     }
 }
 
@@ -179,6 +219,42 @@ TEST_F(CityRoadGraph, RerouteAfterClosingAWaypointAvoidsIt) {
         EXPECT_EQ(std::count(detour->waypoints.begin(), detour->waypoints.end(), closed), 0);
         EXPECT_GE(detour->length, route->length - 1e-3f);
         graph.EnableAll();
+    }
+}
+
+TEST_F(CityRoadGraph, DowntownOneWayPairsRunOppositeWays) {
+    // Road name, the direction all its lanes travel (x, z), and the speed limit (km/h).
+    struct OneWay { const char* road; Vector2 way; };
+    const OneWay table[] = {{"King Street", {0, 1}},    {"Queen Street", {0, -1}},
+                            {"Bank Street", {0, 1}},    {"Exchange Street", {0, -1}},
+                            {"Market Street", {1, 0}},  {"Church Street", {-1, 0}},
+                            {"Regent Street", {1, 0}},  {"Albion Street", {-1, 0}}};
+    for (const OneWay& e : table) {
+        int lanes = 0;
+        for (const roads::Waypoint& w : g.waypoints()) {
+            if (plan.streets.roadOf(plan.streets.streets()[w.street]).name != e.road) continue;
+            ++lanes;
+            ASSERT_GT(glm::dot(Xz(w.direction), e.way), 0.9f) << e.road;
+        }
+        EXPECT_GT(lanes, 20) << e.road;
+    }
+}
+
+TEST_F(CityRoadGraph, SpeedLimitsFollowTheKindOfRoad) {
+    struct Limit { const char* road; float kmh; int lanesEachWay; };
+    const Limit table[] = {{"Ring Road", 70, 2},      {"Central Avenue", 50, 2}, {"Dock Road", 50, 2},
+                           {"Kingfisher Bridge", 70, 2}, {"Harrow Street", 40, 1}, {"Market Square", 30, 1},
+                           {"Airport Road", 60, 2},  {"Station Lane", 20, 1}};
+    for (const Limit& e : table) {
+        std::set<std::pair<bool, int>> lanes;
+        for (const roads::Waypoint& w : g.waypoints()) {
+            if (plan.streets.roadOf(plan.streets.streets()[w.street]).name != e.road) continue;
+            EXPECT_EQ(w.speedLimit, e.kmh) << e.road;
+            lanes.insert({w.alongStreet, w.lane});
+        }
+        int along = 0;
+        for (const auto& l : lanes) along += l.first;
+        EXPECT_EQ(along, e.lanesEachWay) << e.road;
     }
 }
 

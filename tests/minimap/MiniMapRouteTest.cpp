@@ -202,7 +202,11 @@ TEST_F(MiniMapRouteTest, TheFirstRouteComponentIsTheRegisteredInstance) {
     Destroy(route.gameObject());
     world.Frame();
     EXPECT_EQ(MiniMapRoute::instance(), nullptr);
-    (void)second;
+    world.Frame();
+    EXPECT_EQ(MiniMapRoute::instance(), &second) << "a scene that keeps a minimap keeps an instance";
+    Destroy(second.gameObject());
+    world.Frame();
+    EXPECT_EQ(MiniMapRoute::instance(), nullptr);
 }
 
 }  // namespace

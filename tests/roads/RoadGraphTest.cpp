@@ -34,7 +34,7 @@ TEST_F(SmallTownGraph, LinksJoinOnlyNearbyWaypoints) {
 TEST_F(SmallTownGraph, LanesKeepToTheRightOfTheCentreLine) {
     for (const Waypoint& w : g.waypoints()) {
         const Street& s = net.streets()[w.street];
-        const RoadSpec& road = net.roadOf(s);
+        const RoadPlan& road = net.roadOf(s);
         if (road.lanesBackward == 0) continue;  // one-way lanes straddle the centre
         // Closest point of the street centre line and its direction there.
         float best = 1e9f;
@@ -171,6 +171,34 @@ TEST_F(SmallTownGraph, SwappingNumbersKeepsTheSameRoads) {
     g.SetEnabled(b, true);
     EXPECT_NEAR(g.FindRoute(b, a)->length, before, 1e-3f);
     EXPECT_EQ(*g.Nearest(pa), b);
+}
+
+TEST(TurnCurve, BendsRoundTheCornerInsideTheJunction) {
+    // A right turn: north-bound lane ending south of the junction, east-bound lane leaving it.
+    Waypoint in, out;
+    in.position = {1.6f, 0, -17};
+    in.direction = {0, 0, 1};
+    out.position = {17, 0, -1.6f};
+    out.direction = {1, 0, 0};
+    const auto curve = TurnCurve(in, out, 5);
+    ASSERT_EQ(curve.size(), 5u);
+    // The middle point is the quadratic's through the lanes' meeting corner (1.6, -1.6).
+    EXPECT_NEAR(curve[2].x, 0.25f * 1.6f + 0.5f * 1.6f + 0.25f * 17.0f, 1e-3f);
+    EXPECT_NEAR(curve[2].z, -(0.25f * 17.0f + 0.5f * 1.6f + 0.25f * 1.6f), 1e-3f);
+    for (std::size_t i = 1; i < curve.size(); ++i) {  // moves steadily from one lane to the other
+        EXPECT_GT(curve[i].x, curve[i - 1].x);
+        EXPECT_GT(curve[i].z, curve[i - 1].z);
+    }
+    // Straight on needs no curve; turning round at a dead end bulges beyond both lanes.
+    out.position = {1.6f, 0, 17};
+    out.direction = {0, 0, 1};
+    EXPECT_TRUE(TurnCurve(in, out).empty());
+    out.position = {-1.6f, 0, -17};
+    out.direction = {0, 0, -1};
+    const auto back = TurnCurve(in, out, 3);
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_GT(back[1].z, -17.0f + 4.0f) << "room to swing round";
+    EXPECT_NEAR(back[1].x, 0.0f, 1e-3f);
 }
 
 TEST(SmoothPolyline, KeepsEndsAndCutsCorners) {
