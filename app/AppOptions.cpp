@@ -36,6 +36,10 @@ std::string AppUsage() {
            "  --data-dir D        folder of progress.db, cabbie.log, analytics.jsonl and\n"
            "                      settings.toml (default $XDG_DATA_HOME/cabbie or\n"
            "                      ~/.local/share/cabbie)\n"
+           "  --demo              drive the taxi on the test ground\n"
+           "  --record F          write every frame's input to F\n"
+           "  --replay F          play the input recorded in F (at its recorded frame times)\n"
+           "  --screenshot F      save the last frame of a --seconds or --frames run as PNG F\n"
            "  --help              show this text\n";
 }
 
@@ -91,6 +95,16 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.seed = s;
+        } else if (a == "--demo") {
+            o.demo = true;
+        } else if (a == "--record" || a == "--replay" || a == "--screenshot") {
+            const std::string* v = value("a file");
+            if (!v) return r;
+            if (v->empty()) {
+                r.error = a + " needs a file";
+                return r;
+            }
+            (a == "--record" ? o.record : a == "--replay" ? o.replay : o.screenshot) = *v;
         } else if (a == "--data-dir") {
             const std::string* v = value("a folder");
             if (!v) return r;

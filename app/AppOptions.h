@@ -15,6 +15,10 @@ struct AppOptions {
     std::optional<std::uint64_t> seed;
     std::filesystem::path dataDir;  // empty: the default data folder
     double frameTime = 1.0 / 60.0;  // fixed frame time of headless runs (s)
+    bool demo = false;                 // the driving demo instead of the game's first scene
+    std::filesystem::path record;      // write every frame's input here
+    std::filesystem::path replay;      // play a recorded input file back
+    std::filesystem::path screenshot;  // save the last frame of a timed run here
     bool help = false;
 };
 

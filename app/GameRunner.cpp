@@ -2,8 +2,13 @@
 
 #include <chrono>
 
+#include "content/demo/DemoScene.h"
 #include "content/scenes/GameScenes.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/InputReplay.h"
+#include "engine/render/Presentation.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/MemoryBackend.h"
 #include "engine/store/ProgressFile.h"
@@ -59,15 +64,54 @@ int RunGame(const AppOptions& o) {
     Engine engine(eo);
     OpenProgress(engine, dataDir, dirError);
     if (!dirError) engine.AddModule<AnalyticsService>(dataDir / "analytics.jsonl");
-    if (!o.headless)
-        Debug::LogWarning("No window support is built yet; running headless instead");
+
+    // The window goes in before input, so input hears the window's events.
+    PresentationOptions presentation;
+    presentation.headless = o.headless;
+    AddPresentation(engine, presentation);
+    const bool windowed = !o.headless && engine.Module<Window>() != nullptr;
+    auto& input = engine.EnsureModule<InputModule>();
+    auto& audio = engine.EnsureModule<AudioModule>();  // the silent device until a real one opens
+    if (windowed) {
+        input.OpenDevices();
+        audio.SetBackend(AudioModule::OpenDevice());
+    }
+    if (!o.record.empty() && !input.StartRecording(o.record))
+        Debug::LogError("Cannot record input to {}; playing without recording", o.record.string());
+    if (!o.replay.empty()) {
+        std::string why;
+        if (!input.StartReplay(o.replay, &why)) {
+            Debug::LogError("Cannot replay {}: {}", o.replay.string(), why);
+            engine.Shutdown();
+            return 2;
+        }
+    }
 
     RegisterGameScenes(engine.Scenes());
-    SceneManager::LoadScene(kFirstScene);
+    RegisterDemoScene(engine.Scenes());
+    // Until the game's own scenes are built, a window shows the driving demo.
+    if (o.demo || windowed)
+        SceneManager::LoadScene(kDemoScene);
+    else
+        SceneManager::LoadScene(kFirstScene);
 
     long framesRun = 0;
+    auto last = std::chrono::steady_clock::now();
     while (!ShouldStop(o, engine, framesRun)) {
-        engine.Step(o.frameTime);
+        // A window runs on the real clock (paced by vsync); headless runs on the fixed step; a
+        // replay on the frame times it recorded.
+        double dt = o.frameTime;
+        const auto now = std::chrono::steady_clock::now();
+        if (windowed) dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        if (InputReplay* replay = input.replay()) {
+            if (replay->finished() && o.headless) break;
+            dt = replay->NextFrameSeconds().value_or(dt);
+        }
+        const bool finalFrame = o.frames && framesRun + 1 == *o.frames;
+        if (!o.screenshot.empty() && (finalFrame || (o.seconds && engine.GetClock().time + dt + 1e-9 >= *o.seconds)))
+            ScreenCapture::CaptureScreenshot(o.screenshot);
+        engine.Step(dt);
         ++framesRun;
     }
     engine.Shutdown();

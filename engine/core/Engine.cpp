@@ -54,14 +54,14 @@ Engine* Engine::TryCurrent() { return g_current; }
 void Engine::Step(double realSeconds) {
     clock_.BeginFrame(realSeconds);
     DrainMainThreadQueue();
-    for (auto& m : modules_) m->BeginFrame();
+    ForEachModule([&](EngineModule& m) { m.BeginFrame(); });
 
     RunStarts();
     constexpr double kStepEpsilon = 1e-9;
     while (clock_.fixedAccumulator + kStepEpsilon >= clock_.fixedDeltaTime) {
         clock_.BeginFixedStep();
         RunHook(&Component::FixedUpdate);
-        for (auto& m : modules_) m->FixedStep(clock_.fixedDeltaTime);
+        ForEachModule([&](EngineModule& m) { m.FixedStep(clock_.fixedDeltaTime); });
         clock_.EndFixedStep();
     }
 
@@ -70,13 +70,13 @@ void Engine::Step(double realSeconds) {
     invokes_.RunDue(clock_.time);
     routines_.ResumeDue();
     RunHook(&Component::LateUpdate);
-    for (auto& m : modules_) m->UiPass();
-    for (auto& m : modules_) m->Render();
+    ForEachModule([&](EngineModule& m) { m.UiPass(); });
+    ForEachModule([&](EngineModule& m) { m.Render(); });
 
     routines_.ResumeEndOfFrame();
     ProcessDestroys();
     scenes_.Advance();
-    for (auto& m : modules_) m->EndFrame();
+    ForEachModule([&](EngineModule& m) { m.EndFrame(); });
     routines_.Reap();
     Compact();
 }

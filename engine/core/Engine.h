@@ -177,6 +177,12 @@ private:
     std::mutex mainQueueMutex_;
     std::vector<std::function<void()>> mainQueue_;
     std::vector<std::jthread> workers_;
+    // Calls `f` on every module, by index: a module may make another one on demand while it
+    // runs (the store, analytics), which must not pull the list from under the loop.
+    template <class F>
+    void ForEachModule(F&& f) {
+        for (std::size_t i = 0; i < modules_.size(); ++i) f(*modules_[i]);
+    }
     std::vector<std::unique_ptr<EngineModule>> modules_;
     SceneSystem scenes_;  // last: its scenes refer to the engine's objects
 };

@@ -7,7 +7,8 @@ namespace {
 
 TEST(AppOptions, ParsesEveryOption) {
     const auto r = ParseAppOptions({"--headless", "--seconds", "2.5", "--frames", "30", "--seed",
-                                    "7", "--data-dir", "/tmp/x", "--frame-time", "0.02"});
+                                    "7", "--data-dir", "/tmp/x", "--frame-time", "0.02", "--demo", "--record",
+                                    "in.rec", "--replay", "old.rec", "--screenshot", "s.png"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
@@ -15,6 +16,10 @@ TEST(AppOptions, ParsesEveryOption) {
     EXPECT_EQ(*r.options.seed, 7u);
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
     EXPECT_DOUBLE_EQ(r.options.frameTime, 0.02);
+    EXPECT_TRUE(r.options.demo);
+    EXPECT_EQ(r.options.record, "in.rec");
+    EXPECT_EQ(r.options.replay, "old.rec");
+    EXPECT_EQ(r.options.screenshot, "s.png");
 }
 
 TEST(AppOptions, RejectsBadInputWithAReason) {
@@ -32,6 +37,8 @@ TEST(AppOptions, RejectsBadInputWithAReason) {
         {{"--frame-time", "0"}, "'0'"},
         {{"--data-dir", ""}, "--data-dir needs"},
         {{"--fly"}, "unknown option '--fly'"},
+        {{"--replay"}, "--replay needs"},
+        {{"--record", ""}, "--record needs"},
     };
     for (const auto& c : cases) {
         const auto r = ParseAppOptions(c.args);

@@ -1,0 +1,149 @@
+#include "content/demo/DemoScene.h"
+
+#include <memory>
+
+#include "content/art/ArtKit.h"
+#include "content/art/Props.h"
+#include "content/art/Skies.h"
+#include "content/demo/DemoHud.h"
+#include "content/sound/SoundLibrary.h"
+#include "content/testground/TestGround.h"
+#include "content/ui/UiKit.h"
+#include "content/vehicles/DrivableCar.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/store/Prefs.h"
+#include "game/level/HUDFPS.h"
+#include "game/level/TakeScreenshot.h"
+#include "game/level/ToggleObjectEnable.h"
+#include "game/store/PrefKeys.h"
+#include "packages/vehicle/InputVehicleSource.h"
+#include "packages/vehicle/VehicleCamera.h"
+#include "packages/vehicle/VehicleController.h"
+#include "packages/vehicle/VehiclePackage.h"
+
+namespace cabbie {
+
+namespace {
+
+// One greeting per game language, in the game's language order.
+constexpr const char* kGreetings[] = {
+    "Welcome aboard! Where to?",
+    "\u0645\u0631\u062d\u0628\u0627 \u0628\u0643! \u0625\u0644\u0649 \u0623\u064a\u0646\u061f",
+    "\u6b22\u8fce\u4e0a\u8f66\uff01\u53bb\u54ea\u91cc\uff1f",
+    "Bienvenue \u00e0 bord ! O\u00f9 allons-nous ?",
+    "Willkommen an Bord! Wohin soll es gehen?",
+    "\u0938\u094d\u0935\u093e\u0917\u0924 \u0939\u0948! \u0915\u0939\u093e\u0901 \u091a\u0932\u0947\u0902?",
+    "Selamat datang! Mau ke mana?",
+    "Benvenuto a bordo! Dove andiamo?",
+    "\u3088\u3046\u3053\u305d\uff01\u3069\u3061\u3089\u307e\u3067\uff1f",
+    "\ud658\uc601\ud569\ub2c8\ub2e4! \uc5b4\ub514\ub85c \uac08\uae4c\uc694?",
+    "Bem-vindo a bordo! Para onde vamos?",
+    "\u0414\u043e\u0431\u0440\u043e \u043f\u043e\u0436\u0430\u043b\u043e\u0432\u0430\u0442\u044c! \u041a\u0443\u0434\u0430 \u0435\u0434\u0435\u043c?",
+    "\u00a1Bienvenido a bordo! \u00bfA d\u00f3nde vamos?",
+};
+
+std::shared_ptr<Material> MaterialFor(const art::ArtKit& kit, const std::string& piece) {
+    if (piece == "Road") return kit.roadPlain;
+    if (piece == "Ground") return kit.grass;
+    if (piece == "Kerb") return kit.kerb;
+    if (piece == "Wall") return kit.facadeBrick;
+    if (piece == "Ramp") return kit.sidewalk;
+    return kit.grass;
+}
+
+void BuildGround(const art::ArtKit& kit) {
+    const testground::TestGround ground = testground::BuildTestGround();
+    for (const auto& piece : ground.pieces) {
+        if (piece.name == "Cone") {
+            GameObject& holder = GameObject::Create("ConeModel");
+            holder.transform().setPosition(piece.centre - Vector3(0.0f, piece.size.y * 0.5f, 0.0f));
+            art::BuildProp(holder, kit, art::PropKind::Cone);
+            continue;
+        }
+        GameObject& box = CreatePrimitive(PrimitiveType::Cube, MaterialFor(kit, piece.name));
+        box.setName(piece.name + "Model");
+        box.transform().SetPositionAndRotation(piece.centre, piece.rotation);
+        box.transform().setLocalScale(piece.size);
+    }
+    // Something to look at along the road.
+    for (int i = 0; i < 12; ++i) {
+        GameObject& tree = GameObject::Create("Tree");
+        tree.transform().setPosition({(i % 2 == 0 ? -12.0f : 12.0f), 0.0f, 30.0f + 40.0f * static_cast<float>(i)});
+        art::BuildProp(tree, kit, i % 3 == 0 ? art::PropKind::TreeRound : art::PropKind::Tree);
+    }
+}
+
+void BuildHud(VehicleController& taxi, VehicleCamera& camera, std::shared_ptr<SoundLibrary> sounds) {
+    GameObject& canvas = ui::MakeCanvas("DemoCanvas", 0);
+    canvas.AddComponent<TakeScreenshot>();
+
+    Text& speed = ui::MakeLabel("Speed", canvas, {{0.0f, 0.0f}, {40.0f, 40.0f}, {420.0f, 90.0f}, {0.0f, 0.0f}}, "0 km/h",
+                                64, TextAnchor::LowerLeft, ui::kYellow);
+    Text& fps = ui::MakeLabel("Fps", canvas, {{1.0f, 1.0f}, {-40.0f, -30.0f}, {320.0f, 60.0f}, {1.0f, 1.0f}}, "FPS: 0",
+                              36, TextAnchor::UpperRight);
+    canvas.AddComponent<HUDFPS>()._fpsText = fps;
+    auto& hud = canvas.AddComponent<DemoHud>();
+    hud.taxi = taxi;
+    hud.camera = camera;
+    hud.speedText = speed;
+
+    auto& horn = taxi.gameObject().AddComponent<AudioSource>();
+    horn.playOnAwake = false;
+    ui::MakeButton("HornButton", canvas, {{1.0f, 0.0f}, {-40.0f, 40.0f}, {300.0f, 120.0f}, {1.0f, 0.0f}}, "Horn",
+                   [source = Ref<AudioSource>(horn), sounds] {
+                       if (AudioSource* s = source.get()) s->PlayOneShot(sounds->Get(GameSound::Horn));
+                   });
+
+    Image& panel = ui::MakePanel("Languages", canvas, {{0.0f, 1.0f}, {30.0f, -30.0f}, {700.0f, 660.0f}, {0.0f, 1.0f}});
+    const float line = 44.0f;
+    int row = 0;
+    for (const char* greeting : kGreetings) {
+        ui::MakeLabel("Greeting" + std::to_string(row), panel.gameObject(),
+                      {{0.0f, 1.0f}, {24.0f, -18.0f - line * static_cast<float>(row)}, {650.0f, line}, {0.0f, 1.0f}},
+                      greeting, 30, TextAnchor::MiddleLeft);
+        ++row;
+    }
+    ui::MakeLabel("Keys", panel.gameObject(), {{0.0f, 0.0f}, {24.0f, 12.0f}, {650.0f, 64.0f}, {0.0f, 0.0f}},
+                  "Arrows or WASD drive, Space handbrake, C camera, H hide, F9 screenshot, F11 full screen", 24,
+                  TextAnchor::MiddleLeft, ui::kYellow);
+    canvas.AddComponent<ToggleObjectEnable>()._go = panel.gameObject();
+}
+
+void BuildDemo() {
+    auto kit = std::make_shared<art::ArtKit>();
+    auto sounds = std::make_shared<SoundLibrary>();
+    GameObject& sun = GameObject::Create("Sun");
+    sun.transform().setRotation(math::Euler(50.0f, -30.0f, 0.0f));
+    art::ApplySky(art::SkyKind::Clear, RenderSettings::Current(), &sun.AddComponent<Light>());
+
+    BuildGround(*kit);
+    DrivableCar taxi = SpawnGarageCar(*kit, Prefs::GetIndex(PrefKeys::Car, art::kGarageCarCount), {0.0f, 0.05f, 5.0f});
+    taxi.controller->SelectBehaviourPreset(3);
+    taxi.controller->StartEngine();
+    taxi.controller->SetCanControl(true);
+    VehiclePackage::Current().settings().controllerType = ControllerType::Keyboard;
+    UsePlayerControls();
+
+    GameObject& eye = GameObject::Create("MainCamera");
+    eye.AddComponent<Camera>();
+    eye.AddComponent<AudioListener>();
+    auto& camera = eye.AddComponent<VehicleCamera>();
+    camera.target = taxi.root();
+    camera.onViewChanged = [](int view) { Prefs::SetInt(PrefKeys::SetCamera, view); };
+
+    BuildHud(*taxi.controller, camera, sounds);
+}
+
+}  // namespace
+
+void RegisterDemoScene(SceneSystem& scenes) { scenes.Register({kDemoScene, -1, {BuildDemo}}); }
+
+}  // namespace cabbie

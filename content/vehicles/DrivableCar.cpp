@@ -1,0 +1,48 @@
+#include "content/vehicles/DrivableCar.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "packages/vehicle/VehicleController.h"
+
+namespace cabbie {
+
+GameObject& DrivableCar::root() const { return controller->gameObject(); }
+
+CarSpec GarageCarSpec(int car) {
+    car = std::clamp(car, 0, art::kGarageCarCount - 1);
+    const art::CarShape& shape = art::GarageCarShape(car);
+    CarSpec spec;
+    spec.name = shape.name;
+    spec.mass = 1250.0f + 60.0f * static_cast<float>(car);
+    spec.bodySize = {shape.width, shape.bodyHeight + shape.cabinHeight * 0.6f, shape.length};
+    spec.bodyClearance = shape.clearance;
+    spec.wheelBase = shape.wheelBase;
+    spec.track = shape.width - shape.wheelWidth;
+    spec.wheelRadius = shape.wheelRadius;
+    return spec;
+}
+
+DrivableCar SpawnGarageCar(const art::ArtKit& kit, int car, Vector3 position, Quaternion rotation) {
+    car = std::clamp(car, 0, art::kGarageCarCount - 1);
+    DrivableCar out;
+    out.controller = &BuildCar(GarageCarSpec(car), position, rotation);
+    VehicleController& c = *out.controller;
+    c.maxspeed = 140.0f + 8.0f * static_cast<float>(car);
+    c.maxEngineTorque = 450.0f + 45.0f * static_cast<float>(car);
+
+    GameObject& body = c.gameObject();
+    out.rig = art::BuildCar(body, kit, art::GarageCarShape(car), kit.taxiPaint);
+    // The model's wheels ride on the physics wheels, which the controller turns and steers.
+    const char* corners[] = {"FL", "FR", "RL", "RR"};
+    for (std::size_t i = 0; i < out.rig.wheels.size(); ++i) {
+        GameObject* wheel = out.rig.wheels[i];
+        Transform* physicsWheel = body.transform().Find(std::string("Wheels/") + corners[i]);
+        if (!wheel || !physicsWheel) continue;
+        wheel->transform().SetParent(physicsWheel, false);
+        wheel->transform().setLocalPosition(Vector3(0.0f));
+    }
+    return out;
+}
+
+}  // namespace cabbie

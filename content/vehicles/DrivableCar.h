@@ -1,0 +1,24 @@
+#pragma once
+// The garage's cars as the player drives them: the car package's physics (body, wheels,
+// controller) dressed in the generated model of that car, its wheels turning with the
+// physics wheels. Later cars are faster and heavier.
+#include "content/art/ArtKit.h"
+#include "content/art/CarModels.h"
+#include "packages/vehicle/CarBuilder.h"
+
+namespace cabbie {
+
+class VehicleController;
+
+struct DrivableCar {
+    VehicleController* controller = nullptr;
+    art::CarRig rig;
+    GameObject& root() const;
+};
+
+// Measures and handling of garage car `car` (0-9; out-of-range values are clamped).
+CarSpec GarageCarSpec(int car);
+
+DrivableCar SpawnGarageCar(const art::ArtKit& kit, int car, Vector3 position, Quaternion rotation = math::Identity());
+
+}  // namespace cabbie
