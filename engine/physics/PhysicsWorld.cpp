@@ -39,6 +39,8 @@ PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Internals>()) {
     bt_->filter.masks = &layerMasks_;
     world_->getPairCache()->setOverlapFilterCallback(&bt_->filter);
     world_->setGravity(bt::To(gravity_));
+    // Static colliders are re-bounded when they move (SyncBeforeStep), not every step.
+    world_->setForceUpdateAllAabbs(false);
     // Same inputs, same results: no random solver order.
     world_->getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
 }
@@ -406,6 +408,10 @@ void PhysicsWorld::SyncBeforeStep(float dt) {
         };
         body.setDamping(damping(rb->drag_), damping(rb->angularDrag_));
     }
+    // Static and trigger colliders: thousands of them stand still, so each is first checked
+    // against its own local pose and its parent's frame (shared by its siblings, computed once).
+    const Transform* cachedParent = nullptr;
+    Matrix4 cachedParentMatrix(1.0f);
     for (Collider* c : standalone_) {
         btCollisionObject& object = *c->standalone_;
         if (c->proxy_->layer != c->gameObject().layer()) {
@@ -413,6 +419,19 @@ void PhysicsWorld::SyncBeforeStep(float dt) {
             RefilterObject(object);
         }
         const Transform& t = c->transform();
+        const Transform* parent = t.parent();
+        if (parent && parent != cachedParent) {
+            cachedParent = parent;
+            cachedParentMatrix = parent->localToWorldMatrix();
+        }
+        const Matrix4 parentMatrix = parent ? cachedParentMatrix : Matrix4(1.0f);
+        if (parent == c->syncedParent_ && t.localPosition() == c->syncedLocalPosition_ &&
+            t.localRotation() == c->syncedLocalRotation_ && parentMatrix == c->syncedParentMatrix_)
+            continue;
+        c->syncedParent_ = parent;
+        c->syncedLocalPosition_ = t.localPosition();
+        c->syncedLocalRotation_ = t.localRotation();
+        c->syncedParentMatrix_ = parentMatrix;
         const Vector3 p = t.position();
         const Quaternion q = t.rotation();
         if (SamePose(p, q, c->syncedPosition_, c->syncedRotation_)) continue;
