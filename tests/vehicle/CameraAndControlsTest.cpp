@@ -22,11 +22,14 @@ TEST_F(CameraTest, CameraButtonCyclesTheViewsAndReportsEachCounter) {
     cam.onViewChanged = [&](int counter) { reported.push_back(counter); };
     for (int i = 0; i < 5; ++i) cam.ChangeCamera();
     EXPECT_EQ(reported, (std::vector<int>{1, 2, 3, 0, 1}));
+    EXPECT_EQ(cam.viewCounter(), 1);
+    // A swing or a restore by game code sets the view without touching the stored choice.
+    cam.SetView(VehicleCamera::View::Chase);
     cam.SetView(VehicleCamera::View::FirstPerson);
     EXPECT_EQ(cam.viewCounter(), 2);
-    cam.SetView(VehicleCamera::View::FirstPerson);  // no change, nothing reported
-    EXPECT_EQ(reported.back(), 2);
-    EXPECT_EQ(reported.size(), 6u);
+    EXPECT_EQ(reported.size(), 5u);
+    cam.ChangeCamera();
+    EXPECT_EQ(reported.back(), 3);
 }
 
 TEST_F(CameraTest, ChaseViewSitsBehindAtItsDistanceAndHeight) {
