@@ -46,8 +46,8 @@ PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Internals>()) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    // Components outlive nothing here: the engine tears the scene down before its modules,
-    // but a body left behind must not keep pointers into this world.
+    // The engine tears the scene down before its modules, so these lists are normally empty;
+    // whatever is left must not stay inside a world that is going away.
     for (Rigidbody* rb : bodies_)
         if (rb->body_->isInWorld()) world_->removeRigidBody(rb->body_.get());
     for (Collider* c : standalone_)
