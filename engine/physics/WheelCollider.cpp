@@ -65,16 +65,23 @@ void WheelCollider::SpinFree(float dt) {
 void WheelCollider::Simulate(float dt) {
     Rigidbody* rb = body_;
     const Transform& t = transform();
-    // The wheel rides on the simulated body, not on its Transform (which may be drawn a step
-    // behind): take the wheel's place on the body and put it on the body's simulated pose.
+    // The wheel rides on the simulated body, not on its Transform (which may be drawn between
+    // steps): its place on the body comes from local poses alone, so how frames are paced
+    // never changes the simulation.
     Quaternion wheelRotation = t.rotation();
     Vector3 anchor = t.position() + t.rotation() * center;
     if (rb) {
-        const Transform& bodyTransform = rb->transform();
-        const Quaternion toBody = glm::inverse(bodyTransform.rotation());
-        const Vector3 onBody = toBody * (anchor - bodyTransform.position());
-        wheelRotation = rb->rotation() * (toBody * t.rotation());
-        anchor = rb->position() + rb->rotation() * onBody;
+        const Transform* bodyTransform = &rb->transform();
+        const bool onBodyItself = &t == bodyTransform;
+        Vector3 onBody = onBodyItself ? center : t.localPosition() + t.localRotation() * center;
+        Quaternion turnOnBody = onBodyItself ? math::Identity() : t.localRotation();
+        for (const Transform* x = onBodyItself ? nullptr : t.parent(); x && x != bodyTransform;
+             x = x->parent()) {
+            onBody = x->localPosition() + x->localRotation() * (x->localScale() * onBody);
+            turnOnBody = x->localRotation() * turnOnBody;
+        }
+        wheelRotation = rb->rotation() * turnOnBody;
+        anchor = rb->position() + rb->rotation() * (bodyTransform->lossyScale() * onBody);
     }
     const Vector3 up = wheelRotation * math::kUp;
     const float rayLength = suspensionDistance + radius;
