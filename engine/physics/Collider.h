@@ -33,6 +33,8 @@ public:
     Rigidbody* attachedRigidbody() const;
     // Approximate volume (m³), used to place the body's automatic centre of mass.
     virtual float Volume(Vector3 scale) const = 0;
+    // Offset of the shape from the object's origin, in the object's local axes (unscaled).
+    Vector3 shapeOffset() const { return ShapeCentre(); }
 
 protected:
     void OnEnable() override;

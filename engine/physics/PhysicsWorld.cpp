@@ -31,6 +31,15 @@ bool SamePose(Vector3 p0, Quaternion q0, Vector3 p1, Quaternion q1, float metres
            glm::all(glm::lessThan(opposite, glm::vec4(kEps)));
 }
 
+// A collider's shape centre and axes in its body's frame (unscaled axes, metres).
+void ColliderOnBody(const Collider& c, const Rigidbody& rb, Vector3& position,
+                    Quaternion& rotation) {
+    const Transform& ct = c.transform();
+    PoseOnBody(ct, rb.transform(), position, rotation);
+    position = rb.transform().lossyScale() * position +
+               rotation * (c.shapeOffset() * ct.lossyScale());
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Internals>()) {
@@ -261,7 +270,6 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     const Transform& t = rb.transform();
     const Vector3 bodyPosition = t.position();
     const Quaternion bodyRotation = t.rotation();
-    const Quaternion toLocal = glm::inverse(bodyRotation);
     struct Child {
         Vector3 position;
         Quaternion rotation;
@@ -272,11 +280,10 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     Vector3 weighted(0.0f);
     float totalVolume = 0.0f;
     for (Collider* c : rb.colliders_) {
-        const Transform& ct = c->transform();
-        const Quaternion rotation = toLocal * ct.rotation();
-        const Vector3 centre = ct.rotation() * (c->ShapeCentre() * ct.lossyScale());
-        const Vector3 position = toLocal * (ct.position() + centre - bodyPosition);
-        const float volume = std::max(1e-6f, c->Volume(AbsScale(ct)));
+        Vector3 position;
+        Quaternion rotation;
+        ColliderOnBody(*c, rb, position, rotation);
+        const float volume = std::max(1e-6f, c->Volume(AbsScale(c->transform())));
         children.push_back({position, rotation, volume});
         weighted += position * volume;
         totalVolume += volume;
@@ -377,7 +384,7 @@ void PhysicsWorld::SyncBeforeStep(float dt) {
         const Transform& t = rb->transform();
         const Vector3 p = t.position();
         const Quaternion q = t.rotation();
-        FollowMovedChildren(*rb, p, q);
+        FollowMovedChildren(*rb);
         if (rb->isKinematic_) {
             // Bullet derives a kinematic body's velocity from last step's pose to this one: a
             // sweep (MovePosition) keeps that, a jump (a Transform write) has none.
@@ -443,22 +450,18 @@ void PhysicsWorld::SyncBeforeStep(float dt) {
     }
 }
 
-void PhysicsWorld::FollowMovedChildren(Rigidbody& rb, Vector3 bodyPosition,
-                                       Quaternion bodyRotation) {
+void PhysicsWorld::FollowMovedChildren(Rigidbody& rb) {
     // A collider on a child object that game code moved (a door, a lifted part) moves within
     // the compound; the centre of mass stays where it was.
     if (rb.colliders_.size() == 1 && &rb.colliders_.front()->gameObject() == &rb.gameObject())
         return;
-    const Quaternion toLocal = glm::inverse(bodyRotation);
     bool moved = false;
     for (std::size_t i = 0; i < rb.colliders_.size(); ++i) {
         Collider& c = *rb.colliders_[i];
-        const Transform& ct = c.transform();
-        const Vector3 centre = ct.rotation() * (c.ShapeCentre() * ct.lossyScale());
-        const Vector3 position = toLocal * (ct.position() + centre - bodyPosition);
-        const Quaternion rotation = toLocal * ct.rotation();
-        // Looser than a teleport test: far from the origin these sums carry float noise.
-        if (SamePose(position, rotation, c.onBodyPosition_, c.onBodyRotation_, 1e-3f)) continue;
+        Vector3 position;
+        Quaternion rotation;
+        ColliderOnBody(c, rb, position, rotation);
+        if (SamePose(position, rotation, c.onBodyPosition_, c.onBodyRotation_)) continue;
         c.onBodyPosition_ = position;
         c.onBodyRotation_ = rotation;
         rb.compound_->updateChildTransform(static_cast<int>(i),

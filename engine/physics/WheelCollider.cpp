@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsInternals.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -71,17 +72,12 @@ void WheelCollider::Simulate(float dt) {
     Quaternion wheelRotation = t.rotation();
     Vector3 anchor = t.position() + t.rotation() * center;
     if (rb) {
-        const Transform* bodyTransform = &rb->transform();
-        const bool onBodyItself = &t == bodyTransform;
-        Vector3 onBody = onBodyItself ? center : t.localPosition() + t.localRotation() * center;
-        Quaternion turnOnBody = onBodyItself ? math::Identity() : t.localRotation();
-        for (const Transform* x = onBodyItself ? nullptr : t.parent(); x && x != bodyTransform;
-             x = x->parent()) {
-            onBody = x->localPosition() + x->localRotation() * (x->localScale() * onBody);
-            turnOnBody = x->localRotation() * turnOnBody;
-        }
+        Vector3 onBody;
+        Quaternion turnOnBody;
+        physics_detail::PoseOnBody(t, rb->transform(), onBody, turnOnBody);
         wheelRotation = rb->rotation() * turnOnBody;
-        anchor = rb->position() + rb->rotation() * (bodyTransform->lossyScale() * onBody);
+        anchor = rb->position() + rb->rotation() * (rb->transform().lossyScale() * onBody) +
+                 wheelRotation * center;
     }
     const Vector3 up = wheelRotation * math::kUp;
     const float rayLength = suspensionDistance + radius;

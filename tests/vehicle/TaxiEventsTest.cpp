@@ -75,7 +75,7 @@ TEST_F(TaxiEventsTest, StopVolumeFiresOnceWhenTheTaxiIsSnappedAndHeldThere) {
 }
 
 // Final simulated pose of a scripted drive over the ramp and kerb, as a hash of its bits,
-// after 600 fixed steps taken in frames of `frame` seconds.
+// after 600 fixed steps taken in frames of `frame` seconds (at most 0.02).
 std::uint64_t DriveAndHash(float steerLate, double frame = 0.02) {
     TestWorld world;
     testground::BuildTestGround();
@@ -89,7 +89,12 @@ std::uint64_t DriveAndHash(float steerLate, double frame = 0.02) {
     car.StartEngine();
     car.SetInputSource(&script);
     PhysicsWorld& physics = PhysicsWorld::Current();
-    while (physics.stepCount() < 600) world.Frame(frame);
+    while (physics.stepCount() < 600) {
+        world.Frame(frame);  // never more than one step per frame here
+        // Held still for a moment mid-drive, as at a stop (the body is rebuilt twice).
+        if (physics.stepCount() == 300) car.rigidbody()->setIsKinematic(true);
+        if (physics.stepCount() == 320) car.rigidbody()->setIsKinematic(false);
+    }
     const Vector3 p = car.rigidbody()->position();
     const Quaternion q = car.rigidbody()->rotation();
     const float values[7] = {p.x, p.y, p.z, q.w, q.x, q.y, q.z};
