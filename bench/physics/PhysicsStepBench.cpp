@@ -35,7 +35,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     for (int i = 0; i < cars; ++i) {
         const float x = -city.size * 0.5f + city.blockPitch * static_cast<float>(i % streets + 1);
         const float z = -city.size * 0.5f + 40.0f + 30.0f * static_cast<float>(i / streets);
-        VehicleController& car = BuildCar(CarSpec{}, {x, 0.0f, z});
+        VehicleController& car = BuildCar(CarMeasures{}, {x, 0.0f, z});
         car.SelectBehaviourPreset(3);
         car.maxspeed = 60.0f;
         car.StartEngine();
@@ -76,7 +76,7 @@ void BM_StepWithStaticProps(benchmark::State& state) {
     cruise.Hold({0.6f, 0.0f, 0.0f, 0.0f});
     for (int i = 0; i < 20; ++i) {
         const float x = -city.size * 0.5f + city.blockPitch * static_cast<float>(i % 9 + 1);
-        VehicleController& car = BuildCar(CarSpec{}, {x, 0.0f, -460.0f + 30.0f * static_cast<float>(i / 9)});
+        VehicleController& car = BuildCar(CarMeasures{}, {x, 0.0f, -460.0f + 30.0f * static_cast<float>(i / 9)});
         car.SelectBehaviourPreset(3);
         car.maxspeed = 60.0f;
         car.StartEngine();

@@ -79,7 +79,7 @@ TEST_F(VehicleTest, CamberLeansTheVisualWheelsInwards) {
         // The top of a left wheel leans to +x (inwards), of a right wheel to -x.
         const float expected = (w.front ? 3.0f : 6.0f) * (w.left ? 1.0f : -1.0f);
         EXPECT_NEAR(lean, expected, 0.5f) << w.visual->name();
-        EXPECT_NEAR(w.visual->transform().position().y, CarSpec{}.wheelRadius, 0.01f);
+        EXPECT_NEAR(w.visual->transform().position().y, CarMeasures{}.wheelRadius, 0.01f);
     }
 }
 

@@ -84,7 +84,7 @@ std::uint64_t DriveAndHash(float steerLate, double frame = 0.02) {
                                  {4.5f, {1.0f, 0.0f, -0.2f, 0.0f}},
                                  {7.0f, {0.4f, 0.0f, steerLate, 0.0f}},
                                  {9.0f, {0.0f, 1.0f, 0.0f, 0.5f}}});
-    VehicleController& car = BuildCar(CarSpec{}, {30.0f, 0.0f, 20.0f});
+    VehicleController& car = BuildCar(CarMeasures{}, {30.0f, 0.0f, 20.0f});
     car.SelectBehaviourPreset(3);
     car.StartEngine();
     car.SetInputSource(&script);
