@@ -33,6 +33,8 @@ public:
     Rigidbody* attachedRigidbody() const;
     // Approximate volume (m³), used to place the body's automatic centre of mass.
     virtual float Volume(Vector3 scale) const = 0;
+    // Offset of the shape from the object's origin, in the object's local axes (unscaled).
+    Vector3 shapeOffset() const { return ShapeCentre(); }
 
 protected:
     void OnEnable() override;
@@ -59,6 +61,12 @@ private:
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> standalone_;  // static or trigger object
     std::unique_ptr<PhysicsProxy> proxy_;
+    // The local pose and parent frame last synced: unchanged, the world pose is unchanged,
+    // found without walking the hierarchy.
+    const Transform* syncedParent_ = nullptr;
+    Vector3 syncedLocalPosition_{0.0f};
+    Quaternion syncedLocalRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    Matrix4 syncedParentMatrix_{1.0f};
     Vector3 syncedPosition_{0.0f};
     // Where the collider sits on its body (object space of the body, before the centre of
     // mass is taken off), to notice a child collider that moved.

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "engine/core/Transform.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -17,6 +18,19 @@ constexpr float kContactSlop = 0.005f;  // m: solids this close count as touchin
 
 inline PhysicsProxy* ProxyOf(const btCollisionObject* o) {
     return o ? static_cast<PhysicsProxy*>(o->getUserPointer()) : nullptr;
+}
+
+// Where `t` sits on its ancestor `body` (position in the body's local units, before the body's
+// own scale), from local poses alone: world poses may be drawn between steps, and the
+// simulation must not depend on how frames are paced.
+inline void PoseOnBody(const Transform& t, const Transform& body, Vector3& position,
+                       Quaternion& rotation) {
+    position = Vector3(0.0f);
+    rotation = Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
+    for (const Transform* x = &t; x && x != &body; x = x->parent()) {
+        position = x->localPosition() + x->localRotation() * (x->localScale() * position);
+        rotation = x->localRotation() * rotation;
+    }
 }
 
 // The collider behind a collision object; `childIndex` picks the part of a body's compound.

@@ -31,6 +31,15 @@ bool SamePose(Vector3 p0, Quaternion q0, Vector3 p1, Quaternion q1, float metres
            glm::all(glm::lessThan(opposite, glm::vec4(kEps)));
 }
 
+// A collider's shape centre and axes in its body's frame (unscaled axes, metres).
+void ColliderOnBody(const Collider& c, const Rigidbody& rb, Vector3& position,
+                    Quaternion& rotation) {
+    const Transform& ct = c.transform();
+    PoseOnBody(ct, rb.transform(), position, rotation);
+    position = rb.transform().lossyScale() * position +
+               rotation * (c.shapeOffset() * ct.lossyScale());
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Internals>()) {
@@ -39,13 +48,15 @@ PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Internals>()) {
     bt_->filter.masks = &layerMasks_;
     world_->getPairCache()->setOverlapFilterCallback(&bt_->filter);
     world_->setGravity(bt::To(gravity_));
+    // Static colliders are re-bounded when they move (SyncBeforeStep), not every step.
+    world_->setForceUpdateAllAabbs(false);
     // Same inputs, same results: no random solver order.
     world_->getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    // Components outlive nothing here: the engine tears the scene down before its modules,
-    // but a body left behind must not keep pointers into this world.
+    // The engine tears the scene down before its modules, so these lists are normally empty;
+    // whatever is left must not stay inside a world that is going away.
     for (Rigidbody* rb : bodies_)
         if (rb->body_->isInWorld()) world_->removeRigidBody(rb->body_.get());
     for (Collider* c : standalone_)
@@ -259,7 +270,6 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     const Transform& t = rb.transform();
     const Vector3 bodyPosition = t.position();
     const Quaternion bodyRotation = t.rotation();
-    const Quaternion toLocal = glm::inverse(bodyRotation);
     struct Child {
         Vector3 position;
         Quaternion rotation;
@@ -270,11 +280,10 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     Vector3 weighted(0.0f);
     float totalVolume = 0.0f;
     for (Collider* c : rb.colliders_) {
-        const Transform& ct = c->transform();
-        const Quaternion rotation = toLocal * ct.rotation();
-        const Vector3 centre = ct.rotation() * (c->ShapeCentre() * ct.lossyScale());
-        const Vector3 position = toLocal * (ct.position() + centre - bodyPosition);
-        const float volume = std::max(1e-6f, c->Volume(AbsScale(ct)));
+        Vector3 position;
+        Quaternion rotation;
+        ColliderOnBody(*c, rb, position, rotation);
+        const float volume = std::max(1e-6f, c->Volume(AbsScale(c->transform())));
         children.push_back({position, rotation, volume});
         weighted += position * volume;
         totalVolume += volume;
@@ -375,7 +384,7 @@ void PhysicsWorld::SyncBeforeStep(float dt) {
         const Transform& t = rb->transform();
         const Vector3 p = t.position();
         const Quaternion q = t.rotation();
-        FollowMovedChildren(*rb, p, q);
+        FollowMovedChildren(*rb);
         if (rb->isKinematic_) {
             // Bullet derives a kinematic body's velocity from last step's pose to this one: a
             // sweep (MovePosition) keeps that, a jump (a Transform write) has none.
@@ -406,6 +415,10 @@ void PhysicsWorld::SyncBeforeStep(float dt) {
         };
         body.setDamping(damping(rb->drag_), damping(rb->angularDrag_));
     }
+    // Static and trigger colliders: thousands of them stand still, so each is first checked
+    // against its own local pose and its parent's frame (shared by its siblings, computed once).
+    const Transform* cachedParent = nullptr;
+    Matrix4 cachedParentMatrix(1.0f);
     for (Collider* c : standalone_) {
         btCollisionObject& object = *c->standalone_;
         if (c->proxy_->layer != c->gameObject().layer()) {
@@ -413,6 +426,19 @@ void PhysicsWorld::SyncBeforeStep(float dt) {
             RefilterObject(object);
         }
         const Transform& t = c->transform();
+        const Transform* parent = t.parent();
+        if (parent && parent != cachedParent) {
+            cachedParent = parent;
+            cachedParentMatrix = parent->localToWorldMatrix();
+        }
+        const Matrix4 parentMatrix = parent ? cachedParentMatrix : Matrix4(1.0f);
+        if (parent == c->syncedParent_ && t.localPosition() == c->syncedLocalPosition_ &&
+            t.localRotation() == c->syncedLocalRotation_ && parentMatrix == c->syncedParentMatrix_)
+            continue;
+        c->syncedParent_ = parent;
+        c->syncedLocalPosition_ = t.localPosition();
+        c->syncedLocalRotation_ = t.localRotation();
+        c->syncedParentMatrix_ = parentMatrix;
         const Vector3 p = t.position();
         const Quaternion q = t.rotation();
         if (SamePose(p, q, c->syncedPosition_, c->syncedRotation_)) continue;
@@ -424,22 +450,18 @@ void PhysicsWorld::SyncBeforeStep(float dt) {
     }
 }
 
-void PhysicsWorld::FollowMovedChildren(Rigidbody& rb, Vector3 bodyPosition,
-                                       Quaternion bodyRotation) {
+void PhysicsWorld::FollowMovedChildren(Rigidbody& rb) {
     // A collider on a child object that game code moved (a door, a lifted part) moves within
     // the compound; the centre of mass stays where it was.
     if (rb.colliders_.size() == 1 && &rb.colliders_.front()->gameObject() == &rb.gameObject())
         return;
-    const Quaternion toLocal = glm::inverse(bodyRotation);
     bool moved = false;
     for (std::size_t i = 0; i < rb.colliders_.size(); ++i) {
         Collider& c = *rb.colliders_[i];
-        const Transform& ct = c.transform();
-        const Vector3 centre = ct.rotation() * (c.ShapeCentre() * ct.lossyScale());
-        const Vector3 position = toLocal * (ct.position() + centre - bodyPosition);
-        const Quaternion rotation = toLocal * ct.rotation();
-        // Looser than a teleport test: far from the origin these sums carry float noise.
-        if (SamePose(position, rotation, c.onBodyPosition_, c.onBodyRotation_, 1e-3f)) continue;
+        Vector3 position;
+        Quaternion rotation;
+        ColliderOnBody(c, rb, position, rotation);
+        if (SamePose(position, rotation, c.onBodyPosition_, c.onBodyRotation_)) continue;
         c.onBodyPosition_ = position;
         c.onBodyRotation_ = rotation;
         rb.compound_->updateChildTransform(static_cast<int>(i),

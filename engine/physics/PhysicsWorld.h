@@ -91,7 +91,7 @@ private:
     void MakeStandalone(Collider& c);
     Rigidbody* FindBodyFor(const Collider& c) const;
     void UndoStaticImpacts(Rigidbody& rb);
-    void FollowMovedChildren(Rigidbody& rb, Vector3 bodyPosition, Quaternion bodyRotation);
+    void FollowMovedChildren(Rigidbody& rb);
 
     std::unique_ptr<Internals> bt_;
     btDiscreteDynamicsWorld* world_ = nullptr;

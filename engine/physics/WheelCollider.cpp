@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsInternals.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -65,16 +66,18 @@ void WheelCollider::SpinFree(float dt) {
 void WheelCollider::Simulate(float dt) {
     Rigidbody* rb = body_;
     const Transform& t = transform();
-    // The wheel rides on the simulated body, not on its Transform (which may be drawn a step
-    // behind): take the wheel's place on the body and put it on the body's simulated pose.
+    // The wheel rides on the simulated body, not on its Transform (which may be drawn between
+    // steps): its place on the body comes from local poses alone, so how frames are paced
+    // never changes the simulation.
     Quaternion wheelRotation = t.rotation();
     Vector3 anchor = t.position() + t.rotation() * center;
     if (rb) {
-        const Transform& bodyTransform = rb->transform();
-        const Quaternion toBody = glm::inverse(bodyTransform.rotation());
-        const Vector3 onBody = toBody * (anchor - bodyTransform.position());
-        wheelRotation = rb->rotation() * (toBody * t.rotation());
-        anchor = rb->position() + rb->rotation() * onBody;
+        Vector3 onBody;
+        Quaternion turnOnBody;
+        physics_detail::PoseOnBody(t, rb->transform(), onBody, turnOnBody);
+        wheelRotation = rb->rotation() * turnOnBody;
+        anchor = rb->position() + rb->rotation() * (rb->transform().lossyScale() * onBody) +
+                 wheelRotation * center;
     }
     const Vector3 up = wheelRotation * math::kUp;
     const float rayLength = suspensionDistance + radius;
@@ -118,25 +121,44 @@ void WheelCollider::Simulate(float dt) {
         Vector3 groundVelocity(0.0f);
         if (ray.rigidbody && ray.rigidbody != rb)
             groundVelocity = ray.rigidbody->GetPointVelocity(ray.point);
-        const Vector3 velocity = rb->GetPointVelocity(push) - groundVelocity;
+        // Gravity acts within this same step: counting it in keeps a car parked on a slope
+        // from creeping a step's worth of speed every step.
+        const Vector3 velocity = rb->GetPointVelocity(push) - groundVelocity +
+                                 (rb->useGravity() ? world.gravity() * dt : Vector3(0.0f));
         const float along = glm::dot(velocity, forward);
         const float across = glm::dot(velocity, side);
         // Several wheels share the body: each cancels its part of the slip.
         const float share = 1.0f / static_cast<float>(std::max(1, rb->wheelCount()));
 
-        // Along the tyre: the tread and the body are pulled toward the same speed, no further
-        // than grip allows and no further than stops the slip within this step.
         angularVelocity_ += motorTorque * dt / inertia;
-        const float slip = angularVelocity_ * radius - along;
         const float massAlong = rb->EffectiveMassAt(push, forward) * share;
+        const float brakeStop = brakeTorque * dt / inertia;  // rad/s the brake can take away
+        float slip = 0.0f;
         float longitudinal = 0.0f;
-        if (massAlong > 0.0f) {
-            const float needed = slip / (dt * (radius * radius / inertia + 1.0f / massAlong));
-            longitudinal = TyreForce(needed, slip, forwardFriction, load);
+        if (brakeTorque > 0.0f && std::abs(angularVelocity_) <= brakeStop) {
+            // The brake stops the wheel and holds it with what torque it has left: the tyre
+            // then acts against the body alone, as a locked wheel does.
+            const float spare = brakeTorque - std::abs(angularVelocity_) * inertia / dt;
+            angularVelocity_ = 0.0f;
+            slip = -along;
+            if (massAlong > 0.0f)
+                longitudinal = TyreForce(slip * massAlong / dt, slip, forwardFriction, load);
+            const float excess = std::abs(longitudinal * radius) - spare;
+            if (excess > 0.0f)  // more than the brake can hold: the road turns the wheel
+                angularVelocity_ -= std::copysign(excess, longitudinal) * dt / inertia;
+        } else {
+            // Along the tyre: the tread and the body are pulled toward the same speed, no
+            // further than grip allows and no further than stops the slip within this step.
+            angularVelocity_ = math::MoveTowards(angularVelocity_, 0.0f, brakeStop);
+            slip = angularVelocity_ * radius - along;
+            if (massAlong > 0.0f) {
+                const float needed = slip / (dt * (radius * radius / inertia + 1.0f / massAlong));
+                longitudinal = TyreForce(needed, slip, forwardFriction, load);
+            }
+            angularVelocity_ -= longitudinal * radius * dt / inertia;
         }
-        angularVelocity_ -= longitudinal * radius * dt / inertia;
-        angularVelocity_ = math::MoveTowards(angularVelocity_, 0.0f,
-                                             (brakeTorque + wheelDampingRate) * dt / inertia);
+        angularVelocity_ =
+            math::MoveTowards(angularVelocity_, 0.0f, wheelDampingRate * dt / inertia);
 
         // Across the tyre: the same rule, against the body alone.
         const float massAcross = rb->EffectiveMassAt(push, side) * share;

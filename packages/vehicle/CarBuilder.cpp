@@ -8,19 +8,19 @@
 
 namespace cabbie {
 
-VehicleController& BuildCar(const CarSpec& spec, Vector3 position, Quaternion rotation) {
+VehicleController& BuildCar(const CarMeasures& measures, Vector3 position, Quaternion rotation) {
     Engine::BuildScope scope(Engine::Current());
-    GameObject& car = GameObject::Create(spec.name);
-    car.setLayer(spec.layer);
+    GameObject& car = GameObject::Create(measures.name);
+    car.setLayer(measures.layer);
     car.transform().SetPositionAndRotation(position, rotation);
 
     GameObject& body = GameObject::Create("Body", &car.transform());
-    body.setLayer(spec.layer);
-    body.transform().setLocalPosition({0.0f, spec.bodyClearance + spec.bodySize.y * 0.5f, 0.0f});
-    body.AddComponent<BoxCollider>(spec.bodySize);
+    body.setLayer(measures.layer);
+    body.transform().setLocalPosition({0.0f, measures.bodyClearance + measures.bodySize.y * 0.5f, 0.0f});
+    body.AddComponent<BoxCollider>(measures.bodySize);
 
     auto& rb = car.AddComponent<Rigidbody>();
-    rb.setMass(spec.mass);
+    rb.setMass(measures.mass);
     rb.setInterpolate(true);
     auto& controller = car.AddComponent<VehicleController>();
 
@@ -28,26 +28,26 @@ VehicleController& BuildCar(const CarSpec& spec, Vector3 position, Quaternion ro
     GameObject& visuals = GameObject::Create("Wheels", &car.transform());
     // The top of the suspension sits so that at rest (half the travel used) the wheel
     // touches the ground.
-    const float anchorHeight = spec.wheelRadius + spec.suspensionDistance * 0.5f;
+    const float anchorHeight = measures.wheelRadius + measures.suspensionDistance * 0.5f;
     struct Corner {
         const char* name;
         bool front, left;
     };
     for (const Corner c : {Corner{"FL", true, true}, Corner{"FR", true, false},
                            Corner{"RL", false, true}, Corner{"RR", false, false}}) {
-        const Vector3 local{(c.left ? -0.5f : 0.5f) * spec.track, anchorHeight,
-                            (c.front ? 0.5f : -0.5f) * spec.wheelBase};
+        const Vector3 local{(c.left ? -0.5f : 0.5f) * measures.track, anchorHeight,
+                            (c.front ? 0.5f : -0.5f) * measures.wheelBase};
         GameObject& wc = GameObject::Create(std::string(c.name) + "WheelCollider",
                                             &colliders.transform());
-        wc.setLayer(spec.layer);
+        wc.setLayer(measures.layer);
         wc.transform().setLocalPosition(local);
         auto& wheel = wc.AddComponent<WheelCollider>();
-        wheel.radius = spec.wheelRadius;
-        wheel.mass = spec.wheelMass;
-        wheel.suspensionDistance = spec.suspensionDistance;
-        wheel.suspensionSpring = {spec.spring, spec.damper, 0.5f};
+        wheel.radius = measures.wheelRadius;
+        wheel.mass = measures.wheelMass;
+        wheel.suspensionDistance = measures.suspensionDistance;
+        wheel.suspensionSpring = {measures.spring, measures.damper, 0.5f};
         GameObject& visual = GameObject::Create(c.name, &visuals.transform());
-        visual.transform().setLocalPosition(local - Vector3(0.0f, spec.suspensionDistance * 0.5f, 0.0f));
+        visual.transform().setLocalPosition(local - Vector3(0.0f, measures.suspensionDistance * 0.5f, 0.0f));
         controller.AddWheel(wheel, &visual, c.front, c.left);
     }
     return controller;

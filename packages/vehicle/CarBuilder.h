@@ -10,7 +10,7 @@ namespace cabbie {
 
 class VehicleController;
 
-struct CarSpec {
+struct CarMeasures {
     std::string name = "Car";
     float mass = 1350.0f;                 // kg
     Vector3 bodySize{1.8f, 1.1f, 4.4f};   // m
@@ -26,7 +26,7 @@ struct CarSpec {
 };
 
 // The car's origin is on the ground between the wheels when it rests on flat road.
-VehicleController& BuildCar(const CarSpec& spec, Vector3 position,
+VehicleController& BuildCar(const CarMeasures& car_, Vector3 position,
                             Quaternion rotation = math::Identity());
 
 }  // namespace cabbie

@@ -26,11 +26,11 @@ void VehicleCamera::SetView(View v) {
     if (v == view_) return;
     view_ = v;
     chaseSettled_ = false;
-    if (onViewChanged) onViewChanged(viewCounter());
 }
 
 void VehicleCamera::ChangeCamera() {
     SetView(static_cast<View>((viewCounter() + 1) % kViewCount));
+    if (onViewChanged) onViewChanged(viewCounter());
 }
 
 void VehicleCamera::Orbit(float dx, float dy) {

@@ -1,7 +1,8 @@
 #pragma once
 // The car's camera rig: moves its own object's Transform (the render layer's camera rides on
 // it). Views, with their counter values: 0 chase from behind, 1 top, 2 first-person in the
-// car, 3 wheel view. Switching view reports the counter (the game stores it as "SetCamera").
+// car, 3 wheel view. The player's camera button reports the new counter (the game stores it
+// as "SetCamera"); views set by game code (camera swings, restoring the stored view) do not.
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -24,12 +25,13 @@ public:
     float topHeight = 25.0f;         // m above the car in the top view
     Vector3 firstPersonOffset{-0.35f, 1.15f, 0.1f};  // m, the driver's eyes in the car's frame
     Vector3 wheelOffset{1.15f, 0.45f, -1.6f};        // m, beside the rear wheel
-    std::function<void(int)> onViewChanged;          // receives the new view counter
+    std::function<void(int)> onViewChanged;          // the button's new view counter
 
     View cameraMode() const { return view_; }
     int viewCounter() const { return static_cast<int>(view_); }
+    // Game code's choice of view: not reported.
     void SetView(View v);
-    // The camera button: the next view in the cycle.
+    // The camera button: the next view in the cycle, reported through onViewChanged.
     void ChangeCamera();
     // Drag on the camera area (degrees scaled by orbitSpeed).
     void Orbit(float dx, float dy);

@@ -22,11 +22,14 @@ TEST_F(CameraTest, CameraButtonCyclesTheViewsAndReportsEachCounter) {
     cam.onViewChanged = [&](int counter) { reported.push_back(counter); };
     for (int i = 0; i < 5; ++i) cam.ChangeCamera();
     EXPECT_EQ(reported, (std::vector<int>{1, 2, 3, 0, 1}));
+    EXPECT_EQ(cam.viewCounter(), 1);
+    // A swing or a restore by game code sets the view without touching the stored choice.
+    cam.SetView(VehicleCamera::View::Chase);
     cam.SetView(VehicleCamera::View::FirstPerson);
     EXPECT_EQ(cam.viewCounter(), 2);
-    cam.SetView(VehicleCamera::View::FirstPerson);  // no change, nothing reported
-    EXPECT_EQ(reported.back(), 2);
-    EXPECT_EQ(reported.size(), 6u);
+    EXPECT_EQ(reported.size(), 5u);
+    cam.ChangeCamera();
+    EXPECT_EQ(reported.back(), 3);
 }
 
 TEST_F(CameraTest, ChaseViewSitsBehindAtItsDistanceAndHeight) {
@@ -76,7 +79,7 @@ TEST_F(VehicleTest, CamberLeansTheVisualWheelsInwards) {
         // The top of a left wheel leans to +x (inwards), of a right wheel to -x.
         const float expected = (w.front ? 3.0f : 6.0f) * (w.left ? 1.0f : -1.0f);
         EXPECT_NEAR(lean, expected, 0.5f) << w.visual->name();
-        EXPECT_NEAR(w.visual->transform().position().y, CarSpec{}.wheelRadius, 0.01f);
+        EXPECT_NEAR(w.visual->transform().position().y, CarMeasures{}.wheelRadius, 0.01f);
     }
 }
 

@@ -74,8 +74,9 @@ TEST_F(TaxiEventsTest, StopVolumeFiresOnceWhenTheTaxiIsSnappedAndHeldThere) {
     EXPECT_EQ(reactions.volumes, (std::vector<std::string>{"enter:PickPoint", "exit:PickPoint"}));
 }
 
-// Final pose of a scripted drive over the ramp and kerb, as a hash of its bits.
-std::uint64_t DriveAndHash(float steerLate) {
+// Final simulated pose of a scripted drive over the ramp and kerb, as a hash of its bits,
+// after 600 fixed steps taken in frames of `frame` seconds (at most 0.02).
+std::uint64_t DriveAndHash(float steerLate, double frame = 0.02) {
     TestWorld world;
     testground::BuildTestGround();
     ScriptedVehicleInput script({{0.0f, {1.0f, 0.0f, 0.0f, 0.0f}},
@@ -83,13 +84,19 @@ std::uint64_t DriveAndHash(float steerLate) {
                                  {4.5f, {1.0f, 0.0f, -0.2f, 0.0f}},
                                  {7.0f, {0.4f, 0.0f, steerLate, 0.0f}},
                                  {9.0f, {0.0f, 1.0f, 0.0f, 0.5f}}});
-    VehicleController& car = BuildCar(CarSpec{}, {30.0f, 0.0f, 20.0f});
+    VehicleController& car = BuildCar(CarMeasures{}, {30.0f, 0.0f, 20.0f});
     car.SelectBehaviourPreset(3);
     car.StartEngine();
     car.SetInputSource(&script);
-    world.Frames(600, 0.02);
-    const Vector3 p = car.transform().position();
-    const Quaternion q = car.transform().rotation();
+    PhysicsWorld& physics = PhysicsWorld::Current();
+    while (physics.stepCount() < 600) {
+        world.Frame(frame);  // never more than one step per frame here
+        // Held still for a moment mid-drive, as at a stop (the body is rebuilt twice).
+        if (physics.stepCount() == 300) car.rigidbody()->setIsKinematic(true);
+        if (physics.stepCount() == 320) car.rigidbody()->setIsKinematic(false);
+    }
+    const Vector3 p = car.rigidbody()->position();
+    const Quaternion q = car.rigidbody()->rotation();
     const float values[7] = {p.x, p.y, p.z, q.w, q.x, q.y, q.z};
     std::uint64_t hash = 1469598103934665603ull;  // FNV-1a over the float bits
     for (float v : values) {
@@ -103,6 +110,13 @@ TEST(VehicleDeterminismTest, SameInputsGiveTheSamePose) {
     const std::uint64_t first = DriveAndHash(0.5f);
     EXPECT_EQ(first, DriveAndHash(0.5f));
     EXPECT_NE(first, DriveAndHash(0.45f));  // and the hash does see a different drive
+}
+
+TEST(VehicleDeterminismTest, FramePacingDoesNotChangeTheDrive) {
+    // The same fixed steps, whether frames come at 50, 60 or 144 per second.
+    const std::uint64_t even = DriveAndHash(0.5f, 0.02);
+    EXPECT_EQ(even, DriveAndHash(0.5f, 1.0 / 60.0));
+    EXPECT_EQ(even, DriveAndHash(0.5f, 1.0 / 144.0));
 }
 
 }  // namespace

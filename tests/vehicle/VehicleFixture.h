@@ -25,7 +25,7 @@ protected:
     static constexpr Vector3 kOpenGround{-150.0f, 0.0f, 600.0f};
 
     VehicleController& SpawnCar(Vector3 at = {0.0f, 0.0f, 0.0f}, float headingDegrees = 0.0f) {
-        car = &BuildCar(CarSpec{}, at, math::AngleAxis(headingDegrees, math::kUp));
+        car = &BuildCar(CarMeasures{}, at, math::AngleAxis(headingDegrees, math::kUp));
         car->SelectBehaviourPreset(3);
         car->SetCanControl(true);
         car->StartEngine();
