@@ -47,12 +47,16 @@ ArtKit::ArtKit() {
     sidewalk = Flat("Sidewalk", palette::kSidewalk);
     kerb = Flat("Kerb", palette::kKerb);
     grass = Flat("Grass", palette::kGrass);
+    water = Flat("Water", palette::kWater);
+    water->color.a = 0.85f;
+    water->transparent = true;
 
     facadeBrick = Textured("FacadeBrick", MakeFacadeTexture(FacadeStyle::Brick));
     facadeConcrete = Textured("FacadeConcrete", MakeFacadeTexture(FacadeStyle::Concrete));
     facadeGlass = Textured("FacadeGlass", MakeFacadeTexture(FacadeStyle::Glass));
     facadePlaster = Textured("FacadePlaster", MakeFacadeTexture(FacadeStyle::Plaster));
     roof = Flat("Roof", palette::kRoof);
+    warehouseWall = Flat("WarehouseWall", palette::kWarehouse);
 
     trunk = Flat("Trunk", palette::kTrunk);
     leaves = Flat("Leaves", palette::kLeaves);

@@ -24,9 +24,10 @@ public:
     std::shared_ptr<Material> carGlass, trim, tyre, rim, headlight, taillight, plate, taxiSign;
     // Streets.
     std::shared_ptr<Material> roadStraight, roadJunction, roadCrossing, roadPlain;
-    std::shared_ptr<Material> sidewalk, kerb, grass;
+    std::shared_ptr<Material> sidewalk, kerb, grass, water;
     // Buildings: walls with window bays, and roofs.
-    std::shared_ptr<Material> facadeBrick, facadeConcrete, facadeGlass, facadePlaster, roof;
+    std::shared_ptr<Material> facadeBrick, facadeConcrete, facadeGlass, facadePlaster, roof,
+        warehouseWall;
     // Props.
     std::shared_ptr<Material> trunk, leaves, leavesDark, coneOrange, coneWhite, signBlue,
         signRed, metal, coinGold, wood, brass, accent, guideArrow;

@@ -1,6 +1,7 @@
-// render_shot OUT.png [--es] [--sky N] [--frames N] [--city N] [--quality 0-2]
+// render_shot OUT.png [--es] [--sky N] [--frames N] [--city N] [--gallery] [--quality 0-2]
 //             [--camera x,y,z,tx,ty,tz]
-// Opens a 1280x720 window, builds the taxi showcase (or a city block of N objects) with a
+// Opens a 1280x720 window, builds the taxi showcase (or a city block of N objects, or the
+// gallery of every model) with a
 // minimap in the corner, renders a few frames and saves the last one.
 #include <array>
 #include <cstdio>
@@ -64,15 +65,17 @@ void AddMinimap(GlRenderer& renderer, const std::shared_ptr<RenderTexture>& text
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: render_shot OUT.png [--es] [--sky N] [--frames N] [--city N] "
-                             "[--quality 0-2] [--camera x,y,z,tx,ty,tz]\n");
+                             "[--gallery] [--quality 0-2] [--camera x,y,z,tx,ty,tz]\n");
         return 2;
     }
     WindowSettings ws;
     ws.vsync = false;
     int sky = 0, frames = 3, city = 0, quality = QualitySettings::kHigh;
+    bool gallery = false;
     std::optional<std::array<float, 6>> eye;  // camera position and target
     for (int i = 2; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--es")) ws.openGlEs = true;
+        else if (!std::strcmp(argv[i], "--gallery")) gallery = true;
         else if (!std::strcmp(argv[i], "--sky") && i + 1 < argc) sky = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--city") && i + 1 < argc) city = std::atoi(argv[++i]);
@@ -88,10 +91,13 @@ int main(int argc, char** argv) {
         Window& window = engine.AddModule<Window>(ws);
         GlRenderer& renderer = engine.AddModule<GlRenderer>(window);
         const art::ArtKit kit;
-        Camera* camera = city > 0 ? art::BuildCityBlock(kit, city).camera
-                                  : art::BuildTaxiShowcase(kit, static_cast<art::SkyKind>(
-                                                                    sky % art::kSkyKindCount))
-                                        .camera;
+        Camera* camera = nullptr;
+        if (city > 0)
+            camera = art::BuildCityBlock(kit, city).camera;
+        else if (gallery)
+            camera = art::BuildArtGallery(kit).camera;
+        else
+            camera = art::BuildTaxiShowcase(kit, static_cast<art::SkyKind>(sky % art::kSkyKindCount)).camera;
         if (eye) {
             const auto& v = *eye;
             camera->transform().setPosition({v[0], v[1], v[2]});
