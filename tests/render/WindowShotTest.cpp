@@ -10,6 +10,8 @@
 #include <set>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -76,15 +78,21 @@ protected:
     fs::path dir;
 };
 
-// Runs render_shot under Xvfb; an empty picture when it failed or wrote nothing.
+// Runs render_shot under Xvfb; an empty picture when it failed or wrote nothing. Tests run
+// in parallel, and two `xvfb-run -a` started together can pick the same display: each
+// process starts its search at its own number, and a failed start is tried again.
 Picture Shoot(const fs::path& dir, const std::string& name, const std::string& arguments) {
     const fs::path shot = dir / (name + ".png");
-    const std::string command = std::string("xvfb-run -a -s \"-screen 0 1280x720x24\" env "
-                                            "LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 ") +
-                                CABBIE_RENDER_SHOT + " " + shot.string() + " " + arguments +
-                                " > " + (dir / (name + ".log")).string() + " 2>&1";
-    if (std::system(command.c_str()) != 0 || !fs::exists(shot)) return {};
-    return Load(shot);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int display = 100 + static_cast<int>((::getpid() * 7 + attempt * 131) % 3000);
+        const std::string command =
+            "xvfb-run -a -n " + std::to_string(display) +
+            " -s \"-screen 0 1280x720x24\" env LIBGL_ALWAYS_SOFTWARE=1 "
+            "ASAN_OPTIONS=detect_leaks=0 " + CABBIE_RENDER_SHOT + " " + shot.string() + " " +
+            arguments + " > " + (dir / (name + ".log")).string() + " 2>&1";
+        if (std::system(command.c_str()) == 0 && fs::exists(shot)) return Load(shot);
+    }
+    return {};
 }
 
 double MeanLuminance(const Picture& p, Region r) {
