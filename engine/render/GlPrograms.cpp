@@ -192,6 +192,23 @@ void main() {
 }
 )";
 
+constexpr const char* kLineVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kLineFragment = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(EncodeSrgb(vColor.rgb), vColor.a); }
+)";
+
 GlName Compile(GLenum stage, const std::string& source) {
     GlName shader(GlKind::Shader, glCreateShader(stage));
     const char* text = source.c_str();
@@ -287,6 +304,9 @@ GlPrograms::GlPrograms(bool openGlEs) {
     glUseProgram(u);
     glUniform1i(ui.texture, 0);
     glUseProgram(0);
+
+    lines.program = Link(header, kLineVertex, kLineFragment);
+    lines.viewProj = at(lines.program.id(), "uViewProj");
 }
 
 }  // namespace cabbie

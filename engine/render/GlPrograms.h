@@ -34,6 +34,11 @@ struct UiProgram {
     GLint screenSize, textureMode, texture, flipV;
 };
 
+struct LineProgram {
+    GlName program;
+    GLint viewProj;
+};
+
 struct GlPrograms {
     // Compiles all programs; throws std::runtime_error with the driver's log on failure.
     explicit GlPrograms(bool openGlEs);
@@ -41,6 +46,7 @@ struct GlPrograms {
     DepthProgram depth;
     SkyProgram sky;
     UiProgram ui;
+    LineProgram lines;
 };
 
 }  // namespace cabbie

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -40,7 +41,19 @@ void SetViewport(const Camera& cam, Vector2 target) {
 GlRenderer::GlRenderer(Window& window)
     : surface_(window.surface()),
       programs_(window.openGlEs()),
-      skyVertexArray_(GlName::Make(GlKind::VertexArray)) {}
+      skyVertexArray_(GlName::Make(GlKind::VertexArray)),
+      lineVertexArray_(GlName::Make(GlKind::VertexArray)),
+      lineVertices_(GlName::Make(GlKind::Buffer)) {
+    glBindVertexArray(lineVertexArray_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, lineVertices_.id());
+    const auto stride = static_cast<GLsizei>(sizeof(float) * 7);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(sizeof(float) * 3));
+    glBindVertexArray(0);
+}
 
 GlRenderer::~GlRenderer() = default;
 
@@ -73,8 +86,10 @@ void GlRenderer::Render() {
         DrawView(world, v);
     }
     ui_.Draw(uiList_, screen, programs_.ui, resources_, stats_);
-    if (const GLenum error = glGetError(); error != GL_NO_ERROR)
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR && errorsLogged_ < 5) {
+        ++errorsLogged_;  // enough to find it, never a flood
         Debug::LogError("OpenGL error 0x{:x} in frame {}", error, frames_);
+    }
     WriteScreenshots();
     surface_->Swap();
     if (++frames_ % 600 == 0) resources_.Prune();
@@ -135,7 +150,32 @@ void GlRenderer::DrawView(RenderWorld& world, const CameraView& v) {
     DrawOpaque(opaque);
     if (sky) DrawSky(world, v);
     DrawTransparent(transparent);
+    if (!cam.targetTexture) DrawDebugLines(v);
     glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::DrawDebugLines(const CameraView& v) {
+    const DebugDraw* debug = Engine::Current().Module<DebugDraw>();
+    if (!debug || debug->lines().empty()) return;
+    std::vector<float> data;
+    data.reserve(debug->lines().size() * 14);
+    for (const DebugLine& l : debug->lines())
+        for (const Vector3& p : {l.from, l.to})
+            data.insert(data.end(), {p.x, p.y, p.z, l.color.r, l.color.g, l.color.b, l.color.a});
+    glUseProgram(programs_.lines.program.id());
+    const Matrix4 viewProj = v.projection * v.view;
+    glUniformMatrix4fv(programs_.lines.viewProj, 1, GL_FALSE, &viewProj[0][0]);
+    glBindVertexArray(lineVertexArray_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, lineVertices_.id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)),
+                 data.data(), GL_STREAM_DRAW);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(data.size() / 7));
+    ++stats_.drawCalls;
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 void GlRenderer::CollectItems(const CameraView& v, std::vector<DrawItem>& opaque,

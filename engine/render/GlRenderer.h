@@ -54,12 +54,14 @@ private:
     void DrawTransparent(std::vector<DrawItem>& items);
     void ApplyMaterial(const Material& m, bool receiveShadows);
     void DrawSky(RenderWorld& world, const CameraView& view);
+    void DrawDebugLines(const CameraView& view);
     void WriteScreenshots();
 
     std::shared_ptr<GlSurface> surface_;  // first: outlives every GL object below
     GlPrograms programs_;
     GlResources resources_;
     GlName skyVertexArray_;
+    GlName lineVertexArray_, lineVertices_;
     GlBatcher batcher_;
     GlShadowMap shadowMap_;
     GlUiPass ui_;
@@ -69,6 +71,7 @@ private:
     RenderStats stats_;
     bool instancing_ = true;
     long frames_ = 0;
+    int errorsLogged_ = 0;
 };
 
 }  // namespace cabbie

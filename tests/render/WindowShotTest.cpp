@@ -130,6 +130,10 @@ TEST_P(WindowShotTest, ShowcaseScreenshotShowsTheTaxiSkyAndMinimap) {
     EXPECT_GT(Share(p, {205, 655, 255, 675}, TaxiYellow), 0.95);
     EXPECT_EQ(Share(p, {160, 655, 195, 675}, TaxiYellow), 0.0);
     EXPECT_EQ(Share(p, {265, 655, 395, 675}, TaxiYellow), 0.0);
+    // The cyan developer outline round the chest is drawn, and only there.
+    auto cyan = [](int r, int g, int b) { return r < 60 && g > 200 && b > 200; };
+    EXPECT_GT(Share(p, {800, 250, 1000, 450}, cyan), 0.003);
+    EXPECT_EQ(Share(p, {0, 0, 700, 620}, cyan), 0.0);
 }
 
 // The sun's shadow map darkens what lies behind things from the sun; the low quality level

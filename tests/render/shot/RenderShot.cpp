@@ -14,6 +14,7 @@
 #include "content/art/ArtScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Window.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
@@ -119,6 +120,9 @@ int main(int argc, char** argv) {
 
         for (int f = 0; f < frames; ++f) {
             AddMinimap(renderer, minimapTexture, disc);
+            // A developer outline in pure cyan round the chest by the kerb.
+            if (city == 0 && !gallery)
+                DebugDraw::Box({7.4f, 0.55f, 17.5f}, {1.4f, 0.9f, 1.1f}, Vector4(0, 1, 1, 1));
             if (f == frames - 1) renderer.SaveScreenshot(argv[1]);
             engine.Step(1.0 / 60.0);
         }
