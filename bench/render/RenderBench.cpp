@@ -1,6 +1,6 @@
 // Frames per second of a city block of 2,000 objects at 1280x720 on the software rasteriser
 // (Mesa llvmpipe under Xvfb), with and without instancing, the shadow map and 4x multisampling;
-// and the headless culling cost. Run it plain: without a display it starts itself again
+// and the headless culling cost; in a 320x180 window the cost per draw call shows. Run it plain: without a display it starts itself again
 // under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -34,10 +34,13 @@ void BM_CityBlockFrame(benchmark::State& state) {
     const bool instancing = state.range(0) != 0;
     const bool shadows = state.range(1) != 0;
     const int samples = static_cast<int>(state.range(2));
+    const int width = state.range(3) ? static_cast<int>(state.range(3)) : 1280;
     Engine engine(Quiet());
     WindowSettings ws;
     ws.vsync = false;
     ws.msaaSamples = samples;
+    ws.width = width;
+    ws.height = width * 9 / 16;
     ws.title = "Cabbie benchmark";
     Window& window = engine.AddModule<Window>(ws);
     GlRenderer& renderer = engine.AddModule<GlRenderer>(window);
@@ -62,13 +65,17 @@ void BM_CityBlockFrame(benchmark::State& state) {
     state.SetLabel(gl.substr(gl.find(" / ") == std::string::npos ? 0 : gl.find(" / ") + 3, 24));
 }
 BENCHMARK(BM_CityBlockFrame)
-    ->ArgNames({"instancing", "shadows", "msaa"})
-    ->Args({1, 1, 4})  // the game's default
-    ->Args({0, 1, 4})
-    ->Args({1, 0, 4})
-    ->Args({0, 0, 4})
-    ->Args({1, 1, 0})
-    ->Args({1, 0, 0})
+    ->ArgNames({"instancing", "shadows", "msaa", "width"})
+    ->Args({1, 1, 4, 1280})  // the game's default
+    ->Args({0, 1, 4, 1280})
+    ->Args({1, 0, 4, 1280})
+    ->Args({0, 0, 4, 1280})
+    ->Args({1, 1, 0, 1280})
+    ->Args({1, 0, 0, 1280})
+    ->Args({0, 0, 0, 1280})
+    // A small window: little to fill, so the cost of each draw call shows.
+    ->Args({1, 0, 0, 320})
+    ->Args({0, 0, 0, 320})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
