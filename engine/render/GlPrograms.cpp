@@ -31,7 +31,11 @@ void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    // The inverse transpose up to scale, by cofactors: three cross products instead of an
+    // inverse per vertex (the software rasteriser shades vertices on the main thread).
+    mat3 m = mat3(model);
+    mat3 cofactors = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vNormal = cofactors * aNormal * sign(dot(m[0], cofactors[0]));
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     vLight = uLightViewProj * world;
     gl_Position = uViewProj * world;
