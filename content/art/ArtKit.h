@@ -11,6 +11,9 @@
 
 namespace cabbie::art {
 
+struct CarMeshes;
+struct CarShape;
+
 class ArtKit {
 public:
     ArtKit();
@@ -35,7 +38,15 @@ public:
     std::vector<std::shared_ptr<Material>> skins, clothes, hair;
 
     std::shared_ptr<Material> Facade(FacadeStyle style) const;
+    // The meshes of a stock garage or traffic car shape, made once with the kit so that every
+    // car of that shape draws in the same batches; null for any other shape (garage tuning).
+    const CarMeshes* CarMeshesOf(const CarShape& shape) const;
+
     std::shared_ptr<Material> Road(RoadMarking marking) const;
+
+private:
+    struct StockCar;
+    std::vector<std::shared_ptr<const StockCar>> stockCars_;
 };
 
 }  // namespace cabbie::art
