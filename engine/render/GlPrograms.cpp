@@ -196,6 +196,23 @@ void main() {
 }
 )";
 
+// The scaled-down 3D picture stretched over the screen; it is already encoded.
+constexpr const char* kUpscaleVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+    vUv = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kUpscaleFragment = R"(
+in vec2 vUv;
+uniform sampler2D uPicture;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uPicture, vUv).rgb, 1.0); }
+)";
+
 constexpr const char* kLineVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
@@ -311,6 +328,12 @@ GlPrograms::GlPrograms(bool openGlEs) {
 
     lines.program = Link(header, kLineVertex, kLineFragment);
     lines.viewProj = at(lines.program.id(), "uViewProj");
+
+    upscale.program = Link(header, kUpscaleVertex, kUpscaleFragment);
+    upscale.picture = at(upscale.program.id(), "uPicture");
+    glUseProgram(upscale.program.id());
+    glUniform1i(upscale.picture, 0);
+    glUseProgram(0);
 }
 
 }  // namespace cabbie

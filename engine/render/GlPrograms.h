@@ -34,6 +34,11 @@ struct UiProgram {
     GLint screenSize, textureMode, texture, flipV;
 };
 
+struct UpscaleProgram {
+    GlName program;
+    GLint picture;
+};
+
 struct LineProgram {
     GlName program;
     GLint viewProj;
@@ -47,6 +52,7 @@ struct GlPrograms {
     SkyProgram sky;
     UiProgram ui;
     LineProgram lines;
+    UpscaleProgram upscale;
 };
 
 }  // namespace cabbie

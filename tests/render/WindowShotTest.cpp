@@ -156,6 +156,30 @@ TEST_P(WindowShotTest, ShadowsDarkenPartsOfTheSceneAndSwitchOff) {
     EXPECT_LT(MeanLuminance(shadowed, scene), MeanLuminance(plain, scene) - 2.0);
 }
 
+// Sum of colour steps between horizontal neighbours: lower when the picture is softer.
+double Sharpness(const Picture& p, Region r) {
+    double sum = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0 + 1; x < r.x1; ++x)
+            sum += std::abs(p.At(x, y)[1] - p.At(x - 1, y)[1]);
+    return sum / static_cast<double>((r.x1 - r.x0) * (r.y1 - r.y0));
+}
+
+// At half the render scale the 3D scene is drawn at 640x360 and stretched: the window's
+// picture keeps its size and content but goes soft, while the UI stays sharp.
+TEST_P(WindowShotTest, ARenderScaleSoftensTheSceneButNotTheUi) {
+    const Picture full = Shoot(dir, "full", GetParam());
+    const Picture half = Shoot(dir, "half", std::string(GetParam()) + " --scale 0.5");
+    ASSERT_TRUE(full.pixels && half.pixels) << "render_shot failed, see logs in " << dir;
+    ASSERT_EQ(half.width, 1280);
+    ASSERT_EQ(half.height, 720);
+    const Region scene{0, 0, 1000, 620};
+    EXPECT_LT(Sharpness(half, scene), Sharpness(full, scene) * 0.85);
+    EXPECT_GT(Share(half, {460, 330, 740, 460}, TaxiYellow), 0.2);
+    const Region bar{190, 640, 270, 690};  // the clipped yellow bar on the panel
+    EXPECT_NEAR(Sharpness(half, bar), Sharpness(full, bar), 0.5);
+}
+
 INSTANTIATE_TEST_SUITE_P(Contexts, WindowShotTest, ::testing::Values("", "--es"),
                          [](const auto& info) {
                              return std::string(info.param).empty() ? "DesktopGl33" : "GlEs30";

@@ -1,5 +1,5 @@
 // render_shot OUT.png [--es] [--sky N] [--frames N] [--city N] [--gallery] [--quality 0-2]
-//             [--camera x,y,z,tx,ty,tz]
+//             [--scale F] [--camera x,y,z,tx,ty,tz]
 // Opens a 1280x720 window, builds the taxi showcase (or a city block of N objects, or the
 // gallery of every model) with a
 // minimap in the corner, renders a few frames and saves the last one.
@@ -66,17 +66,19 @@ void AddMinimap(GlRenderer& renderer, const std::shared_ptr<RenderTexture>& text
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: render_shot OUT.png [--es] [--sky N] [--frames N] [--city N] "
-                             "[--gallery] [--quality 0-2] [--camera x,y,z,tx,ty,tz]\n");
+                             "[--gallery] [--quality 0-2] [--scale F] [--camera x,y,z,tx,ty,tz]\n");
         return 2;
     }
     WindowSettings ws;
     ws.vsync = false;
     int sky = 0, frames = 3, city = 0, quality = QualitySettings::kHigh;
     bool gallery = false;
+    float scale = 1.0f;
     std::optional<std::array<float, 6>> eye;  // camera position and target
     for (int i = 2; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--es")) ws.openGlEs = true;
         else if (!std::strcmp(argv[i], "--gallery")) gallery = true;
+        else if (!std::strcmp(argv[i], "--scale") && i + 1 < argc) scale = static_cast<float>(std::atof(argv[++i]));
         else if (!std::strcmp(argv[i], "--sky") && i + 1 < argc) sky = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--city") && i + 1 < argc) city = std::atoi(argv[++i]);
@@ -106,6 +108,7 @@ int main(int argc, char** argv) {
         }
 
         QualitySettings::Current().SetQualityLevel(quality);
+        QualitySettings::Current().renderScale = scale;
         auto minimapTexture = std::make_shared<RenderTexture>(256, 256);
         const auto disc = Disc();
         GameObject& mapCam = GameObject::Create("Minimap Camera");
