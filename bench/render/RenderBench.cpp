@@ -1,7 +1,7 @@
 // Frames per second of a city block of 2,000 objects at 1280x720 on the software rasteriser
 // (Mesa llvmpipe under Xvfb), with and without instancing, the shadow map and 4x
-// multisampling, at full and half render scale; in a 320x180 window, where little is filled, the cost of each draw call
-// shows; and the headless culling cost. Run it plain: without a display it starts itself
+// multisampling, at full and half render scale; in a 320x180 window, where little is filled,
+// the cost of each draw call shows; and the headless culling cost. Run it plain: without a display it starts itself
 // again under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
