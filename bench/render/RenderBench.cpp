@@ -1,7 +1,8 @@
 // Frames per second of a city block of 2,000 objects at 1280x720 on the software rasteriser
-// (Mesa llvmpipe under Xvfb), with and without instancing, the shadow map and 4x multisampling;
-// and the headless culling cost. Run it plain: without a display it starts itself again
-// under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1.
+// (Mesa llvmpipe under Xvfb), with and without instancing, the shadow map and 4x
+// multisampling, at full and half render scale; in a 320x180 window, where little is filled,
+// the cost of each draw call shows; and the headless culling cost. Run it plain: without a display it starts itself
+// again under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -34,10 +35,14 @@ void BM_CityBlockFrame(benchmark::State& state) {
     const bool instancing = state.range(0) != 0;
     const bool shadows = state.range(1) != 0;
     const int samples = static_cast<int>(state.range(2));
+    const int width = state.range(3) ? static_cast<int>(state.range(3)) : 1280;
+    const float scale = static_cast<float>(state.range(4)) / 100.0f;
     Engine engine(Quiet());
     WindowSettings ws;
     ws.vsync = false;
     ws.msaaSamples = samples;
+    ws.width = width;
+    ws.height = width * 9 / 16;
     ws.title = "Cabbie benchmark";
     Window& window = engine.AddModule<Window>(ws);
     GlRenderer& renderer = engine.AddModule<GlRenderer>(window);
@@ -46,6 +51,7 @@ void BM_CityBlockFrame(benchmark::State& state) {
     const art::CityBlockScene scene = art::BuildCityBlock(kit, kCityObjects);
     QualitySettings::Current().SetQualityLevel(shadows ? QualitySettings::kHigh
                                                        : QualitySettings::kLow);
+    QualitySettings::Current().renderScale = scale;
     for (int i = 0; i < 3; ++i) engine.Step(1.0 / 60.0);  // uploads and shader warm-up
     for (auto _ : state) {
         engine.Step(1.0 / 60.0);
@@ -62,13 +68,18 @@ void BM_CityBlockFrame(benchmark::State& state) {
     state.SetLabel(gl.substr(gl.find(" / ") == std::string::npos ? 0 : gl.find(" / ") + 3, 24));
 }
 BENCHMARK(BM_CityBlockFrame)
-    ->ArgNames({"instancing", "shadows", "msaa"})
-    ->Args({1, 1, 4})  // the game's default
-    ->Args({0, 1, 4})
-    ->Args({1, 0, 4})
-    ->Args({0, 0, 4})
-    ->Args({1, 1, 0})
-    ->Args({1, 0, 0})
+    ->ArgNames({"instancing", "shadows", "msaa", "width", "scale%"})
+    ->Args({1, 1, 4, 1280, 100})  // the game's default
+    ->Args({0, 1, 4, 1280, 100})
+    ->Args({1, 0, 4, 1280, 100})
+    ->Args({0, 0, 4, 1280, 100})
+    ->Args({1, 1, 0, 1280, 100})
+    ->Args({1, 0, 0, 1280, 100})
+    ->Args({0, 0, 0, 1280, 100})
+    ->Args({1, 1, 4, 1280, 50})  // a weak device: half the pixels each way
+    // A small window: little to fill, so the cost of each draw call shows.
+    ->Args({1, 0, 0, 320, 100})
+    ->Args({0, 0, 0, 320, 100})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

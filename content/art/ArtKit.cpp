@@ -1,8 +1,14 @@
 #include "content/art/ArtKit.h"
 
+#include "content/art/CarModels.h"
 #include "content/art/Palette.h"
 
 namespace cabbie::art {
+
+struct ArtKit::StockCar {
+    CarShape shape;
+    CarMeshes meshes;
+};
 
 namespace {
 
@@ -47,12 +53,16 @@ ArtKit::ArtKit() {
     sidewalk = Flat("Sidewalk", palette::kSidewalk);
     kerb = Flat("Kerb", palette::kKerb);
     grass = Flat("Grass", palette::kGrass);
+    water = Flat("Water", palette::kWater);
+    water->color.a = 0.85f;
+    water->transparent = true;
 
     facadeBrick = Textured("FacadeBrick", MakeFacadeTexture(FacadeStyle::Brick));
     facadeConcrete = Textured("FacadeConcrete", MakeFacadeTexture(FacadeStyle::Concrete));
     facadeGlass = Textured("FacadeGlass", MakeFacadeTexture(FacadeStyle::Glass));
     facadePlaster = Textured("FacadePlaster", MakeFacadeTexture(FacadeStyle::Plaster));
     roof = Flat("Roof", palette::kRoof);
+    warehouseWall = Flat("WarehouseWall", palette::kWarehouse);
 
     trunk = Flat("Trunk", palette::kTrunk);
     leaves = Flat("Leaves", palette::kLeaves);
@@ -71,6 +81,13 @@ ArtKit::ArtKit() {
     guideArrow->unlit = true;
     guideArrow->doubleSided = true;
 
+    for (int i = 0; i < kGarageCarCount; ++i)
+        stockCars_.push_back(std::make_shared<const StockCar>(
+            StockCar{GarageCarShape(i), MakeCarMeshes(GarageCarShape(i))}));
+    for (int i = 0; i < kTrafficKindCount; ++i)
+        stockCars_.push_back(std::make_shared<const StockCar>(
+            StockCar{TrafficCarShape(i), MakeCarMeshes(TrafficCarShape(i))}));
+
     for (unsigned hex : palette::kSkinTones) skins.push_back(Flat("Skin", hex));
     for (unsigned hex : palette::kClothes) clothes.push_back(Flat("Clothes", hex));
     for (unsigned hex : palette::kHair) hair.push_back(Flat("Hair", hex));
@@ -84,6 +101,12 @@ std::shared_ptr<Material> ArtKit::Facade(FacadeStyle style) const {
         case FacadeStyle::Plaster: return facadePlaster;
     }
     return facadeConcrete;
+}
+
+const CarMeshes* ArtKit::CarMeshesOf(const CarShape& shape) const {
+    for (const auto& stock : stockCars_)
+        if (stock->shape == shape) return &stock->meshes;
+    return nullptr;
 }
 
 std::shared_ptr<Material> ArtKit::Road(RoadMarking marking) const {

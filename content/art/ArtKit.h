@@ -11,6 +11,9 @@
 
 namespace cabbie::art {
 
+struct CarMeshes;
+struct CarShape;
+
 class ArtKit {
 public:
     ArtKit();
@@ -24,9 +27,10 @@ public:
     std::shared_ptr<Material> carGlass, trim, tyre, rim, headlight, taillight, plate, taxiSign;
     // Streets.
     std::shared_ptr<Material> roadStraight, roadJunction, roadCrossing, roadPlain;
-    std::shared_ptr<Material> sidewalk, kerb, grass;
+    std::shared_ptr<Material> sidewalk, kerb, grass, water;
     // Buildings: walls with window bays, and roofs.
-    std::shared_ptr<Material> facadeBrick, facadeConcrete, facadeGlass, facadePlaster, roof;
+    std::shared_ptr<Material> facadeBrick, facadeConcrete, facadeGlass, facadePlaster, roof,
+        warehouseWall;
     // Props.
     std::shared_ptr<Material> trunk, leaves, leavesDark, coneOrange, coneWhite, signBlue,
         signRed, metal, coinGold, wood, brass, accent, guideArrow;
@@ -34,7 +38,15 @@ public:
     std::vector<std::shared_ptr<Material>> skins, clothes, hair;
 
     std::shared_ptr<Material> Facade(FacadeStyle style) const;
+    // The meshes of a stock garage or traffic car shape, made once with the kit so that every
+    // car of that shape draws in the same batches; null for any other shape (garage tuning).
+    const CarMeshes* CarMeshesOf(const CarShape& shape) const;
+
     std::shared_ptr<Material> Road(RoadMarking marking) const;
+
+private:
+    struct StockCar;
+    std::vector<std::shared_ptr<const StockCar>> stockCars_;
 };
 
 }  // namespace cabbie::art

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "content/art/Buildings.h"
+#include "content/art/Landmarks.h"
 #include "content/art/Props.h"
 #include "content/art/Streets.h"
 #include "engine/render/MeshRenderer.h"
@@ -117,6 +118,7 @@ ShowcaseScene BuildTaxiShowcase(const ArtKit& kit, SkyKind sky) {
         BuildProp(props, kit, PropKind::Coin, {1.6f, 0.9f, 13.0f + 2.5f * static_cast<float>(i)}, 60);
     BuildProp(props, kit, PropKind::Chest, {7.4f, 0.15f, 17.5f}, 200);
     BuildProp(props, kit, PropKind::GuideArrow, {-2.5f, 0.0f, 30.0f});
+    BuildLandmark(props, kit, LandmarkKind::StopMarker, {-6.6f, 0.16f, 19.5f});
 
     // The taxi at the kerb, passenger door open, and a passenger walking up to it.
     GameObject& taxi = GameObject::Create("Taxi");
@@ -157,6 +159,54 @@ ShowcaseScene BuildTaxiShowcase(const ArtKit& kit, SkyKind sky) {
     ApplySky(sky, RenderSettings::Current(), s.sun);
     s.camera = &MainCamera({-7.6f, 2.5f, 6.5f}, {-1.6f, 1.0f, 15.5f});
     s.camera->fieldOfView = 55.0f;
+    return s;
+}
+
+ShowcaseScene BuildArtGallery(const ArtKit& kit) {
+    ShowcaseScene s;
+    Ground(kit, 600.0f);
+    GameObject& plaza = GameObject::Create("Gallery");
+    for (int i = 0; i < kGarageCarCount; ++i) {
+        GameObject& car = GameObject::Create(GarageCarShape(i).name, &plaza.transform());
+        car.transform().setLocalPosition({-27.0f + 6.0f * static_cast<float>(i), 0, 0});
+        car.transform().setLocalEulerAngles({0, 200, 0});
+        const CarRig rig = BuildCar(car, kit, GarageCarShape(i),
+                                    i == 0 ? kit.taxiPaint : kit.trafficPaints[static_cast<std::size_t>(i)]);
+        if (i == 0) s.taxi = rig;
+    }
+    for (int i = 0; i < kTrafficKindCount; ++i) {
+        GameObject& car = GameObject::Create(TrafficCarShape(i).name, &plaza.transform());
+        car.transform().setLocalPosition({-9.0f + 6.0f * static_cast<float>(i), 0, 10});
+        car.transform().setLocalEulerAngles({0, 160, 0});
+        BuildCar(car, kit, TrafficCarShape(i), kit.trafficPaints[static_cast<std::size_t>(i + 2)]);
+    }
+    const PropKind props[] = {PropKind::Tree, PropKind::TreeRound, PropKind::Cone, PropKind::SignStop,
+                              PropKind::SignInfo, PropKind::Coin, PropKind::Chest, PropKind::StreetLamp};
+    for (std::size_t i = 0; i < std::size(props); ++i)
+        BuildProp(plaza, kit, props[i], {-14.0f + 4.0f * static_cast<float>(i), props[i] == PropKind::Coin ? 0.9f : 0.0f, -8}, 180);
+    const FigurePose poses[] = {IdlePose(), WalkPose(0.25f), WalkPose(0.75f), SitPose(), StepOutPose(0.5f, kRight)};
+    for (std::size_t i = 0; i < std::size(poses); ++i) {
+        GameObject& person = GameObject::Create("Figure", &plaza.transform());
+        person.transform().setLocalPosition({-6.0f + 2.0f * static_cast<float>(i), 0, -4});
+        person.transform().setLocalEulerAngles({0, 180, 0});
+        s.people.push_back(BuildFigure(person, kit, {static_cast<int>(i), static_cast<int>(i + 1), 5, static_cast<int>(i)}));
+        ApplyPose(s.people.back(), poses[i]);
+    }
+    const struct {
+        LandmarkKind kind;
+        Vector3 at;
+        float yaw;
+    } marks[] = {{LandmarkKind::Warehouse, {-40, 0, 40}, 90}, {LandmarkKind::Crane, {-10, 0, 45}, 30},
+                 {LandmarkKind::Locomotive, {10, 0, 30}, 90}, {LandmarkKind::Carriage, {28, 0, 30}, 90},
+                 {LandmarkKind::Aeroplane, {30, 6, 70}, 200}, {LandmarkKind::Balloon, {-25, 12, 80}, 0},
+                 {LandmarkKind::BridgeDeck, {22, 0.8f, 12}, 0}, {LandmarkKind::Ramp, {10, 0, 12}, 180},
+                 {LandmarkKind::BarrierPost, {2, 0, 18}, 0}, {LandmarkKind::Motorbike, {-12, 0, 10}, 150},
+                 {LandmarkKind::StopMarker, {-18, 0.02f, 10}, 0}};
+    for (const auto& m : marks) BuildLandmark(plaza, kit, m.kind, m.at, m.yaw);
+    BuildWater(plaza, kit, {40, 0.01f, 12}, {30, 30});
+    s.sun = &Sun({47, 50, 0});
+    ApplySky(SkyKind::Clear, RenderSettings::Current(), s.sun);
+    s.camera = &MainCamera({0, 9, -30}, {0, 1, 10});
     return s;
 }
 

@@ -30,6 +30,10 @@ struct CityBlockScene {
     int renderers = 0;  // mesh renderers made
 };
 
+// Every model of the kit laid out on a plaza for a look: the ten garage cars and the traffic
+// in a row, props, figures in each pose, and the landmarks behind.
+ShowcaseScene BuildArtGallery(const ArtKit& kit);
+
 // A grid of streets with buildings, trees, lamps, cones and parked cars until `renderers`
 // mesh renderers exist, seen from above a corner. The same layout for the same count.
 CityBlockScene BuildCityBlock(const ArtKit& kit, int renderers);

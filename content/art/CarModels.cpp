@@ -167,6 +167,8 @@ CarMeshes MakeCarMeshes(const CarShape& s) {
 
 CarRig BuildCar(GameObject& root, const ArtKit& kit, const CarShape& shape,
                 std::shared_ptr<Material> paint, const CarMeshes* shared, bool ownLamps) {
+    // Stock shapes take the kit's meshes, so cars of one shape batch together.
+    if (!shared) shared = kit.CarMeshesOf(shape);
     const CarMeshes own = shared ? CarMeshes{} : MakeCarMeshes(shape);
     const CarMeshes& m = shared ? *shared : own;
     CarRig rig;

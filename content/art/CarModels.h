@@ -30,6 +30,8 @@ struct CarShape {
     float wheelBase = 2.6f;       // m, front axle to rear axle
     int doorsPerSide = 2;
     bool roofSign = false;  // the taxi light on the roof
+
+    bool operator==(const CarShape&) const = default;
 };
 
 // The ten garage cars, in garage order (0 Metro Classic ... 9 Royal Limousine), all taxis.

@@ -22,28 +22,19 @@ void GlBatcher::Draw(GlMesh& mesh, int subMesh, std::size_t firstInstance, std::
                      RenderStats& stats) {
     glBindVertexArray(mesh.vertexArray.id());
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.id());
-    const SubMesh& sm = mesh.source.lock()->subMeshes[static_cast<std::size_t>(subMesh)];
-    const auto* indexOffset =
-        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(sm.firstIndex) * 4u);
-    auto pointInstances = [&](std::size_t first) {
-        for (GLuint c = 0; c < 4; ++c)
-            glVertexAttribPointer(kAttribModel + c, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
-                                  reinterpret_cast<const void*>(first * sizeof(Matrix4) +
-                                                                c * sizeof(Vector4)));
-    };
-    if (count > 1) {
-        pointInstances(firstInstance);
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sm.indexCount),
-                                GL_UNSIGNED_INT, indexOffset, static_cast<GLsizei>(count));
-        ++stats.drawCalls;
-        ++stats.instancedDraws;
-    } else {
-        pointInstances(firstInstance);
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sm.indexCount),
-                                GL_UNSIGNED_INT, indexOffset, 1);
-        ++stats.drawCalls;
-    }
-    stats.triangles += static_cast<std::int64_t>(sm.indexCount / 3 * count);
+    const auto source = mesh.source.lock();
+    SubMesh range{0, static_cast<std::uint32_t>(source->indices.size())};
+    if (subMesh >= 0) range = source->subMeshes[static_cast<std::size_t>(subMesh)];
+    for (GLuint c = 0; c < 4; ++c)
+        glVertexAttribPointer(kAttribModel + c, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
+                              reinterpret_cast<const void*>(firstInstance * sizeof(Matrix4) +
+                                                            c * sizeof(Vector4)));
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(static_cast<std::uintptr_t>(range.firstIndex) * 4u),
+                            static_cast<GLsizei>(count));
+    ++stats.drawCalls;
+    if (count > 1) ++stats.instancedDraws;
+    stats.triangles += static_cast<std::int64_t>(range.indexCount / 3 * count);
 }
 
 }  // namespace cabbie

@@ -15,7 +15,7 @@ struct Material;
 struct DrawItem {
     const MeshRenderer* renderer;
     GlMesh* mesh;
-    int subMesh;
+    int subMesh;  // -1: every submesh in one draw (depth only)
     const Material* material;  // null in the depth-only shadow pass
     float distance;            // from the camera, for sorting transparent surfaces
 };

@@ -31,7 +31,11 @@ void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    // The inverse transpose up to scale, by cofactors: three cross products instead of an
+    // inverse per vertex (the software rasteriser shades vertices on the main thread).
+    mat3 m = mat3(model);
+    mat3 cofactors = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vNormal = cofactors * aNormal * sign(dot(m[0], cofactors[0]));
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     vLight = uLightViewProj * world;
     gl_Position = uViewProj * world;
@@ -192,6 +196,40 @@ void main() {
 }
 )";
 
+// The scaled-down 3D picture stretched over the screen; it is already encoded.
+constexpr const char* kUpscaleVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+    vUv = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kUpscaleFragment = R"(
+in vec2 vUv;
+uniform sampler2D uPicture;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uPicture, vUv).rgb, 1.0); }
+)";
+
+constexpr const char* kLineVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kLineFragment = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(EncodeSrgb(vColor.rgb), vColor.a); }
+)";
+
 GlName Compile(GLenum stage, const std::string& source) {
     GlName shader(GlKind::Shader, glCreateShader(stage));
     const char* text = source.c_str();
@@ -286,6 +324,15 @@ GlPrograms::GlPrograms(bool openGlEs) {
     ui.flipV = at(u, "uFlipV");
     glUseProgram(u);
     glUniform1i(ui.texture, 0);
+    glUseProgram(0);
+
+    lines.program = Link(header, kLineVertex, kLineFragment);
+    lines.viewProj = at(lines.program.id(), "uViewProj");
+
+    upscale.program = Link(header, kUpscaleVertex, kUpscaleFragment);
+    upscale.picture = at(upscale.program.id(), "uPicture");
+    glUseProgram(upscale.program.id());
+    glUniform1i(upscale.picture, 0);
     glUseProgram(0);
 }
 

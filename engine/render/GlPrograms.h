@@ -34,6 +34,16 @@ struct UiProgram {
     GLint screenSize, textureMode, texture, flipV;
 };
 
+struct UpscaleProgram {
+    GlName program;
+    GLint picture;
+};
+
+struct LineProgram {
+    GlName program;
+    GLint viewProj;
+};
+
 struct GlPrograms {
     // Compiles all programs; throws std::runtime_error with the driver's log on failure.
     explicit GlPrograms(bool openGlEs);
@@ -41,6 +51,8 @@ struct GlPrograms {
     DepthProgram depth;
     SkyProgram sky;
     UiProgram ui;
+    LineProgram lines;
+    UpscaleProgram upscale;
 };
 
 }  // namespace cabbie

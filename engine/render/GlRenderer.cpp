@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -40,7 +41,19 @@ void SetViewport(const Camera& cam, Vector2 target) {
 GlRenderer::GlRenderer(Window& window)
     : surface_(window.surface()),
       programs_(window.openGlEs()),
-      skyVertexArray_(GlName::Make(GlKind::VertexArray)) {}
+      skyVertexArray_(GlName::Make(GlKind::VertexArray)),
+      lineVertexArray_(GlName::Make(GlKind::VertexArray)),
+      lineVertices_(GlName::Make(GlKind::Buffer)) {
+    glBindVertexArray(lineVertexArray_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, lineVertices_.id());
+    const auto stride = static_cast<GLsizei>(sizeof(float) * 7);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(sizeof(float) * 3));
+    glBindVertexArray(0);
+}
 
 GlRenderer::~GlRenderer() = default;
 
@@ -67,14 +80,20 @@ void GlRenderer::Render() {
 
     light_ = shadowMap_.Prepare(world, views);
     shadowMap_.Render(world, light_, resources_, batcher_, programs_.depth, instancing_, stats_);
+    const float scale = std::clamp(world.quality.renderScale, 0.25f, 1.0f);
+    sceneTarget_ = SceneTarget(screen, scale);
+    sceneTargetSize_ = sceneTarget_ ? sceneSize_ : screen;
     for (const CameraView& v : views) {
         ++stats_.cameras;
         stats_.visibleRenderers += static_cast<int>(v.visible.size());
         DrawView(world, v);
     }
+    if (sceneTarget_) UpscaleScene(screen);
     ui_.Draw(uiList_, screen, programs_.ui, resources_, stats_);
-    if (const GLenum error = glGetError(); error != GL_NO_ERROR)
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR && errorsLogged_ < 5) {
+        ++errorsLogged_;  // enough to find it, never a flood
         Debug::LogError("OpenGL error 0x{:x} in frame {}", error, frames_);
+    }
     WriteScreenshots();
     surface_->Swap();
     if (++frames_ % 600 == 0) resources_.Prune();
@@ -84,10 +103,14 @@ void GlRenderer::Render() {
 
 void GlRenderer::DrawView(RenderWorld& world, const CameraView& v) {
     const Camera& cam = *v.camera;
-    GLuint framebuffer = 0;
-    if (cam.targetTexture) framebuffer = resources_.TargetFor(cam.targetTexture).framebuffer.id();
+    GLuint framebuffer = sceneTarget_;
+    Vector2 pixels = sceneTargetSize_;
+    if (cam.targetTexture) {
+        framebuffer = resources_.TargetFor(cam.targetTexture).framebuffer.id();
+        pixels = v.targetSize;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    SetViewport(cam, v.targetSize);
+    SetViewport(cam, pixels);
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     const bool sky = cam.clearFlags == CameraClearFlags::Skybox && world.settings.skybox;
@@ -135,7 +158,32 @@ void GlRenderer::DrawView(RenderWorld& world, const CameraView& v) {
     DrawOpaque(opaque);
     if (sky) DrawSky(world, v);
     DrawTransparent(transparent);
+    if (!cam.targetTexture) DrawDebugLines(v);
     glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::DrawDebugLines(const CameraView& v) {
+    const DebugDraw* debug = Engine::Current().Module<DebugDraw>();
+    if (!debug || debug->lines().empty()) return;
+    std::vector<float> data;
+    data.reserve(debug->lines().size() * 14);
+    for (const DebugLine& l : debug->lines())
+        for (const Vector3& p : {l.from, l.to})
+            data.insert(data.end(), {p.x, p.y, p.z, l.color.r, l.color.g, l.color.b, l.color.a});
+    glUseProgram(programs_.lines.program.id());
+    const Matrix4 viewProj = v.projection * v.view;
+    glUniformMatrix4fv(programs_.lines.viewProj, 1, GL_FALSE, &viewProj[0][0]);
+    glBindVertexArray(lineVertexArray_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, lineVertices_.id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)),
+                 data.data(), GL_STREAM_DRAW);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(data.size() / 7));
+    ++stats_.drawCalls;
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 void GlRenderer::CollectItems(const CameraView& v, std::vector<DrawItem>& opaque,
@@ -233,6 +281,54 @@ void GlRenderer::DrawSky(RenderWorld& world, const CameraView& v) {
     ++stats_.drawCalls;
     glDepthMask(GL_TRUE);
     glUseProgram(programs_.scene.program.id());
+}
+
+// ---- the scaled scene picture ----
+
+GLuint GlRenderer::SceneTarget(Vector2 screen, float scale) {
+    if (scale >= 0.999f) return 0;
+    const Vector2 size = glm::max(glm::floor(screen * scale), Vector2(1.0f));
+    if (size != sceneSize_ || !sceneFramebuffer_) {
+        sceneSize_ = size;
+        const auto w = static_cast<GLsizei>(size.x), h = static_cast<GLsizei>(size.y);
+        sceneColor_ = GlName::Make(GlKind::Texture);
+        glBindTexture(GL_TEXTURE_2D, sceneColor_.id());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        sceneDepth_ = GlName::Make(GlKind::Renderbuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_.id());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        sceneFramebuffer_ = GlName::Make(GlKind::Framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer_.id());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor_.id(), 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_.id());
+    }
+    // Parts of the screen no camera covers stay black, as on the window itself.
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer_.id());
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, static_cast<GLsizei>(sceneSize_.x), static_cast<GLsizei>(sceneSize_.y));
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return sceneFramebuffer_.id();
+}
+
+void GlRenderer::UpscaleScene(Vector2 screen) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glUseProgram(programs_.upscale.program.id());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sceneColor_.id());
+    glBindVertexArray(skyVertexArray_.id());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    glEnable(GL_DEPTH_TEST);
 }
 
 // ---- screenshots ----

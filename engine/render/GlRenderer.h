@@ -54,12 +54,21 @@ private:
     void DrawTransparent(std::vector<DrawItem>& items);
     void ApplyMaterial(const Material& m, bool receiveShadows);
     void DrawSky(RenderWorld& world, const CameraView& view);
+    void DrawDebugLines(const CameraView& view);
+    // The framebuffer screen cameras draw into: the window's, or the scaled scene picture.
+    GLuint SceneTarget(Vector2 screen, float scale);
+    void UpscaleScene(Vector2 screen);
     void WriteScreenshots();
 
     std::shared_ptr<GlSurface> surface_;  // first: outlives every GL object below
     GlPrograms programs_;
     GlResources resources_;
     GlName skyVertexArray_;
+    GlName lineVertexArray_, lineVertices_;
+    GlName sceneFramebuffer_, sceneColor_, sceneDepth_;  // the scaled 3D picture, when used
+    Vector2 sceneSize_{0.0f};
+    GLuint sceneTarget_ = 0;
+    Vector2 sceneTargetSize_{0.0f};
     GlBatcher batcher_;
     GlShadowMap shadowMap_;
     GlUiPass ui_;
@@ -69,6 +78,7 @@ private:
     RenderStats stats_;
     bool instancing_ = true;
     long frames_ = 0;
+    int errorsLogged_ = 0;
 };
 
 }  // namespace cabbie

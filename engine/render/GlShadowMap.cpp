@@ -116,11 +116,21 @@ void GlShadowMap::Render(const RenderWorld& world, const FrameLight& light,
         if (!r->castShadows || !r->mesh || !frustum.Intersects(RenderWorld::FrameBounds(*r)))
             continue;
         GlMesh& mesh = resources.MeshFor(r->mesh);
-        for (int s = 0; s < r->mesh->subMeshCount(); ++s) {
+        const int parts = r->mesh->subMeshCount();
+        int solid = 0;
+        for (int s = 0; s < parts; ++s) {
             const Material* m = r->MaterialFor(s);
-            if (!m || m->transparent || r->mesh->subMeshes[static_cast<std::size_t>(s)].indexCount == 0)
-                continue;
-            casters.push_back({r, &mesh, s, nullptr, 0.0f});
+            solid += m && !m->transparent ? 1 : 0;
+        }
+        // Depth needs no materials: a wholly solid mesh is one draw, whatever its submeshes.
+        if (solid == parts) {
+            casters.push_back({r, &mesh, -1, nullptr, 0.0f});
+            continue;
+        }
+        for (int s = 0; s < parts; ++s) {
+            const Material* m = r->MaterialFor(s);
+            if (m && !m->transparent && r->mesh->subMeshes[static_cast<std::size_t>(s)].indexCount)
+                casters.push_back({r, &mesh, s, nullptr, 0.0f});
         }
     }
     // Depth only: materials do not matter, so batches are by mesh alone.

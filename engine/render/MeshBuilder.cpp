@@ -39,6 +39,22 @@ void MeshBuilder::Triangle(Vector3 a, Vector3 b, Vector3 c, Vector2 ua, Vector2 
 
 void MeshBuilder::Quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector2 uvMax) {
     const Vector2 ua{0, uvMax.y}, ub{uvMax.x, uvMax.y}, uc{uvMax.x, 0}, ud{0, 0};
+    const Vector3 wa = Vector3(transform_ * Vector4(a, 1.0f)), wb = Vector3(transform_ * Vector4(b, 1.0f)),
+                  wc = Vector3(transform_ * Vector4(c, 1.0f)), wd = Vector3(transform_ * Vector4(d, 1.0f));
+    const Vector3 n1 = glm::cross(wb - wa, wc - wa), n2 = glm::cross(wc - wa, wd - wa);
+    const float l1 = glm::length(n1), l2 = glm::length(n2);
+    // A flat quad shares its diagonal's corners: four vertices to shade instead of six.
+    if (l1 > 1e-12f && l2 > 1e-12f && glm::dot(n1 / l1, n2 / l2) > 0.9999f) {
+        const Vector3 n = glm::normalize(n1 + n2);
+        auto& list = subMeshIndices_[static_cast<std::size_t>(current_)];
+        const auto base = static_cast<std::uint32_t>(vertices_.size());
+        vertices_.push_back({wa, n, ua});
+        vertices_.push_back({wb, n, ub});
+        vertices_.push_back({wc, n, uc});
+        vertices_.push_back({wd, n, ud});
+        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) list.push_back(base + i);
+        return;
+    }
     Triangle(a, b, c, ua, ub, uc);
     Triangle(a, c, d, ua, uc, ud);
 }

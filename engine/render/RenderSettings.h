@@ -43,6 +43,9 @@ struct QualitySettings {
     ShadowQuality shadows = ShadowQuality::All;
     int shadowResolution = 2048;  // texels per side of the sun's shadow map
     float shadowDistance = 90.0f;  // m from the camera that shadows reach
+    // The 3D picture is drawn at this fraction of the window's pixels (0.25..1) and scaled up;
+    // the UI is always drawn at full size. Weaker devices trade sharpness for fill rate.
+    float renderScale = 1.0f;
     int level = kHigh;
 
     // Low: no shadows; medium: hard shadows from a 1024 map to 50 m; high: soft, 2048, 90 m.

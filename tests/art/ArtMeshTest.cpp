@@ -3,6 +3,7 @@
 
 #include "content/art/Buildings.h"
 #include "content/art/CarModels.h"
+#include "content/art/Landmarks.h"
 #include "content/art/Props.h"
 #include "content/art/Streets.h"
 #include "tests/render/MeshChecks.h"
@@ -100,6 +101,46 @@ TEST(StreetMeshTest, RoadTilesFaceUpAndSidewalksAreSolid) {
     ExpectSolid(*walk, "sidewalk");
     EXPECT_NEAR(walk->bounds().max().y, kKerbHeight, 1e-5f);
     EXPECT_NEAR(walk->bounds().size().x, 4.0f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace cabbie::art
+
+namespace cabbie::art {
+namespace {
+
+TEST(LandmarkMeshTest, EveryLandmarkIsWellFormedAndTheSolidOnesClosed) {
+    for (int i = 0; i < kLandmarkKindCount; ++i) {
+        const auto kind = static_cast<LandmarkKind>(i);
+        EXPECT_TRUE(testkit::MeshIsWellFormed(*LandmarkMesh(kind))) << i;
+    }
+    for (LandmarkKind k : {LandmarkKind::BridgeDeck, LandmarkKind::Crane, LandmarkKind::BarrierPost,
+                           LandmarkKind::BarrierArm, LandmarkKind::Locomotive, LandmarkKind::Carriage,
+                           LandmarkKind::Balloon, LandmarkKind::Ramp, LandmarkKind::StopMarker,
+                           LandmarkKind::Motorbike})
+        EXPECT_TRUE(testkit::MeshIsClosed(*LandmarkMesh(k))) << static_cast<int>(k);
+}
+
+TEST(LandmarkMeshTest, SizesAreWhatLevelsAreLaidOutFor) {
+    struct Case {
+        LandmarkKind kind;
+        Vector3 size;
+        float tolerance;
+    };
+    const Case cases[] = {
+        {LandmarkKind::BridgeDeck, {12, 1.4f, 10}, 0.05f},
+        {LandmarkKind::Warehouse, {18.6f, 12.5f, 30.4f}, 0.05f},
+        {LandmarkKind::Ramp, {4.1f, 2.6f, 8}, 0.05f},
+        {LandmarkKind::StopMarker, {5, 0.35f, 5}, 0.05f},
+        {LandmarkKind::Aeroplane, {34, 10, 36.5f}, 0.6f},  // the fin sweeps back past the tail
+        {LandmarkKind::Locomotive, {3, 4, 16}, 0.05f},
+    };
+    for (const Case& c : cases)
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(LandmarkMesh(c.kind)->bounds().size()[axis], c.size[axis], c.tolerance)
+                << static_cast<int>(c.kind) << " axis " << axis;
+    EXPECT_NEAR(LandmarkMesh(LandmarkKind::BridgeDeck)->bounds().min().y, -0.8f, 1e-4f);
+    EXPECT_NEAR(LandmarkMesh(LandmarkKind::Ramp)->bounds().min().y, 0.0f, 1e-4f);
 }
 
 }  // namespace

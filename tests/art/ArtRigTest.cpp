@@ -67,6 +67,22 @@ TEST_F(ArtRigTest, ACarWithItsOwnLampsBrakesAlone) {
     EXPECT_NE(kit.taillight->emission, mine.taillights->emission);
 }
 
+TEST_F(ArtRigTest, CarsOfOneShapeShareMeshesAndATunedShapeGetsItsOwn) {
+    GameObject& a = GameObject::Create("A");
+    GameObject& b = GameObject::Create("B");
+    GameObject& tuned = GameObject::Create("Tuned");
+    const CarRig ra = BuildCar(a, kit, TrafficCarShape(1), kit.trafficPaints[0]);
+    const CarRig rb = BuildCar(b, kit, TrafficCarShape(1), kit.trafficPaints[3]);
+    CarShape lowered = TrafficCarShape(1);
+    lowered.clearance -= 0.08f;
+    const CarRig rt = BuildCar(tuned, kit, lowered, kit.trafficPaints[0]);
+    auto meshOf = [](GameObject* g) { return g->GetComponent<MeshRenderer>()->mesh; };
+    EXPECT_EQ(meshOf(ra.body), meshOf(rb.body));
+    EXPECT_EQ(meshOf(ra.wheels[0]), meshOf(rb.wheels[3]));
+    EXPECT_NE(meshOf(ra.body), meshOf(rt.body));
+    EXPECT_NEAR(meshOf(rt.body)->bounds().min().y, lowered.clearance, 1e-3f);
+}
+
 TEST_F(ArtRigTest, TwoDoorCarsHaveNoRearDoorsAndTrafficHasNoRoofSign) {
     GameObject& car = GameObject::Create("Car");
     const CarRig rig = BuildCar(car, kit, TrafficCarShape(0), kit.trafficPaints[1]);

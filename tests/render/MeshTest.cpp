@@ -85,6 +85,19 @@ TEST(MeshBuilderTest, SubmeshesKeepTheirOwnFaces) {
     EXPECT_TRUE(MeshIsWellFormed(m));
 }
 
+TEST(MeshBuilderTest, FlatQuadsShareTheirDiagonalAndBentOnesDoNot) {
+    MeshBuilder b("box");
+    b.Box({0, 0, 0}, {1, 2, 3});
+    const Mesh box = b.Build();
+    EXPECT_EQ(box.vertices.size(), 24u);  // four corners a face
+    EXPECT_EQ(box.indices.size(), 36u);
+    // A quad folded along its diagonal keeps two separately lit triangles.
+    b.Quad({0, 0, 0}, {1, 0, 0}, {1, 1, 0.5f}, {0, 1, 0});
+    const Mesh bent = b.Build();
+    EXPECT_EQ(bent.vertices.size(), 6u);
+    EXPECT_TRUE(MeshIsWellFormed(bent));
+}
+
 TEST(MeshBuilderTest, DegenerateFacesAreDropped) {
     MeshBuilder b("flat");
     b.Triangle({0, 0, 0}, {1, 0, 0}, {2, 0, 0});

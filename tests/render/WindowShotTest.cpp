@@ -10,6 +10,8 @@
 #include <set>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -76,15 +78,21 @@ protected:
     fs::path dir;
 };
 
-// Runs render_shot under Xvfb; an empty picture when it failed or wrote nothing.
+// Runs render_shot under Xvfb; an empty picture when it failed or wrote nothing. Tests run
+// in parallel, and two `xvfb-run -a` started together can pick the same display: each
+// process starts its search at its own number, and a failed start is tried again.
 Picture Shoot(const fs::path& dir, const std::string& name, const std::string& arguments) {
     const fs::path shot = dir / (name + ".png");
-    const std::string command = std::string("xvfb-run -a -s \"-screen 0 1280x720x24\" env "
-                                            "LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 ") +
-                                CABBIE_RENDER_SHOT + " " + shot.string() + " " + arguments +
-                                " > " + (dir / (name + ".log")).string() + " 2>&1";
-    if (std::system(command.c_str()) != 0 || !fs::exists(shot)) return {};
-    return Load(shot);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int display = 100 + static_cast<int>((::getpid() * 7 + attempt * 131) % 3000);
+        const std::string command =
+            "xvfb-run -a -n " + std::to_string(display) +
+            " -s \"-screen 0 1280x720x24\" env LIBGL_ALWAYS_SOFTWARE=1 "
+            "ASAN_OPTIONS=detect_leaks=0 " + CABBIE_RENDER_SHOT + " " + shot.string() + " " +
+            arguments + " > " + (dir / (name + ".log")).string() + " 2>&1";
+        if (std::system(command.c_str()) == 0 && fs::exists(shot)) return Load(shot);
+    }
+    return {};
 }
 
 double MeanLuminance(const Picture& p, Region r) {
@@ -122,6 +130,10 @@ TEST_P(WindowShotTest, ShowcaseScreenshotShowsTheTaxiSkyAndMinimap) {
     EXPECT_GT(Share(p, {205, 655, 255, 675}, TaxiYellow), 0.95);
     EXPECT_EQ(Share(p, {160, 655, 195, 675}, TaxiYellow), 0.0);
     EXPECT_EQ(Share(p, {265, 655, 395, 675}, TaxiYellow), 0.0);
+    // The cyan developer outline round the chest is drawn, and only there.
+    auto cyan = [](int r, int g, int b) { return r < 60 && g > 200 && b > 200; };
+    EXPECT_GT(Share(p, {800, 250, 1000, 450}, cyan), 0.003);
+    EXPECT_EQ(Share(p, {0, 0, 700, 620}, cyan), 0.0);
 }
 
 // The sun's shadow map darkens what lies behind things from the sun; the low quality level
@@ -142,6 +154,30 @@ TEST_P(WindowShotTest, ShadowsDarkenPartsOfTheSceneAndSwitchOff) {
     EXPECT_GT(darker / pixels, 0.03) << "too little shadow";
     EXPECT_LT(lighter / pixels, 0.002) << "shadows never brighten";
     EXPECT_LT(MeanLuminance(shadowed, scene), MeanLuminance(plain, scene) - 2.0);
+}
+
+// Sum of colour steps between horizontal neighbours: lower when the picture is softer.
+double Sharpness(const Picture& p, Region r) {
+    double sum = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0 + 1; x < r.x1; ++x)
+            sum += std::abs(p.At(x, y)[1] - p.At(x - 1, y)[1]);
+    return sum / static_cast<double>((r.x1 - r.x0) * (r.y1 - r.y0));
+}
+
+// At half the render scale the 3D scene is drawn at 640x360 and stretched: the window's
+// picture keeps its size and content but goes soft, while the UI stays sharp.
+TEST_P(WindowShotTest, ARenderScaleSoftensTheSceneButNotTheUi) {
+    const Picture full = Shoot(dir, "full", GetParam());
+    const Picture half = Shoot(dir, "half", std::string(GetParam()) + " --scale 0.5");
+    ASSERT_TRUE(full.pixels && half.pixels) << "render_shot failed, see logs in " << dir;
+    ASSERT_EQ(half.width, 1280);
+    ASSERT_EQ(half.height, 720);
+    const Region scene{0, 0, 1000, 620};
+    EXPECT_LT(Sharpness(half, scene), Sharpness(full, scene) * 0.85);
+    EXPECT_GT(Share(half, {460, 330, 740, 460}, TaxiYellow), 0.2);
+    const Region bar{190, 640, 270, 690};  // the clipped yellow bar on the panel
+    EXPECT_NEAR(Sharpness(half, bar), Sharpness(full, bar), 0.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, WindowShotTest, ::testing::Values("", "--es"),

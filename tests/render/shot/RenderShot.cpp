@@ -1,6 +1,7 @@
-// render_shot OUT.png [--es] [--sky N] [--frames N] [--city N] [--quality 0-2]
-//             [--camera x,y,z,tx,ty,tz]
-// Opens a 1280x720 window, builds the taxi showcase (or a city block of N objects) with a
+// render_shot OUT.png [--es] [--sky N] [--frames N] [--city N] [--gallery] [--quality 0-2]
+//             [--scale F] [--camera x,y,z,tx,ty,tz]
+// Opens a 1280x720 window, builds the taxi showcase (or a city block of N objects, or the
+// gallery of every model) with a
 // minimap in the corner, renders a few frames and saves the last one.
 #include <array>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "content/art/ArtScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Window.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
@@ -64,15 +66,19 @@ void AddMinimap(GlRenderer& renderer, const std::shared_ptr<RenderTexture>& text
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: render_shot OUT.png [--es] [--sky N] [--frames N] [--city N] "
-                             "[--quality 0-2] [--camera x,y,z,tx,ty,tz]\n");
+                             "[--gallery] [--quality 0-2] [--scale F] [--camera x,y,z,tx,ty,tz]\n");
         return 2;
     }
     WindowSettings ws;
     ws.vsync = false;
     int sky = 0, frames = 3, city = 0, quality = QualitySettings::kHigh;
+    bool gallery = false;
+    float scale = 1.0f;
     std::optional<std::array<float, 6>> eye;  // camera position and target
     for (int i = 2; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--es")) ws.openGlEs = true;
+        else if (!std::strcmp(argv[i], "--gallery")) gallery = true;
+        else if (!std::strcmp(argv[i], "--scale") && i + 1 < argc) scale = static_cast<float>(std::atof(argv[++i]));
         else if (!std::strcmp(argv[i], "--sky") && i + 1 < argc) sky = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--city") && i + 1 < argc) city = std::atoi(argv[++i]);
@@ -88,10 +94,13 @@ int main(int argc, char** argv) {
         Window& window = engine.AddModule<Window>(ws);
         GlRenderer& renderer = engine.AddModule<GlRenderer>(window);
         const art::ArtKit kit;
-        Camera* camera = city > 0 ? art::BuildCityBlock(kit, city).camera
-                                  : art::BuildTaxiShowcase(kit, static_cast<art::SkyKind>(
-                                                                    sky % art::kSkyKindCount))
-                                        .camera;
+        Camera* camera = nullptr;
+        if (city > 0)
+            camera = art::BuildCityBlock(kit, city).camera;
+        else if (gallery)
+            camera = art::BuildArtGallery(kit).camera;
+        else
+            camera = art::BuildTaxiShowcase(kit, static_cast<art::SkyKind>(sky % art::kSkyKindCount)).camera;
         if (eye) {
             const auto& v = *eye;
             camera->transform().setPosition({v[0], v[1], v[2]});
@@ -99,6 +108,7 @@ int main(int argc, char** argv) {
         }
 
         QualitySettings::Current().SetQualityLevel(quality);
+        QualitySettings::Current().renderScale = scale;
         auto minimapTexture = std::make_shared<RenderTexture>(256, 256);
         const auto disc = Disc();
         GameObject& mapCam = GameObject::Create("Minimap Camera");
@@ -113,6 +123,9 @@ int main(int argc, char** argv) {
 
         for (int f = 0; f < frames; ++f) {
             AddMinimap(renderer, minimapTexture, disc);
+            // A developer outline in pure cyan round the chest by the kerb.
+            if (city == 0 && !gallery)
+                DebugDraw::Box({7.4f, 0.55f, 17.5f}, {1.4f, 0.9f, 1.1f}, Vector4(0, 1, 1, 1));
             if (f == frames - 1) renderer.SaveScreenshot(argv[1]);
             engine.Step(1.0 / 60.0);
         }
