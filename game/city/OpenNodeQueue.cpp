@@ -26,16 +26,13 @@ void OpenNodeQueue::Prepare(int maxHCost) {
 void OpenNodeQueue::Decreased(Node& node, int oldFCost) {
     Band* from = FindBand(oldFCost);
     assert(from);
-    // Lowering is rare in a grid search and a queue of one FCost and hCost is short: look.
+    // The entry gives the node's place in opening order. A queue of one FCost and hCost is
+    // short: look.
     Queue& queue = from->byH[static_cast<std::size_t>(node.hCost)];
     const auto at = std::find_if(queue.entries.begin() + static_cast<std::ptrdiff_t>(queue.head),
                                  queue.entries.end(), [&](const Entry& e) { return e.node == &node; });
     assert(at != queue.entries.end());
-    const Entry moved = *at;
-    queue.entries.erase(at);
-    if (queue.head == queue.entries.size()) ClearH(*from, node.hCost);
-    if (--from->count == 0) Retire(*from);
-    Insert(BandFor(node.FCost()), moved);
+    Insert(BandFor(node.FCost()), *at);
 }
 
 OpenNodeQueue::Band* OpenNodeQueue::FindBand(int fCost) {

@@ -36,16 +36,24 @@ public:
     // Takes out the node to expand next.
     Node& PopMin() {
         assert(count_ > 0);
-        Band& band = *live_.front();
-        const int h = LowestH(band);
-        Queue& queue = band.byH[static_cast<std::size_t>(h)];
-        Node& node = *queue.entries[queue.head++].node;
-        if (queue.head == queue.entries.size()) ClearH(band, h);
-        if (--band.count == 0) Retire(band);
-        --count_;
-        return node;
+        for (;;) {
+            Band& band = *live_.front();
+            const int fCost = band.fCost;
+            const int h = LowestH(band);
+            Queue& queue = band.byH[static_cast<std::size_t>(h)];
+            Node& node = *queue.entries[queue.head++].node;
+            if (queue.head == queue.entries.size()) ClearH(band, h);
+            if (--band.count == 0) Retire(band);
+            // An entry left behind by a lowering names a node whose FCost has moved on.
+            if (node.FCost() == fCost) {
+                --count_;
+                return node;
+            }
+        }
     }
-    // Moves an open node whose gCost was lowered from FCost `oldFCost` to its new place.
+    // Moves an open node whose gCost was lowered from FCost `oldFCost` to its new place. Its
+    // old entry stays where it was and is passed over when reached: FCost only ever falls, so
+    // only the newest entry of a node matches its FCost.
     void Decreased(Node& node, int oldFCost);
 
 private:
@@ -60,7 +68,7 @@ private:
     };
     struct Band {
         int fCost = 0;
-        std::size_t count = 0;
+        std::size_t count = 0;                // entries, including ones left behind
         std::vector<Queue> byH;               // [hCost]
         std::vector<std::uint64_t> occupied;  // bit h: byH[h] holds entries
         std::size_t lowestWord = 0;           // no bit is set below this word
@@ -110,7 +118,7 @@ private:
     std::deque<Band> bands_;    // every band made; a deque, so live_ and spare_ stay valid
     std::vector<Band*> live_;   // by rising FCost
     std::vector<Band*> spare_;
-    std::size_t count_ = 0;
+    std::size_t count_ = 0;  // open nodes
     std::int32_t opened_ = 0;
 };
 

@@ -27,10 +27,10 @@ bool PathFinding::FindPath(Vector3 startPos, Vector3 targetPos) {
 
 std::uint32_t PathFinding::NextSearch(std::size_t nodeCount) {
     // Sized once per grid; marks of earlier searches never match a later search's number.
-    if (reach_.size() != nodeCount) reach_.assign(nodeCount, Reach{});
+    if (reach_.size() != nodeCount) reach_.assign(nodeCount, 0);
     if (++search_ >= (std::uint32_t{1} << 31)) {
         // The numbers have come round: clear every mark once.
-        std::fill(reach_.begin(), reach_.end(), Reach{});
+        std::fill(reach_.begin(), reach_.end(), 0);
         search_ = 1;
     }
     return search_;
@@ -44,19 +44,19 @@ bool PathFinding::Search(Grid& onGrid, Node& start, Node& target) {
     const auto sizeX = onGrid.gridSizeX;
     const auto sizeY = static_cast<std::size_t>(onGrid.gridSizeY);
     Node* const base = nodes.data();
-    Reach* const reach = reach_.data();
+    std::uint32_t* const reach = reach_.data();
     open_.Prepare(onGrid.gridSizeX + onGrid.gridSizeY);
 
     start.gCost = 0;
     start.hCost = 0;
     start.parent = nullptr;
-    reach[static_cast<std::size_t>(&start - base)] = {openMark, 0};
+    reach[static_cast<std::size_t>(&start - base)] = openMark;
     open_.Push(start);
 
     while (!open_.Empty()) {
         Node& current = open_.PopMin();
         const auto at = static_cast<std::size_t>(&current - base);
-        reach[at].mark = closedMark;
+        reach[at] = closedMark;
         // Once the target is closed its parent chain is final: nothing closed changes again,
         // so the rest of the grid need not be searched.
         if (&current == &target) {
@@ -64,17 +64,18 @@ bool PathFinding::Search(Grid& onGrid, Node& start, Node& target) {
             return true;
         }
         // A neighbour is one step away, so its Manhattan step cost is always 1.
-        const std::int32_t cost = reach[at].gCost + 1;
+        const int cost = current.gCost + 1;
         // (x, y) are the neighbour's grid coordinates, known here without reading the node.
         const auto visit = [&](std::size_t next, int x, int y) {
             if (!walkable[next]) return;
-            Reach& r = reach[next];
-            if (r.mark == closedMark) return;
-            const bool isOpen = r.mark == openMark;
-            if (isOpen && cost >= r.gCost) return;
+            std::uint32_t& mark = reach[next];
+            if (mark == closedMark) return;
+            const bool isOpen = mark == openMark;
             Node& neighbour = base[next];
+            // An open node's costs were written by this search.
+            if (isOpen && cost >= neighbour.gCost) return;
             const int oldFCost = neighbour.FCost();
-            r = {openMark, cost};
+            mark = openMark;
             neighbour.gCost = cost;
             neighbour.hCost = std::abs(x - target.gridX) + std::abs(y - target.gridY);
             neighbour.parent = &current;

@@ -36,19 +36,14 @@ public:
     }
 
 private:
-    // What this search knows of a node, apart from the node itself so that the search's
-    // working set stays small: `mark` is the search number times two, plus one once closed;
-    // a mark from another search means the node is untouched.
-    struct Reach {
-        std::uint32_t mark = 0;
-        std::int32_t gCost = 0;
-    };
-
     bool Search(Grid& onGrid, Node& start, Node& target);
     std::uint32_t NextSearch(std::size_t nodeCount);
 
     OpenNodeQueue open_;
-    std::vector<Reach> reach_;  // [x * gridSizeY + y] of the grid searched
+    // Which nodes this search has reached, [x * gridSizeY + y], apart from the nodes so that
+    // the search's working set stays small: the search number times two, plus one once closed.
+    // A mark from another search means the node is untouched and its costs are stale.
+    std::vector<std::uint32_t> reach_;
     std::uint32_t search_ = 0;
 };
 
