@@ -23,16 +23,16 @@ void OpenNodeQueue::Prepare(int maxHCost) {
     opened_ = 0;
 }
 
-void OpenNodeQueue::Decreased(Node& node, int oldFCost) {
+void OpenNodeQueue::Decreased(std::uint32_t node, int oldFCost, int newFCost, int hCost) {
     Band* from = FindBand(oldFCost);
     assert(from);
-    // The entry gives the node's place in opening order. A queue of one FCost and hCost is
-    // short: look.
-    Queue& queue = from->byH[static_cast<std::size_t>(node.hCost)];
+    // The old entry gives the node's place in opening order. A queue of one FCost and hCost
+    // is short: look.
+    Queue& queue = from->byH[static_cast<std::size_t>(hCost)];
     const auto at = std::find_if(queue.entries.begin() + static_cast<std::ptrdiff_t>(queue.head),
-                                 queue.entries.end(), [&](const Entry& e) { return e.node == &node; });
+                                 queue.entries.end(), [&](const Entry& e) { return e.node == node; });
     assert(at != queue.entries.end());
-    Insert(BandFor(node.FCost()), *at);
+    Insert(BandFor(newFCost), hCost, *at);
 }
 
 OpenNodeQueue::Band* OpenNodeQueue::FindBand(int fCost) {

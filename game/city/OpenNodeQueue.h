@@ -4,7 +4,7 @@
 // order, as it keeps its place in the plain list). Opening order is unique, so the next node is
 // always one definite node, the one a scan of the plain list from the front would pick.
 //
-// Nodes are kept in bands of equal FCost, each band a first-in first-out queue per hCost with a
+// Nodes are named by their index in the grid and kept in bands of equal FCost, each band a first-in first-out queue per hCost with a
 // bit per non-empty queue. On a grid with unit steps and the Manhattan estimate a step changes
 // FCost by 0 or 2, so a search holds two bands at a time and every push and pop is a few
 // instructions; any other FCost still gets its own band, so the order holds whatever the costs.
@@ -15,8 +15,6 @@
 #include <deque>
 #include <vector>
 
-#include "game/city/Node.h"
-
 namespace cabbie {
 
 class OpenNodeQueue {
@@ -24,42 +22,37 @@ public:
     // Makes the queue ready for a search where hCost never exceeds `maxHCost`, and empty.
     // Storage is kept from search to search, so once warmed no search allocates.
     void Prepare(int maxHCost);
+    // No entries left. Entries left behind by a lowering count until they are taken out.
     bool Empty() const { return count_ == 0; }
     std::size_t Size() const { return count_; }
 
-    // Opens a node whose costs are set: it becomes the latest opened.
-    void Push(Node& node) {
-        assert(node.hCost >= 0 && node.hCost <= maxHCost_);
-        Insert(BandFor(node.FCost()), {opened_++, &node});
-        ++count_;
+    // Opens a node: it becomes the latest opened.
+    void Push(std::uint32_t node, int fCost, int hCost) {
+        assert(hCost >= 0 && hCost <= maxHCost_);
+        Insert(BandFor(fCost), hCost, {opened_++, node});
     }
-    // Takes out the node to expand next.
-    Node& PopMin() {
+    // Takes out the node of the first entry in order. Lowering a node leaves its old entry
+    // behind; as FCost only falls, the newest entry always comes out first, so the caller
+    // passes over an entry whose node it has closed already.
+    std::uint32_t PopMin() {
         assert(count_ > 0);
-        for (;;) {
-            Band& band = *live_.front();
-            const int fCost = band.fCost;
-            const int h = LowestH(band);
-            Queue& queue = band.byH[static_cast<std::size_t>(h)];
-            Node& node = *queue.entries[queue.head++].node;
-            if (queue.head == queue.entries.size()) ClearH(band, h);
-            if (--band.count == 0) Retire(band);
-            // An entry left behind by a lowering names a node whose FCost has moved on.
-            if (node.FCost() == fCost) {
-                --count_;
-                return node;
-            }
-        }
+        Band& band = *live_.front();
+        const int h = LowestH(band);
+        Queue& queue = band.byH[static_cast<std::size_t>(h)];
+        const std::uint32_t node = queue.entries[queue.head++].node;
+        if (queue.head == queue.entries.size()) ClearH(band, h);
+        if (--band.count == 0) Retire(band);
+        --count_;
+        return node;
     }
-    // Moves an open node whose gCost was lowered from FCost `oldFCost` to its new place. Its
-    // old entry stays where it was and is passed over when reached: FCost only ever falls, so
-    // only the newest entry of a node matches its FCost.
-    void Decreased(Node& node, int oldFCost);
+    // Queues again, at `newFCost` but in its old place in opening order, an open node whose
+    // gCost was lowered from `oldFCost`.
+    void Decreased(std::uint32_t node, int oldFCost, int newFCost, int hCost);
 
 private:
     struct Entry {
-        std::int32_t sequence;
-        Node* node;
+        std::int32_t sequence;  // opening order
+        std::uint32_t node;
     };
     // Nodes of one FCost and hCost, in opening order from `head` on.
     struct Queue {
@@ -68,7 +61,7 @@ private:
     };
     struct Band {
         int fCost = 0;
-        std::size_t count = 0;                // entries, including ones left behind
+        std::size_t count = 0;
         std::vector<Queue> byH;               // [hCost]
         std::vector<std::uint64_t> occupied;  // bit h: byH[h] holds entries
         std::size_t lowestWord = 0;           // no bit is set below this word
@@ -85,8 +78,8 @@ private:
     void Retire(Band& band);
     static void InsertInOrder(Queue& queue, Entry entry);
 
-    static void Insert(Band& band, Entry entry) {
-        const auto h = static_cast<std::size_t>(entry.node->hCost);
+    void Insert(Band& band, int hCost, Entry entry) {
+        const auto h = static_cast<std::size_t>(hCost);
         Queue& queue = band.byH[h];
         // A new node is the latest opened and goes last; only a lowered node may go in between.
         if (queue.entries.size() == queue.head || queue.entries.back().sequence < entry.sequence)
@@ -96,6 +89,7 @@ private:
         band.occupied[h / 64] |= std::uint64_t{1} << (h % 64);
         if (h / 64 < band.lowestWord) band.lowestWord = h / 64;
         ++band.count;
+        ++count_;
     }
     static int LowestH(Band& band) {
         for (std::size_t w = band.lowestWord; w < band.occupied.size(); ++w) {
@@ -118,7 +112,7 @@ private:
     std::deque<Band> bands_;    // every band made; a deque, so live_ and spare_ stay valid
     std::vector<Band*> live_;   // by rising FCost
     std::vector<Band*> spare_;
-    std::size_t count_ = 0;  // open nodes
+    std::size_t count_ = 0;     // entries in all bands
     std::int32_t opened_ = 0;
 };
 
