@@ -150,6 +150,27 @@ TEST(PathFinding, PathIsShortestFreeAndStepwiseFromStartToTarget) {
     EXPECT_EQ(previous, std::pair(9, 1));
 }
 
+TEST(PathFinding, NodesOfThePathCarryTheirCostsAndLinkBackToTheStart) {
+    TestWorld w;
+    const GridLayout layout = Picture({"......", ".####.", "......"});
+    auto [grid, finder] = MakeFinder(layout);
+    // A first search elsewhere leaves its own costs behind.
+    ASSERT_TRUE(finder.FindPath(CellCentre(layout, 5, 2), CellCentre(layout, 0, 0)));
+    ASSERT_TRUE(finder.FindPath(CellCentre(layout, 0, 1), CellCentre(layout, 5, 1)));
+    const Node& start = grid.At(0, 1);
+    EXPECT_EQ(start.gCost, 0);
+    EXPECT_EQ(start.parent, nullptr);
+    const Node* previous = &start;
+    for (std::size_t i = 0; i < grid.finalPath.size(); ++i) {
+        const Node& node = *grid.finalPath[i];
+        EXPECT_EQ(node.parent, previous);
+        EXPECT_EQ(node.gCost, static_cast<int>(i) + 1);
+        EXPECT_EQ(node.hCost, std::abs(node.gridX - 5) + std::abs(node.gridY - 1));
+        previous = &node;
+    }
+    EXPECT_EQ(grid.finalPath.size(), 7u);  // round either end of the wall
+}
+
 TEST(PathFinding, WithNoWayThroughTheLastPathFoundStays) {
     TestWorld w;
     const GridLayout layout = Picture({"..#..", "..#..", "..#.."});
