@@ -4,10 +4,11 @@
 // order, as it keeps its place in the plain list). Opening order is unique, so the next node is
 // always one definite node, the one a scan of the plain list from the front would pick.
 //
-// Nodes are named by their index in the grid and kept in bands of equal FCost, each band a first-in first-out queue per hCost with a
-// bit per non-empty queue. On a grid with unit steps and the Manhattan estimate a step changes
-// FCost by 0 or 2, so a search holds two bands at a time and every push and pop is a few
-// instructions; any other FCost still gets its own band, so the order holds whatever the costs.
+// Nodes are named by their index in the grid and kept in bands of equal FCost, each band a
+// first-in first-out queue per hCost with a bit per non-empty queue. On a grid with unit steps
+// and the Manhattan estimate a step changes FCost by 0 or 2, so a search holds two bands at a
+// time and every push and pop is a few instructions; any other FCost still gets its own band,
+// so the order holds whatever the costs.
 #include <bit>
 #include <cassert>
 #include <cstddef>

@@ -217,6 +217,39 @@ TEST(PathFinding, ASecondSearchReturnsWhatAFreshSearchReturns) {
     }
 }
 
+TEST(PathFinding, OneFinderMovedBetweenGridsOfOtherSizesAnswersAsFreshOnes) {
+    TestWorld w;
+    const GridLayout small = Picture({"....", ".##.", "...."});
+    const GridLayout large = Picture({
+        "..........",
+        ".########.",
+        "..........",
+        "####.#####",
+        "..........",
+    });
+    Grid& smallGrid = testkit::BuildGrid(small);
+    Grid& largeGrid = testkit::BuildGrid(large);
+    PathFinding& finder = GameObject::Create("Finder").AddComponent<PathFinding>();
+    struct Leg {
+        Grid* grid;
+        const GridLayout* layout;
+        std::pair<int, int> from, to;
+    };
+    const Leg legs[] = {
+        {&largeGrid, &large, {0, 0}, {9, 4}}, {&smallGrid, &small, {0, 1}, {3, 1}},
+        {&largeGrid, &large, {9, 0}, {0, 4}}, {&smallGrid, &small, {3, 2}, {0, 0}},
+    };
+    for (const Leg& leg : legs) {
+        finder.grid = leg.grid;
+        ASSERT_TRUE(finder.FindPath(CellCentre(*leg.layout, leg.from.first, leg.from.second),
+                                    CellCentre(*leg.layout, leg.to.first, leg.to.second)));
+        auto fresh = MakeFinder(*leg.layout);
+        ASSERT_TRUE(fresh.finder.FindPath(CellCentre(*leg.layout, leg.from.first, leg.from.second),
+                                          CellCentre(*leg.layout, leg.to.first, leg.to.second)));
+        EXPECT_EQ(CellsOf(leg.grid->finalPath), CellsOf(fresh.grid.finalPath));
+    }
+}
+
 // Moves its object one cell along x in every Update.
 class Stepper : public Component {
 public:
