@@ -32,7 +32,16 @@ void OpenNodeQueue::Decreased(std::uint32_t node, int oldFCost, int newFCost, in
     const auto at = std::find_if(queue.entries.begin() + static_cast<std::ptrdiff_t>(queue.head),
                                  queue.entries.end(), [&](const Entry& e) { return e.node == node; });
     assert(at != queue.entries.end());
-    Insert(BandFor(newFCost), hCost, *at);
+    const Entry moved = *at;
+    Band& to = BandFor(newFCost);
+    // Opened before nodes already queued there, it may have to go in between them.
+    Queue& into = to.byH[static_cast<std::size_t>(hCost)];
+    const auto first = into.entries.begin() + static_cast<std::ptrdiff_t>(into.head);
+    into.entries.insert(std::upper_bound(first, into.entries.end(), moved.sequence,
+                                         [](std::int32_t s, const Entry& e) { return s < e.sequence; }),
+                        moved);
+    Occupy(to, static_cast<std::size_t>(hCost));
+    ++count_;
 }
 
 OpenNodeQueue::Band* OpenNodeQueue::FindBand(int fCost) {
@@ -63,13 +72,6 @@ OpenNodeQueue::Band& OpenNodeQueue::OpenBand(int fCost) {
 void OpenNodeQueue::Retire(Band& band) {
     live_.erase(std::find(live_.begin(), live_.end(), &band));
     spare_.push_back(&band);
-}
-
-void OpenNodeQueue::InsertInOrder(Queue& queue, Entry entry) {
-    const auto first = queue.entries.begin() + static_cast<std::ptrdiff_t>(queue.head);
-    queue.entries.insert(std::upper_bound(first, queue.entries.end(), entry.sequence,
-                                          [](std::int32_t s, const Entry& e) { return s < e.sequence; }),
-                         entry);
 }
 
 }  // namespace cabbie

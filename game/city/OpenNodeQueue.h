@@ -27,15 +27,20 @@ public:
     bool Empty() const { return count_ == 0; }
     std::size_t Size() const { return count_; }
 
-    // Opens a node: it becomes the latest opened.
-    void Push(std::uint32_t node, int fCost, int hCost) {
+    // Opens a node: it becomes the latest opened, so it goes last in its queue. Inlined into
+    // the search, where it runs once for every node opened.
+    [[gnu::always_inline]] void Push(std::uint32_t node, int fCost, int hCost) {
         assert(hCost >= 0 && hCost <= maxHCost_);
-        Insert(BandFor(fCost), hCost, {opened_++, node});
+        Band& band = BandFor(fCost);
+        const auto h = static_cast<std::size_t>(hCost);
+        band.byH[h].entries.push_back({opened_++, node});
+        Occupy(band, h);
+        ++count_;
     }
     // Takes out the node of the first entry in order. Lowering a node leaves its old entry
     // behind; as FCost only falls, the newest entry always comes out first, so the caller
     // passes over an entry whose node it has closed already.
-    std::uint32_t PopMin() {
+    [[gnu::always_inline]] std::uint32_t PopMin() {
         assert(count_ > 0);
         Band& band = *live_.front();
         const int h = LowestH(band);
@@ -77,29 +82,22 @@ private:
     Band& OpenBand(int fCost);
     Band* FindBand(int fCost);
     void Retire(Band& band);
-    static void InsertInOrder(Queue& queue, Entry entry);
 
-    void Insert(Band& band, int hCost, Entry entry) {
-        const auto h = static_cast<std::size_t>(hCost);
-        Queue& queue = band.byH[h];
-        // A new node is the latest opened and goes last; only a lowered node may go in between.
-        if (queue.entries.size() == queue.head || queue.entries.back().sequence < entry.sequence)
-            queue.entries.push_back(entry);
-        else
-            InsertInOrder(queue, entry);
+    static void Occupy(Band& band, std::size_t h) {
         band.occupied[h / 64] |= std::uint64_t{1} << (h % 64);
         if (h / 64 < band.lowestWord) band.lowestWord = h / 64;
         ++band.count;
-        ++count_;
     }
     static int LowestH(Band& band) {
-        for (std::size_t w = band.lowestWord; w < band.occupied.size(); ++w) {
-            if (band.occupied[w] != 0) {
+        const std::uint64_t* words = band.occupied.data();
+        const std::size_t wordCount = band.occupied.size();
+        for (std::size_t w = band.lowestWord; w < wordCount; ++w) {
+            if (words[w] != 0) {
                 band.lowestWord = w;
-                return static_cast<int>(w * 64 + static_cast<std::size_t>(std::countr_zero(band.occupied[w])));
+                return static_cast<int>(w * 64 + static_cast<std::size_t>(std::countr_zero(words[w])));
             }
         }
-        band.lowestWord = band.occupied.size();
+        band.lowestWord = wordCount;
         return -1;
     }
     static void ClearH(Band& band, int h) {
