@@ -45,14 +45,10 @@ void Grid::CreateGrid() {
 }
 
 Node* Grid::NodeFromWorldPosition(Vector3 position) {
+    // A grid with nodes covers an area of positive size, so the divisions are safe.
     if (grid_.empty()) return nullptr;
-    // A zero-sized area has one row or column at most; everything maps onto it.
-    const float px = gridWorldSize.x > 0.0f
-                         ? math::Clamp01((position.x + gridWorldSize.x / 2.0f) / gridWorldSize.x)
-                         : 0.0f;
-    const float py = gridWorldSize.y > 0.0f
-                         ? math::Clamp01((position.z + gridWorldSize.y / 2.0f) / gridWorldSize.y)
-                         : 0.0f;
+    const float px = math::Clamp01((position.x + gridWorldSize.x / 2.0f) / gridWorldSize.x);
+    const float py = math::Clamp01((position.z + gridWorldSize.y / 2.0f) / gridWorldSize.y);
     const int x = RoundToInt(px * static_cast<float>(gridSizeX - 1));
     const int y = RoundToInt(py * static_cast<float>(gridSizeY - 1));
     return &At(x, y);

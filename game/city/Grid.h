@@ -84,7 +84,7 @@ private:
     }
 
     SphereCheck obstacleCheck_;
-    std::vector<Node> grid_;  // [x, y] at x * gridSizeY + y; never resized after CreateGrid
+    std::vector<Node> grid_;  // [x, y] at x * gridSizeY + y; resized only by CreateGrid
     std::vector<std::uint8_t> walkable_;
     bool built_ = false;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// One cell of the walkability grid, with the A* costs of the latest search that opened it.
+// One cell of the walkability grid; the nodes of the last path found carry its A* costs.
 #include "engine/core/Math.h"
 
 namespace cabbie {
@@ -10,9 +10,9 @@ struct Node {
     bool isWall = false;  // true when the cell is free to walk through (the game's own naming)
     Vector3 position{0.0f};  // world centre of the cell, m
 
-    // Written by each search for the nodes it opens, for inspection and for following the path
-    // back. A search never reads what an earlier one left here: it keeps its own record of
-    // which nodes it has reached (PathFinding).
+    // Written by each search that reaches its target for the nodes of the path, for following
+    // the path back and for inspection. A search never reads what an earlier one left here: it
+    // keeps its own record of the nodes it reaches (PathFinding).
     Node* parent = nullptr;
     int hCost = 0;  // grid steps to the target
     int gCost = 0;  // grid steps from the start

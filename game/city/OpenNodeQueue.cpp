@@ -23,19 +23,25 @@ void OpenNodeQueue::Prepare(int maxHCost) {
     opened_ = 0;
 }
 
-void OpenNodeQueue::Decreased(Node& node, int oldFCost) {
+void OpenNodeQueue::Decreased(std::uint32_t node, int oldFCost, int newFCost, int hCost) {
     Band* from = FindBand(oldFCost);
     assert(from);
-    // Lowering is rare in a grid search and a queue of one FCost and hCost is short: look.
-    Queue& queue = from->byH[static_cast<std::size_t>(node.hCost)];
+    // The old entry gives the node's place in opening order. A queue of one FCost and hCost
+    // is short: look.
+    Queue& queue = from->byH[static_cast<std::size_t>(hCost)];
     const auto at = std::find_if(queue.entries.begin() + static_cast<std::ptrdiff_t>(queue.head),
-                                 queue.entries.end(), [&](const Entry& e) { return e.node == &node; });
+                                 queue.entries.end(), [&](const Entry& e) { return e.node == node; });
     assert(at != queue.entries.end());
     const Entry moved = *at;
-    queue.entries.erase(at);
-    if (queue.head == queue.entries.size()) ClearH(*from, node.hCost);
-    if (--from->count == 0) Retire(*from);
-    Insert(BandFor(node.FCost()), moved);
+    Band& to = BandFor(newFCost);
+    // Opened before nodes already queued there, it may have to go in between them.
+    Queue& into = to.byH[static_cast<std::size_t>(hCost)];
+    const auto first = into.entries.begin() + static_cast<std::ptrdiff_t>(into.head);
+    into.entries.insert(std::upper_bound(first, into.entries.end(), moved.sequence,
+                                         [](std::int32_t s, const Entry& e) { return s < e.sequence; }),
+                        moved);
+    Occupy(to, static_cast<std::size_t>(hCost));
+    ++count_;
 }
 
 OpenNodeQueue::Band* OpenNodeQueue::FindBand(int fCost) {
@@ -66,13 +72,6 @@ OpenNodeQueue::Band& OpenNodeQueue::OpenBand(int fCost) {
 void OpenNodeQueue::Retire(Band& band) {
     live_.erase(std::find(live_.begin(), live_.end(), &band));
     spare_.push_back(&band);
-}
-
-void OpenNodeQueue::InsertInOrder(Queue& queue, Entry entry) {
-    const auto first = queue.entries.begin() + static_cast<std::ptrdiff_t>(queue.head);
-    queue.entries.insert(std::upper_bound(first, queue.entries.end(), entry.sequence,
-                                          [](std::int32_t s, const Entry& e) { return s < e.sequence; }),
-                         entry);
 }
 
 }  // namespace cabbie

@@ -4,18 +4,17 @@
 // order, as it keeps its place in the plain list). Opening order is unique, so the next node is
 // always one definite node, the one a scan of the plain list from the front would pick.
 //
-// Nodes are kept in bands of equal FCost, each band a first-in first-out queue per hCost with a
-// bit per non-empty queue. On a grid with unit steps and the Manhattan estimate a step changes
-// FCost by 0 or 2, so a search holds two bands at a time and every push and pop is a few
-// instructions; any other FCost still gets its own band, so the order holds whatever the costs.
+// Nodes are named by their index in the grid and kept in bands of equal FCost, each band a
+// first-in first-out queue per hCost with a bit per non-empty queue. On a grid with unit steps
+// and the Manhattan estimate a step changes FCost by 0 or 2, so a search holds two bands at a
+// time and every push and pop is a few instructions; any other FCost still gets its own band,
+// so the order holds whatever the costs.
 #include <bit>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <vector>
-
-#include "game/city/Node.h"
 
 namespace cabbie {
 
@@ -24,34 +23,42 @@ public:
     // Makes the queue ready for a search where hCost never exceeds `maxHCost`, and empty.
     // Storage is kept from search to search, so once warmed no search allocates.
     void Prepare(int maxHCost);
+    // No entries left. Entries left behind by a lowering count until they are taken out.
     bool Empty() const { return count_ == 0; }
     std::size_t Size() const { return count_; }
 
-    // Opens a node whose costs are set: it becomes the latest opened.
-    void Push(Node& node) {
-        assert(node.hCost >= 0 && node.hCost <= maxHCost_);
-        Insert(BandFor(node.FCost()), {opened_++, &node});
+    // Opens a node: it becomes the latest opened, so it goes last in its queue. Inlined into
+    // the search, where it runs once for every node opened.
+    [[gnu::always_inline]] void Push(std::uint32_t node, int fCost, int hCost) {
+        assert(hCost >= 0 && hCost <= maxHCost_);
+        Band& band = BandFor(fCost);
+        const auto h = static_cast<std::size_t>(hCost);
+        band.byH[h].entries.push_back({opened_++, node});
+        Occupy(band, h);
         ++count_;
     }
-    // Takes out the node to expand next.
-    Node& PopMin() {
+    // Takes out the node of the first entry in order. Lowering a node leaves its old entry
+    // behind; as FCost only falls, the newest entry always comes out first, so the caller
+    // passes over an entry whose node it has closed already.
+    [[gnu::always_inline]] std::uint32_t PopMin() {
         assert(count_ > 0);
         Band& band = *live_.front();
         const int h = LowestH(band);
         Queue& queue = band.byH[static_cast<std::size_t>(h)];
-        Node& node = *queue.entries[queue.head++].node;
+        const std::uint32_t node = queue.entries[queue.head++].node;
         if (queue.head == queue.entries.size()) ClearH(band, h);
         if (--band.count == 0) Retire(band);
         --count_;
         return node;
     }
-    // Moves an open node whose gCost was lowered from FCost `oldFCost` to its new place.
-    void Decreased(Node& node, int oldFCost);
+    // Queues again, at `newFCost` but in its old place in opening order, an open node whose
+    // gCost was lowered from `oldFCost`.
+    void Decreased(std::uint32_t node, int oldFCost, int newFCost, int hCost);
 
 private:
     struct Entry {
-        std::int32_t sequence;
-        Node* node;
+        std::int32_t sequence;  // opening order
+        std::uint32_t node;
     };
     // Nodes of one FCost and hCost, in opening order from `head` on.
     struct Queue {
@@ -75,28 +82,22 @@ private:
     Band& OpenBand(int fCost);
     Band* FindBand(int fCost);
     void Retire(Band& band);
-    static void InsertInOrder(Queue& queue, Entry entry);
 
-    static void Insert(Band& band, Entry entry) {
-        const auto h = static_cast<std::size_t>(entry.node->hCost);
-        Queue& queue = band.byH[h];
-        // A new node is the latest opened and goes last; only a lowered node may go in between.
-        if (queue.entries.size() == queue.head || queue.entries.back().sequence < entry.sequence)
-            queue.entries.push_back(entry);
-        else
-            InsertInOrder(queue, entry);
+    static void Occupy(Band& band, std::size_t h) {
         band.occupied[h / 64] |= std::uint64_t{1} << (h % 64);
         if (h / 64 < band.lowestWord) band.lowestWord = h / 64;
         ++band.count;
     }
     static int LowestH(Band& band) {
-        for (std::size_t w = band.lowestWord; w < band.occupied.size(); ++w) {
-            if (band.occupied[w] != 0) {
+        const std::uint64_t* words = band.occupied.data();
+        const std::size_t wordCount = band.occupied.size();
+        for (std::size_t w = band.lowestWord; w < wordCount; ++w) {
+            if (words[w] != 0) {
                 band.lowestWord = w;
-                return static_cast<int>(w * 64 + static_cast<std::size_t>(std::countr_zero(band.occupied[w])));
+                return static_cast<int>(w * 64 + static_cast<std::size_t>(std::countr_zero(words[w])));
             }
         }
-        band.lowestWord = band.occupied.size();
+        band.lowestWord = wordCount;
         return -1;
     }
     static void ClearH(Band& band, int h) {
@@ -110,7 +111,7 @@ private:
     std::deque<Band> bands_;    // every band made; a deque, so live_ and spare_ stay valid
     std::vector<Band*> live_;   // by rising FCost
     std::vector<Band*> spare_;
-    std::size_t count_ = 0;
+    std::size_t count_ = 0;     // entries in all bands
     std::int32_t opened_ = 0;
 };
 

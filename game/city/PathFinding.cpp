@@ -37,60 +37,75 @@ std::uint32_t PathFinding::NextSearch(std::size_t nodeCount) {
 }
 
 bool PathFinding::Search(Grid& onGrid, Node& start, Node& target) {
-    const std::span<Node> nodes = onGrid.nodes();
-    const std::span<const std::uint8_t> walkable = onGrid.walkable();
-    const std::uint32_t openMark = NextSearch(nodes.size()) << 1;
+    Node* const base = onGrid.nodes().data();
+    const std::uint8_t* const walkable = onGrid.walkable().data();
+    const std::uint32_t openMark = NextSearch(onGrid.nodes().size()) << 1;
     const std::uint32_t closedMark = openMark | 1;
-    const auto sizeX = onGrid.gridSizeX;
-    const auto sizeY = static_cast<std::size_t>(onGrid.gridSizeY);
-    Node* const base = nodes.data();
+    const auto sizeX = static_cast<std::uint32_t>(onGrid.gridSizeX);
+    const auto sizeY = static_cast<std::uint32_t>(onGrid.gridSizeY);
+    const int targetX = target.gridX, targetY = target.gridY;
     Reach* const reach = reach_.data();
     open_.Prepare(onGrid.gridSizeX + onGrid.gridSizeY);
 
-    start.gCost = 0;
-    start.hCost = 0;
-    start.parent = nullptr;
-    reach[static_cast<std::size_t>(&start - base)] = {openMark, 0};
-    open_.Push(start);
+    // The start is queued with no estimate, as the game always has: FCost 0.
+    const auto startAt = static_cast<std::uint32_t>(&start - base);
+    const auto targetAt = static_cast<std::uint32_t>(&target - base);
+    reach[startAt] = {openMark, 0, kNoParent};
+    open_.Push(startAt, 0, 0);
 
     while (!open_.Empty()) {
-        Node& current = open_.PopMin();
-        const auto at = static_cast<std::size_t>(&current - base);
-        reach[at].mark = closedMark;
+        const std::uint32_t at = open_.PopMin();
+        Reach& current = reach[at];
+        if (current.mark == closedMark) continue;  // left behind by a lowering
+        current.mark = closedMark;
         // Once the target is closed its parent chain is final: nothing closed changes again,
         // so the rest of the grid need not be searched.
-        if (&current == &target) {
+        if (at == targetAt) {
+            WritePathCosts(base, startAt, targetAt);
             GetFinalPath(start, target);
             return true;
         }
         // A neighbour is one step away, so its Manhattan step cost is always 1.
-        const std::int32_t cost = reach[at].gCost + 1;
+        const std::int32_t cost = current.gCost + 1;
         // (x, y) are the neighbour's grid coordinates, known here without reading the node.
-        const auto visit = [&](std::size_t next, int x, int y) {
+        const auto visit = [&](std::uint32_t next, int x, int y) {
             if (!walkable[next]) return;
             Reach& r = reach[next];
             if (r.mark == closedMark) return;
             const bool isOpen = r.mark == openMark;
             if (isOpen && cost >= r.gCost) return;
-            Node& neighbour = base[next];
-            const int oldFCost = neighbour.FCost();
-            r = {openMark, cost};
-            neighbour.gCost = cost;
-            neighbour.hCost = std::abs(x - target.gridX) + std::abs(y - target.gridY);
-            neighbour.parent = &current;
+            const int h = std::abs(x - targetX) + std::abs(y - targetY);
+            const int oldFCost = r.gCost + h;
+            r = {openMark, cost, static_cast<std::int32_t>(at)};
             if (isOpen)
-                open_.Decreased(neighbour, oldFCost);
+                open_.Decreased(next, oldFCost, cost + h, h);
             else
-                open_.Push(neighbour);
+                open_.Push(next, cost + h, h);
         };
         // The grid's neighbour order: (x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1).
-        const int x = current.gridX, y = current.gridY;
-        if (x + 1 < sizeX) visit(at + sizeY, x + 1, y);
-        if (x > 0) visit(at - sizeY, x - 1, y);
-        if (y + 1 < onGrid.gridSizeY) visit(at + 1, x, y + 1);
-        if (y > 0) visit(at - 1, x, y - 1);
+        const std::uint32_t x = at / sizeY, y = at % sizeY;
+        const int ix = static_cast<int>(x), iy = static_cast<int>(y);
+        if (x + 1 < sizeX) visit(at + sizeY, ix + 1, iy);
+        if (x > 0) visit(at - sizeY, ix - 1, iy);
+        if (y + 1 < sizeY) visit(at + 1, ix, iy + 1);
+        if (y > 0) visit(at - 1, ix, iy - 1);
     }
     return false;
+}
+
+void PathFinding::WritePathCosts(Node* base, std::uint32_t startAt, std::uint32_t targetAt) const {
+    Node& start = base[startAt];
+    start.gCost = 0;
+    start.hCost = 0;
+    start.parent = nullptr;
+    for (std::uint32_t at = targetAt; at != startAt;) {
+        const Reach& r = reach_[at];
+        Node& node = base[at];
+        node.gCost = r.gCost;
+        node.hCost = GetManhattenDistance(node, base[targetAt]);
+        node.parent = &base[static_cast<std::uint32_t>(r.parent)];
+        at = static_cast<std::uint32_t>(r.parent);
+    }
 }
 
 void PathFinding::GetFinalPath(Node& startNode, Node& endNode) {

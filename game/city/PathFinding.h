@@ -36,16 +36,21 @@ public:
     }
 
 private:
-    // What this search knows of a node, apart from the node itself so that the search's
-    // working set stays small: `mark` is the search number times two, plus one once closed;
-    // a mark from another search means the node is untouched.
+    // What this search knows of a node, kept apart from the nodes so that the search's working
+    // set stays small. `mark` is the search number times two, plus one once closed; a mark from
+    // another search means the node is untouched. `parent` is the index of the node it was
+    // reached from.
     struct Reach {
         std::uint32_t mark = 0;
         std::int32_t gCost = 0;
+        std::int32_t parent = -1;
     };
+    static constexpr std::int32_t kNoParent = -1;
 
     bool Search(Grid& onGrid, Node& start, Node& target);
     std::uint32_t NextSearch(std::size_t nodeCount);
+    // Copies the costs and parent of each node of the path found into the node.
+    void WritePathCosts(Node* base, std::uint32_t startAt, std::uint32_t targetAt) const;
 
     OpenNodeQueue open_;
     std::vector<Reach> reach_;  // [x * gridSizeY + y] of the grid searched

@@ -9,17 +9,36 @@
 namespace cabbie {
 namespace {
 
+struct Item {
+    int g = 0;
+    int h = 0;
+    bool closed = false;
+    int f() const { return g + h; }
+};
+
 // The plain open list the queue stands in for: scanned from the front, strictly smaller wins.
-Node* PlainListMin(const std::vector<Node*>& open) {
-    Node* best = open.front();
-    for (Node* n : open)
-        if (n->FCost() < best->FCost() || (n->FCost() == best->FCost() && n->hCost < best->hCost))
-            best = n;
+std::uint32_t PlainListMin(const std::vector<std::uint32_t>& open, const std::vector<Item>& items) {
+    std::uint32_t best = open.front();
+    for (std::uint32_t i : open) {
+        const Item& a = items[i];
+        const Item& b = items[best];
+        if (a.f() < b.f() || (a.f() == b.f() && a.h < b.h)) best = i;
+    }
     return best;
 }
 
+// Takes out the next open item the way the search does: entries of closed items are passed over.
+std::uint32_t PopOpen(OpenNodeQueue& queue, std::vector<Item>& items) {
+    for (;;) {
+        const std::uint32_t i = queue.PopMin();
+        if (items[i].closed) continue;
+        items[i].closed = true;
+        return i;
+    }
+}
+
 struct Mix {
-    int gSpread;  // gCost drawn from 0 .. gSpread - 1
+    int gSpread;  // g drawn from 0 .. gSpread - 1
     int maxH;
 };
 
@@ -31,36 +50,35 @@ TEST(OpenNodeQueue, TakesNodesInThePlainOpenListsOrderUnderPushesAndLowerings) {
     for (const Mix& mix : mixes) {
         for (std::uint32_t seed = 1; seed <= 25; ++seed) {
             std::mt19937 rng(seed);
-            std::vector<Node> nodes(300);
+            std::vector<Item> items(300);
             queue.Prepare(mix.maxH);
-            std::vector<Node*> list;  // in the order the nodes were opened
-            std::size_t nextNode = 0;
+            std::vector<std::uint32_t> list;  // open items in the order they were opened
+            std::uint32_t next = 0;
             int pops = 0;
-            // Stop with some nodes still open in half the rounds: Prepare must drop them.
+            // Stop with some items still open in half the rounds: Prepare must drop them.
             const int popLimit = seed % 2 == 0 ? 250 : 1000;
-            while ((nextNode < nodes.size() || !list.empty()) && pops < popLimit) {
+            while ((next < items.size() || !list.empty()) && pops < popLimit) {
                 const unsigned action = rng() % 4;
-                if (action == 0 && nextNode < nodes.size()) {
-                    Node& n = nodes[nextNode++];
-                    n.gCost = static_cast<int>(rng() % static_cast<unsigned>(mix.gSpread));
-                    n.hCost = static_cast<int>(rng() % static_cast<unsigned>(mix.maxH + 1));
-                    queue.Push(n);
-                    list.push_back(&n);
+                if (action == 0 && next < items.size()) {
+                    Item& item = items[next];
+                    item.g = static_cast<int>(rng() % static_cast<unsigned>(mix.gSpread));
+                    item.h = static_cast<int>(rng() % static_cast<unsigned>(mix.maxH + 1));
+                    queue.Push(next, item.f(), item.h);
+                    list.push_back(next++);
                 } else if (action == 1 && !list.empty()) {
-                    Node* n = list[rng() % list.size()];
-                    if (n->gCost > 0) {
-                        const int oldFCost = n->FCost();
-                        n->gCost -= 1 + static_cast<int>(rng() % static_cast<unsigned>(n->gCost));
-                        queue.Decreased(*n, oldFCost);
+                    const std::uint32_t i = list[rng() % list.size()];
+                    Item& item = items[i];
+                    if (item.g > 0) {
+                        const int oldF = item.f();
+                        item.g -= 1 + static_cast<int>(rng() % static_cast<unsigned>(item.g));
+                        queue.Decreased(i, oldF, item.f(), item.h);
                     }
                 } else if (!list.empty()) {
-                    Node* expected = PlainListMin(list);
+                    const std::uint32_t expected = PlainListMin(list, items);
                     list.erase(std::find(list.begin(), list.end(), expected));
-                    Node& got = queue.PopMin();
+                    ASSERT_EQ(PopOpen(queue, items), expected) << "seed " << seed << ", h up to " << mix.maxH;
                     ++pops;
-                    ASSERT_EQ(&got, expected) << "seed " << seed << ", h up to " << mix.maxH;
                 }
-                ASSERT_EQ(queue.Size(), list.size());
             }
         }
     }
@@ -69,21 +87,23 @@ TEST(OpenNodeQueue, TakesNodesInThePlainOpenListsOrderUnderPushesAndLowerings) {
 TEST(OpenNodeQueue, ALoweredNodeKeepsItsPlaceInOpeningOrder) {
     OpenNodeQueue queue;
     queue.Prepare(4);
-    std::vector<Node> nodes(4);
+    std::vector<Item> items(4);
     // Opened in order 0..3; 0 and 1 start dearer than 2 and 3, all with hCost 1.
     const int g[] = {9, 7, 3, 3};
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        nodes[i].gCost = g[i];
-        nodes[i].hCost = 1;
-        queue.Push(nodes[i]);
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        items[i] = {g[i], 1, false};
+        queue.Push(i, items[i].f(), 1);
     }
-    // Lowered to the cost of 2 and 3, node 1 was opened before them and now comes first.
-    nodes[1].gCost = 3;
-    queue.Decreased(nodes[1], 8);
-    EXPECT_EQ(&queue.PopMin(), &nodes[1]);
-    EXPECT_EQ(&queue.PopMin(), &nodes[2]);
-    EXPECT_EQ(&queue.PopMin(), &nodes[3]);
-    EXPECT_EQ(&queue.PopMin(), &nodes[0]);
+    // Lowered to the cost of 2 and 3, item 1 was opened before them and now comes first.
+    items[1].g = 3;
+    queue.Decreased(1, 8, 4, 1);
+    EXPECT_EQ(PopOpen(queue, items), 1u);
+    EXPECT_EQ(PopOpen(queue, items), 2u);
+    EXPECT_EQ(PopOpen(queue, items), 3u);
+    // Left: the entry item 1 left behind at FCost 8, then item 0 at FCost 10.
+    EXPECT_EQ(queue.Size(), 2u);
+    EXPECT_EQ(queue.PopMin(), 1u);
+    EXPECT_EQ(queue.PopMin(), 0u);
     EXPECT_TRUE(queue.Empty());
 }
 

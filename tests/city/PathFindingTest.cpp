@@ -150,6 +150,27 @@ TEST(PathFinding, PathIsShortestFreeAndStepwiseFromStartToTarget) {
     EXPECT_EQ(previous, std::pair(9, 1));
 }
 
+TEST(PathFinding, NodesOfThePathCarryTheirCostsAndLinkBackToTheStart) {
+    TestWorld w;
+    const GridLayout layout = Picture({"......", ".####.", "......"});
+    auto [grid, finder] = MakeFinder(layout);
+    // A first search elsewhere leaves its own costs behind.
+    ASSERT_TRUE(finder.FindPath(CellCentre(layout, 5, 2), CellCentre(layout, 0, 0)));
+    ASSERT_TRUE(finder.FindPath(CellCentre(layout, 0, 1), CellCentre(layout, 5, 1)));
+    const Node& start = grid.At(0, 1);
+    EXPECT_EQ(start.gCost, 0);
+    EXPECT_EQ(start.parent, nullptr);
+    const Node* previous = &start;
+    for (std::size_t i = 0; i < grid.finalPath.size(); ++i) {
+        const Node& node = *grid.finalPath[i];
+        EXPECT_EQ(node.parent, previous);
+        EXPECT_EQ(node.gCost, static_cast<int>(i) + 1);
+        EXPECT_EQ(node.hCost, std::abs(node.gridX - 5) + std::abs(node.gridY - 1));
+        previous = &node;
+    }
+    EXPECT_EQ(grid.finalPath.size(), 7u);  // round either end of the wall
+}
+
 TEST(PathFinding, WithNoWayThroughTheLastPathFoundStays) {
     TestWorld w;
     const GridLayout layout = Picture({"..#..", "..#..", "..#.."});
@@ -193,6 +214,39 @@ TEST(PathFinding, ASecondSearchReturnsWhatAFreshSearchReturns) {
         EXPECT_EQ(foundAgain, foundFresh);
         EXPECT_EQ(CellsOf(again.grid.finalPath), CellsOf(fresh.grid.finalPath));
         EXPECT_EQ(static_cast<int>(again.grid.finalPath.size()), StepsBetween(layout, second.from, second.to));
+    }
+}
+
+TEST(PathFinding, OneFinderMovedBetweenGridsOfOtherSizesAnswersAsFreshOnes) {
+    TestWorld w;
+    const GridLayout small = Picture({"....", ".##.", "...."});
+    const GridLayout large = Picture({
+        "..........",
+        ".########.",
+        "..........",
+        "####.#####",
+        "..........",
+    });
+    Grid& smallGrid = testkit::BuildGrid(small);
+    Grid& largeGrid = testkit::BuildGrid(large);
+    PathFinding& finder = GameObject::Create("Finder").AddComponent<PathFinding>();
+    struct Leg {
+        Grid* grid;
+        const GridLayout* layout;
+        std::pair<int, int> from, to;
+    };
+    const Leg legs[] = {
+        {&largeGrid, &large, {0, 0}, {9, 4}}, {&smallGrid, &small, {0, 1}, {3, 1}},
+        {&largeGrid, &large, {9, 0}, {0, 4}}, {&smallGrid, &small, {3, 2}, {0, 0}},
+    };
+    for (const Leg& leg : legs) {
+        finder.grid = leg.grid;
+        ASSERT_TRUE(finder.FindPath(CellCentre(*leg.layout, leg.from.first, leg.from.second),
+                                    CellCentre(*leg.layout, leg.to.first, leg.to.second)));
+        auto fresh = MakeFinder(*leg.layout);
+        ASSERT_TRUE(fresh.finder.FindPath(CellCentre(*leg.layout, leg.from.first, leg.from.second),
+                                          CellCentre(*leg.layout, leg.to.first, leg.to.second)));
+        EXPECT_EQ(CellsOf(leg.grid->finalPath), CellsOf(fresh.grid.finalPath));
     }
 }
 
