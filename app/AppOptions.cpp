@@ -37,6 +37,7 @@ std::string AppUsage() {
            "                      settings.toml (default $XDG_DATA_HOME/cabbie or\n"
            "                      ~/.local/share/cabbie)\n"
            "  --demo              drive the taxi on the test ground\n"
+           "  --city              drive the taxi through the city\n"
            "  --record F          write every frame's input to F\n"
            "  --replay F          play the input recorded in F (at its recorded frame times)\n"
            "  --screenshot F      save the last frame of a --seconds or --frames run as PNG F\n"
@@ -97,6 +98,8 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
             o.seed = s;
         } else if (a == "--demo") {
             o.demo = true;
+        } else if (a == "--city") {
+            o.city = true;
         } else if (a == "--record" || a == "--replay" || a == "--screenshot") {
             const std::string* v = value("a file");
             if (!v) return r;

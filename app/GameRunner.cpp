@@ -90,7 +90,9 @@ int RunGame(const AppOptions& o) {
     RegisterGameScenes(engine.Scenes());
     RegisterDemoScene(engine.Scenes());
     // Until the game's own scenes are built, a window shows the driving demo.
-    if (o.demo || windowed)
+    if (o.city)
+        SceneManager::LoadScene(kCityDriveScene);
+    else if (o.demo || windowed)
         SceneManager::LoadScene(kDemoScene);
     else
         SceneManager::LoadScene(kFirstScene);

@@ -5,6 +5,8 @@
 #include "content/art/ArtKit.h"
 #include "content/art/Props.h"
 #include "content/art/Skies.h"
+#include "content/city/CityPlan.h"
+#include "content/city/CityScene.h"
 #include "content/demo/DemoHud.h"
 #include "content/sound/SoundLibrary.h"
 #include "content/testground/TestGround.h"
@@ -117,15 +119,15 @@ void BuildHud(VehicleController& taxi, VehicleCamera& camera, std::shared_ptr<So
     canvas.AddComponent<ToggleObjectEnable>()._go = panel.gameObject();
 }
 
-void BuildDemo() {
-    auto kit = std::make_shared<art::ArtKit>();
+// The sun, the sky, the player's taxi at `at` on the keyboard, its camera and the HUD.
+void DriveFrom(const art::ArtKit& kit, Vector3 at, float heading) {
     auto sounds = std::make_shared<SoundLibrary>();
     GameObject& sun = GameObject::Create("Sun");
     sun.transform().setRotation(math::Euler(50.0f, -30.0f, 0.0f));
     art::ApplySky(art::SkyKind::Clear, RenderSettings::Current(), &sun.AddComponent<Light>());
 
-    BuildGround(*kit);
-    DrivableCar taxi = SpawnGarageCar(*kit, Prefs::GetIndex(PrefKeys::Car, art::kGarageCarCount), {0.0f, 0.05f, 5.0f});
+    DrivableCar taxi = SpawnGarageCar(kit, Prefs::GetIndex(PrefKeys::Car, art::kGarageCarCount), at,
+                                      math::Euler(0.0f, heading, 0.0f));
     taxi.controller->SelectBehaviourPreset(3);
     taxi.controller->StartEngine();
     taxi.controller->SetCanControl(true);
@@ -133,7 +135,8 @@ void BuildDemo() {
     UsePlayerControls();
 
     GameObject& eye = GameObject::Create("MainCamera");
-    eye.AddComponent<Camera>();
+    auto& lens = eye.AddComponent<Camera>();
+    lens.farClipPlane = 900.0f;
     eye.AddComponent<AudioListener>();
     auto& camera = eye.AddComponent<VehicleCamera>();
     camera.target = taxi.root();
@@ -142,8 +145,26 @@ void BuildDemo() {
     BuildHud(*taxi.controller, camera, sounds);
 }
 
+void BuildDemo() {
+    art::ArtKit kit;
+    BuildGround(kit);
+    DriveFrom(kit, {0.0f, 0.05f, 5.0f}, 0.0f);
+}
+
+void BuildCityDrive() {
+    art::ArtKit kit;
+    const city::CityPlan plan = city::CityPlan::Build();
+    city::BuildCityScene(plan, kit);
+    const auto& spawns = plan.anchors[0].spawns;
+    const city::SpawnPose start = spawns.empty() ? city::SpawnPose{} : spawns.front();
+    DriveFrom(kit, start.position + Vector3(0.0f, 0.1f, 0.0f), start.heading);
+}
+
 }  // namespace
 
-void RegisterDemoScene(SceneSystem& scenes) { scenes.Register({kDemoScene, -1, {BuildDemo}}); }
+void RegisterDemoScene(SceneSystem& scenes) {
+    scenes.Register({kDemoScene, -1, {BuildDemo}});
+    scenes.Register({kCityDriveScene, -1, {BuildCityDrive}});
+}
 
 }  // namespace cabbie

@@ -6,6 +6,8 @@
 namespace cabbie {
 
 inline constexpr const char* kDemoScene = "Demo";
+// The same taxi in the city, from the first Downtown spawn point.
+inline constexpr const char* kCityDriveScene = "CityDrive";
 
 void RegisterDemoScene(SceneSystem& scenes);
 

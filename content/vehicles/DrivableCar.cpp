@@ -9,24 +9,24 @@ namespace cabbie {
 
 GameObject& DrivableCar::root() const { return controller->gameObject(); }
 
-CarSpec GarageCarSpec(int car) {
+CarMeasures GarageCarMeasures(int car) {
     car = std::clamp(car, 0, art::kGarageCarCount - 1);
     const art::CarShape& shape = art::GarageCarShape(car);
-    CarSpec spec;
-    spec.name = shape.name;
-    spec.mass = 1250.0f + 60.0f * static_cast<float>(car);
-    spec.bodySize = {shape.width, shape.bodyHeight + shape.cabinHeight * 0.6f, shape.length};
-    spec.bodyClearance = shape.clearance;
-    spec.wheelBase = shape.wheelBase;
-    spec.track = shape.width - shape.wheelWidth;
-    spec.wheelRadius = shape.wheelRadius;
-    return spec;
+    CarMeasures measures;
+    measures.name = shape.name;
+    measures.mass = 1250.0f + 60.0f * static_cast<float>(car);
+    measures.bodySize = {shape.width, shape.bodyHeight + shape.cabinHeight * 0.6f, shape.length};
+    measures.bodyClearance = shape.clearance;
+    measures.wheelBase = shape.wheelBase;
+    measures.track = shape.width - shape.wheelWidth;
+    measures.wheelRadius = shape.wheelRadius;
+    return measures;
 }
 
 DrivableCar SpawnGarageCar(const art::ArtKit& kit, int car, Vector3 position, Quaternion rotation) {
     car = std::clamp(car, 0, art::kGarageCarCount - 1);
     DrivableCar out;
-    out.controller = &BuildCar(GarageCarSpec(car), position, rotation);
+    out.controller = &BuildCar(GarageCarMeasures(car), position, rotation);
     VehicleController& c = *out.controller;
     c.maxspeed = 140.0f + 8.0f * static_cast<float>(car);
     c.maxEngineTorque = 450.0f + 45.0f * static_cast<float>(car);

@@ -17,7 +17,7 @@ struct DrivableCar {
 };
 
 // Measures and handling of garage car `car` (0-9; out-of-range values are clamped).
-CarSpec GarageCarSpec(int car);
+CarMeasures GarageCarMeasures(int car);
 
 DrivableCar SpawnGarageCar(const art::ArtKit& kit, int car, Vector3 position, Quaternion rotation = math::Identity());
 

@@ -30,6 +30,8 @@ struct ClosestRay final : btCollisionWorld::ClosestRayResultCallback {
                      ignore);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+        // Bullet may report a hit no nearer than the best so far; it must not take the name.
+        if (r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         const PhysicsProxy* p = ProxyOf(r.m_collisionObject);
         Collider* c = ResolveCollider(r.m_collisionObject,

@@ -7,7 +7,7 @@ namespace {
 
 TEST(AppOptions, ParsesEveryOption) {
     const auto r = ParseAppOptions({"--headless", "--seconds", "2.5", "--frames", "30", "--seed",
-                                    "7", "--data-dir", "/tmp/x", "--frame-time", "0.02", "--demo", "--record",
+                                    "7", "--data-dir", "/tmp/x", "--frame-time", "0.02", "--demo", "--city", "--record",
                                     "in.rec", "--replay", "old.rec", "--screenshot", "s.png"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
@@ -17,6 +17,7 @@ TEST(AppOptions, ParsesEveryOption) {
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
     EXPECT_DOUBLE_EQ(r.options.frameTime, 0.02);
     EXPECT_TRUE(r.options.demo);
+    EXPECT_TRUE(r.options.city);
     EXPECT_EQ(r.options.record, "in.rec");
     EXPECT_EQ(r.options.replay, "old.rec");
     EXPECT_EQ(r.options.screenshot, "s.png");

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "content/city/CityScene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/MeshRenderer.h"
+#include "tests/support/TestWorld.h"
+
+namespace cabbie::city {
+namespace {
+
+TEST(Triangulate, CoversConvexAndConcavePolygonsExactly) {
+    struct Case {
+        Polygon2 polygon;
+        float area;
+    } cases[] = {
+        {{{0, 0}, {4, 0}, {4, 3}, {0, 3}}, 12.0f},
+        {{{0, 0}, {0, 3}, {4, 3}, {4, 0}}, 12.0f},                        // the other winding
+        {{{0, 0}, {6, 0}, {6, 6}, {3, 2}, {0, 6}}, 6 * 6 - 0.5f * 6 * 4},  // a notch
+        {{{0, 0}, {10, 0}, {10, 2}, {2, 2}, {2, 10}, {0, 10}}, 36.0f},    // an L
+    };
+    for (const auto& c : cases) {
+        const auto triangles = Triangulate(c.polygon);
+        EXPECT_EQ(triangles.size(), c.polygon.size() - 2);
+        float area = 0.0f;
+        for (const auto& t : triangles) {
+            const Vector2 a = c.polygon[t[0]], b = c.polygon[t[1]], d = c.polygon[t[2]];
+            area += std::abs((b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x)) * 0.5f;
+        }
+        EXPECT_NEAR(area, c.area, 1e-3f);
+    }
+}
+
+class CitySceneTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { plan_ = std::make_unique<CityPlan>(CityPlan::Build()); }
+    static std::unique_ptr<CityPlan> plan_;
+    testkit::TestWorld world;
+};
+std::unique_ptr<CityPlan> CitySceneTest::plan_;
+
+TEST_F(CitySceneTest, EverySpawnPoseStandsOnARoadTheWheelsCanFeel) {
+    art::ArtKit kit;
+    const CityScene scene = BuildCityScene(*plan_, kit);
+    world.Frames(2);
+    ASSERT_NE(scene.airport, nullptr);
+    ASSERT_NE(scene.trainStation, nullptr);
+    EXPECT_GT(scene.airport->transform().childCount(), 0);
+    EXPECT_GT(scene.trainStation->transform().childCount(), 0);
+    EXPECT_GE(scene.colliders, static_cast<int>(plan_->buildings.size()));
+
+    int checked = 0;
+    for (const auto& district : plan_->anchors)
+        for (const SpawnPose& spawn : district.spawns) {
+            RaycastHit hit;
+            ASSERT_TRUE(PhysicsWorld::Current().Raycast(spawn.position + Vector3(0, 5, 0), {0, -1, 0}, hit, 20.0f));
+            EXPECT_NEAR(hit.point.y, spawn.position.y + 0.02f, 0.005f) << "spawn at " << spawn.position.x << "," << spawn.position.z;
+            EXPECT_EQ(hit.collider->gameObject().name(), "CitySurface") << "spawn at " << spawn.position.x << "," << spawn.position.z;
+            ++checked;
+        }
+    EXPECT_GT(checked, 10);
+}
+
+TEST_F(CitySceneTest, SurfacesAreSplitIntoSquaresTheCamerasCanCull) {
+    art::ArtKit kit;
+    BuildCityScene(*plan_, kit);
+    int roadPieces = 0;
+    for (auto* renderer : world.engine().FindObjectsOfType<MeshRenderer>()) {
+        if (renderer->gameObject().name().rfind("Road", 0) != 0) continue;
+        ++roadPieces;
+        const Bounds b = renderer->bounds();
+        const Vector3 size = b.extents * 2.0f;
+        EXPECT_LE(size.x, kChunkSize + 40.0f);  // a square, and pieces of up to 20 m reaching out of it
+        EXPECT_LE(size.z, kChunkSize + 40.0f);
+    }
+    EXPECT_GE(roadPieces, 30);
+}
+
+}  // namespace
+}  // namespace cabbie::city
