@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/Math.h"
 #include "engine/input/Input.h"
 #include "packages/vehicle/VehiclePackage.h"
 
@@ -33,7 +34,14 @@ InputVehicleSource::Scheme InputVehicleSource::SchemeFor(MobileController mobile
     return Scheme::TouchButtons;
 }
 
-VehicleInputs InputVehicleSource::Read(float) {
+float InputVehicleSource::RampSteer(float target, float time) {
+    const float dt = lastRead_ < 0.0f ? 0.0f : std::max(0.0f, time - lastRead_);
+    lastRead_ = time;
+    steer_ = math::MoveTowards(steer_, target, steerRate * dt);
+    return steer_;
+}
+
+VehicleInputs InputVehicleSource::Read(float time) {
     switch (scheme_) {
         case Scheme::Keyboard: {
             const float vertical = Input::GetAxis("Vertical");
@@ -45,8 +53,8 @@ VehicleInputs InputVehicleSource::Read(float) {
             return in;
         }
         case Scheme::TouchButtons: {
-            const float steer = (Input::GetButton(kRight) ? 1.0f : 0.0f) - (Input::GetButton(kLeft) ? 1.0f : 0.0f);
-            return FromButtons(steer);
+            const float target = (Input::GetButton(kRight) ? 1.0f : 0.0f) - (Input::GetButton(kLeft) ? 1.0f : 0.0f);
+            return FromButtons(RampSteer(target, time));
         }
         case Scheme::Tilt: return FromButtons(Input::acceleration().x / kFullTilt);
         case Scheme::SteeringWheel: return FromButtons(Input::GetAxis(kWheelAxis));

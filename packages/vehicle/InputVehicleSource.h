@@ -12,6 +12,8 @@ class InputVehicleSource final : public VehicleInputSource {
 public:
     enum class Scheme { Keyboard, TouchButtons, Tilt, SteeringWheel, Joystick };
     explicit InputVehicleSource(Scheme scheme) : scheme_(scheme) {}
+    // Per second: how fast a held steering button (touch buttons, keys) reaches full lock.
+    float steerRate = 3.0f;
     static Scheme SchemeFor(MobileController mobile);
 
     VehicleInputs Read(float time) override;
@@ -27,7 +29,10 @@ public:
     static constexpr float kFullTilt = 0.45f;
 
 private:
+    float RampSteer(float target, float time);
     Scheme scheme_;
+    float steer_ = 0.0f;
+    float lastRead_ = -1.0f;
 };
 
 // Plugs one source per scheme into the current engine's vehicle package.

@@ -1,37 +1,38 @@
 #include "packages/vehicle/MobileButtons.h"
 
-#include <algorithm>
-
-#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "packages/vehicle/VehiclePackage.h"
 
 namespace cabbie {
 
+const char* MobileButtons::NameOf(Button b) {
+    switch (b) {
+        case Button::Gas: return InputVehicleSource::kAccelerate;
+        case Button::Brake: return InputVehicleSource::kBrake;
+        case Button::Left: return InputVehicleSource::kLeft;
+        case Button::Right: return InputVehicleSource::kRight;
+        case Button::Handbrake: return InputVehicleSource::kHandbrake;
+    }
+    return InputVehicleSource::kAccelerate;
+}
+
+void MobileButtons::SetPressed(Button b, bool pressed) {
+    pressed_[static_cast<std::size_t>(b)] = pressed;
+    Input::SetVirtualButton(NameOf(b), pressed);
+}
+
 void MobileButtons::OnEnable() {
+    source_ = std::make_shared<InputVehicleSource>(InputVehicleSource::Scheme::TouchButtons);
+    source_->steerRate = steerRate;
     VehiclePackage& package = VehiclePackage::Current();
-    package.SetMobileSource(MobileController::TouchScreen,
-                            std::static_pointer_cast<MobileButtons>(Shared()));
+    package.SetMobileSource(MobileController::TouchScreen, source_);
     package.setMobileButtonsEnabled(true);
 }
 
 void MobileButtons::OnDisable() {
     VehiclePackage& package = VehiclePackage::Current();
-    package.SetMobileSource(MobileController::TouchScreen, nullptr);
     package.setMobileButtonsEnabled(false);
-    pressed_.fill(false);
-}
-
-VehicleInputs MobileButtons::Read(float time) {
-    const float dt = lastRead_ < 0.0f ? 0.0f : std::max(0.0f, time - lastRead_);
-    lastRead_ = time;
-    const float target = (IsPressed(Button::Right) ? 1.0f : 0.0f) - (IsPressed(Button::Left) ? 1.0f : 0.0f);
-    steer_ = math::MoveTowards(steer_, target, steerRate * dt);
-    VehicleInputs in;
-    in.throttle = IsPressed(Button::Gas) ? 1.0f : 0.0f;
-    in.brake = IsPressed(Button::Brake) ? 1.0f : 0.0f;
-    in.handbrake = IsPressed(Button::Handbrake) ? 1.0f : 0.0f;
-    in.steer = steer_;
-    return in;
+    for (int b = 0; b < static_cast<int>(pressed_.size()); ++b) SetPressed(static_cast<Button>(b), false);
 }
 
 }  // namespace cabbie

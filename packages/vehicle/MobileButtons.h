@@ -1,23 +1,25 @@
 #pragma once
-// The on-screen driving buttons of the touch scheme: the UI presses and releases them, and
-// while this component is live it is the package's touch-screen input source and the package
-// reports its buttons as shown.
+// The on-screen driving buttons of the touch scheme. The UI presses and releases them; they
+// hold the input layer's virtual buttons, so a recording keeps them and a replay drives the
+// same way without the widgets. While live, the package's touch-screen source reads them and
+// the package reports its buttons as shown.
 #include <array>
+#include <memory>
 
 #include "engine/core/Component.h"
-#include "packages/vehicle/VehicleInput.h"
+#include "packages/vehicle/InputVehicleSource.h"
 
 namespace cabbie {
 
-class MobileButtons final : public Component, public VehicleInputSource {
+class MobileButtons final : public Component {
 public:
     enum class Button { Gas, Brake, Left, Right, Handbrake };
+    static const char* NameOf(Button b);
 
     float steerRate = 3.0f;  // per second: how fast a held steering button reaches full lock
 
-    void SetPressed(Button b, bool pressed) { pressed_[static_cast<std::size_t>(b)] = pressed; }
+    void SetPressed(Button b, bool pressed);
     bool IsPressed(Button b) const { return pressed_[static_cast<std::size_t>(b)]; }
-    VehicleInputs Read(float time) override;
 
 protected:
     void OnEnable() override;
@@ -25,8 +27,7 @@ protected:
 
 private:
     std::array<bool, 5> pressed_{};
-    float steer_ = 0.0f;
-    float lastRead_ = -1.0f;
+    std::shared_ptr<InputVehicleSource> source_;
 };
 
 }  // namespace cabbie
