@@ -23,31 +23,17 @@ void OpenNodeQueue::Prepare(int maxHCost) {
     opened_ = 0;
 }
 
-void OpenNodeQueue::Decreased(std::uint32_t node, int oldFCost, int newFCost, int hCost) {
-    Band* from = FindBand(oldFCost);
-    assert(from);
-    // The old entry gives the node's place in opening order. A queue of one FCost and hCost
-    // is short: look.
-    Queue& queue = from->byH[static_cast<std::size_t>(hCost)];
-    const auto at = std::find_if(queue.entries.begin() + static_cast<std::ptrdiff_t>(queue.head),
-                                 queue.entries.end(), [&](const Entry& e) { return e.node == node; });
-    assert(at != queue.entries.end());
-    const Entry moved = *at;
+void OpenNodeQueue::Decreased(std::uint32_t node, std::int32_t sequence, int newFCost, int hCost) {
     Band& to = BandFor(newFCost);
-    // Opened before nodes already queued there, it may have to go in between them.
-    Queue& into = to.byH[static_cast<std::size_t>(hCost)];
-    const auto first = into.entries.begin() + static_cast<std::ptrdiff_t>(into.head);
-    into.entries.insert(std::upper_bound(first, into.entries.end(), moved.sequence,
-                                         [](std::int32_t s, const Entry& e) { return s < e.sequence; }),
-                        moved);
+    // Opened before nodes already queued there, it may have to go in between them. Queues of
+    // one FCost and hCost are short: step back from the end.
+    Queue& queue = to.byH[static_cast<std::size_t>(hCost)];
+    std::vector<Entry>& entries = queue.entries;
+    entries.push_back({sequence, node});
+    for (std::size_t i = entries.size() - 1; i > queue.head && entries[i - 1].sequence > sequence; --i)
+        std::swap(entries[i - 1], entries[i]);
     Occupy(to, static_cast<std::size_t>(hCost));
     ++count_;
-}
-
-OpenNodeQueue::Band* OpenNodeQueue::FindBand(int fCost) {
-    for (Band* band : live_)
-        if (band->fCost == fCost) return band;
-    return nullptr;
 }
 
 OpenNodeQueue::Band& OpenNodeQueue::OpenBand(int fCost) {

@@ -29,13 +29,16 @@ public:
 
     // Opens a node: it becomes the latest opened, so it goes last in its queue. Inlined into
     // the search, where it runs once for every node opened.
-    [[gnu::always_inline]] void Push(std::uint32_t node, int fCost, int hCost) {
+    // Returns the node's place in opening order.
+    [[gnu::always_inline]] std::int32_t Push(std::uint32_t node, int fCost, int hCost) {
         assert(hCost >= 0 && hCost <= maxHCost_);
         Band& band = BandFor(fCost);
         const auto h = static_cast<std::size_t>(hCost);
-        band.byH[h].entries.push_back({opened_++, node});
+        const std::int32_t sequence = opened_++;
+        band.byH[h].entries.push_back({sequence, node});
         Occupy(band, h);
         ++count_;
+        return sequence;
     }
     // Takes out the node of the first entry in order. Lowering a node leaves its old entry
     // behind; as FCost only falls, the newest entry always comes out first, so the caller
@@ -51,9 +54,9 @@ public:
         --count_;
         return node;
     }
-    // Queues again, at `newFCost` but in its old place in opening order, an open node whose
-    // gCost was lowered from `oldFCost`.
-    void Decreased(std::uint32_t node, int oldFCost, int newFCost, int hCost);
+    // Queues again, at `newFCost` but in its old place `sequence` in opening order (as Push
+    // returned it), an open node whose gCost was lowered.
+    void Decreased(std::uint32_t node, std::int32_t sequence, int newFCost, int hCost);
 
 private:
     struct Entry {
@@ -80,7 +83,6 @@ private:
         return OpenBand(fCost);
     }
     Band& OpenBand(int fCost);
-    Band* FindBand(int fCost);
     void Retire(Band& band);
 
     static void Occupy(Band& band, std::size_t h) {

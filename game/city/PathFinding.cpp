@@ -50,8 +50,7 @@ bool PathFinding::Search(Grid& onGrid, Node& start, Node& target) {
     // The start is queued with no estimate, as the game always has: FCost 0.
     const auto startAt = static_cast<std::uint32_t>(&start - base);
     const auto targetAt = static_cast<std::uint32_t>(&target - base);
-    reach[startAt] = {openMark, 0, kNoParent};
-    open_.Push(startAt, 0, 0);
+    reach[startAt] = {openMark, 0, kNoParent, open_.Push(startAt, 0, 0)};
 
     while (!open_.Empty()) {
         const std::uint32_t at = open_.PopMin();
@@ -75,12 +74,13 @@ bool PathFinding::Search(Grid& onGrid, Node& start, Node& target) {
             const bool isOpen = r.mark == openMark;
             if (isOpen && cost >= r.gCost) return;
             const int h = std::abs(x - targetX) + std::abs(y - targetY);
-            const int oldFCost = r.gCost + h;
-            r = {openMark, cost, static_cast<std::int32_t>(at)};
+            r.mark = openMark;
+            r.gCost = cost;
+            r.parent = static_cast<std::int32_t>(at);
             if (isOpen)
-                open_.Decreased(next, oldFCost, cost + h, h);
+                open_.Decreased(next, r.sequence, cost + h, h);
             else
-                open_.Push(next, cost + h, h);
+                r.sequence = open_.Push(next, cost + h, h);
         };
         // The grid's neighbour order: (x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1).
         const std::uint32_t x = at / sizeY, y = at % sizeY;

@@ -39,11 +39,12 @@ private:
     // What this search knows of a node, kept apart from the nodes so that the search's working
     // set stays small. `mark` is the search number times two, plus one once closed; a mark from
     // another search means the node is untouched. `parent` is the index of the node it was
-    // reached from.
+    // reached from, `sequence` its place in opening order.
     struct Reach {
         std::uint32_t mark = 0;
         std::int32_t gCost = 0;
         std::int32_t parent = -1;
+        std::int32_t sequence = 0;
     };
     static constexpr std::int32_t kNoParent = -1;
 

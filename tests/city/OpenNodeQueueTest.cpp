@@ -13,6 +13,7 @@ struct Item {
     int g = 0;
     int h = 0;
     bool closed = false;
+    std::int32_t sequence = 0;
     int f() const { return g + h; }
 };
 
@@ -63,15 +64,14 @@ TEST(OpenNodeQueue, TakesNodesInThePlainOpenListsOrderUnderPushesAndLowerings) {
                     Item& item = items[next];
                     item.g = static_cast<int>(rng() % static_cast<unsigned>(mix.gSpread));
                     item.h = static_cast<int>(rng() % static_cast<unsigned>(mix.maxH + 1));
-                    queue.Push(next, item.f(), item.h);
+                    item.sequence = queue.Push(next, item.f(), item.h);
                     list.push_back(next++);
                 } else if (action == 1 && !list.empty()) {
                     const std::uint32_t i = list[rng() % list.size()];
                     Item& item = items[i];
                     if (item.g > 0) {
-                        const int oldF = item.f();
                         item.g -= 1 + static_cast<int>(rng() % static_cast<unsigned>(item.g));
-                        queue.Decreased(i, oldF, item.f(), item.h);
+                        queue.Decreased(i, item.sequence, item.f(), item.h);
                     }
                 } else if (!list.empty()) {
                     const std::uint32_t expected = PlainListMin(list, items);
@@ -91,12 +91,12 @@ TEST(OpenNodeQueue, ALoweredNodeKeepsItsPlaceInOpeningOrder) {
     // Opened in order 0..3; 0 and 1 start dearer than 2 and 3, all with hCost 1.
     const int g[] = {9, 7, 3, 3};
     for (std::uint32_t i = 0; i < 4; ++i) {
-        items[i] = {g[i], 1, false};
-        queue.Push(i, items[i].f(), 1);
+        items[i] = {g[i], 1, false, 0};
+        items[i].sequence = queue.Push(i, items[i].f(), 1);
     }
     // Lowered to the cost of 2 and 3, item 1 was opened before them and now comes first.
     items[1].g = 3;
-    queue.Decreased(1, 8, 4, 1);
+    queue.Decreased(1, items[1].sequence, 4, 1);
     EXPECT_EQ(PopOpen(queue, items), 1u);
     EXPECT_EQ(PopOpen(queue, items), 2u);
     EXPECT_EQ(PopOpen(queue, items), 3u);
