@@ -1,5 +1,7 @@
 #include "game/city/Grid.h"
 
+#include "engine/physics/PhysicsWorld.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -33,7 +35,9 @@ void Grid::CreateGrid() {
             const Vector3 point = bottomLeft +
                                   math::kRight * (static_cast<float>(x) * nodeDiameter + nodeRadius) +
                                   math::kForward * (static_cast<float>(y) * nodeDiameter + nodeRadius);
-            const bool blocked = obstacleCheck_ && obstacleCheck_(point, nodeRadius, wallMask);
+            const bool blocked = obstacleCheck_ ? obstacleCheck_(point, nodeRadius, wallMask)
+                                                : PhysicsWorld::Current().CheckSphere(
+                                                      point, nodeRadius, static_cast<LayerMask>(wallMask));
             Node& node = At(x, y);
             node.gridX = x;
             node.gridY = y;

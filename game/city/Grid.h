@@ -46,8 +46,8 @@ public:
         if (!built_) CreateGrid();
     }
 
-    // Lays the nodes and marks each one free or blocked. Without an obstacle check every
-    // node is free, as in an empty physics world. The last path is forgotten.
+    // Lays the nodes and marks each one free or blocked: by the obstacle check given, else by
+    // the physics world's sphere check on `wallMask`. The last path is forgotten.
     void CreateGrid();
 
     // The node under a world position; positions outside the area clamp to the nearest edge

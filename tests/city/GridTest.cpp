@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/city/Grid.h"
 #include "tests/city/CityGrids.h"
 #include "tests/support/TestWorld.h"
@@ -80,11 +82,22 @@ TEST(GridBuild, OnlyObstaclesOnTheWallLayersWithinTheRadiusBlockANode) {
     }
 }
 
-TEST(GridBuild, WithoutAnObstacleCheckEveryNodeIsFree) {
+TEST(GridBuild, WithoutAnObstacleCheckThePhysicsWorldDecidesOnTheWallLayers) {
     TestWorld w;
-    Grid& grid = MakeGrid({3.0f, 3.0f}, 0.5f);
+    GameObject& wall = GameObject::Create("Wall");
+    wall.setLayer(8);
+    wall.transform().setPosition({0.5f, 0.5f, 0.5f});  // over node (2, 2) of a 4 x 4 grid of 1 m
+    wall.AddComponent<BoxCollider>(Vector3(0.4f));
+    GameObject& other = GameObject::Create("Bush");
+    other.setLayer(3);
+    other.transform().setPosition({-1.5f, 0.5f, -1.5f});  // node (0, 0), but not a wall layer
+    other.AddComponent<BoxCollider>(Vector3(0.4f));
+    w.Frame();
+    Grid& grid = MakeGrid({4.0f, 4.0f}, 0.5f);
+    grid.wallMask = 1 << 8;
     grid.CreateGrid();
-    for (const Node& node : grid.nodes()) EXPECT_TRUE(node.isWall);
+    for (const Node& node : grid.nodes())
+        EXPECT_EQ(node.isWall, !(node.gridX == 2 && node.gridY == 2)) << node.gridX << "," << node.gridY;
 }
 
 struct LookupCase {
