@@ -21,7 +21,7 @@ struct DebugCell {
     Vector4 color{1.0f};   // linear RGBA
 };
 
-struct DebugLine {
+struct OverlayLine {
     Vector3 from{0.0f};  // m, world
     Vector3 to{0.0f};    // m, world
     Vector4 color{1.0f};
@@ -35,7 +35,7 @@ struct DebugSphere {
 
 struct DebugDrawList {
     std::vector<DebugCell> cells;
-    std::vector<DebugLine> lines;
+    std::vector<OverlayLine> lines;
     std::vector<DebugSphere> spheres;
     void Clear() {
         cells.clear();
