@@ -38,6 +38,7 @@ std::string AppUsage() {
            "                      ~/.local/share/cabbie)\n"
            "  --demo              drive the taxi on the test ground\n"
            "  --city              drive the taxi through the city\n"
+           "  --mode M --level N  start level N of mode M (0 Career 0-19, 1 Job 20-39, 3 Free)\n"
            "  --record F          write every frame's input to F\n"
            "  --replay F          play the input recorded in F (at its recorded frame times)\n"
            "  --screenshot F      save the last frame of a --seconds or --frames run as PNG F\n"
@@ -100,6 +101,16 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
             o.demo = true;
         } else if (a == "--city") {
             o.city = true;
+        } else if (a == "--mode" || a == "--level") {
+            const std::string* v = value("a whole number");
+            int n = 0;
+            if (!v) return r;
+            const int most = a == "--mode" ? 4 : 39;
+            if (!ParseNumber(*v, n) || n < 0 || n > most) {
+                r.error = a + " needs a whole number from 0 to " + std::to_string(most) + ", not '" + *v + "'";
+                return r;
+            }
+            (a == "--mode" ? o.mode : o.level) = n;
         } else if (a == "--record" || a == "--replay" || a == "--screenshot") {
             const std::string* v = value("a file");
             if (!v) return r;

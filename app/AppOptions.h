@@ -17,6 +17,7 @@ struct AppOptions {
     double frameTime = 1.0 / 60.0;  // fixed frame time of headless runs (s)
     bool demo = false;                 // the driving demo instead of the game's first scene
     bool city = false;                 // the driving demo in the city
+    std::optional<int> mode, level;    // start this level of this mode (stored as "Mode", "Level")
     std::filesystem::path record;      // write every frame's input here
     std::filesystem::path replay;      // play a recorded input file back
     std::filesystem::path screenshot;  // save the last frame of a timed run here

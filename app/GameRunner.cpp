@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "content/demo/DemoScene.h"
+#include "content/levels/MainScene.h"
 #include "content/scenes/GameScenes.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
@@ -12,6 +13,7 @@
 #include "engine/store/DataDirectory.h"
 #include "engine/store/MemoryBackend.h"
 #include "engine/store/ProgressFile.h"
+#include "engine/store/Prefs.h"
 #include "engine/store/ProgressStore.h"
 #include "game/services/AnalyticsService.h"
 
@@ -89,11 +91,16 @@ int RunGame(const AppOptions& o) {
 
     RegisterGameScenes(engine.Scenes());
     RegisterDemoScene(engine.Scenes());
-    // Until the game's own scenes are built, a window shows the driving demo.
+    levels::RegisterLevelScenes(engine.Scenes());
+    if (o.mode) Prefs::SetInt("Mode", *o.mode);
+    if (o.level) Prefs::SetInt("Level", *o.level);
+    // Until the menu is built, the game opens on the stored level of the gameplay scene.
     if (o.city)
         SceneManager::LoadScene(kCityDriveScene);
-    else if (o.demo || windowed)
+    else if (o.demo)
         SceneManager::LoadScene(kDemoScene);
+    else if (windowed || o.mode || o.level)
+        SceneManager::LoadScene(levels::kMainScene);
     else
         SceneManager::LoadScene(kFirstScene);
 

@@ -24,9 +24,15 @@ CarMeasures GarageCarMeasures(int car) {
 }
 
 DrivableCar SpawnGarageCar(const art::ArtKit& kit, int car, Vector3 position, Quaternion rotation) {
+    GameObject& root = GameObject::Create(art::GarageCarShape(std::clamp(car, 0, art::kGarageCarCount - 1)).name);
+    root.transform().SetPositionAndRotation(position, rotation);
+    return DressGarageCar(root, kit, car);
+}
+
+DrivableCar DressGarageCar(GameObject& root, const art::ArtKit& kit, int car) {
     car = std::clamp(car, 0, art::kGarageCarCount - 1);
     DrivableCar out;
-    out.controller = &BuildCar(GarageCarMeasures(car), position, rotation);
+    out.controller = &BuildCarOn(root, GarageCarMeasures(car));
     VehicleController& c = *out.controller;
     c.maxspeed = 140.0f + 8.0f * static_cast<float>(car);
     c.maxEngineTorque = 450.0f + 45.0f * static_cast<float>(car);

@@ -282,7 +282,7 @@ void Engine::DestroyNow(Object& target) {
             auto& siblings = parent->children_;
             siblings.erase(std::remove(siblings.begin(), siblings.end(), &g->transform_),
                            siblings.end());
-            g->transform_.parent_ = nullptr;
+            g->transform_.SetParentLink(nullptr);
         }
         DestroyObjectTree(*g);
     } else if (auto* c = dynamic_cast<Component*>(&target)) {
@@ -350,7 +350,7 @@ void Engine::Reparent(Transform& child, Transform* parent, bool worldPositionSta
         auto& siblings = old->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &child), siblings.end());
     }
-    child.parent_ = parent;
+    child.SetParentLink(parent);
     if (parent) {
         parent->children_.push_back(&child);
         SetSceneOfTree(g, parent->gameObject().scene_);

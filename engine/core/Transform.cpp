@@ -15,7 +15,19 @@ std::shared_ptr<Transform> Transform::Shared() {
 }
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    return parent_ ? Vector3(localToWorldMatrix()[3]) : localPosition_;
+}
+
+void Transform::MarkMoved() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (Transform* child : children_) child->MarkMoved();
+}
+
+void Transform::SetParentLink(Transform* parent) {
+    parent_ = parent;
+    worldStale_ = false;  // so that the walk below reaches the whole subtree
+    MarkMoved();
 }
 
 Quaternion Transform::rotation() const {
@@ -27,17 +39,20 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::setPosition(Vector3 p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 void Transform::setRotation(Quaternion q) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
 Matrix4 Transform::localToWorldMatrix() const {
-    Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(Matrix4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    if (!worldStale_) return world_;
+    const Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                          glm::scale(Matrix4(1.0f), localScale_);
+    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    worldStale_ = false;
+    return world_;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

@@ -26,9 +26,18 @@ public:
     Quaternion localRotation() const { return localRotation_; }
     Vector3 localScale() const { return localScale_; }
     Vector3 localEulerAngles() const { return math::EulerAngles(localRotation_); }
-    void setLocalPosition(Vector3 p) { localPosition_ = p; }
-    void setLocalRotation(Quaternion q) { localRotation_ = glm::normalize(q); }
-    void setLocalScale(Vector3 s) { localScale_ = s; }
+    void setLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        MarkMoved();
+    }
+    void setLocalRotation(Quaternion q) {
+        localRotation_ = glm::normalize(q);
+        MarkMoved();
+    }
+    void setLocalScale(Vector3 s) {
+        localScale_ = s;
+        MarkMoved();
+    }
     void setLocalEulerAngles(Vector3 degrees) { setLocalRotation(math::Euler(degrees)); }
 
     // World pose.
@@ -82,8 +91,16 @@ public:
 
 private:
     friend class Engine;
+    // The world matrix is kept until this transform or one above it moves: a still city of
+    // thousands of objects costs nothing per frame. A moved transform marks its whole subtree;
+    // a subtree already marked stops the walk.
+    void MarkMoved();
+    void SetParentLink(Transform* parent);
+
     GameObject* owner_;
     Transform* parent_ = nullptr;
+    mutable Matrix4 world_{1.0f};
+    mutable bool worldStale_ = true;
     std::vector<Transform*> children_;
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_ = math::Identity();

@@ -187,22 +187,22 @@ void GameManager::ApplySkyAndLight() {
         const int r = Random::Range(0, 2);
         look.skybox = skyboxStunt[static_cast<std::size_t>(r)];
         if (r == 2) {
-            look.ambientLight = Vector3(0.7f);
+            look.ambientLight = baseAmbient * Vector3(0.7f);
             if (sun) sun->shadows = LightShadows::None;
         } else if (r == 1) {
-            look.ambientLight = Vector3(1.0f, 0.9f, 0.8f);
+            look.ambientLight = baseAmbient * Vector3(1.0f, 0.9f, 0.8f);
         }
         if (rain) Destroy(*rain);
         if (rainSound) Destroy(*rainSound);
     } else if (Prefs::GetInt(PrefKeys::EnvironmentLighting) != 0) {
         look.skybox = skyBox2;
-        look.ambientLight = Vector3(0.7f);
+        look.ambientLight = baseAmbient * Vector3(0.7f);
         Show(rain, true);
         Show(rainSound, Prefs::GetInt(PrefKeys::Sound) == 0);
         if (sun) sun->shadows = LightShadows::None;
     } else {
         look.skybox = skyBox1;
-        look.ambientLight = Vector3(1.0f);
+        look.ambientLight = baseAmbient;
         if (rain) Destroy(*rain);
         if (rainSound) Destroy(*rainSound);
     }
@@ -244,6 +244,14 @@ void GameManager::ApplyCityVariant(bool station) {
     } else {
         Invoke("DisableAirportWaypoint", 8.0f);
     }
+}
+
+void GameManager::AdoptCityVariants(GameObject& airportSite, GameObject& stationSite) {
+    airport = airportSite;
+    trainStation = stationSite;
+    const bool station = (mode() == GameMode::Career || mode() == GameMode::Job) && IsTrainStationLevel(currentLevel);
+    Show(airport, !station);
+    Show(trainStation, station);
 }
 
 void GameManager::DisableAirportWaypoint() {

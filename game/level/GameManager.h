@@ -44,6 +44,8 @@ public:
     std::shared_ptr<const Bitmap> miniMapTrainTexture;
     SkyMaterial skyBox1, skyBox2;
     std::array<SkyMaterial, 3> skyboxStunt;
+    // The sky's own ambient light; the level's ambient colours tint it (white keeps it).
+    Vector3 baseAmbient{1.0f};
     Ref<GameObject> rain, rainSound, bgTrafficSound;
     Ref<GameObject> cameraObject, uiCamera;
     Ref<GameObject> airport, trainStation;
@@ -122,6 +124,9 @@ public:
     void CashManager(int rewardCash, int timeBonusCash, int moodBonusCash, int penalityCash);
     void RateUsAndDrivingPanelsManager();
     void OnOffUiAndControlsCanvas(bool uiCanvas, bool controlsCanvas);
+    // The city scene hands over its two exclusive sites when it has loaded (after the level
+    // started); the variant of the current level is applied to them at once.
+    void AdoptCityVariants(GameObject& airportSite, GameObject& stationSite);
 
     // --- Level state, for the HUD, the autopilot and tests ---
     int currentLevel = 0, carCounter = 0, modeSelected = 0, drivingTest = 0;

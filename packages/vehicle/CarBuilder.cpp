@@ -11,8 +11,13 @@ namespace cabbie {
 VehicleController& BuildCar(const CarMeasures& measures, Vector3 position, Quaternion rotation) {
     Engine::BuildScope scope(Engine::Current());
     GameObject& car = GameObject::Create(measures.name);
-    car.setLayer(measures.layer);
     car.transform().SetPositionAndRotation(position, rotation);
+    return BuildCarOn(car, measures);
+}
+
+VehicleController& BuildCarOn(GameObject& car, const CarMeasures& measures) {
+    Engine::BuildScope scope(Engine::Current());
+    car.setLayer(measures.layer);
 
     GameObject& body = GameObject::Create("Body", &car.transform());
     body.setLayer(measures.layer);

@@ -28,5 +28,7 @@ struct CarMeasures {
 // The car's origin is on the ground between the wheels when it rests on flat road.
 VehicleController& BuildCar(const CarMeasures& car_, Vector3 position,
                             Quaternion rotation = math::Identity());
+// The same on an object that exists already (a template's root), at its current pose.
+VehicleController& BuildCarOn(GameObject& car, const CarMeasures& measures);
 
 }  // namespace cabbie

@@ -8,7 +8,7 @@ namespace {
 TEST(AppOptions, ParsesEveryOption) {
     const auto r = ParseAppOptions({"--headless", "--seconds", "2.5", "--frames", "30", "--seed",
                                     "7", "--data-dir", "/tmp/x", "--frame-time", "0.02", "--demo", "--city", "--record",
-                                    "in.rec", "--replay", "old.rec", "--screenshot", "s.png"});
+                                    "in.rec", "--replay", "old.rec", "--screenshot", "s.png", "--mode", "1", "--level", "25"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
@@ -21,6 +21,8 @@ TEST(AppOptions, ParsesEveryOption) {
     EXPECT_EQ(r.options.record, "in.rec");
     EXPECT_EQ(r.options.replay, "old.rec");
     EXPECT_EQ(r.options.screenshot, "s.png");
+    EXPECT_EQ(r.options.mode, 1);
+    EXPECT_EQ(r.options.level, 25);
 }
 
 TEST(AppOptions, RejectsBadInputWithAReason) {
@@ -39,6 +41,8 @@ TEST(AppOptions, RejectsBadInputWithAReason) {
         {{"--data-dir", ""}, "--data-dir needs"},
         {{"--fly"}, "unknown option '--fly'"},
         {{"--replay"}, "--replay needs"},
+        {{"--mode", "7"}, "'7'"},
+        {{"--level", "40"}, "'40'"},
         {{"--record", ""}, "--record needs"},
     };
     for (const auto& c : cases) {

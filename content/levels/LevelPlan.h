@@ -1,0 +1,52 @@
+#pragma once
+// Where every level happens in the city: the spawn pose of each Career and Job level and of
+// each Free ride, the passenger stops of each Career mission (one to three passengers), the
+// three jobs of each Job level, the Free rides, and each level's scenery (cones, coins, boxes).
+// Made from the city plan, the same every run. Difficulty grows with the level: more
+// passengers, longer rides, more cones.
+#include <array>
+#include <vector>
+
+#include "content/city/CityPlan.h"
+
+namespace cabbie::levels {
+
+// Where the taxi stops (on the lane, facing along it) and where the passenger waits or walks
+// to (on the sidewalk beside it).
+struct Stop {
+    Vector3 lane{0.0f};
+    float heading = 0.0f;  // degrees, the lane's direction
+    Vector3 kerb{0.0f};
+};
+
+struct Leg {
+    Stop pick, drop;
+};
+
+struct Pose {
+    Vector3 position{0.0f};
+    float heading = 0.0f;
+};
+
+struct Scenery {
+    std::vector<Pose> cones, coins, boxes;
+};
+
+struct LevelPlan {
+    static constexpr int kCareer = 20, kJob = 20, kFree = 15;
+    std::array<Pose, kCareer + kJob> spawns;     // by "Level"
+    std::array<std::vector<Leg>, kCareer> career;
+    std::array<std::array<Leg, 3>, kJob> jobs;
+    std::array<Pose, kFree> freeSpawns;          // by "CarSpawnCounter"
+    std::array<Leg, kFree> freeRides;            // by "LevelCounterFreeMode"
+    std::array<Scenery, kCareer + kJob> scenery; // by "Level"
+    Pose stuntSpawn;
+
+    static int PassengersOfCareerLevel(int level) { return level < 5 ? 1 : level < 12 ? 2 : 3; }
+    // Straight-line length of a ride, growing with the level.
+    static float RideLength(int level) { return 220.0f + 45.0f * static_cast<float>(level); }
+};
+
+LevelPlan PlanLevels(const city::CityPlan& city);
+
+}  // namespace cabbie::levels

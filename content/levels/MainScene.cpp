@@ -1,0 +1,171 @@
+#include "content/levels/MainScene.h"
+
+#include <memory>
+
+#include "content/art/Skies.h"
+#include "content/city/CityPlan.h"
+#include "content/city/CityScene.h"
+#include "content/levels/LevelObjects.h"
+#include "content/levels/LevelPlan.h"
+#include "content/levels/TaxiFollower.h"
+#include "content/sound/SoundLibrary.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/store/Prefs.h"
+#include "game/level/ControlsManager.h"
+#include "game/level/GameManager.h"
+#include "game/level/LoadingManager.h"
+#include "game/level/TakeScreenshot.h"
+#include "game/level/TutorialManager.h"
+#include "game/openworld/DriverManager.h"
+#include "game/rewards/MysteryBoxManager.h"
+#include "game/store/PrefKeys.h"
+#include "packages/minimap/MiniMapRoute.h"
+#include "packages/vehicle/InputVehicleSource.h"
+#include "packages/vehicle/VehicleCamera.h"
+
+namespace cabbie::levels {
+
+namespace {
+
+// What both scenes of a level read: the city and where each level happens in it. Made when
+// "Main" builds and kept for "Environment", which builds right after it.
+struct LevelWorld {
+    std::shared_ptr<const city::CityPlan> city;
+    std::shared_ptr<const LevelPlan> levels;
+    Kit kit;
+};
+
+std::shared_ptr<LevelWorld> MakeWorld() {
+    auto world = std::make_shared<LevelWorld>();
+    auto city = std::make_shared<city::CityPlan>(city::CityPlan::Build());
+    world->levels = std::make_shared<LevelPlan>(PlanLevels(*city));
+    world->city = std::move(city);
+    world->kit = std::make_shared<art::ArtKit>();
+    return world;
+}
+
+Ref<Transform> Marker(const std::string& name, const Pose& pose, Transform& parent) {
+    GameObject& g = GameObject::Create(name, &parent);
+    g.transform().SetPositionAndRotation(pose.position + Vector3(0.0f, 0.1f, 0.0f), math::Euler(0.0f, pose.heading, 0.0f));
+    return g.transform();
+}
+
+GameObject& LoopingSound(const std::string& name, std::shared_ptr<const AudioClip> clip, float volume) {
+    GameObject& g = GameObject::Create(name);
+    auto& source = g.AddComponent<AudioSource>();
+    source.clip = std::move(clip);
+    source.loop = true;
+    source.volume = volume;
+    return g;
+}
+
+void BuildMain(const std::shared_ptr<LevelWorld>& world) {
+    const LevelPlan& plan = *world->levels;
+    const Kit& kit = world->kit;
+    auto sounds = std::make_shared<SoundLibrary>();
+    // A desktop build with a keyboard drives on the keyboard until the player picks otherwise.
+    if (!Prefs::HasKey(PrefKeys::ControlSet)) {
+        Prefs::SetInt(PrefKeys::ControlSet, 1);
+        Prefs::SetInt(PrefKeys::Controls, ControlsManager::kKeyboard);
+    }
+    UsePlayerControls();
+
+    GameObject& sun = GameObject::Create("Sun");
+    sun.transform().setRotation(math::Euler(50.0f, -30.0f, 0.0f));
+    auto& light = sun.AddComponent<Light>();
+    art::ApplySky(art::SkyKind::Clear, RenderSettings::Current(), &light);
+
+    GameObject& eye = GameObject::Create("MainCamera");
+    eye.setTag("MainCamera");
+    eye.AddComponent<Camera>().farClipPlane = 900.0f;
+    eye.AddComponent<AudioListener>();
+    eye.AddComponent<VehicleCamera>();
+    eye.AddComponent<TaxiFollower>();
+    GameObject& resultCamera = GameObject::Create("ResultCamera");
+    resultCamera.transform().SetPositionAndRotation({0.0f, 320.0f, -320.0f}, math::Euler(45.0f, 0.0f, 0.0f));
+    resultCamera.AddComponent<Camera>();
+    resultCamera.SetActive(false);
+
+    GameObject& root = GameObject::Create("GameManager");
+    root.SetActive(false);  // everything wired before the controller wakes
+    auto& gm = root.AddComponent<GameManager>();
+    root.AddComponent<AudioSource>().playOnAwake = false;
+    root.AddComponent<LoadingManager>();
+    root.AddComponent<TakeScreenshot>();
+    gm.directionalLight = light;
+    gm.skyBox1 = art::LookOf(art::SkyKind::Clear).sky;
+    gm.skyBox2 = art::LookOf(art::SkyKind::Rainy).sky;
+    gm.skyboxStunt = {art::LookOf(art::SkyKind::StuntSunset).sky, art::LookOf(art::SkyKind::StuntNight).sky,
+                      art::LookOf(art::SkyKind::StuntCandy).sky};
+    gm.baseAmbient = art::LookOf(art::SkyKind::Clear).ambient;
+    gm.cameraObject = eye;
+    gm.uiCamera = resultCamera;
+    gm.rain = GameObject::Create("Rain");
+    gm.rainSound = LoopingSound("RainSound", sounds->Get(GameSound::Rain), 0.6f);
+    gm.bgTrafficSound = LoopingSound("TrafficSound", sounds->Get(GameSound::TrafficHum), 0.35f);
+    gm.notificationSoundClip = sounds->Get(GameSound::CallRing);
+    gm.coinHitSound = sounds->Get(GameSound::Coin);
+    gm.mysteryBoxHitSound = sounds->Get(GameSound::Chest);
+    gm.buttonClickSound = sounds->Get(GameSound::ButtonClick);
+    gm.allThings = GameObject::Create("AllThings");
+    gm.playerCarReset = GameObject::Create("PlayerCarReset").transform();
+
+    for (int car = 0; car < GameManager::kCars; ++car) gm.cars.push_back(TaxiTemplate(kit, car));
+    GameObject& spawns = GameObject::Create("SpawnPoints");
+    for (std::size_t i = 0; i < plan.spawns.size(); ++i)
+        gm.playerSpawnPoint.push_back(Marker("Spawn" + std::to_string(i), plan.spawns[i], spawns.transform()));
+    for (std::size_t i = 0; i < plan.freeSpawns.size(); ++i)
+        gm.playerSpawnPointFree.push_back(Marker("FreeSpawn" + std::to_string(i), plan.freeSpawns[i], spawns.transform()));
+    gm.playerSpawnPointStunt = Marker("StuntSpawn", plan.stuntSpawn, spawns.transform());
+    for (const auto& legs : plan.career) gm.careerLevel.push_back(CareerMissionTemplate(kit, legs));
+    for (const auto& jobs : plan.jobs) gm.jobLevels.push_back({JobTemplate(kit, jobs[0]), JobTemplate(kit, jobs[1]), JobTemplate(kit, jobs[2])});
+    for (std::size_t i = 0; i < plan.freeRides.size(); ++i)
+        gm.freeModeLevels.push_back(FreeRideTemplate(kit, plan.freeRides[i], static_cast<int>(i)));
+    for (const auto& scenery : plan.scenery) gm.levelsData.push_back(SceneryTemplate(kit, scenery));
+
+    // The passenger who steps out walks to this point, moved to each drop as it is reached.
+    GameObject::Create("WalkWayPoint");
+    GameObject& route = GameObject::Create("MiniMapRoute");
+    route.AddComponent<minimap::MiniMapRoute>().SetRoadNetwork(std::make_shared<roads::RoadGraph>(world->city->graph));
+    GameObject::Create("Tutorials").AddComponent<TutorialManager>();
+    GameObject::Create("Controls").AddComponent<ControlsManager>();
+    GameObject& cutScene = GameObject::Create("CutScene");
+    GameObject::Create("DriverManager", &cutScene.transform()).AddComponent<DriverManager>();
+    GameObject& boxes = GameObject::Create("MysteryBoxes");
+    boxes.SetActive(false);
+    auto& boxManager = boxes.AddComponent<MysteryBoxManager>();
+    boxManager.gameManagerInstance = gm;
+    boxManager.gamePlayCamera = eye;
+    gm.mysteryBoxInstance = boxManager;
+    root.SetActive(true);
+    boxes.SetActive(true);
+}
+
+void BuildEnvironment(const std::shared_ptr<LevelWorld>& world) {
+    const city::CityScene scene = city::BuildCityScene(*world->city, *world->kit);
+    if (GameManager* level = GameManager::Instance.get()) level->AdoptCityVariants(*scene.airport, *scene.trainStation);
+}
+
+}  // namespace
+
+void RegisterLevelScenes(SceneSystem& scenes) {
+    // Each load of "Main" plans the city anew (the plan is the same every time) and hands it to
+    // the "Environment" load that follows.
+    auto shared = std::make_shared<std::shared_ptr<LevelWorld>>();
+    scenes.Register({kMainScene, kMainSceneIndex, {[shared] {
+                         *shared = MakeWorld();
+                         BuildMain(*shared);
+                     }}});
+    scenes.Register({kEnvironmentScene, -1, {[shared] {
+                         if (!*shared) *shared = MakeWorld();
+                         BuildEnvironment(*shared);
+                     }}});
+}
+
+}  // namespace cabbie::levels

@@ -1,0 +1,15 @@
+#pragma once
+// The gameplay scene "Main" (build index 2): the level controller with the taxis, every level's
+// missions, spawn points and scenery, the camera, the sky and the sounds; and "Environment",
+// the city, loaded on top of it for Career, Job and Free levels.
+#include "engine/core/Scene.h"
+
+namespace cabbie::levels {
+
+inline constexpr const char* kMainScene = "Main";
+inline constexpr int kMainSceneIndex = 2;
+inline constexpr const char* kEnvironmentScene = "Environment";
+
+void RegisterLevelScenes(SceneSystem& scenes);
+
+}  // namespace cabbie::levels

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "content/city/CityPlan.h"
+#include "content/levels/LevelPlan.h"
+#include "content/levels/MainScene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/store/Prefs.h"
+#include "game/level/GameManager.h"
+#include "game/level/PlayerManager.h"
+#include "game/level/TutorialManager.h"
+#include "game/store/PlayerPrefManager.h"
+#include "game/store/PrefKeys.h"
+#include "tests/support/TestWorld.h"
+
+namespace cabbie::levels {
+namespace {
+
+float Flat(Vector3 a, Vector3 b) { return glm::length(Vector2(a.x - b.x, a.z - b.z)); }
+
+TEST(LevelPlan, EveryLevelHasItsPassengersAndRidesGrowLonger) {
+    const city::CityPlan city = city::CityPlan::Build();
+    const LevelPlan plan = PlanLevels(city);
+    float previous = 0.0f;
+    for (int level = 0; level < LevelPlan::kCareer; ++level) {
+        const auto& legs = plan.career[static_cast<std::size_t>(level)];
+        ASSERT_EQ(static_cast<int>(legs.size()), LevelPlan::PassengersOfCareerLevel(level)) << level;
+        float ride = 0.0f;
+        for (const Leg& leg : legs) {
+            ride += Flat(leg.pick.lane, leg.drop.lane);
+            EXPECT_GT(Flat(leg.pick.lane, leg.drop.lane), 60.0f) << "a ride, not a hop, on level " << level;
+        }
+        EXPECT_GT(Flat(plan.spawns[static_cast<std::size_t>(level)].position, legs.front().pick.lane), 60.0f)
+            << "the first passenger is out of plain sight on level " << level;
+        EXPECT_GE(ride, previous * 0.7f) << level;
+        previous = ride;
+    }
+    EXPECT_GT(previous, Flat(plan.career[0].front().pick.lane, plan.career[0].front().drop.lane) * 2.0f);
+}
+
+// The real gameplay scene in the real city: the call, the pick-up, the ride and the payout.
+TEST(MainScene, ACareerLevelRunsFromTheCallToThePayout) {
+    testkit::TestWorld w;
+    PlayerPrefManager::SetMode(0);
+    PlayerPrefManager::SetLevel(0);
+    Prefs::SetInt(PrefKeys::MapTutorial, 1);
+    RegisterLevelScenes(w.engine().Scenes());
+    SceneManager::LoadScene(kMainScene);
+    constexpr double kFrame = 0.05;
+    w.Frames(2, kFrame);
+    GameManager* gm = GameManager::Instance.get();
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(gm->PlayerCar);
+    EXPECT_TRUE(GameObject::Find("City")) << "the city came with the level";
+
+    for (int i = 0; i < 400 && !(gm->startMessageAndCallPanel && gm->startMessageAndCallPanel->activeSelf()) &&
+                    !GameManager::gameStarted;
+         ++i)
+        w.Frame(kFrame);
+    ASSERT_TRUE(GameManager::gameStarted);
+    w.Run(6.0, kFrame);  // the call rings 5 s into play (no call panel in this scene: accept directly)
+    gm->CityLevelsManager();
+    w.Frames(2, kFrame);
+    GameObject* pick = GameObject::FindWithTag("PickPoint");
+    ASSERT_NE(pick, nullptr);
+
+    GameObject& taxi = *gm->PlayerCar;
+    auto drive = [&](GameObject& stop) {
+        taxi.transform().SetPositionAndRotation(stop.transform().position() + Vector3(0, 0.05f, 0), stop.transform().rotation());
+        w.Frames(4, kFrame);
+    };
+    drive(*pick);
+    EXPECT_TRUE(PlayerManager::playerReached);
+    w.Run(9.0, kFrame);  // boarding
+    EXPECT_FALSE(GameManager::isControls);
+    GameObject* drop = GameObject::FindWithTag("DropPoint3");
+    ASSERT_NE(drop, nullptr);
+    drive(*drop);
+    EXPECT_TRUE(gm->levelEnded());
+    w.Run(8.0, kFrame);  // the result step, the payout and the licence offer that follows it
+    EXPECT_EQ(PlayerPrefManager::GetLevelDoneCareer(), 1);
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::RankCounter), 1);
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::DrivingTest), 1);
+}
+
+}  // namespace
+}  // namespace cabbie::levels
