@@ -1,5 +1,7 @@
 #include "packages/joystick/Joystick.h"
 
+#include "engine/input/Input.h"
+
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -63,6 +65,10 @@ void Joystick::SetValue(Vector2 v) {
                 v * (0.5f * std::min(base->rect().width(), base->rect().height()) * handleRange);
     if (v == value_) return;
     value_ = v;
+    // The two named axes of the input layer follow the knob, so driving code, recordings and
+    // replays read the joystick like any other axis.
+    Input::SetVirtualAxis(kHorizontalAxis, v.x);
+    Input::SetVirtualAxis(kVerticalAxis, v.y);
     if (output) output(v.x, v.y);
 }
 

@@ -28,8 +28,8 @@ public:
     float handleRange = 1.0f;   // how far the knob travels, in base radii
     float deadZone = 0.0f;      // fraction of the radius that reads as 0
     Axes axes = Axes::Both;
-    // Called with (horizontal, vertical) whenever the value changes; the input layer binds the
-    // two named axes here.
+    // Called with (horizontal, vertical) whenever the value changes, after the input layer's
+    // two named axes took the new value.
     std::function<void(float, float)> output;
 
     float Horizontal() const { return value_.x; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -55,6 +57,10 @@ TEST_F(JoystickTest, DragGivesTheOffsetAsAFractionOfTheRadius) {
     EXPECT_NEAR(stick->handle->anchoredPosition.y, 80.0f, 1e-3f);
     ASSERT_FALSE(outputs.empty());
     EXPECT_NEAR(outputs.back().y, 0.8f, 1e-4f);
+    // Game code reads the stick through the input layer's named axes, from the next frame.
+    world.Frame();
+    EXPECT_NEAR(Input::GetAxis(kVerticalAxis), 0.8f, 1e-4f);
+    EXPECT_NEAR(Input::GetAxis(kHorizontalAxis), 0.0f, 1e-4f);
 }
 
 TEST_F(JoystickTest, FarDragsClampToTheUnitCircleAndReleaseRecentres) {
