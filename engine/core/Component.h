@@ -38,9 +38,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions do nothing but note that the class has none of its own, so the engine
+    // stops calling them: a city of thousands of still objects costs nothing per frame.
+    virtual void FixedUpdate() { noHooks_ |= kNoFixedUpdate; }
+    virtual void Update() { noHooks_ |= kNoUpdate; }
+    virtual void LateUpdate() { noHooks_ |= kNoLateUpdate; }
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnCollisionEnter(const Collision&) {}
@@ -73,6 +75,9 @@ protected:
     }
 
 private:
+    static constexpr unsigned kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
+    unsigned noHooks_ = 0;
+
     friend class Engine;
     friend class GameObject;
     friend class InvokeScheduler;

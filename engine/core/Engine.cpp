@@ -60,16 +60,16 @@ void Engine::Step(double realSeconds) {
     constexpr double kStepEpsilon = 1e-9;
     while (clock_.fixedAccumulator + kStepEpsilon >= clock_.fixedDeltaTime) {
         clock_.BeginFixedStep();
-        RunHook(&Component::FixedUpdate);
+        RunHook(&Component::FixedUpdate, Component::kNoFixedUpdate);
         ForEachModule([&](EngineModule& m) { m.FixedStep(clock_.fixedDeltaTime); });
         clock_.EndFixedStep();
     }
 
     RunStarts();
-    RunHook(&Component::Update);
+    RunHook(&Component::Update, Component::kNoUpdate);
     invokes_.RunDue(clock_.time);
     routines_.ResumeDue();
-    RunHook(&Component::LateUpdate);
+    RunHook(&Component::LateUpdate, Component::kNoLateUpdate);
     ForEachModule([&](EngineModule& m) { m.UiPass(); });
     ForEachModule([&](EngineModule& m) { m.Render(); });
 
@@ -98,12 +98,13 @@ void Engine::RunStarts() {
     }
 }
 
-void Engine::RunHook(void (Component::*hook)()) {
+void Engine::RunHook(void (Component::*hook)(), unsigned skipBit) {
     // Components attached during the pass wait for the next frame (and their Start).
     const std::size_t n = registry_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = registry_[i];
-        if (c && c->started_ && !c->IsDestroyed() && c->isActiveAndEnabled()) (c->*hook)();
+        if (c && (c->noHooks_ & skipBit) == 0 && c->started_ && !c->IsDestroyed() && c->isActiveAndEnabled())
+            (c->*hook)();
     }
 }
 

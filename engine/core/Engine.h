@@ -143,7 +143,7 @@ public:
 
 private:
     void RunStarts();
-    void RunHook(void (Component::*hook)());
+    void RunHook(void (Component::*hook)(), unsigned skipBit);
     void EnableHook(Component& c);
     void DisableHook(Component& c);
     void DestroyObjectTree(GameObject& g);
