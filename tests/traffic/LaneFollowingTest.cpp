@@ -108,28 +108,50 @@ TEST_F(LaneFollowingTest, AWaypointClosedAheadStopsTheCarShortOfIt) {
     EXPECT_GT(manager.Car(0)->transform().position().z, road->waypoint(target).position.z);
 }
 
-// Cars on one lane that slows from 90 to 20 km/h bunch up; they keep a gap and never overlap.
-TEST_F(LaneFollowingTest, CarsKeepTheirGapAndNeverOverlap) {
-    auto road = RingRoad(120.0f, 64, 90.0f);
-    for (int i = 0; i < 16; ++i) road->editWaypoint(i).speedLimit = 20.0f;
-    Player({0.0f, 0.0f, 0.0f});
-    auto settings = SmallRoad(14);
-    auto& manager = Manager(road, settings);
+// The closest two driving cars come, bumper to bumper, over `steps` physics steps.
+float ClosestApproach(traffic::TrafficManager& manager, TestWorld& world, int steps) {
     float closest = 1e9f;
-    for (int step = 0; step < 3000; ++step) {
-        Steps(1);
+    for (int step = 0; step < steps; ++step) {
+        world.Frame(0.02);
         for (int a = 0; a < manager.poolCapacity(); ++a) {
             for (int b = a + 1; b < manager.poolCapacity(); ++b) {
                 if (!manager.Path(a) || !manager.Path(b)) continue;
                 const float d = math::Distance(manager.Car(a)->transform().position(),
                                                manager.Car(b)->transform().position());
-                // Centre to centre, less the two half lengths (4.0 and 4.5 m cars).
+                // Centre to centre, less the two half lengths (at most 4.5 m cars).
                 closest = std::min(closest, d - 4.5f);
             }
         }
     }
+    return closest;
+}
+
+// Cars on one lane that slows from 90 to 20 km/h bunch up; they keep a gap and never overlap,
+// by following the car ahead alone (rays blind) as well as with their rays.
+class GapKeepingTest : public TrafficTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GapKeepingTest, CarsBunchingUpNeverOverlap) {
+    auto road = RingRoad(120.0f, 64, 90.0f);
+    for (int i = 0; i < 16; ++i) road->editWaypoint(i).speedLimit = 20.0f;
+    Player({0.0f, 0.0f, 0.0f});
+    auto settings = SmallRoad(14);
+    if (!GetParam()) settings.obstacleMask = 0;
+    auto& manager = Manager(road, settings);
+    const float closest = ClosestApproach(manager, world_, 3000);
     EXPECT_EQ(manager.drivingCount(), 14);
     EXPECT_GT(closest, 0.5f * settings.minGap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rays, GapKeepingTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Seeing" : "Blind"; });
+
+// Where two rings meet, cars from both merge into the same lanes and cross paths.
+TEST_F(LaneFollowingTest, CarsMergingAtAJunctionNeverOverlap) {
+    FigureEight road = FigureEightRoad();
+    Player({0.0f, 0.0f, 0.0f});
+    auto& manager = Manager(road.graph, SmallRoad(10));
+    EXPECT_GT(ClosestApproach(manager, world_, 4000), 0.0f);
+    EXPECT_EQ(manager.drivingCount(), 10);
 }
 
 // Behind a body moving at a steady speed, the gap a car keeps grows with that speed; the car
