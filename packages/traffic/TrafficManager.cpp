@@ -1,6 +1,7 @@
 #include "packages/traffic/TrafficManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -19,6 +20,7 @@ constexpr float kNoGap = std::numeric_limits<float>::infinity();
 constexpr float kRayHeight = 0.7f;       // m above the road: bumper and bonnet height
 constexpr float kStoppedSpeed = 0.2f;    // m/s, counted as standing
 constexpr float kLookupInterval = 1.0f;  // s between searches for the player
+constexpr float kPlayerRadius = 4.0f;    // m round the player's origin that its car may fill
 constexpr float kStopLine = 0.5f;        // m between a stopped car's front and a closed waypoint
 constexpr float kRingRefresh = 10.0f;    // m the player moves before the spawn ring is redrawn
 
@@ -209,10 +211,7 @@ bool TrafficManager::TrySpawn(int slot, const Eye& eye) {
                        settings_.spawnClearance;
         });
         if (crowded) continue;
-        if (Physics::CheckSphere(at + Vector3{0.0f, kRayHeight + 0.3f, 0.0f}, 0.5f *
-                                 settings_.spawnClearance, settings_.obstacleMask &
-                                 ~LayerBit(settings_.trafficLayer)))
-            continue;  // the taxi or something loose stands there
+        if (BodyNear(at)) continue;  // the taxi or something loose stands there
         Slot& s = slots_[slot];
         const roads::WaypointId to = next[next.size() == 1 ? 0 : random.RangeInclusive(
                                               0, static_cast<int>(next.size()) - 1)];
@@ -228,6 +227,16 @@ bool TrafficManager::TrySpawn(int slot, const Eye& eye) {
         return true;
     }
     return false;
+}
+
+bool TrafficManager::BodyNear(Vector3 at) const {
+    std::array<Collider*, 32> found{};
+    const int n = Physics::OverlapSphere(at + Vector3{0.0f, kRayHeight + 0.3f, 0.0f},
+                                         0.5f * settings_.spawnClearance, found,
+                                         settings_.obstacleMask);
+    // Static scenery beside the road does not count, only bodies.
+    return std::any_of(found.begin(), found.begin() + std::min<int>(n, found.size()),
+                       [](Collider* c) { return c && !c->isTrigger() && c->attachedRigidbody(); });
 }
 
 void TrafficManager::RefreshRing(const Eye& eye) {
@@ -250,8 +259,15 @@ void TrafficManager::RefreshRing(const Eye& eye) {
 void TrafficManager::IndexCars() {
     for (auto& [key, cars] : byLeg_) cars.clear();
     for (auto& [key, cars] : byTarget_) cars.clear();
+    bodies_.clear();
     for (int i = 0; i < poolCapacity(); ++i) {
         const Slot& s = slots_[i];
+        if (s.car && s.car->state() != TrafficCarState::Pooled) {
+            // Cars move up to a step's travel after this; the margin covers it.
+            const float radius =
+                0.5f * glm::length(Vector2{s.measures.length, s.measures.width}) + 1.0f;
+            bodies_.push_back({i, s.object->transform().position(), radius});
+        }
         if (!s.car || s.car->state() != TrafficCarState::Driving || s.path.empty()) continue;
         const LaneLeg& leg = s.path.current();
         byLeg_[LegKey(leg.from, leg.to)].push_back(i);
@@ -312,6 +328,8 @@ float TrafficManager::ObstacleGap(int slot) const {
                         me.speed * settings_.timeGap + 6.0f;
     const Vector3 bumper = me.path.Position() + forward * (0.5f * me.measures.length + 0.05f) +
                            Vector3{0.0f, kRayHeight, 0.0f};
+    if (!settings_.seeAllBodies && !WatchedBodyAhead(slot, bumper, forward, side, reach))
+        return kNoGap;
     float best = kNoGap;
     for (float offset : {0.0f, -0.4f, 0.4f}) {
         RaycastHit hit;
@@ -323,6 +341,23 @@ float TrafficManager::ObstacleGap(int slot) const {
         best = std::min(best, hit.distance);
     }
     return best;
+}
+
+bool TrafficManager::WatchedBodyAhead(int slot, Vector3 bumper, Vector3 forward, Vector3 side,
+                                      float reach) const {
+    // Whether a body of this size centred at `centre` could meet one of the rays.
+    const float halfWidth = 0.5f * slots_[slot].measures.width;
+    const auto inCorridor = [&](Vector3 centre, float radius) {
+        const Vector3 to = centre - bumper;
+        const float ahead = glm::dot(to, forward);
+        return ahead > -radius && ahead < reach + radius &&
+               std::abs(glm::dot(to, side)) < halfWidth + radius &&
+               std::abs(to.y) < kRayHeight + radius + 2.0f;
+    };
+    if (player_ && inCorridor(player_->position(), kPlayerRadius)) return true;
+    for (const Body& body : bodies_)
+        if (body.slot != slot && inCorridor(body.at, body.radius)) return true;
+    return false;
 }
 
 float TrafficManager::AllowedSpeed(int slot) const {

@@ -75,11 +75,15 @@ private:
     void SpawnAround(const Eye& eye);
     bool TrySpawn(int slot, const Eye& eye);
     void RefreshRing(const Eye& eye);
+    bool BodyNear(Vector3 at) const;  // a body (not scenery) where a car would appear
     void IndexCars();
     void Drive(int slot, float dt);
     float AllowedSpeed(int slot) const;
     float LeaderGap(int slot) const;    // m to the car ahead in the plan, bumper to bumper
     float ObstacleGap(int slot) const;  // m to something moving ahead of the bumper
+    // Whether the player or another traffic car is where the rays could meet it.
+    bool WatchedBodyAhead(int slot, Vector3 bumper, Vector3 forward, Vector3 side,
+                          float reach) const;
     float StopSpeed(float gap) const;   // m/s at which a car can still keep its gap
 
     std::shared_ptr<roads::RoadGraph> graph_;
@@ -97,6 +101,13 @@ private:
     // Driving cars by their current leg (from, to) and by the waypoint they head for.
     std::unordered_map<std::uint64_t, std::vector<int>> byLeg_;
     std::unordered_map<int, std::vector<int>> byTarget_;
+    // Every car out of the pool, where it stood at the start of the step.
+    struct Body {
+        int slot;
+        Vector3 at;
+        float radius;  // m
+    };
+    std::vector<Body> bodies_;
 };
 
 }  // namespace cabbie::traffic

@@ -31,6 +31,9 @@ struct TrafficSettings {
     float carMass = 1200.0f;       // kg, once knocked loose
     int trafficLayer = 9;          // layer of the traffic cars
     LayerMask obstacleMask = kAllLayers;  // what the cars look for ahead (moving bodies only)
+    // Cast the look-ahead rays every step for any body. Off, they are cast only when the
+    // player or another traffic car is in their corridor, which saves most of their cost.
+    bool seeAllBodies = false;
 
     int TargetCount() const { return lowMemory ? lowMemoryPoolSize : poolSize; }
     // Devices with at most 2048 MB get the thinner traffic.

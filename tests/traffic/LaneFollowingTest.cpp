@@ -172,6 +172,7 @@ TEST_F(LaneFollowingTest, TheGapGrowsWithSpeed) {
         auto settings = TrafficTest::SmallRoad(2);
         settings.spawnMaxDistance = 110.0f;
         settings.spawnClearance = 20.0f;
+        settings.seeAllBodies = true;  // the pace car is neither the taxi nor traffic
         manager.Configure(road, {1, {}}, settings);
         float z = 300.0f;
         for (int step = 0; step < 2500; ++step) {
@@ -207,13 +208,32 @@ protected:
     }
 };
 
-TEST_F(ObstacleTest, StopsForSomethingInTheLaneAndGoesOnWhenItLeaves) {
+struct ObstacleCase {
+    const char* name;
+    bool isTaxi;        // the player's taxi, else a crate seen only when every body is watched
+    bool seeAllBodies;
+};
+
+class StopForObstacleTest : public ObstacleTest, public ::testing::WithParamInterface<ObstacleCase> {};
+
+TEST_P(StopForObstacleTest, StopsForItAndGoesOnWhenItLeaves) {
     auto road = StraightRoad(60);
-    Player({0.0f, 0.0f, -50.0f});
     auto settings = SmallRoad(1);
-    settings.spawnMaxDistance = 200.0f;
-    auto& manager = Manager(road, settings, 1);
+    settings.seeAllBodies = GetParam().seeAllBodies;
+    settings.stuckSeconds = 1000.0f;  // waits as long as it takes
     GameObject& block = Block({0.0f, 0.0f, 300.0f});
+    if (GetParam().isTaxi) {
+        // The taxi stands in the lane facing on; cars appear 100-200 m behind it.
+        block.setTag("Player");
+        settings.spawnMinDistance = 100.0f;
+        settings.spawnMaxDistance = 200.0f;
+        settings.closeViewDistance = 300.0f;
+        settings.closeViewHalfAngle = 89.0f;
+    } else {
+        Player({0.0f, 0.0f, -50.0f});
+        settings.spawnMaxDistance = 200.0f;
+    }
+    auto& manager = Manager(road, settings, 1);
     Steps(1);
     ASSERT_EQ(manager.drivingCount(), 1);
     ASSERT_LT(manager.Car(0)->transform().position().z, 250.0f);
@@ -228,12 +248,19 @@ TEST_F(ObstacleTest, StopsForSomethingInTheLaneAndGoesOnWhenItLeaves) {
     EXPECT_GT(manager.Car(0)->transform().position().z, 305.0f);
 }
 
+INSTANTIATE_TEST_SUITE_P(Obstacles, StopForObstacleTest,
+                         ::testing::Values(ObstacleCase{"Taxi", true, false},
+                                           ObstacleCase{"TaxiAllBodies", true, true},
+                                           ObstacleCase{"Crate", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Only bodies stop traffic: static scenery (walls on a bend, kerbs) and trigger zones do not.
 TEST_F(ObstacleTest, SceneryAndTriggerZonesDoNotStopTraffic) {
     auto road = StraightRoad(60);
     Player({0.0f, 0.0f, -50.0f});
     auto settings = SmallRoad(1);
     settings.spawnMaxDistance = 200.0f;
+    settings.seeAllBodies = true;
     auto& manager = Manager(road, settings, 1);
     GameObject& wall = GameObject::Create("Scenery");
     wall.transform().setPosition({0.0f, 0.0f, 300.0f});
@@ -245,6 +272,26 @@ TEST_F(ObstacleTest, SceneryAndTriggerZonesDoNotStopTraffic) {
     zone.AddComponent<Rigidbody>().setIsKinematic(true);
     Steps(1500);
     EXPECT_GT(manager.Car(0)->transform().position().z, 310.0f);
+}
+
+// Kerbs and walls beside the lane do not keep cars from appearing; a body standing on the
+// lane does, there.
+TEST_F(ObstacleTest, CarsAppearBesideSceneryButNotOnABody) {
+    auto road = StraightRoad(30);
+    Player({0.0f, 0.0f, -50.0f});
+    for (float side : {-4.0f, 4.0f}) {
+        GameObject& kerb = GameObject::Create("Kerb");
+        kerb.transform().setPosition({side, 0.0f, 150.0f});
+        kerb.AddComponent<BoxCollider>(Vector3(1.0f, 0.3f, 320.0f), Vector3(0.0f, 0.15f, 0.0f));
+    }
+    // Crates on every waypoint but the first ten.
+    for (int i = 10; i < 30; ++i) Block(road->waypoint(i).position);
+    auto settings = SmallRoad(3);
+    settings.spawnClearance = 6.0f;
+    auto& manager = Manager(road, settings, 1);
+    Steps(3);
+    ASSERT_EQ(manager.drivingCount(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_LT(manager.Path(i)->current().from, 10);
 }
 
 }  // namespace
