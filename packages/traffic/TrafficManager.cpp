@@ -324,13 +324,15 @@ float TrafficManager::ObstacleGap(int slot) const {
     const Slot& me = slots_[slot];
     const Vector3 forward = me.path.Direction();
     const Vector3 side = glm::normalize(glm::cross(math::kUp, forward));
-    const float reach = me.speed * me.speed / (2.0f * settings_.comfortBrake) + settings_.minGap +
-                        me.speed * settings_.timeGap + 6.0f;
     const Vector3 bumper = me.path.Position() + forward * (0.5f * me.measures.length + 0.05f) +
                            Vector3{0.0f, kRayHeight, 0.0f};
-    if (!settings_.seeAllBodies && !WatchedBodyAhead(slot, bumper, forward, side, reach))
-        return kNoGap;
+    float reach = me.speed * me.speed / (2.0f * settings_.comfortBrake) + settings_.minGap +
+                  me.speed * settings_.timeGap + 6.0f;
+    if (!settings_.seeAllBodies) reach = WatchedReach(slot, bumper, forward, side, reach);
+    if (reach <= 0.0f) return kNoGap;
     float best = kNoGap;
+    // The centre ray finds what is straight ahead; the two at the car's edges are needed only
+    // when it misses (something across part of the lane).
     for (float offset : {0.0f, -0.4f, 0.4f}) {
         RaycastHit hit;
         const Vector3 origin = bumper + side * (offset * me.measures.width);
@@ -339,25 +341,28 @@ float TrafficManager::ObstacleGap(int slot) const {
         // city's static walls and kerbs do not.
         if (!hit.collider || hit.collider->isTrigger() || !hit.rigidbody) continue;
         best = std::min(best, hit.distance);
+        if (offset == 0.0f) break;
     }
     return best;
 }
 
-bool TrafficManager::WatchedBodyAhead(int slot, Vector3 bumper, Vector3 forward, Vector3 side,
-                                      float reach) const {
-    // Whether a body of this size centred at `centre` could meet one of the rays.
+float TrafficManager::WatchedReach(int slot, Vector3 bumper, Vector3 forward, Vector3 side,
+                                   float reach) const {
+    // How far along the rays a body of this size centred at `centre` could meet them.
     const float halfWidth = 0.5f * slots_[slot].measures.width;
-    const auto inCorridor = [&](Vector3 centre, float radius) {
+    float needed = 0.0f;
+    const auto consider = [&](Vector3 centre, float radius) {
         const Vector3 to = centre - bumper;
         const float ahead = glm::dot(to, forward);
-        return ahead > -radius && ahead < reach + radius &&
-               std::abs(glm::dot(to, side)) < halfWidth + radius &&
-               std::abs(to.y) < kRayHeight + radius + 2.0f;
+        if (ahead > -radius && ahead < reach + radius &&
+            std::abs(glm::dot(to, side)) < halfWidth + radius &&
+            std::abs(to.y) < kRayHeight + radius + 2.0f)
+            needed = std::max(needed, std::min(ahead + radius, reach));
     };
-    if (player_ && inCorridor(player_->position(), kPlayerRadius)) return true;
+    if (player_) consider(player_->position(), kPlayerRadius);
     for (const Body& body : bodies_)
-        if (body.slot != slot && inCorridor(body.at, body.radius)) return true;
-    return false;
+        if (body.slot != slot) consider(body.at, body.radius);
+    return needed;
 }
 
 float TrafficManager::AllowedSpeed(int slot) const {

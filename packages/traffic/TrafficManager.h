@@ -81,9 +81,10 @@ private:
     float AllowedSpeed(int slot) const;
     float LeaderGap(int slot) const;    // m to the car ahead in the plan, bumper to bumper
     float ObstacleGap(int slot) const;  // m to something moving ahead of the bumper
-    // Whether the player or another traffic car is where the rays could meet it.
-    bool WatchedBodyAhead(int slot, Vector3 bumper, Vector3 forward, Vector3 side,
-                          float reach) const;
+    // How far the rays must reach to meet the player or another traffic car (0: neither is
+    // in their corridor), at most `reach`.
+    float WatchedReach(int slot, Vector3 bumper, Vector3 forward, Vector3 side,
+                       float reach) const;
     float StopSpeed(float gap) const;   // m/s at which a car can still keep its gap
 
     std::shared_ptr<roads::RoadGraph> graph_;
