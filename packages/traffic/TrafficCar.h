@@ -15,6 +15,9 @@ public:
     int poolIndex = -1;  // slot in the manager's pool, stable for the car's life
     int kind = 0;        // model kind given to the factory
 
+    // The open world's name for the pool index (which drivable copy replaces a taken car).
+    int vehiclePoolIndex() const { return poolIndex; }
+
     TrafficCarState state() const { return state_; }
 
     void OnCollisionEnter(const Collision& collision) override;

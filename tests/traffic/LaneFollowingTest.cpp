@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/Engine.h"
 #include "tests/traffic/TrafficFixture.h"
 
 namespace cabbie::testkit {
@@ -292,6 +293,36 @@ TEST_F(ObstacleTest, CarsAppearBesideSceneryButNotOnABody) {
     Steps(3);
     ASSERT_EQ(manager.drivingCount(), 3);
     for (int i = 0; i < 3; ++i) EXPECT_LT(manager.Path(i)->current().from, 10);
+}
+
+// A zone that removes traffic driving into it, as the level's thinning zones do.
+class TrafficEater final : public Component {
+public:
+    int eaten = 0;
+    void OnTriggerEnter(Collider& other) override {
+        if (!other.gameObject().CompareTag("Traffic")) return;
+        ++eaten;
+        Engine::Current().Destroy(other.gameObject());
+    }
+};
+
+TEST_F(ObstacleTest, ACarDestroyedByAZoneLeavesThePoolOneSmaller) {
+    auto road = RingRoad(80.0f, 40);
+    Player({0.0f, 0.0f, 0.0f});
+    auto& manager = Manager(road, SmallRoad(4));
+    Steps(3);
+    ASSERT_EQ(manager.drivingCount(), 4);
+    GameObject& zone = GameObject::Create("ThinningZone");
+    zone.transform().setPosition(road->waypoint(10).position);
+    zone.AddComponent<BoxCollider>(Vector3(8.0f, 4.0f, 8.0f)).setIsTrigger(true);
+    auto& eater = zone.AddComponent<TrafficEater>();
+    // Until the first car drives in.
+    for (int step = 0; step < 3000 && eater.eaten == 0; ++step) Steps(1);
+    ASSERT_EQ(eater.eaten, 1);
+    zone.SetActive(false);
+    Steps(100);
+    EXPECT_EQ(manager.drivingCount(), 3);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Traffic").size(), 3u);
 }
 
 }  // namespace
