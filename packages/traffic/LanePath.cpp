@@ -46,6 +46,7 @@ void LanePath::Start(const roads::RoadGraph& graph, roads::WaypointId from, road
     turnSpeed_ = turnSpeed * kKmh;
     uTurnSpeed_ = uTurnSpeed * kKmh;
     legs_.clear();
+    behind_.reset();
     legs_.push_back(MakeLeg(graph, from, to));
     progress_ = 0.0f;
 }
@@ -92,6 +93,7 @@ float LanePath::Advance(float metres) {
         }
         moved += left;
         metres -= left;
+        behind_ = std::move(legs_.front());
         legs_.pop_front();
         progress_ = 0.0f;
     }
@@ -117,6 +119,40 @@ Vector3 LanePath::Position() const {
     const float span = leg.along[i + 1] - leg.along[i];
     const float t = span > 1e-4f ? (progress_ - leg.along[i]) / span : 0.0f;
     return glm::mix(leg.points[i], leg.points[i + 1], std::clamp(t, 0.0f, 1.0f));
+}
+
+namespace {
+
+Vector3 PointOnLeg(const LaneLeg& leg, float at) {
+    at = std::clamp(at, 0.0f, leg.length);
+    const auto it = std::upper_bound(leg.along.begin(), leg.along.end(), at);
+    const int i = std::clamp(static_cast<int>(it - leg.along.begin()) - 1, 0,
+                             static_cast<int>(leg.points.size()) - 2);
+    const float span = leg.along[i + 1] - leg.along[i];
+    const float t = span > 1e-4f ? (at - leg.along[i]) / span : 0.0f;
+    return glm::mix(leg.points[i], leg.points[i + 1], std::clamp(t, 0.0f, 1.0f));
+}
+
+}  // namespace
+
+Vector3 LanePath::PointAt(float metres) const {
+    float at = progress_ + metres;
+    if (at < 0.0f) {
+        if (behind_) return PointOnLeg(*behind_, behind_->length + at);
+        at = 0.0f;
+    }
+    for (std::size_t l = 0; l < legs_.size(); ++l) {
+        const LaneLeg& leg = legs_[l];
+        if (at <= leg.length || l + 1 == legs_.size()) return PointOnLeg(leg, at);
+        at -= leg.length;
+    }
+    return Vector3(0.0f);
+}
+
+Vector3 LanePath::Heading(float span) const {
+    const Vector3 chord = PointAt(span) - PointAt(-span);
+    const float n = glm::length(chord);
+    return n > 1e-3f ? chord / n : Direction();
 }
 
 Vector3 LanePath::Direction() const {

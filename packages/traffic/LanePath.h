@@ -3,6 +3,7 @@
 // junctions), the car's place on the first leg, and the choice of a random successor each
 // time the plan is extended. Disabled waypoints never join the plan.
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -42,6 +43,12 @@ public:
     float Ahead() const;                           // m from the car to the end of the plan
     Vector3 Position() const;
     Vector3 Direction() const;  // unit, along the lane at the car
+    // The point `metres` along the plan from the car (clamped to its ends; behind the car as
+    // far back as the leg it left last).
+    Vector3 PointAt(float metres) const;
+    // Unit heading as a car of the given wheelbase-like span sees it: the chord from `span`
+    // behind to `span` ahead, so it turns smoothly through the corners of the lane's polyline.
+    Vector3 Heading(float span) const;
 
 private:
     LaneLeg MakeLeg(const roads::RoadGraph& graph, roads::WaypointId from,
@@ -49,6 +56,7 @@ private:
     int Segment() const;  // index of the current leg's segment holding the car
 
     std::deque<LaneLeg> legs_;
+    std::optional<LaneLeg> behind_;  // the leg the car left last
     float progress_ = 0.0f;
     float turnSpeed_ = 7.0f, uTurnSpeed_ = 3.3f;  // m/s
 };

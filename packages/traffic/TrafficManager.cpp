@@ -21,6 +21,7 @@ constexpr float kRayHeight = 0.7f;       // m above the road: bumper and bonnet 
 constexpr float kStoppedSpeed = 0.2f;    // m/s, counted as standing
 constexpr float kLookupInterval = 1.0f;  // s between searches for the player
 constexpr float kPlayerRadius = 4.0f;    // m round the player's origin that its car may fill
+constexpr float kHeadingSpan = 2.0f;     // m either side of the car its heading is taken over
 constexpr float kStopLine = 0.5f;        // m between a stopped car's front and a closed waypoint
 constexpr float kRingRefresh = 10.0f;    // m the player moves before the spawn ring is redrawn
 
@@ -221,7 +222,7 @@ bool TrafficManager::TrySpawn(int slot, const Eye& eye) {
         s.stoppedSeconds = s.looseSeconds = 0.0f;
         s.blocked = false;
         s.object->transform().SetPositionAndRotation(
-            s.path.Position(), math::LookRotation(s.path.Direction()));
+            s.path.Position(), math::LookRotation(s.path.Heading(kHeadingSpan)));
         s.object->SetActive(true);
         s.car->state_ = TrafficCarState::Driving;
         return true;
@@ -322,7 +323,7 @@ float TrafficManager::LeaderGap(int slot) const {
 
 float TrafficManager::ObstacleGap(int slot) const {
     const Slot& me = slots_[slot];
-    const Vector3 forward = me.path.Direction();
+    const Vector3 forward = me.path.Heading(kHeadingSpan);
     const Vector3 side = glm::normalize(glm::cross(math::kUp, forward));
     const Vector3 bumper = me.path.Position() + forward * (0.5f * me.measures.length + 0.05f) +
                            Vector3{0.0f, kRayHeight, 0.0f};
@@ -407,7 +408,7 @@ void TrafficManager::Drive(int slot, float dt) {
     s.path.Advance(step);
     s.stoppedSeconds = s.speed < kStoppedSpeed ? s.stoppedSeconds + dt : 0.0f;
     const Vector3 at = s.path.Position();
-    const Quaternion facing = math::LookRotation(s.path.Direction());
+    const Quaternion facing = math::LookRotation(s.path.Heading(kHeadingSpan));
     if (s.body) {
         s.body->MovePosition(at);
         s.body->MoveRotation(facing);

@@ -1,5 +1,6 @@
 // The pool on the real city: where cars appear and vanish, how many there are, what they are
 // tagged, that a seed replays the same traffic, and cars knocked out of traffic.
+#include <algorithm>
 #include <set>
 
 #include "content/city/CityPlan.h"
@@ -193,30 +194,45 @@ TEST_F(CityTrafficTest, AHardKnockThrowsACarOutOfTrafficAndItReturnsLater) {
     EXPECT_TRUE(victim.GetComponent<Rigidbody>()->isKinematic());
 }
 
-TEST_F(CityTrafficTest, CarsStayOnTheCityLanes) {
+TEST_F(CityTrafficTest, CarsStayOnTheCityLanesAndTurnSmoothly) {
     Player(OnRoad(800));
     traffic::TrafficSettings settings;
     settings.poolSize = 40;
     auto& manager = CityManager(settings);
     const roads::RoadGraph& g = *CityGraph();
+    std::vector<Vector3> lastAt(40), lastForward(40);
+    std::vector<bool> seen(40, false);
+    float sharpest = 0.0f;  // degrees of heading change in one step
     for (int step = 0; step < 1000; ++step) {
         Steps(1);
-        if (step % 10) continue;
         for (int i = 0; i < manager.poolCapacity(); ++i) {
             const traffic::LanePath* path = manager.Path(i);
-            if (!path) continue;
+            const Transform& car = manager.Car(i)->transform();
+            if (!path) {
+                seen[i] = false;
+                continue;
+            }
             const traffic::LaneLeg& leg = path->current();
             const auto next = g.successors(leg.from);
             ASSERT_NE(std::find(next.begin(), next.end(), leg.to), next.end());
             ASSERT_TRUE(g.IsEnabled(leg.to));
             // Between its two waypoints (curves through junctions bow out a little).
-            const Vector3 at = manager.Car(i)->transform().position();
+            const Vector3 at = car.position();
             const float span = math::Distance(g.waypoint(leg.from).position, g.waypoint(leg.to).position);
             EXPECT_LE(math::Distance(at, g.waypoint(leg.from).position) +
                           math::Distance(at, g.waypoint(leg.to).position),
                       span * 1.5f + 1.0f);
+            // A car that drove on (not one that reappeared elsewhere) turned a little.
+            if (seen[i] && math::Distance(at, lastAt[i]) < 2.0f) {
+                const float c = std::clamp(glm::dot(car.forward(), lastForward[i]), -1.0f, 1.0f);
+                sharpest = std::max(sharpest, glm::degrees(std::acos(c)));
+            }
+            seen[i] = true;
+            lastAt[i] = at;
+            lastForward[i] = car.forward();
         }
     }
+    EXPECT_LT(sharpest, 6.0f);
 }
 
 }  // namespace
