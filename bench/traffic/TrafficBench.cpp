@@ -1,0 +1,76 @@
+// A frame of city traffic: 60 and 150 cars driving the real city's lanes round a player who
+// drives along a road, with the physics step (kinematic car bodies and their look-ahead rays)
+// included. The empty city is the baseline.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "content/city/CityPlan.h"
+#include "engine/core/Engine.h"
+#include "packages/traffic/TrafficManager.h"
+
+namespace {
+
+using namespace cabbie;
+
+const std::shared_ptr<roads::RoadGraph>& CityGraph() {
+    static const auto graph = std::make_shared<roads::RoadGraph>(city::CityPlan::Build().graph);
+    return graph;
+}
+
+constexpr double kFrame = 0.02;  // s: one physics step a frame
+
+void BM_TrafficFrame(benchmark::State& state) {
+    const int cars = static_cast<int>(state.range(0));
+    EngineOptions options;
+    options.seed = 5;
+    options.logToStderr = false;
+    Engine engine(options);
+    GameObject& player = GameObject::Create("Taxi");
+    player.setTag("Player");
+    // The player follows one of the ring road's lanes at 50 km/h, so the ring of traffic
+    // keeps moving with it.
+    const auto route = CityGraph()->FindRoute(CityGraph()->waypoint(0).position,
+                                              CityGraph()->waypoint(CityGraph()->size() / 2).position);
+    std::vector<Vector3> line = route ? route->polyline : std::vector<Vector3>{Vector3(0.0f)};
+    std::size_t along = 0;
+    player.transform().setPosition(line.front());
+    traffic::TrafficManager* manager = nullptr;
+    if (cars > 0) {
+        manager = &GameObject::Create("Traffic").AddComponent<traffic::TrafficManager>();
+        traffic::TrafficSettings settings;
+        settings.poolSize = cars;
+        manager->Configure(CityGraph(), {4, {}}, settings);
+    }
+    const auto drivePlayer = [&] {
+        const float step = 50.0f / 3.6f * static_cast<float>(kFrame);
+        Vector3 at = player.transform().position();
+        float left = step;
+        while (left > 0.0f && along + 1 < line.size()) {
+            const float d = math::Distance(at, line[along + 1]);
+            if (d > left) {
+                at += (line[along + 1] - at) * (left / d);
+                break;
+            }
+            left -= d;
+            at = line[++along];
+        }
+        if (along + 1 >= line.size()) along = 0, at = line.front();
+        player.transform().setPosition(at);
+    };
+    for (int i = 0; i < 300; ++i) {
+        drivePlayer();
+        engine.Step(kFrame);
+    }
+    for (auto _ : state) {
+        drivePlayer();
+        engine.Step(kFrame);
+    }
+    state.SetLabel("us/frame, " + std::to_string(manager ? manager->drivingCount() : 0) +
+                   " driving");
+}
+BENCHMARK(BM_TrafficFrame)->Arg(0)->Arg(60)->Arg(150)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,12 @@
+#include "packages/traffic/TrafficCar.h"
+
+#include "packages/traffic/TrafficManager.h"
+
+namespace cabbie::traffic {
+
+void TrafficCar::OnCollisionEnter(const Collision& collision) {
+    if (state_ != TrafficCarState::Driving) return;
+    if (TrafficManager* manager = manager_.get()) manager->OnCarHit(*this, collision);
+}
+
+}  // namespace cabbie::traffic

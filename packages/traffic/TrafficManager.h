@@ -1,0 +1,114 @@
+#pragma once
+// The city's traffic: a fixed pool of cars under holder objects, kept on the lanes around the
+// player. Cars appear on a ring round the player out of the viewer's close view, drive the
+// lanes at their speed limits, follow the car ahead with a speed-dependent gap, brake for
+// whatever moves in front of them, and go back to the pool when far away. A car knocked hard
+// turns into a loose dynamic body for a while.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "packages/roads/RoadGraph.h"
+#include "packages/traffic/LanePath.h"
+#include "packages/traffic/TrafficCar.h"
+#include "packages/traffic/TrafficCarFactory.h"
+#include "packages/traffic/TrafficSettings.h"
+
+namespace cabbie {
+class Rigidbody;
+}
+
+namespace cabbie::traffic {
+
+class TrafficManager final : public Component {
+public:
+    // Call before the first frame; the pool is built at Start.
+    void Configure(std::shared_ptr<roads::RoadGraph> graph, TrafficCarFactory factory,
+                   TrafficSettings settings = {});
+    // Whom the traffic gathers round, and whose view cars must not pop into. Unset, the
+    // object tagged "Player" serves as both.
+    void SetPlayer(Transform* player) { player_ = player; }
+    void SetViewer(Transform* viewer) { viewer_ = viewer; }
+
+    const TrafficSettings& settings() const { return settings_; }
+    const roads::RoadGraph* graph() const { return graph_.get(); }
+    int poolCapacity() const { return static_cast<int>(slots_.size()); }
+    int drivingCount() const;
+    int looseCount() const;
+    // The car in a pool slot (null when out of range) and what it has planned.
+    TrafficCar* Car(int poolIndex) const;
+    const LanePath* Path(int poolIndex) const;
+    float Speed(int poolIndex) const;  // m/s, driving cars
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+
+    // From a car's collision hook.
+    void OnCarHit(TrafficCar& car, const Collision& collision);
+
+private:
+    struct Slot {
+        Ref<GameObject> object;
+        Ref<Rigidbody> body;
+        Ref<TrafficCar> car;
+        TrafficCarBody measures;
+        LanePath path;
+        float speed = 0.0f;           // m/s
+        float stoppedSeconds = 0.0f;  // s standing still while driving
+        float looseSeconds = 0.0f;    // s since knocked loose
+        bool blocked = false;         // its own leg leads into a disabled waypoint
+    };
+    struct Eye {
+        Vector3 player{0.0f};
+        Vector3 viewer{0.0f};
+        Vector3 viewerForward{math::kForward};
+    };
+
+    void BuildPool();
+    bool LocateEye(Eye& eye);
+    bool InCloseView(const Eye& eye, Vector3 point) const;
+    void Recycle(int slot);
+    void SpawnAround(const Eye& eye);
+    bool TrySpawn(int slot, const Eye& eye);
+    void RefreshRing(const Eye& eye);
+    bool BodyNear(Vector3 at) const;  // a body (not scenery) where a car would appear
+    void IndexCars();
+    void Drive(int slot, float dt);
+    float AllowedSpeed(int slot) const;
+    float LeaderGap(int slot) const;    // m to the car ahead in the plan, bumper to bumper
+    float ObstacleGap(int slot) const;  // m to something moving ahead of the bumper
+    // How far the rays must reach to meet the player or another traffic car (0: neither is
+    // in their corridor), at most `reach`.
+    float WatchedReach(int slot, Vector3 bumper, Vector3 forward, Vector3 side,
+                       float reach) const;
+    float StopSpeed(float gap) const;   // m/s at which a car can still keep its gap
+
+    std::shared_ptr<roads::RoadGraph> graph_;
+    TrafficCarFactory factory_;
+    TrafficSettings settings_;
+    Ref<Transform> player_, viewer_;
+    float lookupCooldown_ = 0.0f;  // s until the player is looked for again
+    std::vector<Slot> slots_;
+    std::vector<Ref<GameObject>> holders_;
+    // Enabled waypoints round the player where cars may appear, redrawn as the player moves.
+    std::vector<roads::WaypointId> ring_;
+    Vector3 ringCentre_{0.0f};
+    unsigned ringChanges_ = 0;
+    bool ringValid_ = false;
+    // Driving cars by their current leg (from, to) and by the waypoint they head for.
+    std::unordered_map<std::uint64_t, std::vector<int>> byLeg_;
+    std::unordered_map<int, std::vector<int>> byTarget_;
+    // Every car out of the pool, where it stood at the start of the step.
+    struct Body {
+        int slot;
+        Vector3 at;
+        float radius;  // m
+    };
+    std::vector<Body> bodies_;
+};
+
+}  // namespace cabbie::traffic
