@@ -159,7 +159,7 @@ void Hud(GameObject& canvas, GameManager& gm, HUDFPS& fps, const LevelUiOptions&
                                  66, TextAnchor::MiddleRight);
     Hide(timer.gameObject());
     gm.timerObject = timer.gameObject();
-    const Place banner{{0.5f, 1}, {0, -300}, {980, 84}, {0.5f, 1}};
+    const Place banner{{0.5f, 1}, {0, -276}, {980, 80}, {0.5f, 1}};
     gm.wrongParkingSign = Banner("WrongParkingSign", hud, banner, "message.wrongParking", ui::kMagenta);
     gm.wrongParkingSign2 = Banner("WrongParkingSign2", hud, banner, "message.wrongParking", ui::kMagenta);
     Text* warning = nullptr;
@@ -216,8 +216,8 @@ void CallPanel(GameObject& canvas, GameManager& gm) {
 }
 
 void MessagePanels(GameObject& canvas, GameManager& gm) {
-    const Place place{{0.5f, 1}, {0, -170}, {1040, 112}, {0.5f, 1}};
-    Image& mid = RoundPanel("MessagePanel", canvas, place, ui::kPanel, 56.0f);
+    const Place place{{0.5f, 1}, {0, -160}, {1040, 104}, {0.5f, 1}};
+    Image& mid = RoundPanel("MessagePanel", canvas, place, ui::kPanel, 52.0f);
     auto line = [](GameObject& parent, const std::string& name, std::string_view text, Vector4 colour) -> GameObject& {
         Text& t = ui::MakeLabel(name, parent, {{0.5f, 0.5f}, {}, {980, 100}}, std::string(text), 44,
                                 TextAnchor::MiddleCenter, colour);
@@ -232,7 +232,7 @@ void MessagePanels(GameObject& canvas, GameManager& gm) {
     Hide(mid.gameObject());
     gm.MidAndCompleteMessagePanel = mid.gameObject();
 
-    Image& rival = RoundPanel("AiMessagePanel", canvas, place, Vector4(0.45f, 0.05f, 0.30f, 0.88f), 56.0f);
+    Image& rival = RoundPanel("AiMessagePanel", canvas, place, Vector4(0.45f, 0.05f, 0.30f, 0.88f), 52.0f);
     gm.aiFirstMessage = line(rival.gameObject(), "RivalFirst", Words("message.rival.first"), ui::kWhite);
     gm.aiSecondMessage = line(rival.gameObject(), "RivalSecond", Words("message.rival.second"), ui::kWhite);
     Hide(rival.gameObject());
