@@ -154,7 +154,12 @@ void Hud(GameObject& canvas, GameManager& gm, HUDFPS& fps, const LevelUiOptions&
     // Top centre: the countdown of timed levels, then the banners.
     Image& timer = RoundPanel("Timer", hud, Corner({0.5f, 1}, {0, -40}, {250, 110}), ui::kPanel, 55.0f);
     timer.gameObject().GetComponent<RectTransform>()->pivot = {0.5f, 1.0f};
-    RoundPanel("Clock", timer.gameObject(), Corner({0, 0.5f}, {22, 0}, {62, 62}), ui::kYellow, 31.0f).raycastTarget = false;
+    // A stopwatch face: a white ring and one yellow hand.
+    Image& clock = RoundPanel("Clock", timer.gameObject(), Corner({0, 0.5f}, {24, 0}, {62, 62}), ui::kWhite, 31.0f);
+    clock.raycastTarget = false;
+    RoundPanel("Face", clock.gameObject(), {{0.5f, 0.5f}, {}, {46, 46}}, kDark, 23.0f).raycastTarget = false;
+    RoundPanel("Hand", clock.gameObject(), {{0.5f, 0.5f}, {0, 8}, {8, 22}}, ui::kYellow, 4.0f).raycastTarget = false;
+    RoundPanel("Crown", clock.gameObject(), {{0.5f, 1.0f}, {0, 4}, {16, 10}}, ui::kWhite, 3.0f).raycastTarget = false;
     gm.timerText = ui::MakeLabel("TimerText", timer.gameObject(), Corner({1, 0.5f}, {-26, 0}, {150, 96}), W("hud.timer"),
                                  66, TextAnchor::MiddleRight);
     Hide(timer.gameObject());
@@ -189,14 +194,19 @@ void Hud(GameObject& canvas, GameManager& gm, HUDFPS& fps, const LevelUiOptions&
 // --- Call and mission messages ---
 
 void CallPanel(GameObject& canvas, GameManager& gm) {
-    Image& panel = RoundPanel("CallPanel", canvas, {{0.5f, 0}, {0, 40}, {800, 280}, {0.5f, 0}});
+    Image& panel = RoundPanel("CallPanel", canvas, {{0.5f, 0}, {0, 40}, {800, 300}, {0.5f, 0}});
     GameObject& g = panel.gameObject();
-    RoundPanel("Caller", g, Corner({0, 1}, {30, -30}, {90, 90}), ui::kMagenta, 45.0f).raycastTarget = false;
-    ui::MakeLabel("Title", g, Corner({0, 1}, {140, -30}, {600, 90}), W("call.title"), 52, TextAnchor::MiddleLeft,
+    // The caller: a magenta disc with a handset in it.
+    Image& caller = RoundPanel("Caller", g, Corner({0, 1}, {30, -24}, {90, 90}), ui::kMagenta, 45.0f);
+    caller.raycastTarget = false;
+    RoundPanel("Handset", caller.gameObject(), {{0.5f, 0.5f}, {}, {22, 54}}, ui::kWhite, 10.0f).raycastTarget = false;
+    RoundPanel("Ear", caller.gameObject(), {{0.5f, 0.5f}, {8, 22}, {22, 14}}, ui::kWhite, 6.0f).raycastTarget = false;
+    RoundPanel("Mouth", caller.gameObject(), {{0.5f, 0.5f}, {8, -22}, {22, 14}}, ui::kWhite, 6.0f).raycastTarget = false;
+    ui::MakeLabel("Title", g, Corner({0, 1}, {140, -24}, {600, 90}), W("call.title"), 52, TextAnchor::MiddleLeft,
                   ui::kYellow);
     gm.levelStartMessage.clear();
     for (int i = 0; i < kStartMessages; ++i) {
-        Text& line = ui::MakeLabel("StartMessage" + std::to_string(i), g, Corner({0.5f, 1}, {0, -126}, {740, 56}),
+        Text& line = ui::MakeLabel("StartMessage" + std::to_string(i), g, Corner({0.5f, 1}, {0, -118}, {740, 52}),
                                    std::string(StartMessage(i)), 38);
         Hide(line.gameObject());
         gm.levelStartMessage.emplace_back(line.gameObject());

@@ -79,6 +79,14 @@ Button& RoundButton(const std::string& name, GameObject& parent, const ui::Place
                     std::function<void()> onClick, Vector4 colour) {
     Button& button = ui::MakeButton(name, parent, place, label, std::move(onClick), colour);
     if (auto* face = button.gameObject().GetComponent<Image>()) face->cornerRadius = kButtonCorner;
+    // A long word in another language shrinks to fit on one line rather than breaking.
+    if (Transform* l = button.gameObject().transform().Find("Label"))
+        if (auto* t = l->gameObject().GetComponent<Text>()) {
+            t->wrap = false;
+            t->resizeTextForBestFit = true;
+            t->resizeTextMaxSize = t->fontSize;
+            t->resizeTextMinSize = 22;
+        }
     return button;
 }
 
