@@ -1,0 +1,15 @@
+#include "content/levelui/HoldButton.h"
+
+namespace cabbie::levelui {
+
+void HoldButton::OnPointerDown(const PointerEventData&) { Hold(true); }
+void HoldButton::OnPointerUp(const PointerEventData&) { Hold(false); }
+void HoldButton::OnDisable() { Hold(false); }
+
+void HoldButton::Hold(bool held) {
+    if (held_ == held) return;
+    held_ = held;
+    if (MobileButtons* b = buttons.get()) b->SetPressed(which, held);
+}
+
+}  // namespace cabbie::levelui

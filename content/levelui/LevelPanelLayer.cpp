@@ -1,0 +1,316 @@
+// The panel layer `CanvasUI`: every panel that stops the drive (pause, revive, results,
+// offers, rank-up, box screen, loading).
+#include <string>
+
+#include "content/levelui/LevelUiParts.h"
+#include "content/levelui/LevelUiTexts.h"
+#include "engine/ui/RectTransform.h"
+#include "game/level/ControlsManager.h"
+#include "game/level/GameManager.h"
+#include "game/rewards/MysteryBoxManager.h"
+
+namespace cabbie::levelui {
+namespace {
+
+using ui::Place;
+
+std::string W(std::string_view key) { return std::string(Words(key)); }
+
+Place At(Vector2 position, Vector2 size) { return {{0.5f, 0.5f}, position, size}; }
+
+Text& Title(GameObject& card, std::string_view key, float y, int size = 64, Vector4 colour = ui::kYellow) {
+    return ui::MakeLabel("Title", card, At({0.0f, y}, {card.GetComponent<RectTransform>()->sizeDelta.x - 80.0f, 90.0f}),
+                         W(key), size, TextAnchor::MiddleCenter, colour);
+}
+
+Text& Body(GameObject& card, std::string_view key, float y) {
+    return ui::MakeLabel("Body", card, At({0.0f, y}, {card.GetComponent<RectTransform>()->sizeDelta.x - 80.0f, 70.0f}),
+                         W(key), 40);
+}
+
+// One ring of the game-over flow; its buttons hold a reference to the level controller only
+// while it lives.
+struct Wiring {
+    Ref<GameManager> level;
+    template <class F>
+    std::function<void()> Call(F f) const {
+        return [level = level, f] {
+            if (GameManager* gm = level.get()) f(*gm);
+        };
+    }
+};
+
+void PausePanel(GameObject& canvas, const Wiring& w, GameManager& gm, LevelUi& out) {
+    GameObject* card = nullptr;
+    GameObject& panel = ModalPanel("PausePanel", canvas, {1180.0f, 760.0f}, &card);
+    Title(*card, "pause.title", 290.0f, 80);
+    Ref<GameObject> self(panel);
+    auto hideThen = [self, &w](auto f) {
+        return [self, call = w.Call(f)] {
+            if (GameObject* p = self.get()) p->SetActive(false);
+            call();
+        };
+    };
+    MainButton("ResumeButton", *card, At({0.0f, 150.0f}, {520.0f, 120.0f}), W("pause.resume"),
+               hideThen([](GameManager& g) { g.Resume(); }));
+    RoundButton("RestartButton", *card, At({-190.0f, 0.0f}, {340.0f, 110.0f}), W("pause.restart"),
+                w.Call([](GameManager& g) { g.Restart(); }));
+    RoundButton("MenuButton", *card, At({190.0f, 0.0f}, {340.0f, 110.0f}), W("pause.menu"),
+                w.Call([](GameManager& g) { g.Menu(); }));
+    ui::MakeLabel("ControlsTitle", *card, At({0.0f, -115.0f}, {900.0f, 60.0f}), W("pause.controls"), 40,
+                  TextAnchor::MiddleCenter, kGrey);
+    if (ControlsManager* controls = out.controls.get())
+        ControlsRow(*card, -230.0f, *controls, controls->controlButtons, controls->Keyboard);
+    out.pausePanel = panel;
+    (void)gm;
+}
+
+void RevivalPanel(GameObject& canvas, const Wiring& w, GameManager& gm) {
+    GameObject* card = nullptr;
+    GameObject& panel = ModalPanel("RevivalPanel", canvas, {1100.0f, 640.0f}, &card);
+    Title(*card, "revive.title", 230.0f);
+    Body(*card, "revive.body", 140.0f);
+    MainButton("ReviveCoinsButton", *card, At({-250.0f, 10.0f}, {460.0f, 120.0f}), W("revive.coins"),
+               w.Call([](GameManager& g) { g.ReviveWithCash(); }));
+    RoundButton("ReviveVideoButton", *card, At({250.0f, 10.0f}, {460.0f, 120.0f}), W("revive.video"),
+                w.Call([](GameManager& g) { g.ReviveWithAd(); }), ui::kMagenta);
+    RoundButton("NoThanksButton", *card, At({0.0f, -150.0f}, {360.0f, 100.0f}), W("revive.decline"),
+                w.Call([](GameManager& g) { g.NotRevived(); }));
+    Image& note = RoundPanel("NotEnoughCash", *card, At({0.0f, -250.0f}, {760.0f, 80.0f}), ui::kMagenta, 20.0f);
+    ui::MakeLabel("Label", note.gameObject(), At({}, {720.0f, 70.0f}), W("revive.notEnough"), 36);
+    note.gameObject().SetActive(false);
+    gm.revivalPanel = panel;
+    gm.notEnoughCash = note.gameObject();
+}
+
+void VideoNotAvailable(GameObject& canvas, GameManager& gm) {
+    GameObject* card = nullptr;
+    GameObject& panel = ModalPanel("VideoNotAvailablePanel", canvas, {900.0f, 400.0f}, &card);
+    Body(*card, "video.none", 70.0f);
+    Ref<GameObject> self(panel);
+    MainButton("OkButton", *card, At({0.0f, -90.0f}, {300.0f, 110.0f}), W("video.ok"), [self] {
+        if (GameObject* p = self.get()) p->SetActive(false);
+    });
+    gm.videoNotAvailablePanel = panel;
+}
+
+void LevelComplete(GameObject& canvas, const Wiring& w, GameManager& gm) {
+    GameObject* card = nullptr;
+    GameObject& panel = ModalPanel("LevelCompletePanel", canvas, {1240.0f, 880.0f}, &card);
+    Title(*card, "complete.title", 360.0f, 80);
+    struct Line {
+        const char* name;
+        const char* key;
+        Ref<Text>* field;
+        Vector4 colour;
+    };
+    const Line lines[] = {{"Reward", "complete.reward", &gm.rewardCashText, ui::kWhite},
+                          {"TimeBonus", "complete.time", &gm.timebonusText, ui::kWhite},
+                          {"MoodBonus", "complete.mood", &gm.moodBonusText, ui::kWhite},
+                          {"Penalty", "complete.penalty", &gm.penalityText, ui::kMagenta},
+                          {"Total", "complete.total", &gm.totalCashText, ui::kYellow}};
+    float y = 250.0f;
+    for (const Line& line : lines) {
+        GameObject& row = ui::MakeWidget(line.name, *card, At({0.0f, y}, {760.0f, 72.0f}));
+        ui::MakeLabel("Caption", row, {{0.0f, 0.5f}, {0.0f, 0.0f}, {460.0f, 72.0f}, {0.0f, 0.5f}}, W(line.key), 44,
+                      TextAnchor::MiddleLeft, line.colour);
+        *line.field = ui::MakeLabel("Value", row, {{1.0f, 0.5f}, {-56.0f, 0.0f}, {240.0f, 72.0f}, {1.0f, 0.5f}}, "0", 48,
+                                    TextAnchor::MiddleRight, line.colour);
+        Image& coin = ui::MakePanel("Coin", row, {{1.0f, 0.5f}, {0.0f, 0.0f}, {46.0f, 46.0f}, {1.0f, 0.5f}}, ui::kWhite);
+        coin.sprite = std::make_shared<Sprite>(Sprite{"coin", CoinIcon()});
+        y -= (line.field == &gm.penalityText) ? 96.0f : 80.0f;
+    }
+    // The counted total flies in beside the total line once the payout is done.
+    gm.totalCoinsEffect = ui::MakeLabel("TotalCoinsEffect", *card, At({470.0f, 250.0f - 4 * 80.0f - 16.0f}, {220.0f, 72.0f}),
+                                        "0", 56, TextAnchor::MiddleCenter, kGold);
+    gm.totalCoinsEffect->gameObject().SetActive(false);
+    Button& next = MainButton("NextButton", *card, At({380.0f, -230.0f}, {360.0f, 120.0f}), W("complete.next"),
+                              w.Call([](GameManager& g) { g.NextLevelManager(); }));
+    RoundButton("RestartButton", *card, At({0.0f, -230.0f}, {320.0f, 110.0f}), W("complete.restart"),
+                w.Call([](GameManager& g) { g.Restart(); }));
+    RoundButton("MenuButton", *card, At({-370.0f, -230.0f}, {320.0f, 110.0f}), W("complete.menu"),
+                w.Call([](GameManager& g) { g.Menu(); }));
+    RoundButton("DoubleUpButton", *card, At({0.0f, -360.0f}, {620.0f, 110.0f}), W("complete.double"),
+                w.Call([](GameManager& g) { g.DoubleUpCoins(); }), ui::kMagenta);
+    gm.handAnimatorOnNext = PointingHand("HandOnNext", next.gameObject(), {{1.0f, 0.0f}, {0.0f, 0.0f}, {110.0f, 110.0f}});
+    gm.levelCompletePanel = panel;
+}
+
+void LevelFailed(GameObject& canvas, const Wiring& w, GameManager& gm) {
+    GameObject* card = nullptr;
+    GameObject& panel = ModalPanel("LevelFailedPanel", canvas, {1000.0f, 560.0f}, &card);
+    Title(*card, "failed.title", 190.0f, 72, ui::kMagenta);
+    Body(*card, "failed.body", 90.0f);
+    MainButton("RestartButton", *card, At({200.0f, -110.0f}, {380.0f, 120.0f}), W("failed.restart"),
+               w.Call([](GameManager& g) { g.Restart(); }));
+    RoundButton("MenuButton", *card, At({-200.0f, -110.0f}, {340.0f, 110.0f}), W("failed.menu"),
+                w.Call([](GameManager& g) { g.Menu(); }));
+    gm.levelFailedPanel = panel;
+}
+
+void SecondCarOffer(GameObject& canvas, const Wiring& w, GameManager& gm) {
+    GameObject* card = nullptr;
+    GameObject& panel = ModalPanel("NewCarUnlockPanel", canvas, {1000.0f, 560.0f}, &card);
+    Title(*card, "secondCar.title", 190.0f);
+    Body(*card, "secondCar.body", 90.0f);
+    MainButton("YesButton", *card, At({200.0f, -110.0f}, {360.0f, 120.0f}), W("secondCar.yes"),
+               w.Call([](GameManager& g) { g.YesUnlockSecondCar(1); }));
+    RoundButton("NoButton", *card, At({-200.0f, -110.0f}, {340.0f, 110.0f}), W("secondCar.no"),
+                w.Call([](GameManager& g) { g.NoUnlockSecondCar(); }));
+    gm.newCarUnlockPanel = panel;
+}
+
+void LicenceOffer(GameObject& canvas, const Wiring& w, GameManager& gm) {
+    GameObject* card = nullptr;
+    GameObject& panel = ModalPanel("DrivingTestPassedPanel", canvas, {1100.0f, 560.0f}, &card);
+    Title(*card, "licence.title", 190.0f);
+    Body(*card, "licence.body", 90.0f);
+    // The menu carries on with the licence card; "Later" leaves the result panel beneath.
+    MainButton("LicenceButton", *card, At({220.0f, -110.0f}, {420.0f, 120.0f}), W("licence.yes"),
+               w.Call([](GameManager& g) { g.Menu(); }));
+    Ref<GameObject> self(panel);
+    RoundButton("LaterButton", *card, At({-220.0f, -110.0f}, {340.0f, 110.0f}), W("licence.no"), [self] {
+        if (GameObject* p = self.get()) p->SetActive(false);
+    });
+    gm.drivingTestPassedPanel = panel;
+}
+
+void Loading(GameObject& canvas, GameManager& gm) {
+    Image& panel = ui::MakePanel("LoadingPanel", canvas, {}, Vector4(0.06f, 0.07f, 0.09f, 1.0f));
+    panel.gameObject().GetComponent<RectTransform>()->Stretch();
+    GameObject& g = panel.gameObject();
+    ui::MakeLabel("Title", g, At({0.0f, 120.0f}, {1200.0f, 140.0f}), W("loading.title"), 110, TextAnchor::MiddleCenter,
+                  ui::kYellow);
+    Image& bar = RoundPanel("Bar", g, At({0.0f, -20.0f}, {900.0f, 26.0f}), ui::kButton, 13.0f);
+    RoundPanel("Stripe", bar.gameObject(), {{0.0f, 0.5f}, {0.0f, 0.0f}, {180.0f, 26.0f}, {0.0f, 0.5f}}, ui::kMagenta, 13.0f);
+    gm.loadingText = ui::MakeLabel("LoadingText", g, At({-20.0f, -110.0f}, {200.0f, 90.0f}), W("loading.counter"), 64,
+                                   TextAnchor::MiddleRight);
+    ui::MakeLabel("Percent", g, At({40.0f, -110.0f}, {80.0f, 90.0f}), "%", 64, TextAnchor::MiddleLeft);
+    ui::MakeLabel("Tip", g, {{0.5f, 0.0f}, {0.0f, 90.0f}, {1500.0f, 70.0f}}, W("loading.tip"), 40,
+                  TextAnchor::MiddleCenter, kGrey);
+    gm.loadingPanel = g;
+}
+
+void AdLoading(GameObject& canvas, GameManager& gm) {
+    GameObject* card = nullptr;
+    GameObject& panel = ModalPanel("AdLoadingPanel", canvas, {820.0f, 260.0f}, &card);
+    Body(*card, "ad.loading", 0.0f);
+    gm.adLoadingPanel = panel;
+}
+
+void RankUp(GameObject& canvas, GameManager& gm, MysteryBoxManager* boxes) {
+    GameObject* card = nullptr;
+    GameObject& panel = ModalPanel("RankUpPanel", canvas, {1000.0f, 640.0f}, &card);
+    Title(*card, "rankUp.title", 230.0f, 84);
+    Image& avatar = RoundPanel("Avatar", *card, At({-260.0f, 30.0f}, {220.0f, 220.0f}), ui::kYellow, 110.0f);
+    Text& name = ui::MakeLabel("PlayerName", *card, At({120.0f, 80.0f}, {520.0f, 80.0f}), "", 52, TextAnchor::MiddleLeft);
+    Text& rank = ui::MakeLabel("Rank", *card, At({120.0f, -10.0f}, {520.0f, 110.0f}), "", 96, TextAnchor::MiddleLeft,
+                               ui::kYellow);
+    Ref<MysteryBoxManager> box = boxes ? Ref<MysteryBoxManager>(*boxes) : Ref<MysteryBoxManager>();
+    Button& collect = MainButton("CollectButton", *card, At({0.0f, -210.0f}, {560.0f, 120.0f}), W("rankUp.collect"), [box] {
+        if (MysteryBoxManager* b = box.get()) b->CollectCoinsRank();
+    });
+    GameObject& coin = ui::MakePanel("AnimatedCoinRank", collect.gameObject(),
+                                     {{1.0f, 0.5f}, {40.0f, 0.0f}, {80.0f, 80.0f}}, ui::kWhite)
+                           .gameObject();
+    coin.GetComponent<Image>()->sprite = std::make_shared<Sprite>(Sprite{"coin", CoinIcon()});
+    coin.SetActive(false);
+    gm.rankUpPanel = panel;
+    if (boxes) {
+        boxes->avatarImage = avatar;
+        boxes->playerNameText = name;
+        boxes->rankText = rank;
+        boxes->animatedCoinRank = coin;
+    }
+}
+
+// The box screen of the level's end: ten prize slots over a dim backdrop, a tap to open them
+// all, the car-unlocked note and the new-mode offer.
+void BoxScreen(GameObject& canvas, MysteryBoxManager& boxes) {
+    Ref<MysteryBoxManager> box(boxes);
+    Image& panel = ui::MakePanel("RewardBoxPanel", canvas, {}, Vector4(0.0f, 0.0f, 0.0f, 0.0f));
+    panel.gameObject().GetComponent<RectTransform>()->Stretch();
+    panel.raycastTarget = false;
+    GameObject& g = panel.gameObject();
+    Image& bg = ui::MakePanel("RewardBoxBg", g, {}, kBackdrop);
+    bg.gameObject().GetComponent<RectTransform>()->Stretch();
+    ui::MakeLabel("Title", g, {{0.5f, 1.0f}, {0.0f, -80.0f}, {1200.0f, 110.0f}}, W("boxes.title"), 80,
+                  TextAnchor::MiddleCenter, ui::kYellow);
+    GameObject& row = ui::MakeWidget("Prizes", g, {{0.5f, 1.0f}, {0.0f, -240.0f}, {1500.0f, 130.0f}});
+    boxes.prizes.clear();
+    for (int k = 0; k < MysteryBoxManager::kMaxBoxes; ++k) {
+        Image& slot = RoundPanel("Prize" + std::to_string(k + 1), row,
+                                 {{0.0f, 0.5f}, {75.0f + static_cast<float>(k) * 150.0f, 0.0f}, {124.0f, 124.0f}},
+                                 ui::kButton, 18.0f);
+        slot.gameObject().SetActive(false);
+        boxes.prizes.emplace_back(slot);
+    }
+    boxes.coinsImage = std::make_shared<Sprite>(Sprite{"coin", CoinIcon()});
+    Button& tap = MainButton("TapToOpen", g, {{0.5f, 0.0f}, {0.0f, 140.0f}, {520.0f, 130.0f}}, W("boxes.tap"), [box] {
+        if (MysteryBoxManager* b = box.get()) b->GetRewardFromBox();
+    });
+    boxes.tapToOpen = tap.gameObject();
+    boxes.tapToOpenHand = PointingHand("TapToOpenHand", tap.gameObject(), {{1.0f, 0.0f}, {0.0f, 0.0f}, {110.0f, 110.0f}});
+    Image& unlocked = RoundPanel("CarUnlockedText", g, At({0.0f, 0.0f}, {900.0f, 130.0f}), ui::kMagenta);
+    ui::MakeLabel("Label", unlocked.gameObject(), At({}, {860.0f, 120.0f}), W("boxes.carUnlocked"), 64);
+    unlocked.gameObject().SetActive(false);
+    boxes.carUnlockedTextObject = unlocked.gameObject();
+    GameObject& glow = RoundPanel("NewCarUnlockedEffect", g, At({0.0f, 0.0f}, {1000.0f, 170.0f}),
+                                  Vector4(1.0f, 0.8f, 0.2f, 0.25f), 40.0f)
+                           .gameObject();
+    glow.GetComponent<Image>()->raycastTarget = false;
+    glow.SetActive(false);
+    boxes.newCarUnlockedEffect = glow;
+    boxes.allCarImages.clear();
+    for (int car = 1; car < GameManager::kCars; ++car) {
+        Image& picture = RoundPanel("Car" + std::to_string(car), g, At({0.0f, 180.0f}, {420.0f, 240.0f}), ui::kYellow);
+        picture.raycastTarget = false;
+        picture.gameObject().SetActive(false);
+        boxes.allCarImages.emplace_back(picture.gameObject());
+    }
+    boxes.movingCoins.clear();
+    GameObject& coins = ui::MakeWidget("AnimatedCoinsFinalSet", g, At({0.0f, -140.0f}, {600.0f, 90.0f}));
+    for (int k = 0; k < 6; ++k) {
+        Image& coin = ui::MakePanel("Coin" + std::to_string(k), coins,
+                                    {{0.0f, 0.5f}, {50.0f + static_cast<float>(k) * 100.0f, 0.0f}, {80.0f, 80.0f}},
+                                    ui::kWhite);
+        coin.sprite = boxes.coinsImage;
+        coin.raycastTarget = false;
+        boxes.movingCoins.emplace_back(coin.gameObject());
+    }
+    coins.SetActive(false);
+    boxes.animatedCoinsFinalSet = coins;
+
+    GameObject* card = nullptr;
+    GameObject& mode = ModalPanel("NewModeUnlockedPanel", canvas, {1000.0f, 480.0f}, &card);
+    Title(*card, "newMode.title", 130.0f);
+    MainButton("PlayNewModeButton", *card, At({210.0f, -80.0f}, {380.0f, 120.0f}), W("newMode.play"), [box] {
+        if (MysteryBoxManager* b = box.get()) b->PlayNewMode();
+    });
+    RoundButton("ContinueButton", *card, At({-210.0f, -80.0f}, {360.0f, 110.0f}), W("newMode.stay"), [box] {
+        if (MysteryBoxManager* b = box.get()) b->ContinueCurrentMode();
+    });
+    boxes.NewModeUnlockedPanel = mode;
+    g.SetActive(false);
+    boxes.rewardBoxPanel = g;
+    boxes.rewardBoxBg = bg.gameObject();
+}
+
+}  // namespace
+
+void BuildPanelLayer(GameManager& gm, GameObject& canvas, LevelUi& out) {
+    const Wiring w{Ref<GameManager>(gm)};
+    PausePanel(canvas, w, gm, out);
+    RevivalPanel(canvas, w, gm);
+    LevelComplete(canvas, w, gm);
+    LevelFailed(canvas, w, gm);
+    SecondCarOffer(canvas, w, gm);
+    LicenceOffer(canvas, w, gm);
+    VideoNotAvailable(canvas, gm);
+    if (MysteryBoxManager* boxes = out.boxes.get()) BoxScreen(canvas, *boxes);
+    RankUp(canvas, gm, out.boxes.get());
+    AdLoading(canvas, gm);
+    Loading(canvas, gm);  // last: over everything while the level loads
+}
+
+}  // namespace cabbie::levelui

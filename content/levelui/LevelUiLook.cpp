@@ -1,0 +1,120 @@
+#include <algorithm>
+#include <cmath>
+
+#include "content/levelui/LevelUiParts.h"
+#include "content/levelui/LevelUiTexts.h"
+#include "engine/ui/RectTransform.h"
+
+namespace cabbie::levelui {
+namespace {
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+void Put(Bitmap& b, int x, int y, Vector4 c) {
+    if (x < 0 || y < 0 || x >= b.width || y >= b.height) return;
+    std::uint8_t* p = b.At(x, y);
+    p[0] = Byte(c.r);
+    p[1] = Byte(c.g);
+    p[2] = Byte(c.b);
+    p[3] = std::max(p[3], Byte(c.a));
+}
+
+// A crack from `from` going `length` pixels at `angle`, bending a little and forking once.
+void Crack(Bitmap& b, Vector2 from, float angle, float length, int depth) {
+    Vector2 p = from;
+    const int steps = static_cast<int>(length);
+    for (int i = 0; i < steps; ++i) {
+        angle += std::sin(static_cast<float>(i) * 0.37f + static_cast<float>(depth)) * 0.03f;
+        p += Vector2(std::cos(angle), std::sin(angle));
+        for (int dx = 0; dx < 2; ++dx) Put(b, static_cast<int>(p.x) + dx, static_cast<int>(p.y), {1, 1, 1, 0.85f});
+        if (depth < 2 && i == steps / 2) Crack(b, p, angle + 0.7f, length * 0.45f, depth + 1);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<const Bitmap> CoinIcon() {
+    auto b = std::make_shared<Bitmap>(64, 64, 4);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const float dx = static_cast<float>(x) - 31.5f, dy = static_cast<float>(y) - 31.5f;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            if (r > 31.0f) continue;
+            const float rim = r > 25.0f ? 0.78f : 1.0f;         // a darker rim
+            const float shine = dx + dy < -20.0f ? 1.08f : 1.0f;  // light from the top-left
+            Put(*b, x, y, {kGold.r * rim * shine, kGold.g * rim * shine, kGold.b * rim, std::min(1.0f, 31.5f - r)});
+        }
+    return b;
+}
+
+std::shared_ptr<const Bitmap> CrackPicture() {
+    auto b = std::make_shared<Bitmap>(512, 288, 4);
+    const Vector2 impact{340.0f, 110.0f};
+    for (int k = 0; k < 9; ++k)
+        Crack(*b, impact, static_cast<float>(k) * 0.7f + 0.2f, 120.0f + static_cast<float>((k * 53) % 90), 0);
+    // Rings round the impact point.
+    for (float radius : {14.0f, 30.0f})
+        for (int a = 0; a < 360; ++a) {
+            const float t = static_cast<float>(a) * 3.14159f / 180.0f;
+            Put(*b, static_cast<int>(impact.x + std::cos(t) * radius), static_cast<int>(impact.y + std::sin(t) * radius),
+                {1, 1, 1, 0.6f});
+        }
+    return b;
+}
+
+std::shared_ptr<const Bitmap> FlatPicture(Vector4 colour) {
+    auto b = std::make_shared<Bitmap>(4, 4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) Put(*b, x, y, colour);
+    return b;
+}
+
+Image& RoundPanel(const std::string& name, GameObject& parent, const ui::Place& place, Vector4 colour, float corner) {
+    Image& image = ui::MakePanel(name, parent, place, colour);
+    image.cornerRadius = corner;
+    return image;
+}
+
+Button& RoundButton(const std::string& name, GameObject& parent, const ui::Place& place, const std::string& label,
+                    std::function<void()> onClick, Vector4 colour) {
+    Button& button = ui::MakeButton(name, parent, place, label, std::move(onClick), colour);
+    if (auto* face = button.gameObject().GetComponent<Image>()) face->cornerRadius = kButtonCorner;
+    // A long word in another language shrinks to fit on one line rather than breaking.
+    if (Transform* l = button.gameObject().transform().Find("Label"))
+        if (auto* t = l->gameObject().GetComponent<Text>()) {
+            t->wrap = false;
+            t->resizeTextForBestFit = true;
+            t->resizeTextMaxSize = t->fontSize;
+            t->resizeTextMinSize = 22;
+        }
+    return button;
+}
+
+Button& MainButton(const std::string& name, GameObject& parent, const ui::Place& place, const std::string& label,
+                   std::function<void()> onClick) {
+    Button& button = RoundButton(name, parent, place, label, std::move(onClick), kYellowButton);
+    if (Transform* label = button.gameObject().transform().Find("Label"))
+        if (auto* t = label->gameObject().GetComponent<Text>()) t->color = kDark;
+    return button;
+}
+
+GameObject& ModalPanel(const std::string& name, GameObject& parent, Vector2 size, GameObject** card,
+                       Vector4 cardColour) {
+    Image& backdrop = ui::MakePanel(name, parent, {}, kBackdrop);
+    backdrop.gameObject().GetComponent<RectTransform>()->Stretch();
+    *card = &RoundPanel("Card", backdrop.gameObject(), {{0.5f, 0.5f}, {0.0f, 0.0f}, size}, cardColour).gameObject();
+    backdrop.gameObject().SetActive(false);
+    return backdrop.gameObject();
+}
+
+GameObject& PointingHand(const std::string& name, GameObject& parent, const ui::Place& place) {
+    GameObject& hand = ui::MakeWidget(name, parent, place);
+    Image& ring = RoundPanel("Ring", hand, {{0.5f, 0.5f}, {0.0f, 0.0f}, place.size}, ui::kMagenta, place.size.x * 0.5f);
+    ring.raycastTarget = false;
+    Text& label = ui::MakeLabel("Tap", hand, {{0.5f, 0.5f}, {0.0f, 0.0f}, place.size}, std::string(Words("hand")), 34);
+    label.raycastTarget = false;
+    hand.SetActive(false);
+    return hand;
+}
+
+}  // namespace cabbie::levelui
