@@ -56,6 +56,7 @@ public:
     // The car has strayed from the line (pushed or spun); the owner should plan again.
     bool lost() const { return lost_; }
     const DrivingLine& line() const { return line_; }
+    const VehicleController& car() const { return *car_; }
     float distanceAlong() const { return along_; }  // m
     float remaining() const { return std::max(0.0f, line_.length() - along_); }  // m
     float lineGap() const { return gap_; }          // m sideways from the line

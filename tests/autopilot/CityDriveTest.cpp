@@ -35,13 +35,14 @@ protected:
     };
 
     // Drives `trip` in this test's world for at most `limit` s of game time.
-    Outcome Drive(const CityTrip& trip, double limit) {
+    Outcome Drive(const CityTrip& trip, double limit) { return Drive(world, trip, limit); }
+    Outcome Drive(testkit::TestWorld& in, const CityTrip& trip, double limit) {
         city::BuildCityScene(plan(), kit);
         CityDriver d = StartTrip(plan(), kit, trip);
         Outcome o;
         const Transform& car = d.car.root().transform();
         for (int frame = 0; o.seconds < limit; ++frame) {
-            world.Frame(kFrame);
+            in.Frame(kFrame);
             o.seconds += kFrame;
             if (frame % 10 != 0) continue;
             o.worstLineGap = std::max(o.worstLineGap, d.driver->lineGap());
@@ -93,6 +94,58 @@ INSTANTIATE_TEST_SUITE_P(ShortAndLongRides, CityTripTest,
                          ::testing::Values(TripCase{0, 300.0f, 90.0},
                                            TripCase{7, 300.0f, 90.0}, TripCase{2, 1000.0f, 200.0},
                                            TripCase{5, 1000.0f, 200.0}));
+
+// A straight-ish ride from the Riverside spawn: room to place a parked car on its lane.
+constexpr TripCase kShortRide{7, 300.0f, 90.0};
+
+TEST_F(CityDriveTest, StopsBehindACarParkedOnItsLaneAndGoesOnWhenItLeaves) {
+    const auto trip = FindTrip(plan(), kShortRide.spawn, kShortRide.length, kShortRide.length * 0.2f);
+    ASSERT_TRUE(trip);
+    city::BuildCityScene(plan(), kit);
+    CityDriver d = StartTrip(plan(), kit, *trip);
+    // A car-sized body stopped across the lane 60 m along the line.
+    const Vector3 at = d.driver->line().PointAt(60.0f);
+    const Vector3 ahead = d.driver->line().PointAt(61.0f) - at;
+    GameObject& parked = GameObject::Create("ParkedCar");
+    parked.transform().SetPositionAndRotation(at, math::LookRotation(glm::normalize(Vector3(ahead.x, 0, ahead.z))));
+    parked.AddComponent<BoxCollider>(Vector3(1.8f, 1.4f, 4.2f), Vector3(0, 0.7f, 0));
+    parked.AddComponent<Rigidbody>().setIsKinematic(true);
+
+    const Transform& car = d.car.root().transform();
+    float nearest = 1e9f;
+    for (int frame = 0; frame < 40 * 50; ++frame) {
+        world.Frame(kFrame);
+        nearest = std::min(nearest, math::Distance(car.position(), at));
+    }
+    EXPECT_EQ(d.driver->state(), AutopilotDriver::State::Blocked);
+    EXPECT_LT(std::abs(d.driver->car().speed()), 1.0f);
+    ASSERT_TRUE(d.driver->obstacleDistance());
+    EXPECT_GT(*d.driver->obstacleDistance(), 1.0f) << "too close to the parked car";
+    EXPECT_LT(*d.driver->obstacleDistance(), 8.0f) << "stopped too far back";
+    // Nose to tail: its half length plus the parked car's half length plus the gap.
+    EXPECT_GT(nearest, 2.2f + 2.1f + 1.0f) << "touched the parked car";
+
+    Destroy(parked);
+    bool arrived = false;
+    for (int frame = 0; frame < 90 * 50 && !arrived; ++frame) {
+        world.Frame(kFrame);
+        arrived = d.driver->arrived();
+    }
+    EXPECT_TRUE(arrived) << "never moved on once the lane was clear";
+}
+
+TEST_F(CityDriveTest, TheSameRideTwiceEndsInTheSamePose) {
+    const auto trip = FindTrip(plan(), kShortRide.spawn, kShortRide.length, kShortRide.length * 0.2f);
+    ASSERT_TRUE(trip);
+    Outcome runs[2];
+    for (Outcome& run : runs) {
+        testkit::TestWorld fresh;
+        run = Drive(fresh, *trip, 20.0);  // stopped mid-ride, while the car is still moving
+    }
+    EXPECT_EQ(runs[0].position, runs[1].position);
+    EXPECT_EQ(runs[0].rotation, runs[1].rotation);
+    EXPECT_GT(math::Distance(runs[0].position, trip->from.position), 50.0f) << "the ride went nowhere";
+}
 
 }  // namespace
 }  // namespace cabbie::autopilot
