@@ -12,7 +12,8 @@
 namespace cabbie {
 namespace {
 
-bool Shown(const Ref<GameObject>& g) { return g && g->activeInHierarchy(); }
+// As the level shows a panel: switched on, whatever its canvas is doing.
+bool Shown(const Ref<GameObject>& g) { return g && g->activeSelf(); }
 
 // The stop's volume as a box in the world, from its trigger when it has one.
 Bounds VolumeOf(const GameObject& stop) {
