@@ -1,0 +1,184 @@
+#include "content/autopilot/AutopilotDriver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace cabbie {
+namespace {
+
+constexpr float kKmh = 3.6f;  // km/h per m/s
+constexpr float kSearchBehind = 3;   // samples searched behind the last match
+constexpr float kSearchAhead = 40;   // samples searched ahead of it
+
+}  // namespace
+
+AutopilotDriver::AutopilotDriver(VehicleController& car, AutopilotTuning tuning) : car_(car), tuning_(tuning) {
+    // The car's measures come from where its wheels sit on the body.
+    const Transform& body = car.transform();
+    float front = -1e9f, rear = 1e9f, side = 0.0f;
+    for (const auto& w : car.wheels()) {
+        if (!w.collider) continue;
+        const Vector3 local = body.InverseTransformPoint(w.collider->transform().position());
+        front = std::max(front, local.z);
+        rear = std::min(rear, local.z);
+        side = std::max(side, std::abs(local.x));
+    }
+    if (front > rear) {
+        wheelBase_ = front - rear;
+        noseAhead_ = front + 1.0f;  // the overhang ahead of the front axle
+        halfWidth_ = side;
+    }
+}
+
+void AutopilotDriver::Follow(DrivingLine line) {
+    line_ = std::move(line);
+    state_ = line_.empty() ? State::Idle : State::Driving;
+    lost_ = false;
+    stuckFor_ = reverseLeft_ = 0.0f;
+    Locate(true);
+}
+
+void AutopilotDriver::Clear() {
+    line_ = DrivingLine();
+    volume_.reset();
+    state_ = State::Idle;
+    lost_ = false;
+}
+
+void AutopilotDriver::Locate(bool wide) {
+    const VehicleController* car = car_.get();
+    if (!car || line_.empty()) return;
+    const int from = wide ? 0 : index_ - static_cast<int>(kSearchBehind);
+    const int to = wide ? line_.size() : index_ + static_cast<int>(kSearchAhead);
+    along_ = line_.Project(car->transform().position(), from, to, index_, gap_);
+}
+
+bool AutopilotDriver::InsideVolume() const {
+    const VehicleController* car = car_.get();
+    if (!volume_ || !car) return false;
+    const Vector3 p = car->transform().position();
+    // Any part of the car in the volume counts, as the level's trigger sees it.
+    const Vector3 lo = volume_->min() - halfWidth_, hi = volume_->max() + halfWidth_;
+    return p.x >= lo.x && p.x <= hi.x && p.z >= lo.z && p.z <= hi.z;
+}
+
+VehicleInputs AutopilotDriver::Read(float time) {
+    const float dt = lastTime_ < 0.0f ? 0.0f : std::clamp(time - lastTime_, 0.0f, 0.1f);
+    lastTime_ = time;
+    VehicleController* car = car_.get();
+    if (!car || hold_ || line_.empty()) {
+        if (state_ != State::Arrived && (hold_ || line_.empty())) state_ = hold_ ? State::Holding : State::Idle;
+        return Stand();
+    }
+    if (state_ == State::Holding) state_ = State::Driving;
+    Locate(false);
+    lost_ = gap_ > tuning_.offLineDistance;
+    const float speed = car->speed();
+    const float steer = Steering(*car);
+
+    if (state_ == State::Reversing) {
+        reverseLeft_ -= dt;
+        if (reverseLeft_ > 0.0f) return {0.0f, 1.0f, -steer, 0.0f};  // at a standstill the brake pedal backs up
+        state_ = State::Driving;
+        Locate(true);
+    }
+
+    if (state_ == State::Arrived || InsideVolume() || remaining() <= tuning_.stopTolerance) {
+        if (std::abs(speed) < tuning_.standstill) {
+            state_ = State::Arrived;
+            return Stand();
+        }
+        return SpeedControl(speed, 0.0f, steer);
+    }
+
+    // Planned speed: the line's profile a little ahead of the car, so braking starts on time.
+    float target = std::min(line_.SpeedAt(along_ + 2.0f), line_.SpeedAt(along_)) * tuning_.speedShare;
+    target = std::max(target, std::min(tuning_.creepSpeed, car->maxspeed));
+    obstacle_ = ObstacleAhead(*car);
+    state_ = State::Driving;
+    if (obstacle_) {
+        const float room = std::max(0.0f, *obstacle_ - tuning_.obstacleGap);
+        const float safe = std::sqrt(2.0f * tuning_.speeds.deceleration * room) * kKmh;
+        if (safe < target) target = room < 0.5f ? 0.0f : safe;
+        if (target == 0.0f) state_ = State::Blocked;
+    }
+    target_ = target;
+
+    // Stuck: asking to move, not moving, nothing in the way that the rays can see.
+    if (state_ == State::Driving && std::abs(speed) < 1.0f && target > 1.0f)
+        stuckFor_ += dt;
+    else
+        stuckFor_ = 0.0f;
+    if (stuckFor_ >= tuning_.stuckTime) {
+        stuckFor_ = 0.0f;
+        reverseLeft_ = tuning_.reverseTime;
+        state_ = State::Reversing;
+        return {0.0f, 1.0f, -steer, 0.0f};
+    }
+    return SpeedControl(speed, target, steer);
+}
+
+float AutopilotDriver::Steering(const VehicleController& car) const {
+    const Transform& t = car.transform();
+    const float v = std::abs(car.speed()) / kKmh;
+    const float lookahead = std::clamp(tuning_.lookaheadMin + tuning_.lookaheadPerSpeed * v, tuning_.lookaheadMin,
+                                       tuning_.lookaheadMax);
+    // Pure pursuit from the rear axle: the arc through the goal point sets the wheel angle.
+    const Vector3 rearAxle = t.position() - t.forward() * (wheelBase_ * 0.5f);
+    const Vector3 goal = line_.PointAt(along_ + lookahead);
+    const Vector3 local = t.InverseTransformDirection(goal - rearAxle);
+    const float distance = std::max(std::hypot(local.x, local.z), 1.0f);
+    const float alpha = std::atan2(local.x, local.z);
+    const float wheel = std::atan(2.0f * wheelBase_ * std::sin(alpha) / distance);  // rad, + to the right
+    const VehicleBehaviour& b = car.behaviour();
+    const float share = std::clamp(std::abs(car.speed()) / b.highSpeedSteerAngleAtSpeed, 0.0f, 1.0f);
+    const float lock = b.steerAngle + (b.highSpeedSteerAngle - b.steerAngle) * share;  // degrees
+    return std::clamp(glm::degrees(wheel) / std::max(lock, 1.0f), -1.0f, 1.0f);
+}
+
+std::optional<float> AutopilotDriver::ObstacleAhead(const VehicleController& car) const {
+    const Transform& t = car.transform();
+    const Rigidbody* own = car.rigidbody();
+    const Vector3 forward = t.forward(), right = t.right();
+    const Vector3 centre = t.position() + t.up() * tuning_.rayHeight;
+    std::optional<float> nearest;
+    // Three rays from the car's middle: straight on and along each side of the body.
+    for (float side : {0.0f, -1.0f, 1.0f}) {
+        RaycastHit hit;
+        const Vector3 origin = centre + right * (side * halfWidth_);
+        if (!PhysicsWorld::Current().Raycast(origin, forward, hit, noseAhead_ + tuning_.obstacleRange,
+                                             tuning_.obstacleLayers, false, own))
+            continue;
+        // The static city (kerbs, walls) is the route's business; only bodies that share the
+        // road (cars, cones, people) are obstacles.
+        if (!hit.rigidbody || hit.rigidbody == own) continue;
+        const float gap = std::max(0.0f, hit.distance - noseAhead_);
+        if (!nearest || gap < *nearest) nearest = gap;
+    }
+    return nearest;
+}
+
+VehicleInputs AutopilotDriver::SpeedControl(float speed, float target, float steer) const {
+    VehicleInputs in;
+    in.steer = steer;
+    const float error = target - speed;
+    if (target <= 0.0f && std::abs(speed) < tuning_.standstill) return {0.0f, 0.0f, steer, 1.0f};
+    if (error > 0.0f) {
+        // A little throttle holds a speed against drag; the gain closes the gap.
+        in.throttle = std::clamp(tuning_.throttleGain * error + target / std::max(car_->maxspeed, 1.0f) * 0.3f, 0.0f, 1.0f);
+    } else if (-error > tuning_.coastBand) {
+        // The brake pedal at a standstill selects reverse, so it is never pressed that slow.
+        if (std::abs(speed) < tuning_.standstill)
+            in.handbrake = 1.0f;
+        else
+            in.brake = std::clamp(tuning_.brakeGain * (-error), 0.0f, 1.0f);
+    }
+    return in;
+}
+
+}  // namespace cabbie

@@ -1,0 +1,150 @@
+#include "content/autopilot/LevelAutopilot.h"
+
+#include <array>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/level/GameManager.h"
+#include "game/level/TutorialManager.h"
+
+namespace cabbie {
+namespace {
+
+// As the level shows a panel: switched on, whatever its canvas is doing.
+bool Shown(const Ref<GameObject>& g) { return g && g->activeSelf(); }
+
+// The stop's volume as a box in the world, from its trigger when it has one.
+Bounds VolumeOf(const GameObject& stop) {
+    const Transform& t = stop.transform();
+    if (const auto* box = stop.GetComponent<BoxCollider>())
+        return Bounds{t.TransformPoint(box->center()), glm::abs(box->size() * t.lossyScale()) * 0.5f};
+    return Bounds{t.position(), Vector3(2.0f, 1.0f, 2.0f)};
+}
+
+}  // namespace
+
+void LevelAutopilot::Update() {
+    GameManager* level = GameManager::Instance.get();
+    if (!level || finished_) return;
+    if (level->levelEnded() || GameManager::isLevelFailed) {
+        finished_ = true;
+        if (driver_) driver_->SetHold(true);
+        return;
+    }
+    AnswerCall();
+    CloseTutorials();
+    if (!TakeTaxi()) return;
+
+    // Boarding, leaving and the cut-scenes hold the controls; so does a call not yet taken.
+    const bool held = GameManager::isControls || !GameManager::gameStarted;
+    driver_->SetHold(held);
+    if (held) return;
+
+    GameObject* stop = ShownStop();
+    if (!stop) {
+        driver_->Clear();
+        stop_ = Ref<GameObject>();
+        return;
+    }
+    const bool graphChanged = graph && graph->changeCount() != graphChanges_;
+    if (stop != stop_.get() || graphChanged || driver_->lost()) PlanTo(*stop);
+}
+
+void LevelAutopilot::AnswerCall() {
+    GameManager& level = *GameManager::Instance;
+    const bool ringing = Shown(level.startMessageAndCallPanel) && !GameManager::isCallPicked;
+    // One press per ring, as a player taps the accept button once.
+    if (ringing && !callShown_) {
+        if (level.mode() == GameMode::Job)
+            level.JobAssigningLevelsManager();
+        else
+            level.CityLevelsManager();
+        ++callsAccepted_;
+    }
+    callShown_ = ringing;
+}
+
+void LevelAutopilot::CloseTutorials() {
+    TutorialManager* tutorials = TutorialManager::instance.get();
+    if (!tutorials) return;
+    for (auto [panel, seen] : {std::pair{&tutorials->tutorialPanelForMap, &mapTutorialShown_},
+                               std::pair{&tutorials->tutorialPanelForTimer, &timerTutorialShown_}}) {
+        const bool up = Shown(*panel);
+        // Ok once when the panel comes up, and again if it froze the game after all.
+        if (up && (!*seen || Time::timeScale() == 0.0f)) {
+            tutorials->Ok();
+            ++tutorialsClosed_;
+        }
+        *seen = up;
+    }
+}
+
+bool LevelAutopilot::TakeTaxi() {
+    if (driver_ && vehicle_) return true;
+    GameObject* car = taxi.get();
+    if (!car && GameManager::Instance) car = GameManager::Instance->PlayerCar.get();
+    if (!car) return false;
+    VehicleController* controller = car->GetComponent<VehicleController>();
+    if (!controller) return false;
+    vehicle_ = *controller;
+    driver_ = std::make_unique<AutopilotDriver>(*controller, tuning);
+    controller->SetInputSource(driver_.get());
+    stop_ = Ref<GameObject>();
+    return true;
+}
+
+GameObject* LevelAutopilot::ShownStop() const {
+    const Vector3 from = vehicle_->transform().position();
+    for (const char* tag : {"PickPoint", "DropPoint", "DropPoint2", "DropPoint3"}) {
+        GameObject* best = nullptr;
+        float bestDistance = 0.0f;
+        for (GameObject* g : GameObject::FindGameObjectsWithTag(tag)) {
+            if (!g->activeInHierarchy()) continue;
+            const float d = math::Distance(g->transform().position(), from);
+            if (!best || d < bestDistance) {
+                best = g;
+                bestDistance = d;
+            }
+        }
+        if (best) return best;
+    }
+    return nullptr;
+}
+
+void LevelAutopilot::PlanTo(GameObject& stop) {
+    stop_ = stop;
+    const Vector3 at = stop.transform().position();
+    const Transform& car = vehicle_->transform();
+    std::vector<Vector3> line;
+    if (graph) {
+        graphChanges_ = graph->changeCount();
+        // Start on a lane that runs the way the taxi faces, so it never begins with a U-turn.
+        const auto start = graph->NearestAligned(car.position(), car.forward(), 30.0f);
+        const auto goal = graph->Nearest(at);
+        if (start && goal)
+            if (auto route = graph->FindRoute(*start, *goal)) {
+                const std::array<Vector3, 1> stopCentre{at};
+                driver_->Follow(DrivingLine::FromRoute(*route, *graph, stopCentre, tuning.speeds));
+                driver_->SetTargetVolume(VolumeOf(stop));
+                return;
+            }
+    }
+    // No road to follow: straight at the stop, as a player in an open car park would.
+    const std::array<Vector3, 2> direct{car.position(), at};
+    const std::array<float, 1> limit{30.0f};
+    driver_->Follow(DrivingLine(direct, limit, tuning.speeds));
+    driver_->SetTargetVolume(VolumeOf(stop));
+}
+
+void LevelAutopilot::Release() {
+    if (VehicleController* controller = vehicle_.get()) controller->SetInputSource(nullptr);
+    vehicle_ = Ref<VehicleController>();
+    driver_.reset();
+}
+
+void LevelAutopilot::OnDisable() { Release(); }
+void LevelAutopilot::OnDestroy() { Release(); }
+
+}  // namespace cabbie
