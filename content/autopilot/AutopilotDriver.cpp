@@ -12,8 +12,8 @@ namespace cabbie {
 namespace {
 
 constexpr float kKmh = 3.6f;  // km/h per m/s
-constexpr float kSearchBehind = 3;   // samples searched behind the last match
-constexpr float kSearchAhead = 40;   // samples searched ahead of it
+constexpr int kSearchBehind = 3;   // samples searched behind the last match
+constexpr int kSearchAhead = 40;    // samples searched ahead of it
 
 }  // namespace
 
@@ -53,8 +53,8 @@ void AutopilotDriver::Clear() {
 void AutopilotDriver::Locate(bool wide) {
     const VehicleController* car = car_.get();
     if (!car || line_.empty()) return;
-    const int from = wide ? 0 : index_ - static_cast<int>(kSearchBehind);
-    const int to = wide ? line_.size() : index_ + static_cast<int>(kSearchAhead);
+    const int from = wide ? 0 : index_ - kSearchBehind;
+    const int to = wide ? line_.size() : index_ + kSearchAhead;
     along_ = line_.Project(car->transform().position(), from, to, index_, gap_);
 }
 

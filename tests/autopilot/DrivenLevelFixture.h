@@ -1,11 +1,13 @@
 #pragma once
 // A small Career level built in code, as tests/level builds it, but with a taxi the autopilot
 // can really drive: a body on four wheels with the vehicle package's controller, on a flat
-// ground with one straight road of lane waypoints. The pick point lies 30 m up the road and
-// the final drop 90 m; both tutorial panels exist so they can be seen and closed.
+// ground with one straight road of lane waypoints. By default the pick point lies 30 m up the
+// road and the final drop 90 m; both tutorial panels exist so they can be seen and closed.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -35,7 +37,6 @@ protected:
     GameManager* gm = nullptr;
     TutorialManager* tutorials = nullptr;
     roads::RoadGraph road;
-    Ref<GameObject> pickPoint, dropPoint, passenger;
 
     static GameObject& Hidden(const std::string& name, Transform* parent) {
         GameObject& g = GameObject::Create(name, parent);
@@ -98,20 +99,31 @@ protected:
         seated.SetActive(false);
     }
 
+    // The stops of the mission in riding order; each one, once reached, shows the next.
+    struct Stop {
+        const char* tag;  // "PickPoint", "DropPoint" or "DropPoint3"
+        float z;          // m up the road
+    };
+    std::vector<Stop> stops{{"PickPoint", kPickAt}, {"DropPoint3", kDropAt}};
+    std::vector<Ref<GameObject>> stopObjects, passengers;
+
     Template Mission() {
         return {"Mission", [this](GameObject& content) {
-                    GameObject& drop = Volume("DropPoint3", kDropAt, &content.transform());
-                    drop.SetActive(false);
-                    GameObject& pick = Volume("PickPoint", kPickAt, &content.transform());
-                    pick.AddComponent<TaxiStopsController>().PointToActivate = drop;
-                    GameObject& waiting = GameObject::Create("Passenger", &content.transform());
-                    waiting.transform().setPosition({-3.0f, 0.0f, kPickAt});
-                    waiting.AddComponent<BoxCollider>(Vector3(0.5f, 1.8f, 0.5f), Vector3(0, 0.9f, 0));
-                    waiting.AddComponent<Rigidbody>().setIsKinematic(true);
-                    waiting.AddComponent<PassengerController>().step = 0.1f;
-                    pickPoint = pick;
-                    dropPoint = drop;
-                    passenger = waiting;
+                    stopObjects.clear();
+                    passengers.clear();
+                    for (const Stop& stop : stops) stopObjects.push_back(Volume(stop.tag, stop.z, &content.transform()));
+                    for (std::size_t i = 0; i < stops.size(); ++i) {
+                        GameObject& volume = *stopObjects[i];
+                        volume.SetActive(i == 0);
+                        if (i + 1 < stops.size()) volume.AddComponent<TaxiStopsController>().PointToActivate = stopObjects[i + 1];
+                        if (std::string_view(stops[i].tag) != "PickPoint") continue;
+                        GameObject& waiting = GameObject::Create("Passenger", &content.transform());
+                        waiting.transform().setPosition({-3.0f, 0.0f, stops[i].z});
+                        waiting.AddComponent<BoxCollider>(Vector3(0.5f, 1.8f, 0.5f), Vector3(0, 0.9f, 0));
+                        waiting.AddComponent<Rigidbody>().setIsKinematic(true);
+                        waiting.AddComponent<PassengerController>().step = 0.1f;
+                        passengers.push_back(waiting);
+                    }
                 }};
     }
 

@@ -42,7 +42,8 @@ TEST_F(LevelAutopilotTest, PlaysACareerLevelFromTheCallToThePayout) {
     ASSERT_TRUE(gm->levelEnded()) << "the level was still running after " << seconds << " s";
     EXPECT_EQ(pilot.callsAccepted(), 1);
     EXPECT_GE(pilot.tutorialsClosed(), 1) << "the map tutorial was never closed";
-    EXPECT_FALSE(passenger) << "the passenger never boarded";
+    ASSERT_EQ(passengers.size(), 1u);
+    EXPECT_FALSE(passengers[0]) << "the passenger never boarded";
     EXPECT_TRUE(heldWhileBoarding);
     EXPECT_EQ(P::GetLevelDoneCareer(), 1);
     // It drove there: the taxi stands in the final drop, not short of it or past it.
@@ -55,6 +56,29 @@ TEST_F(LevelAutopilotTest, PlaysACareerLevelFromTheCallToThePayout) {
     EXPECT_TRUE(pilot.finished());
     EXPECT_TRUE(Shown(gm->levelCompletePanel));
     EXPECT_GT(P::GetCash(), 0);
+}
+
+// Level 5: timed, with its timer tutorial, and two passengers: the first dropped half way, the
+// second picked up further on and taken to the final drop.
+TEST_F(LevelAutopilotTest, PlaysATimedTwoPassengerCareerLevel) {
+    P::SetLevel(5);
+    stops = {{"PickPoint", 30.0f}, {"DropPoint", 60.0f}, {"PickPoint", 100.0f}, {"DropPoint3", 140.0f}};
+    BuildLevel();
+    LevelAutopilot& pilot = StartAutopilot();
+    std::vector<std::string> visited;
+    for (double seconds = 0.0; seconds < 300.0 && !gm->levelEnded(); seconds += kFrame) {
+        world.Frame(kFrame);
+        if (GameObject* stop = pilot.currentStop(); stop && (visited.empty() || visited.back() != stop->name()))
+            visited.push_back(stop->name());
+    }
+    ASSERT_TRUE(gm->levelEnded());
+    EXPECT_FALSE(GameManager::isLevelFailed);
+    EXPECT_TRUE(Shown(gm->timerObject));
+    EXPECT_GE(pilot.tutorialsClosed(), 1) << "the timer tutorial was never closed";
+    EXPECT_EQ(visited, (std::vector<std::string>{"PickPoint", "DropPoint", "PickPoint", "DropPoint3"}));
+    for (const auto& waiting : passengers) EXPECT_FALSE(waiting) << "a passenger never boarded";
+    EXPECT_NEAR(gm->PlayerCar->transform().position().z, 140.0f, 4.5f);
+    EXPECT_EQ(std::stoi(gm->penalityText->text), 0);
 }
 
 }  // namespace
