@@ -39,6 +39,7 @@ std::string AppUsage() {
            "  --demo              drive the taxi on the test ground\n"
            "  --city              drive the taxi through the city\n"
            "  --mode M --level N  start level N of mode M (0 Career 0-19, 1 Job 20-39, 3 Free)\n"
+           "  --autoplay          the autopilot plays the level, in the window or headless\n"
            "  --record F          write every frame's input to F\n"
            "  --replay F          play the input recorded in F (at its recorded frame times)\n"
            "  --screenshot F      save the last frame of a --seconds or --frames run as PNG F\n"
@@ -101,6 +102,8 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
             o.demo = true;
         } else if (a == "--city") {
             o.city = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else if (a == "--mode" || a == "--level") {
             const std::string* v = value("a whole number");
             int n = 0;

@@ -91,7 +91,7 @@ int RunGame(const AppOptions& o) {
 
     RegisterGameScenes(engine.Scenes());
     RegisterDemoScene(engine.Scenes());
-    levels::RegisterLevelScenes(engine.Scenes());
+    levels::RegisterLevelScenes(engine.Scenes(), {o.autoplay});
     if (o.mode) Prefs::SetInt("Mode", *o.mode);
     if (o.level) Prefs::SetInt("Level", *o.level);
     // Until the menu is built, the game opens on the stored level of the gameplay scene.
@@ -99,7 +99,7 @@ int RunGame(const AppOptions& o) {
         SceneManager::LoadScene(kCityDriveScene);
     else if (o.demo)
         SceneManager::LoadScene(kDemoScene);
-    else if (windowed || o.mode || o.level)
+    else if (windowed || o.mode || o.level || o.autoplay)
         SceneManager::LoadScene(levels::kMainScene);
     else
         SceneManager::LoadScene(kFirstScene);

@@ -1,5 +1,7 @@
 #include "content/autopilot/LevelAutopilot.h"
 
+#include "game/rewards/MysteryBoxManager.h"
+
 #include <array>
 
 #include "engine/core/GameObject.h"
@@ -29,8 +31,8 @@ void LevelAutopilot::Update() {
     GameManager* level = GameManager::Instance.get();
     if (!level || finished_) return;
     if (level->levelEnded() || GameManager::isLevelFailed) {
-        finished_ = true;
         if (driver_) driver_->SetHold(true);
+        OpenRewards(*level);
         return;
     }
     AnswerCall();
@@ -50,6 +52,25 @@ void LevelAutopilot::Update() {
     }
     const bool graphChanged = graph && graph->changeCount() != graphChanges_;
     if (stop != stop_.get() || graphChanged || driver_->lost()) PlanTo(*stop);
+}
+
+// After the drive, what a player taps on the result screens: the chest of the box screen and
+// the collect button of the rank-up panel. Both move the payout on; nothing else is pressed.
+void LevelAutopilot::OpenRewards(GameManager& level) {
+    MysteryBoxManager* boxes = level.mysteryBoxInstance.get();
+    if (!boxes) {
+        finished_ = true;
+        return;
+    }
+    if (MysteryBoxManager::isMysteryBox && Shown(boxes->rewardBoxPanel) && !chestTapped_) {
+        boxes->GetRewardFromBox();
+        chestTapped_ = true;
+    }
+    if (Shown(level.rankUpPanel) && !rankCollected_) {
+        boxes->CollectCoinsRank();
+        rankCollected_ = true;
+    }
+    finished_ = Shown(level.levelCompletePanel) || Shown(level.levelFailedPanel);
 }
 
 void LevelAutopilot::AnswerCall() {

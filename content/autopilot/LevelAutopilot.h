@@ -14,6 +14,8 @@
 
 namespace cabbie {
 
+class GameManager;
+
 class LevelAutopilot final : public Component {
 public:
     // The city's road graph; it outlives the level scene (it belongs to the city plan).
@@ -35,6 +37,7 @@ protected:
 
 private:
     void AnswerCall();
+    void OpenRewards(GameManager& level);
     void CloseTutorials();
     bool TakeTaxi();
     GameObject* ShownStop() const;
@@ -44,6 +47,7 @@ private:
     Ref<VehicleController> vehicle_;
     std::unique_ptr<AutopilotDriver> driver_;
     Ref<GameObject> stop_;
+    bool chestTapped_ = false, rankCollected_ = false;
     unsigned graphChanges_ = 0;
     bool callShown_ = false;
     bool mapTutorialShown_ = false, timerTutorialShown_ = false;

@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "content/art/CarModels.h"
 #include "content/art/Skies.h"
+#include "content/autopilot/LevelAutopilot.h"
+#include "content/levelui/LevelUi.h"
 #include "content/city/CityPlan.h"
 #include "content/city/CityScene.h"
 #include "content/levels/LevelObjects.h"
@@ -26,6 +29,7 @@
 #include "game/rewards/MysteryBoxManager.h"
 #include "game/store/PrefKeys.h"
 #include "packages/minimap/MiniMapRoute.h"
+#include "packages/traffic/TrafficManager.h"
 #include "packages/vehicle/InputVehicleSource.h"
 #include "packages/vehicle/VehicleCamera.h"
 
@@ -39,12 +43,16 @@ struct LevelWorld {
     std::shared_ptr<const city::CityPlan> city;
     std::shared_ptr<const LevelPlan> levels;
     Kit kit;
+    // The level's road network: the minimap, the traffic and the autopilot share it, so a
+    // closed waypoint is closed to all of them.
+    std::shared_ptr<roads::RoadGraph> roads;
 };
 
 std::shared_ptr<LevelWorld> MakeWorld() {
     auto world = std::make_shared<LevelWorld>();
     auto city = std::make_shared<city::CityPlan>(city::CityPlan::Build());
     world->levels = std::make_shared<LevelPlan>(PlanLevels(*city));
+    world->roads = std::make_shared<roads::RoadGraph>(city->graph);
     world->city = std::move(city);
     world->kit = std::make_shared<art::ArtKit>();
     return world;
@@ -65,7 +73,23 @@ GameObject& LoopingSound(const std::string& name, std::shared_ptr<const AudioCli
     return g;
 }
 
-void BuildMain(const std::shared_ptr<LevelWorld>& world) {
+// City traffic dressed in the art kit's street cars, their meshes shared by kind.
+traffic::TrafficCarFactory TrafficCars(Kit kit) {
+    auto meshes = std::make_shared<std::vector<art::CarMeshes>>();
+    for (int kind = 0; kind < art::kTrafficKindCount; ++kind) meshes->push_back(art::MakeCarMeshes(art::TrafficCarShape(kind)));
+    traffic::TrafficCarFactory factory;
+    factory.kinds = art::kTrafficKindCount;
+    factory.build = [kit, meshes](GameObject& root, int kind) {
+        const art::CarShape& shape = art::TrafficCarShape(kind);
+        const auto& paints = kit->trafficPaints;
+        const std::size_t paint = static_cast<std::size_t>(root.GetInstanceID()) % paints.size();
+        art::BuildCar(root, *kit, shape, paints[paint], &(*meshes)[static_cast<std::size_t>(kind)]);
+        return traffic::TrafficCarBody{shape.length, shape.width, shape.clearance + shape.bodyHeight + shape.cabinHeight};
+    };
+    return factory;
+}
+
+void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions& options) {
     const LevelPlan& plan = *world->levels;
     const Kit& kit = world->kit;
     auto sounds = std::make_shared<SoundLibrary>();
@@ -132,9 +156,15 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world) {
     // The passenger who steps out walks to this point, moved to each drop as it is reached.
     GameObject::Create("WalkWayPoint");
     GameObject& route = GameObject::Create("MiniMapRoute");
-    route.AddComponent<minimap::MiniMapRoute>().SetRoadNetwork(std::make_shared<roads::RoadGraph>(world->city->graph));
-    GameObject::Create("Tutorials").AddComponent<TutorialManager>();
-    GameObject::Create("Controls").AddComponent<ControlsManager>();
+    route.AddComponent<minimap::MiniMapRoute>().SetRoadNetwork(world->roads);
+    auto& tutorials = GameObject::Create("Tutorials").AddComponent<TutorialManager>();
+    auto& controls = GameObject::Create("Controls").AddComponent<ControlsManager>();
+
+    GameObject& traffic = GameObject::Create("TrafficManager");
+    traffic.setTag("TrafficManager");
+    traffic::TrafficSettings density;
+    density.lowMemory = Prefs::GetInt(PrefKeys::LowerDvc) != 0;
+    traffic.AddComponent<traffic::TrafficManager>().Configure(world->roads, TrafficCars(kit), density);
     GameObject& cutScene = GameObject::Create("CutScene");
     GameObject::Create("DriverManager", &cutScene.transform()).AddComponent<DriverManager>();
     GameObject& boxes = GameObject::Create("MysteryBoxes");
@@ -143,6 +173,14 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world) {
     boxManager.gameManagerInstance = gm;
     boxManager.gamePlayCamera = eye;
     gm.mysteryBoxInstance = boxManager;
+
+    levelui::LevelUiOptions ui;
+    ui.tutorials = &tutorials;
+    ui.controls = &controls;
+    ui.boxes = &boxManager;
+    levelui::BuildLevelUi(gm, ui);
+    if (options.autoplay) GameObject::Create("Autopilot").AddComponent<LevelAutopilot>().graph = world->roads.get();
+
     root.SetActive(true);
     boxes.SetActive(true);
 }
@@ -154,13 +192,13 @@ void BuildEnvironment(const std::shared_ptr<LevelWorld>& world) {
 
 }  // namespace
 
-void RegisterLevelScenes(SceneSystem& scenes) {
+void RegisterLevelScenes(SceneSystem& scenes, LevelSceneOptions options) {
     // Each load of "Main" plans the city anew (the plan is the same every time) and hands it to
     // the "Environment" load that follows.
     auto shared = std::make_shared<std::shared_ptr<LevelWorld>>();
-    scenes.Register({kMainScene, kMainSceneIndex, {[shared] {
+    scenes.Register({kMainScene, kMainSceneIndex, {[shared, options] {
                          *shared = MakeWorld();
-                         BuildMain(*shared);
+                         BuildMain(*shared, options);
                      }}});
     scenes.Register({kEnvironmentScene, -1, {[shared] {
                          if (!*shared) *shared = MakeWorld();

@@ -10,6 +10,10 @@ inline constexpr const char* kMainScene = "Main";
 inline constexpr int kMainSceneIndex = 2;
 inline constexpr const char* kEnvironmentScene = "Environment";
 
-void RegisterLevelScenes(SceneSystem& scenes);
+struct LevelSceneOptions {
+    bool autoplay = false;  // the autopilot plays every level, through the player's controls
+};
+
+void RegisterLevelScenes(SceneSystem& scenes, LevelSceneOptions options = {});
 
 }  // namespace cabbie::levels

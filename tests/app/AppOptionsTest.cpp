@@ -8,7 +8,7 @@ namespace {
 TEST(AppOptions, ParsesEveryOption) {
     const auto r = ParseAppOptions({"--headless", "--seconds", "2.5", "--frames", "30", "--seed",
                                     "7", "--data-dir", "/tmp/x", "--frame-time", "0.02", "--demo", "--city", "--record",
-                                    "in.rec", "--replay", "old.rec", "--screenshot", "s.png", "--mode", "1", "--level", "25"});
+                                    "in.rec", "--replay", "old.rec", "--screenshot", "s.png", "--mode", "1", "--level", "25", "--autoplay"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
@@ -23,6 +23,7 @@ TEST(AppOptions, ParsesEveryOption) {
     EXPECT_EQ(r.options.screenshot, "s.png");
     EXPECT_EQ(r.options.mode, 1);
     EXPECT_EQ(r.options.level, 25);
+    EXPECT_TRUE(r.options.autoplay);
 }
 
 TEST(AppOptions, RejectsBadInputWithAReason) {

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/Text.h"
 #include "game/level/GameManager.h"
 #include "game/level/PlayerManager.h"
 #include "game/level/TutorialManager.h"
@@ -60,7 +61,8 @@ TEST(MainScene, ACareerLevelRunsFromTheCallToThePayout) {
          ++i)
         w.Frame(kFrame);
     ASSERT_TRUE(GameManager::gameStarted);
-    w.Run(6.0, kFrame);  // the call rings 5 s into play (no call panel in this scene: accept directly)
+    for (int i = 0; i < 400 && !gm->startMessageAndCallPanel->activeSelf(); ++i) w.Frame(kFrame);
+    ASSERT_TRUE(gm->startMessageAndCallPanel->activeSelf()) << "the call rang";
     gm->CityLevelsManager();
     w.Frames(2, kFrame);
     GameObject* pick = GameObject::FindWithTag("PickPoint");
@@ -80,6 +82,8 @@ TEST(MainScene, ACareerLevelRunsFromTheCallToThePayout) {
     drive(*drop);
     EXPECT_TRUE(gm->levelEnded());
     w.Run(8.0, kFrame);  // the result step, the payout and the licence offer that follows it
+    EXPECT_EQ(PlayerPrefManager::GetCash(), std::stoi(gm->totalCashText->text));
+    EXPECT_GE(PlayerPrefManager::GetCash(), 170);  // reward 150+ and mood 20+, no hits
     EXPECT_EQ(PlayerPrefManager::GetLevelDoneCareer(), 1);
     EXPECT_EQ(Prefs::GetInt(PrefKeys::RankCounter), 1);
     EXPECT_EQ(Prefs::GetInt(PrefKeys::DrivingTest), 1);
