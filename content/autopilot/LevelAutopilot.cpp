@@ -1,5 +1,6 @@
 #include "content/autopilot/LevelAutopilot.h"
 
+#include "engine/ui/Button.h"
 #include "game/rewards/MysteryBoxManager.h"
 
 #include <array>
@@ -95,7 +96,14 @@ void LevelAutopilot::CloseTutorials() {
         const bool up = Shown(*panel);
         // Ok once when the panel comes up, and again if it froze the game after all.
         if (up && (!*seen || Time::timeScale() == 0.0f)) {
-            tutorials->Ok();
+            // The panel's own button when it has one (it also closes the panel), as a player taps.
+            Button* ok = nullptr;
+            for (Button* b : (*panel)->GetComponentsInChildren<Button>())
+                if (b->interactable()) ok = ok ? ok : b;
+            if (ok)
+                ok->Press();
+            else
+                tutorials->Ok();
             ++tutorialsClosed_;
         }
         *seen = up;
