@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
+#include <span>
 #include <limits>
 #include <string>
 
@@ -31,6 +33,39 @@ std::uint64_t LegKey(roads::WaypointId from, roads::WaypointId to) {
 }
 
 float FlatDistance(Vector3 a, Vector3 b) { return glm::length(Vector2{a.x - b.x, a.z - b.z}); }
+
+constexpr float kCell = 32.0f;  // m, side of the grid cells cars are sorted into
+
+int CellOf(float coordinate) { return static_cast<int>(std::floor(coordinate / kCell)); }
+
+std::uint64_t CellKey(int cx, int cz) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) |
+           static_cast<std::uint32_t>(cz);
+}
+
+// The values filed under `key` in a sorted (key, value) list.
+std::span<const std::pair<std::uint64_t, int>> Range(
+    const std::vector<std::pair<std::uint64_t, int>>& index, std::uint64_t key) {
+    const auto lo = std::lower_bound(index.begin(), index.end(), std::pair{key, INT_MIN});
+    auto hi = lo;
+    while (hi != index.end() && hi->first == key) ++hi;
+    return {lo, hi};
+}
+
+// Iterates the values of one key of a sorted index.
+struct Matching {
+    Matching(const std::vector<std::pair<std::uint64_t, int>>& index, std::uint64_t key)
+        : range(Range(index, key)) {}
+    struct It {
+        const std::pair<std::uint64_t, int>* p;
+        int operator*() const { return p->second; }
+        It& operator++() { ++p; return *this; }
+        bool operator!=(const It& o) const { return p != o.p; }
+    };
+    It begin() const { return {range.data()}; }
+    It end() const { return {range.data() + range.size()}; }
+    std::span<const std::pair<std::uint64_t, int>> range;
+};
 
 }  // namespace
 
@@ -258,22 +293,29 @@ void TrafficManager::RefreshRing(const Eye& eye) {
 }
 
 void TrafficManager::IndexCars() {
-    for (auto& [key, cars] : byLeg_) cars.clear();
-    for (auto& [key, cars] : byTarget_) cars.clear();
+    legIndex_.clear();
+    targetIndex_.clear();
     bodies_.clear();
+    bodyCells_.clear();
     for (int i = 0; i < poolCapacity(); ++i) {
         const Slot& s = slots_[i];
-        if (s.car && s.car->state() != TrafficCarState::Pooled) {
-            // Cars move up to a step's travel after this; the margin covers it.
-            const float radius =
-                0.5f * glm::length(Vector2{s.measures.length, s.measures.width}) + 1.0f;
-            bodies_.push_back({i, s.object->transform().position(), radius});
-        }
-        if (!s.car || s.car->state() != TrafficCarState::Driving || s.path.empty()) continue;
+        if (!s.car || s.car->state() == TrafficCarState::Pooled) continue;
+        // Cars move up to a step's travel after this; the margin covers it.
+        const float radius =
+            0.5f * glm::length(Vector2{s.measures.length, s.measures.width}) + 1.0f;
+        const Vector3 at = s.object->transform().position();
+        bodyCells_.emplace_back(CellKey(CellOf(at.x), CellOf(at.z)),
+                                static_cast<int>(bodies_.size()));
+        bodies_.push_back({i, at, radius});
+        maxBodyRadius_ = std::max(maxBodyRadius_, radius);
+        if (s.car->state() != TrafficCarState::Driving || s.path.empty()) continue;
         const LaneLeg& leg = s.path.current();
-        byLeg_[LegKey(leg.from, leg.to)].push_back(i);
-        if (leg.crossesJunction) byTarget_[leg.to].push_back(i);
+        legIndex_.emplace_back(LegKey(leg.from, leg.to), i);
+        if (leg.crossesJunction) targetIndex_.emplace_back(leg.to, i);
     }
+    std::sort(legIndex_.begin(), legIndex_.end());
+    std::sort(targetIndex_.begin(), targetIndex_.end());
+    std::sort(bodyCells_.begin(), bodyCells_.end());
 }
 
 float TrafficManager::StopSpeed(float gap) const {
@@ -288,8 +330,8 @@ float TrafficManager::LeaderGap(int slot) const {
     float start = -me.path.progress();  // distance from me to the start of each planned leg
     for (const LaneLeg& leg : me.path.legs()) {
         if (start > settings_.lookAhead) break;
-        if (const auto it = byLeg_.find(LegKey(leg.from, leg.to)); it != byLeg_.end()) {
-            for (int other : it->second) {
+        {
+            for (int other : Matching(legIndex_, LegKey(leg.from, leg.to))) {
                 if (other == slot) continue;
                 const Slot& o = slots_[other];
                 const float centres = start + o.path.progress();
@@ -303,9 +345,9 @@ float TrafficManager::LeaderGap(int slot) const {
         }
         // Merging into a lane across a junction: the car nearer the merge goes first.
         if (leg.crossesJunction) {
-            if (const auto it = byTarget_.find(leg.to); it != byTarget_.end()) {
+            {
                 const float mine = start + leg.length;
-                for (int other : it->second) {
+                for (int other : Matching(targetIndex_, static_cast<std::uint64_t>(leg.to))) {
                     if (other == slot) continue;
                     const Slot& o = slots_[other];
                     if (o.path.current().from == leg.from) continue;  // same leg: handled above
@@ -361,8 +403,15 @@ float TrafficManager::WatchedReach(int slot, Vector3 bumper, Vector3 forward, Ve
             needed = std::max(needed, std::min(ahead + radius, reach));
     };
     if (player_) consider(player_->position(), kPlayerRadius);
-    for (const Body& body : bodies_)
-        if (body.slot != slot) consider(body.at, body.radius);
+    // Only the grid cells under the rays' corridor.
+    const Vector3 tip = bumper + forward * reach;
+    const float pad = halfWidth + maxBodyRadius_;
+    const int x0 = CellOf(std::min(bumper.x, tip.x) - pad), x1 = CellOf(std::max(bumper.x, tip.x) + pad);
+    const int z0 = CellOf(std::min(bumper.z, tip.z) - pad), z1 = CellOf(std::max(bumper.z, tip.z) + pad);
+    for (int cx = x0; cx <= x1; ++cx)
+        for (int cz = z0; cz <= z1; ++cz)
+            for (int b : Matching(bodyCells_, CellKey(cx, cz)))
+                if (bodies_[b].slot != slot) consider(bodies_[b].at, bodies_[b].radius);
     return needed;
 }
 

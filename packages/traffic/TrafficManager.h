@@ -6,7 +6,7 @@
 // turns into a loose dynamic body for a while.
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -99,9 +99,10 @@ private:
     Vector3 ringCentre_{0.0f};
     unsigned ringChanges_ = 0;
     bool ringValid_ = false;
-    // Driving cars by their current leg (from, to) and by the waypoint they head for.
-    std::unordered_map<std::uint64_t, std::vector<int>> byLeg_;
-    std::unordered_map<int, std::vector<int>> byTarget_;
+    // Sorted (key, slot) lists, rebuilt each step: driving cars by their current leg (from,
+    // to) and, across junctions, by the waypoint they head for.
+    std::vector<std::pair<std::uint64_t, int>> legIndex_;
+    std::vector<std::pair<std::uint64_t, int>> targetIndex_;
     // Every car out of the pool, where it stood at the start of the step.
     struct Body {
         int slot;
@@ -109,6 +110,8 @@ private:
         float radius;  // m
     };
     std::vector<Body> bodies_;
+    std::vector<std::pair<std::uint64_t, int>> bodyCells_;  // (grid cell, index in bodies_)
+    float maxBodyRadius_ = 0.0f;  // m
 };
 
 }  // namespace cabbie::traffic
