@@ -69,7 +69,8 @@ void BM_TrafficFrame(benchmark::State& state) {
     state.SetLabel("us/frame, " + std::to_string(manager ? manager->drivingCount() : 0) +
                    " driving");
 }
-BENCHMARK(BM_TrafficFrame)->Arg(0)->Arg(60)->Arg(150)->Unit(benchmark::kMicrosecond);
+// A fixed count of frames: every repetition measures the same 30 s of the same drive.
+BENCHMARK(BM_TrafficFrame)->Arg(0)->Arg(60)->Arg(150)->Iterations(1500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
