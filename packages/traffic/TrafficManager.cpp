@@ -24,6 +24,8 @@ constexpr float kStoppedSpeed = 0.2f;    // m/s, counted as standing
 constexpr float kLookupInterval = 1.0f;  // s between searches for the player
 constexpr float kPlayerRadius = 4.0f;    // m round the player's origin that its car may fill
 constexpr float kHeadingSpan = 2.0f;     // m either side of the car its heading is taken over
+constexpr float kClaimMargin = 8.0f;     // m before its stopping distance a car claims a junction move
+constexpr float kClearance = 2.2f;       // m between junction moves that cars can pass on together
 constexpr float kStopLine = 0.5f;        // m between a stopped car's front and a closed waypoint
 constexpr float kRingRefresh = 10.0f;    // m the player moves before the spawn ring is redrawn
 
@@ -204,6 +206,7 @@ void TrafficManager::FixedUpdate() {
 void TrafficManager::Recycle(int slot) {
     Slot& s = slots_[slot];
     s.car->state_ = TrafficCarState::Pooled;
+    s.claim.reset();
     s.speed = 0.0f;
     s.stoppedSeconds = s.looseSeconds = 0.0f;
     if (s.body) {
@@ -256,6 +259,7 @@ bool TrafficManager::TrySpawn(int slot, const Eye& eye) {
         s.speed = s.path.current().speedCap;
         s.stoppedSeconds = s.looseSeconds = 0.0f;
         s.blocked = false;
+        s.claim.reset();
         s.object->transform().SetPositionAndRotation(
             s.path.Position(), math::LookRotation(s.path.Heading(kHeadingSpan)));
         s.object->SetActive(true);
@@ -316,6 +320,46 @@ void TrafficManager::IndexCars() {
     std::sort(legIndex_.begin(), legIndex_.end());
     std::sort(targetIndex_.begin(), targetIndex_.end());
     std::sort(bodyCells_.begin(), bodyCells_.end());
+}
+
+bool TrafficManager::ClaimTaken(int slot, const LaneLeg& move) const {
+    const Vector3 mid = move.points[move.points.size() / 2];
+    for (int i = 0; i < poolCapacity(); ++i) {
+        const Slot& o = slots_[i];
+        if (i == slot || !o.claim || o.claim->from == move.from) continue;  // same lane: following
+        if (math::Distance(o.claim->points[o.claim->points.size() / 2], mid) >
+            o.claim->length + move.length)
+            continue;  // too far apart to touch
+        if (LegsConflict(*o.claim, move, kClearance)) return true;
+    }
+    return false;
+}
+
+float TrafficManager::JunctionStop(int slot) {
+    Slot& me = slots_[slot];
+    float start = -me.path.progress();
+    bool first = true;
+    for (const LaneLeg& leg : me.path.legs()) {
+        if (start > settings_.lookAhead) break;
+        if (leg.crossesJunction) {
+            const bool mine = me.claim && me.claim->from == leg.from && me.claim->to == leg.to;
+            if (first) {
+                // Already in the junction: it drives on whatever came after.
+                if (!mine) me.claim = leg;
+                return kNoGap;
+            }
+            if (mine) return kNoGap;
+            me.claim.reset();
+            if (ClaimTaken(slot, leg)) return start;
+            const float commit = me.speed * me.speed / (2.0f * settings_.comfortBrake) + kClaimMargin;
+            if (start <= commit) me.claim = leg;
+            return kNoGap;
+        }
+        first = false;
+        start += leg.length;
+    }
+    me.claim.reset();
+    return kNoGap;
 }
 
 float TrafficManager::StopSpeed(float gap) const {
@@ -442,7 +486,10 @@ void TrafficManager::Drive(int slot, float dt) {
     RandomGenerator& random = Engine::Current().GetRandom();
     s.blocked = s.path.DropDisabled(*graph_);
     s.path.Extend(*graph_, settings_.lookAhead, random);
-    const float allowed = AllowedSpeed(slot);
+    float allowed = AllowedSpeed(slot);
+    if (const float line = JunctionStop(slot); line < kNoGap)
+        allowed = std::min(allowed, StopSpeed(line - 0.5f * s.measures.length - kStopLine +
+                                              settings_.minGap));
     // No room left at all: stop dead rather than drive into it.
     if (allowed <= 0.0f) s.speed = 0.0f;
     else if (allowed < s.speed) s.speed = std::max(allowed, s.speed - settings_.hardBrake * dt);
@@ -470,6 +517,7 @@ void TrafficManager::OnCarHit(TrafficCar& car, const Collision& collision) {
     if (glm::length(collision.relativeVelocity) < settings_.knockOutSpeed) return;
     Slot& s = slots_[car.poolIndex];
     car.state_ = TrafficCarState::Loose;
+    s.claim.reset();
     s.looseSeconds = 0.0f;
     if (!s.body) return;
     const Vector3 driving = s.path.empty() ? Vector3(0.0f) : s.path.Direction() * s.speed;

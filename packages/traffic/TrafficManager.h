@@ -6,6 +6,7 @@
 // turns into a loose dynamic body for a while.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -61,6 +62,8 @@ private:
         float stoppedSeconds = 0.0f;  // s standing still while driving
         float looseSeconds = 0.0f;    // s since knocked loose
         bool blocked = false;         // its own leg leads into a disabled waypoint
+        // The junction move this car has the right to make (it is on it or committed to it).
+        std::optional<LaneLeg> claim;
     };
     struct Eye {
         Vector3 player{0.0f};
@@ -85,7 +88,11 @@ private:
     // in their corridor), at most `reach`.
     float WatchedReach(int slot, Vector3 bumper, Vector3 forward, Vector3 side,
                        float reach) const;
-    float StopSpeed(float gap) const;   // m/s at which a car can still keep its gap
+    float StopSpeed(float gap) const;
+    // m to the stop line of a junction move the car may not make yet (infinite if none);
+    // takes or drops the car's claim on its next junction move.
+    float JunctionStop(int slot);
+    bool ClaimTaken(int slot, const LaneLeg& move) const;   // m/s at which a car can still keep its gap
 
     std::shared_ptr<roads::RoadGraph> graph_;
     TrafficCarFactory factory_;
