@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cmath>
-#include <span>
 #include <limits>
 #include <string>
 
@@ -13,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "packages/traffic/SortedIndex.h"
 
 namespace cabbie::traffic {
 
@@ -26,48 +25,18 @@ constexpr float kPlayerRadius = 4.0f;    // m round the player's origin that its
 constexpr float kHeadingSpan = 2.0f;     // m either side of the car its heading is taken over
 constexpr float kClaimMargin = 8.0f;     // m before its stopping distance a car claims a junction move
 constexpr float kClearance = 2.2f;       // m between junction moves that cars can pass on together
-constexpr float kStopLine = 0.5f;        // m between a stopped car's front and a closed waypoint
+constexpr float kStopLine = 0.5f;        // m between a waiting car's front and its lane's end
 constexpr float kRingRefresh = 10.0f;    // m the player moves before the spawn ring is redrawn
 
-std::uint64_t LegKey(roads::WaypointId from, roads::WaypointId to) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 32) |
-           static_cast<std::uint32_t>(to);
-}
+constexpr float kCell = 32.0f;           // m, side of the grid cells cars are sorted into
 
-float FlatDistance(Vector3 a, Vector3 b) { return glm::length(Vector2{a.x - b.x, a.z - b.z}); }
-
-constexpr float kCell = 32.0f;  // m, side of the grid cells cars are sorted into
+std::uint64_t LegKey(roads::WaypointId from, roads::WaypointId to) { return PairKey(from, to); }
 
 int CellOf(float coordinate) { return static_cast<int>(std::floor(coordinate / kCell)); }
 
-std::uint64_t CellKey(int cx, int cz) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) |
-           static_cast<std::uint32_t>(cz);
-}
+std::uint64_t CellKey(int cx, int cz) { return PairKey(cx, cz); }
 
-// The values filed under `key` in a sorted (key, value) list.
-std::span<const std::pair<std::uint64_t, int>> Range(
-    const std::vector<std::pair<std::uint64_t, int>>& index, std::uint64_t key) {
-    const auto lo = std::lower_bound(index.begin(), index.end(), std::pair{key, INT_MIN});
-    auto hi = lo;
-    while (hi != index.end() && hi->first == key) ++hi;
-    return {lo, hi};
-}
-
-// Iterates the values of one key of a sorted index.
-struct Matching {
-    Matching(const std::vector<std::pair<std::uint64_t, int>>& index, std::uint64_t key)
-        : range(Range(index, key)) {}
-    struct It {
-        const std::pair<std::uint64_t, int>* p;
-        int operator*() const { return p->second; }
-        It& operator++() { ++p; return *this; }
-        bool operator!=(const It& o) const { return p != o.p; }
-    };
-    It begin() const { return {range.data()}; }
-    It end() const { return {range.data() + range.size()}; }
-    std::span<const std::pair<std::uint64_t, int>> range;
-};
+float FlatDistance(Vector3 a, Vector3 b) { return glm::length(Vector2{a.x - b.x, a.z - b.z}); }
 
 }  // namespace
 

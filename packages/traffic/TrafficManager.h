@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "packages/roads/RoadGraph.h"
 #include "packages/traffic/LanePath.h"
+#include "packages/traffic/SortedIndex.h"
 #include "packages/traffic/TrafficCar.h"
 #include "packages/traffic/TrafficCarFactory.h"
 #include "packages/traffic/TrafficSettings.h"
@@ -108,8 +109,8 @@ private:
     bool ringValid_ = false;
     // Sorted (key, slot) lists, rebuilt each step: driving cars by their current leg (from,
     // to) and, across junctions, by the waypoint they head for.
-    std::vector<std::pair<std::uint64_t, int>> legIndex_;
-    std::vector<std::pair<std::uint64_t, int>> targetIndex_;
+    SortedIndex legIndex_;
+    SortedIndex targetIndex_;
     // Every car out of the pool, where it stood at the start of the step.
     struct Body {
         int slot;
@@ -117,7 +118,7 @@ private:
         float radius;  // m
     };
     std::vector<Body> bodies_;
-    std::vector<std::pair<std::uint64_t, int>> bodyCells_;  // (grid cell, index in bodies_)
+    SortedIndex bodyCells_;  // (grid cell, index in bodies_)
     float maxBodyRadius_ = 0.0f;  // m
 };
 
