@@ -66,10 +66,21 @@ void BM_TrafficFrame(benchmark::State& state) {
         drivePlayer();
         engine.Step(kFrame);
     }
-    state.SetLabel("us/frame, " + std::to_string(manager ? manager->drivingCount() : 0) +
-                   " driving");
+    // How freely the traffic flows at the end: a jam would show here before in the timings.
+    float speeds = 0.0f;
+    int standing = 0;
+    const int driving = manager ? manager->drivingCount() : 0;
+    for (int i = 0; manager && i < manager->poolCapacity(); ++i) {
+        if (!manager->Path(i)) continue;
+        speeds += manager->Speed(i);
+        standing += manager->Speed(i) < 0.2f ? 1 : 0;
+    }
+    const float meanKmh = driving > 0 ? 3.6f * speeds / static_cast<float>(driving) : 0.0f;
+    state.SetLabel(std::to_string(driving) + " driving, " + std::to_string(standing) +
+                   " standing, mean " + std::to_string(static_cast<int>(meanKmh)) + " km/h");
 }
-BENCHMARK(BM_TrafficFrame)->Arg(0)->Arg(60)->Arg(150)->Unit(benchmark::kMicrosecond);
+// A fixed count of frames: every repetition measures the same 30 s of the same drive.
+BENCHMARK(BM_TrafficFrame)->Arg(0)->Arg(60)->Arg(150)->Iterations(1500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

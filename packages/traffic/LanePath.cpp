@@ -15,6 +15,36 @@ bool SameLane(const roads::Waypoint& a, const roads::Waypoint& b) {
 
 }  // namespace
 
+namespace {
+
+float SegmentDistance(Vector2 p1, Vector2 q1, Vector2 p2, Vector2 q2) {
+    const auto pointToSegment = [](Vector2 p, Vector2 a, Vector2 b) {
+        const Vector2 ab = b - a;
+        const float t = std::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-6f), 0.0f, 1.0f);
+        return glm::length(p - (a + t * ab));
+    };
+    const auto side = [](Vector2 a, Vector2 b, Vector2 c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    };
+    const float d1 = side(p1, q1, p2), d2 = side(p1, q1, q2);
+    const float d3 = side(p2, q2, p1), d4 = side(p2, q2, q1);
+    if (((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0))) return 0.0f;  // they cross
+    return std::min({pointToSegment(p1, p2, q2), pointToSegment(q1, p2, q2),
+                     pointToSegment(p2, p1, q1), pointToSegment(q2, p1, q1)});
+}
+
+}  // namespace
+
+bool LegsConflict(const LaneLeg& a, const LaneLeg& b, float clearance) {
+    const auto flat = [](Vector3 p) { return Vector2{p.x, p.z}; };
+    for (std::size_t i = 0; i + 1 < a.points.size(); ++i)
+        for (std::size_t j = 0; j + 1 < b.points.size(); ++j)
+            if (SegmentDistance(flat(a.points[i]), flat(a.points[i + 1]), flat(b.points[j]),
+                                flat(b.points[j + 1])) < clearance)
+                return true;
+    return false;
+}
+
 LaneLeg LanePath::MakeLeg(const roads::RoadGraph& graph, roads::WaypointId from,
                           roads::WaypointId to) const {
     const roads::Waypoint& a = graph.waypoint(from);

@@ -21,6 +21,9 @@ struct LaneLeg {
     bool crossesJunction = false; // a move between two lanes across a junction
 };
 
+// Whether two legs come closer than `clearance` anywhere (xz plane): cars on them would touch.
+bool LegsConflict(const LaneLeg& a, const LaneLeg& b, float clearance);
+
 class LanePath {
 public:
     // Plans the leg from `from` to its successor `to`, with the car at its start.

@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "packages/traffic/SortedIndex.h"
 
 namespace cabbie::traffic {
 
@@ -22,13 +23,18 @@ constexpr float kStoppedSpeed = 0.2f;    // m/s, counted as standing
 constexpr float kLookupInterval = 1.0f;  // s between searches for the player
 constexpr float kPlayerRadius = 4.0f;    // m round the player's origin that its car may fill
 constexpr float kHeadingSpan = 2.0f;     // m either side of the car its heading is taken over
-constexpr float kStopLine = 0.5f;        // m between a stopped car's front and a closed waypoint
+constexpr float kClaimMargin = 8.0f;     // m before its stopping distance a car claims a junction move
+constexpr float kClearance = 2.2f;       // m between junction moves that cars can pass on together
+constexpr float kStopLine = 0.5f;        // m between a waiting car's front and its lane's end
 constexpr float kRingRefresh = 10.0f;    // m the player moves before the spawn ring is redrawn
 
-std::uint64_t LegKey(roads::WaypointId from, roads::WaypointId to) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 32) |
-           static_cast<std::uint32_t>(to);
-}
+constexpr float kCell = 32.0f;           // m, side of the grid cells cars are sorted into
+
+std::uint64_t LegKey(roads::WaypointId from, roads::WaypointId to) { return PairKey(from, to); }
+
+int CellOf(float coordinate) { return static_cast<int>(std::floor(coordinate / kCell)); }
+
+std::uint64_t CellKey(int cx, int cz) { return PairKey(cx, cz); }
 
 float FlatDistance(Vector3 a, Vector3 b) { return glm::length(Vector2{a.x - b.x, a.z - b.z}); }
 
@@ -169,6 +175,7 @@ void TrafficManager::FixedUpdate() {
 void TrafficManager::Recycle(int slot) {
     Slot& s = slots_[slot];
     s.car->state_ = TrafficCarState::Pooled;
+    s.claim.reset();
     s.speed = 0.0f;
     s.stoppedSeconds = s.looseSeconds = 0.0f;
     if (s.body) {
@@ -221,6 +228,7 @@ bool TrafficManager::TrySpawn(int slot, const Eye& eye) {
         s.speed = s.path.current().speedCap;
         s.stoppedSeconds = s.looseSeconds = 0.0f;
         s.blocked = false;
+        s.claim.reset();
         s.object->transform().SetPositionAndRotation(
             s.path.Position(), math::LookRotation(s.path.Heading(kHeadingSpan)));
         s.object->SetActive(true);
@@ -258,22 +266,69 @@ void TrafficManager::RefreshRing(const Eye& eye) {
 }
 
 void TrafficManager::IndexCars() {
-    for (auto& [key, cars] : byLeg_) cars.clear();
-    for (auto& [key, cars] : byTarget_) cars.clear();
+    legIndex_.clear();
+    targetIndex_.clear();
     bodies_.clear();
+    bodyCells_.clear();
     for (int i = 0; i < poolCapacity(); ++i) {
         const Slot& s = slots_[i];
-        if (s.car && s.car->state() != TrafficCarState::Pooled) {
-            // Cars move up to a step's travel after this; the margin covers it.
-            const float radius =
-                0.5f * glm::length(Vector2{s.measures.length, s.measures.width}) + 1.0f;
-            bodies_.push_back({i, s.object->transform().position(), radius});
-        }
-        if (!s.car || s.car->state() != TrafficCarState::Driving || s.path.empty()) continue;
+        if (!s.car || s.car->state() == TrafficCarState::Pooled) continue;
+        // Cars move up to a step's travel after this; the margin covers it.
+        const float radius =
+            0.5f * glm::length(Vector2{s.measures.length, s.measures.width}) + 1.0f;
+        const Vector3 at = s.object->transform().position();
+        bodyCells_.emplace_back(CellKey(CellOf(at.x), CellOf(at.z)),
+                                static_cast<int>(bodies_.size()));
+        bodies_.push_back({i, at, radius});
+        maxBodyRadius_ = std::max(maxBodyRadius_, radius);
+        if (s.car->state() != TrafficCarState::Driving || s.path.empty()) continue;
         const LaneLeg& leg = s.path.current();
-        byLeg_[LegKey(leg.from, leg.to)].push_back(i);
-        if (leg.crossesJunction) byTarget_[leg.to].push_back(i);
+        legIndex_.emplace_back(LegKey(leg.from, leg.to), i);
+        if (leg.crossesJunction) targetIndex_.emplace_back(leg.to, i);
     }
+    std::sort(legIndex_.begin(), legIndex_.end());
+    std::sort(targetIndex_.begin(), targetIndex_.end());
+    std::sort(bodyCells_.begin(), bodyCells_.end());
+}
+
+bool TrafficManager::ClaimTaken(int slot, const LaneLeg& move) const {
+    const Vector3 mid = move.points[move.points.size() / 2];
+    for (int i = 0; i < poolCapacity(); ++i) {
+        const Slot& o = slots_[i];
+        if (i == slot || !o.claim || o.claim->from == move.from) continue;  // same lane: following
+        if (math::Distance(o.claim->points[o.claim->points.size() / 2], mid) >
+            o.claim->length + move.length)
+            continue;  // too far apart to touch
+        if (LegsConflict(*o.claim, move, kClearance)) return true;
+    }
+    return false;
+}
+
+float TrafficManager::JunctionStop(int slot) {
+    Slot& me = slots_[slot];
+    float start = -me.path.progress();
+    bool first = true;
+    for (const LaneLeg& leg : me.path.legs()) {
+        if (start > settings_.lookAhead) break;
+        if (leg.crossesJunction) {
+            const bool mine = me.claim && me.claim->from == leg.from && me.claim->to == leg.to;
+            if (first) {
+                // Already in the junction: it drives on whatever came after.
+                if (!mine) me.claim = leg;
+                return kNoGap;
+            }
+            if (mine) return kNoGap;
+            me.claim.reset();
+            if (ClaimTaken(slot, leg)) return start;
+            const float commit = me.speed * me.speed / (2.0f * settings_.comfortBrake) + kClaimMargin;
+            if (start <= commit) me.claim = leg;
+            return kNoGap;
+        }
+        first = false;
+        start += leg.length;
+    }
+    me.claim.reset();
+    return kNoGap;
 }
 
 float TrafficManager::StopSpeed(float gap) const {
@@ -288,8 +343,8 @@ float TrafficManager::LeaderGap(int slot) const {
     float start = -me.path.progress();  // distance from me to the start of each planned leg
     for (const LaneLeg& leg : me.path.legs()) {
         if (start > settings_.lookAhead) break;
-        if (const auto it = byLeg_.find(LegKey(leg.from, leg.to)); it != byLeg_.end()) {
-            for (int other : it->second) {
+        {
+            for (int other : Matching(legIndex_, LegKey(leg.from, leg.to))) {
                 if (other == slot) continue;
                 const Slot& o = slots_[other];
                 const float centres = start + o.path.progress();
@@ -303,9 +358,9 @@ float TrafficManager::LeaderGap(int slot) const {
         }
         // Merging into a lane across a junction: the car nearer the merge goes first.
         if (leg.crossesJunction) {
-            if (const auto it = byTarget_.find(leg.to); it != byTarget_.end()) {
+            {
                 const float mine = start + leg.length;
-                for (int other : it->second) {
+                for (int other : Matching(targetIndex_, static_cast<std::uint64_t>(leg.to))) {
                     if (other == slot) continue;
                     const Slot& o = slots_[other];
                     if (o.path.current().from == leg.from) continue;  // same leg: handled above
@@ -361,8 +416,15 @@ float TrafficManager::WatchedReach(int slot, Vector3 bumper, Vector3 forward, Ve
             needed = std::max(needed, std::min(ahead + radius, reach));
     };
     if (player_) consider(player_->position(), kPlayerRadius);
-    for (const Body& body : bodies_)
-        if (body.slot != slot) consider(body.at, body.radius);
+    // Only the grid cells under the rays' corridor.
+    const Vector3 tip = bumper + forward * reach;
+    const float pad = halfWidth + maxBodyRadius_;
+    const int x0 = CellOf(std::min(bumper.x, tip.x) - pad), x1 = CellOf(std::max(bumper.x, tip.x) + pad);
+    const int z0 = CellOf(std::min(bumper.z, tip.z) - pad), z1 = CellOf(std::max(bumper.z, tip.z) + pad);
+    for (int cx = x0; cx <= x1; ++cx)
+        for (int cz = z0; cz <= z1; ++cz)
+            for (int b : Matching(bodyCells_, CellKey(cx, cz)))
+                if (bodies_[b].slot != slot) consider(bodies_[b].at, bodies_[b].radius);
     return needed;
 }
 
@@ -393,7 +455,10 @@ void TrafficManager::Drive(int slot, float dt) {
     RandomGenerator& random = Engine::Current().GetRandom();
     s.blocked = s.path.DropDisabled(*graph_);
     s.path.Extend(*graph_, settings_.lookAhead, random);
-    const float allowed = AllowedSpeed(slot);
+    float allowed = AllowedSpeed(slot);
+    if (const float line = JunctionStop(slot); line < kNoGap)
+        allowed = std::min(allowed, StopSpeed(line - 0.5f * s.measures.length - kStopLine +
+                                              settings_.minGap));
     // No room left at all: stop dead rather than drive into it.
     if (allowed <= 0.0f) s.speed = 0.0f;
     else if (allowed < s.speed) s.speed = std::max(allowed, s.speed - settings_.hardBrake * dt);
@@ -421,6 +486,7 @@ void TrafficManager::OnCarHit(TrafficCar& car, const Collision& collision) {
     if (glm::length(collision.relativeVelocity) < settings_.knockOutSpeed) return;
     Slot& s = slots_[car.poolIndex];
     car.state_ = TrafficCarState::Loose;
+    s.claim.reset();
     s.looseSeconds = 0.0f;
     if (!s.body) return;
     const Vector3 driving = s.path.empty() ? Vector3(0.0f) : s.path.Direction() * s.speed;

@@ -6,13 +6,15 @@
 // turns into a loose dynamic body for a while.
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "packages/roads/RoadGraph.h"
 #include "packages/traffic/LanePath.h"
+#include "packages/traffic/SortedIndex.h"
 #include "packages/traffic/TrafficCar.h"
 #include "packages/traffic/TrafficCarFactory.h"
 #include "packages/traffic/TrafficSettings.h"
@@ -61,6 +63,8 @@ private:
         float stoppedSeconds = 0.0f;  // s standing still while driving
         float looseSeconds = 0.0f;    // s since knocked loose
         bool blocked = false;         // its own leg leads into a disabled waypoint
+        // The junction move this car has the right to make (it is on it or committed to it).
+        std::optional<LaneLeg> claim;
     };
     struct Eye {
         Vector3 player{0.0f};
@@ -85,7 +89,11 @@ private:
     // in their corridor), at most `reach`.
     float WatchedReach(int slot, Vector3 bumper, Vector3 forward, Vector3 side,
                        float reach) const;
-    float StopSpeed(float gap) const;   // m/s at which a car can still keep its gap
+    float StopSpeed(float gap) const;
+    // m to the stop line of a junction move the car may not make yet (infinite if none);
+    // takes or drops the car's claim on its next junction move.
+    float JunctionStop(int slot);
+    bool ClaimTaken(int slot, const LaneLeg& move) const;   // m/s at which a car can still keep its gap
 
     std::shared_ptr<roads::RoadGraph> graph_;
     TrafficCarFactory factory_;
@@ -99,9 +107,10 @@ private:
     Vector3 ringCentre_{0.0f};
     unsigned ringChanges_ = 0;
     bool ringValid_ = false;
-    // Driving cars by their current leg (from, to) and by the waypoint they head for.
-    std::unordered_map<std::uint64_t, std::vector<int>> byLeg_;
-    std::unordered_map<int, std::vector<int>> byTarget_;
+    // Sorted (key, slot) lists, rebuilt each step: driving cars by their current leg (from,
+    // to) and, across junctions, by the waypoint they head for.
+    SortedIndex legIndex_;
+    SortedIndex targetIndex_;
     // Every car out of the pool, where it stood at the start of the step.
     struct Body {
         int slot;
@@ -109,6 +118,8 @@ private:
         float radius;  // m
     };
     std::vector<Body> bodies_;
+    SortedIndex bodyCells_;  // (grid cell, index in bodies_)
+    float maxBodyRadius_ = 0.0f;  // m
 };
 
 }  // namespace cabbie::traffic

@@ -146,14 +146,66 @@ TEST_P(GapKeepingTest, CarsBunchingUpNeverOverlap) {
 INSTANTIATE_TEST_SUITE_P(Rays, GapKeepingTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Seeing" : "Blind"; });
 
-// Where two rings meet, cars from both merge into the same lanes and cross paths.
-TEST_F(LaneFollowingTest, CarsMergingAtAJunctionNeverOverlap) {
+// Where two rings meet, cars from both merge into the same lanes and cross paths; they take
+// turns at the junction, also blind (rays off), and traffic from both rings gets through.
+class JunctionTest : public TrafficTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(JunctionTest, CarsMergingAndCrossingNeverOverlap) {
     FigureEight road = FigureEightRoad();
     Player({0.0f, 0.0f, 0.0f});
-    auto& manager = Manager(road.graph, SmallRoad(10));
+    auto settings = SmallRoad(10);
+    if (!GetParam()) settings.obstacleMask = 0;
+    auto& manager = Manager(road.graph, settings);
     EXPECT_GT(ClosestApproach(manager, world_, 4000), 0.0f);
     EXPECT_EQ(manager.drivingCount(), 10);
+    // And on: count the junction moves started from each ring.
+    std::array<int, 2> passes{};
+    std::vector<roads::WaypointId> lastFrom(10, roads::kNoWaypoint);
+    for (int step = 0; step < 3000; ++step) {
+        Steps(1);
+        for (int i = 0; i < 10; ++i) {
+            const traffic::LanePath* path = manager.Path(i);
+            if (!path) continue;
+            const roads::WaypointId from = path->current().from;
+            if (from != lastFrom[i] && (from == road.entryA || from == road.entryB))
+                ++passes[from == road.entryA ? 0 : 1];
+            lastFrom[i] = from;
+        }
+    }
+    EXPECT_GT(passes[0], 5);
+    EXPECT_GT(passes[1], 5);
 }
+
+// Two streams crossing at right angles take turns at the crossing, even blind.
+TEST_P(JunctionTest, CrossingStreamsTakeTurns) {
+    Crossroads road = CrossroadsRoad();
+    Player({0.0f, 0.0f, 0.0f});
+    auto settings = SmallRoad(12);
+    settings.spawnClearance = 10.0f;
+    settings.stuckSeconds = 1.0f;  // cars waiting at the road's ends make way for new ones
+    if (!GetParam()) settings.obstacleMask = 0;
+    auto& manager = Manager(road.graph, settings);
+    std::array<int, 2> passes{};
+    std::vector<roads::WaypointId> lastFrom(12, roads::kNoWaypoint);
+    float closest = 1e9f;
+    for (int step = 0; step < 3000; ++step) {
+        closest = std::min(closest, ClosestApproach(manager, world_, 1));
+        for (int i = 0; i < 12; ++i) {
+            const traffic::LanePath* path = manager.Path(i);
+            if (!path) continue;
+            const roads::WaypointId from = path->current().from;
+            for (int street = 0; street < 2; ++street)
+                if (from != lastFrom[i] && from == road.entries[street]) ++passes[street];
+            lastFrom[i] = from;
+        }
+    }
+    EXPECT_GT(closest, 0.0f);
+    EXPECT_GT(passes[0], 5);
+    EXPECT_GT(passes[1], 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rays, JunctionTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Seeing" : "Blind"; });
 
 // Behind a body moving at a steady speed, the gap a car keeps grows with that speed; the car
 // behind it keeps the same kind of gap.

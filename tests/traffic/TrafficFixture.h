@@ -2,6 +2,7 @@
 // Small hand-made road graphs and a world with a player and a traffic manager on them.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -85,6 +86,37 @@ inline FigureEight FigureEightRoad(float radius = 60.0f, int perRing = 24) {
         for (roads::WaypointId exit : {f.exitA, f.exitB}) g.AddLink(entry, exit);
     g.Finish();
     return f;
+}
+
+// Two one-way streets crossing at right angles at the origin: street 0 runs +X, street 1 runs
+// +Z, each from -100 m to +100 m, lanes stopping 8 m short of the crossing. Straight on is the
+// only move; waypoints past the crossing belong to streets 2 and 3.
+struct Crossroads {
+    std::shared_ptr<roads::RoadGraph> graph;
+    std::array<roads::WaypointId, 2> entries{};
+};
+
+inline Crossroads CrossroadsRoad() {
+    Crossroads c;
+    c.graph = std::make_shared<roads::RoadGraph>();
+    roads::RoadGraph& g = *c.graph;
+    for (int street = 0; street < 2; ++street) {
+        const Vector3 along = street == 0 ? Vector3{1.0f, 0.0f, 0.0f} : math::kForward;
+        roads::WaypointId previous = roads::kNoWaypoint;
+        for (float d = -100.0f; d <= 100.0f; d += 8.0f) {
+            if (std::abs(d) < 8.0f) continue;  // the crossing itself
+            roads::Waypoint w;
+            w.position = along * d;
+            w.direction = along;
+            w.street = d < 0.0f ? street : street + 2;
+            const roads::WaypointId id = g.AddWaypoint(w);
+            if (previous != roads::kNoWaypoint) g.AddLink(previous, id);
+            if (d < 0.0f) c.entries[street] = id;
+            previous = id;
+        }
+    }
+    g.Finish();
+    return c;
 }
 
 class TrafficTest : public ::testing::Test {
