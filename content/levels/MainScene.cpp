@@ -164,7 +164,9 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
     traffic.setTag("TrafficManager");
     traffic::TrafficSettings density;
     density.lowMemory = Prefs::GetInt(PrefKeys::LowerDvc) != 0;
-    traffic.AddComponent<traffic::TrafficManager>().Configure(world->roads, TrafficCars(kit), density);
+    auto& cars = traffic.AddComponent<traffic::TrafficManager>();
+    cars.Configure(world->roads, TrafficCars(kit), density);
+    cars.SetViewer(&eye.transform());  // no car pops up in front of the camera
     GameObject& cutScene = GameObject::Create("CutScene");
     GameObject::Create("DriverManager", &cutScene.transform()).AddComponent<DriverManager>();
     GameObject& boxes = GameObject::Create("MysteryBoxes");
