@@ -185,7 +185,7 @@ void Loading(GameObject& canvas, GameManager& gm) {
     RoundPanel("Stripe", bar.gameObject(), {{0.0f, 0.5f}, {0.0f, 0.0f}, {180.0f, 26.0f}, {0.0f, 0.5f}}, ui::kMagenta, 13.0f);
     gm.loadingText = ui::MakeLabel("LoadingText", g, At({-20.0f, -110.0f}, {200.0f, 90.0f}), W("loading.counter"), 64,
                                    TextAnchor::MiddleRight);
-    ui::MakeLabel("Percent", g, At({40.0f, -110.0f}, {80.0f, 90.0f}), "%", 64, TextAnchor::MiddleLeft);
+    ui::MakeLabel("Percent", g, At({40.0f, -110.0f}, {80.0f, 90.0f}), W("loading.percent"), 64, TextAnchor::MiddleLeft);
     ui::MakeLabel("Tip", g, {{0.5f, 0.0f}, {0.0f, 90.0f}, {1500.0f, 70.0f}}, W("loading.tip"), 40,
                   TextAnchor::MiddleCenter, kGrey);
     gm.loadingPanel = g;
@@ -261,10 +261,22 @@ void BoxScreen(GameObject& canvas, MysteryBoxManager& boxes) {
     glow.GetComponent<Image>()->raycastTarget = false;
     glow.SetActive(false);
     boxes.newCarUnlockedEffect = glow;
+    // Pictures and cards by car number (0..9; the box screen uses 1..9, car 0 is owned from
+    // the start), each car in its own paint.
+    static constexpr Vector4 kPaints[GameManager::kCars] = {
+        {0.96f, 0.77f, 0.09f, 1}, {0.95f, 0.55f, 0.10f, 1}, {0.20f, 0.45f, 0.85f, 1}, {0.35f, 0.55f, 0.30f, 1},
+        {0.85f, 0.20f, 0.20f, 1}, {0.25f, 0.25f, 0.32f, 1}, {0.55f, 0.30f, 0.75f, 1}, {0.10f, 0.60f, 0.65f, 1},
+        {0.85f, 0.11f, 0.60f, 1}, {0.10f, 0.10f, 0.12f, 1}};
     boxes.allCarImages.clear();
-    for (int car = 1; car < GameManager::kCars; ++car) {
-        Image& picture = RoundPanel("Car" + std::to_string(car), g, At({0.0f, 180.0f}, {420.0f, 240.0f}), ui::kYellow);
+    boxes.carCard.clear();
+    for (int car = 0; car < GameManager::kCars; ++car) {
+        auto card = std::make_shared<Sprite>(Sprite{"car" + std::to_string(car), CarCardPicture(kPaints[car])});
+        boxes.carCard.push_back(card);
+        Image& picture = RoundPanel("Car" + std::to_string(car), g, At({0.0f, 180.0f}, {360.0f, 240.0f}), ui::kWhite, 24.0f);
+        picture.sprite = card;
         picture.raycastTarget = false;
+        ui::MakeLabel("Name", picture.gameObject(), {{0.5f, 0.0f}, {0.0f, -40.0f}, {500.0f, 64.0f}},
+                      W("car." + std::to_string(car)), 48, TextAnchor::MiddleCenter, ui::kYellow);
         picture.gameObject().SetActive(false);
         boxes.allCarImages.emplace_back(picture.gameObject());
     }

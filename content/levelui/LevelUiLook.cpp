@@ -62,6 +62,30 @@ std::shared_ptr<const Bitmap> CrackPicture() {
     return b;
 }
 
+std::shared_ptr<const Bitmap> CarCardPicture(Vector4 paint) {
+    constexpr int kW = 192, kH = 128;
+    auto b = std::make_shared<Bitmap>(kW, kH, 4);
+    const Vector4 card{0.93f, 0.94f, 0.96f, 1.0f}, glass{0.45f, 0.75f, 0.80f, 1.0f}, tyre{0.08f, 0.08f, 0.09f, 1.0f};
+    auto inBox = [](float x, float y, float x0, float y0, float x1, float y1, float r) {
+        const float cx = std::clamp(x, x0 + r, x1 - r), cy = std::clamp(y, y0 + r, y1 - r);
+        return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+    };
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+            if (!inBox(fx, fy, 0, 0, kW, kH, 16)) continue;
+            Vector4 c = card;
+            if (inBox(fx, fy, 56, 30, 136, 66, 12)) c = paint;                                   // cabin
+            if (inBox(fx, fy, 66, 38, 94, 62, 5) || inBox(fx, fy, 100, 38, 128, 62, 5)) c = glass;  // windows
+            if (inBox(fx, fy, 22, 58, 170, 92, 12)) c = paint;                                   // body
+            for (float wx : {56.0f, 138.0f})
+                if ((fx - wx) * (fx - wx) + (fy - 92) * (fy - 92) < 17 * 17)
+                    c = (fx - wx) * (fx - wx) + (fy - 92) * (fy - 92) < 7 * 7 ? Vector4(0.7f, 0.7f, 0.72f, 1) : tyre;
+            Put(*b, x, y, c);
+        }
+    return b;
+}
+
 std::shared_ptr<const Bitmap> FlatPicture(Vector4 colour) {
     auto b = std::make_shared<Bitmap>(4, 4, 4);
     for (int y = 0; y < 4; ++y)

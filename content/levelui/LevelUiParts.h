@@ -22,6 +22,8 @@ inline constexpr float kButtonCorner = 22.0f;
 std::shared_ptr<const Bitmap> CoinIcon();
 std::shared_ptr<const Bitmap> CrackPicture();
 std::shared_ptr<const Bitmap> FlatPicture(Vector4 colour);
+// A car in side view on a light card, in its paint colour.
+std::shared_ptr<const Bitmap> CarCardPicture(Vector4 paint);
 
 // Rounded look helpers over UiKit.
 Image& RoundPanel(const std::string& name, GameObject& parent, const ui::Place& place, Vector4 colour = ui::kPanel,

@@ -117,6 +117,18 @@ constexpr std::array kWords = std::to_array<UiWords>({
     {"loading.title", "Loading"},
     {"loading.tip", "Tip: the pink line on the map leads to your stop"},
     {"loading.counter", "0"},
+    {"loading.percent", "%"},
+    // Car names, in garage order
+    {"car.0", "Metro Classic"},
+    {"car.1", "Sprinter"},
+    {"car.2", "Boulevard"},
+    {"car.3", "Harbour Hauler"},
+    {"car.4", "Atlas Cab"},
+    {"car.5", "Nightline"},
+    {"car.6", "Comet"},
+    {"car.7", "Grand Tourer"},
+    {"car.8", "Road Star Cab"},
+    {"car.9", "Royal Limousine"},
     {"ad.loading", "Your ad is on its way"},
     {"hand", "Tap"},
 });

@@ -152,7 +152,15 @@ TEST_F(Fields, CompanionsAreFilledToo) {
     EXPECT_EQ(boxes->totalCoinsTextGamePlay.get(), gm->totalCashText.get());
     ASSERT_EQ(boxes->prizes.size(), static_cast<std::size_t>(MysteryBoxManager::kMaxBoxes));
     for (const auto& p : boxes->prizes) EXPECT_TRUE(p);
-    EXPECT_EQ(boxes->allCarImages.size(), static_cast<std::size_t>(GameManager::kCars - 1));
+    // Both are read by car number, 1..9.
+    ASSERT_EQ(boxes->allCarImages.size(), static_cast<std::size_t>(GameManager::kCars));
+    ASSERT_EQ(boxes->carCard.size(), static_cast<std::size_t>(GameManager::kCars));
+    for (int car = 1; car < GameManager::kCars; ++car) {
+        const GameObject* picture = boxes->allCarImages[static_cast<std::size_t>(car)].get();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->name(), "Car" + std::to_string(car));
+        EXPECT_TRUE(boxes->carCard[static_cast<std::size_t>(car)]);
+    }
 }
 
 TEST_F(Fields, TheMiniMapCameraIsTaggedAndDrawsIntoTheShownTexture) {
