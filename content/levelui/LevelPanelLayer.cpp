@@ -202,9 +202,12 @@ void RankUp(GameObject& canvas, GameManager& gm, MysteryBoxManager* boxes) {
     GameObject* card = nullptr;
     GameObject& panel = ModalPanel("RankUpPanel", canvas, {1000.0f, 640.0f}, &card);
     Title(*card, "rankUp.title", 230.0f, 84);
-    Image& avatar = RoundPanel("Avatar", *card, At({-260.0f, 30.0f}, {220.0f, 220.0f}), ui::kYellow, 110.0f);
-    Text& name = ui::MakeLabel("PlayerName", *card, At({120.0f, 80.0f}, {520.0f, 80.0f}), "", 52, TextAnchor::MiddleLeft);
-    Text& rank = ui::MakeLabel("Rank", *card, At({120.0f, -10.0f}, {520.0f, 110.0f}), "", 96, TextAnchor::MiddleLeft,
+    Image& avatar = RoundPanel("Avatar", *card, At({-260.0f, 30.0f}, {220.0f, 220.0f}), ui::kWhite, 110.0f);
+    avatar.sprite = std::make_shared<Sprite>(Sprite{"avatar0", AvatarPicture(0)});
+    Text& name = ui::MakeLabel("PlayerName", *card, At({120.0f, 100.0f}, {520.0f, 70.0f}), "", 48, TextAnchor::MiddleLeft);
+    ui::MakeLabel("RankCaption", *card, At({120.0f, 40.0f}, {520.0f, 50.0f}), W("rankUp.rank"), 36, TextAnchor::MiddleLeft,
+                  kGrey);
+    Text& rank = ui::MakeLabel("Rank", *card, At({120.0f, -40.0f}, {520.0f, 110.0f}), "", 96, TextAnchor::MiddleLeft,
                                ui::kYellow);
     Ref<MysteryBoxManager> box = boxes ? Ref<MysteryBoxManager>(*boxes) : Ref<MysteryBoxManager>();
     Button& collect = MainButton("CollectButton", *card, At({0.0f, -210.0f}, {560.0f, 120.0f}), W("rankUp.collect"), [box] {
@@ -217,6 +220,9 @@ void RankUp(GameObject& canvas, GameManager& gm, MysteryBoxManager* boxes) {
     coin.SetActive(false);
     gm.rankUpPanel = panel;
     if (boxes) {
+        boxes->avatarSprites.clear();
+        for (int k = 0; k < kAvatars; ++k)
+            boxes->avatarSprites.push_back(std::make_shared<Sprite>(Sprite{"avatar" + std::to_string(k), AvatarPicture(k)}));
         boxes->avatarImage = avatar;
         boxes->playerNameText = name;
         boxes->rankText = rank;

@@ -86,6 +86,32 @@ std::shared_ptr<const Bitmap> CarCardPicture(Vector4 paint) {
     return b;
 }
 
+std::shared_ptr<const Bitmap> AvatarPicture(int index) {
+    static constexpr Vector4 kBackgrounds[] = {{0.96f, 0.77f, 0.09f, 1}, {0.85f, 0.11f, 0.60f, 1}, {0.10f, 0.60f, 0.65f, 1},
+                                               {0.35f, 0.55f, 0.30f, 1}, {0.55f, 0.30f, 0.75f, 1}};
+    static constexpr Vector4 kSkins[] = {{0.96f, 0.80f, 0.66f, 1}, {0.78f, 0.57f, 0.42f, 1}, {0.55f, 0.38f, 0.26f, 1},
+                                         {0.90f, 0.72f, 0.56f, 1}, {0.40f, 0.27f, 0.19f, 1}};
+    static constexpr Vector4 kHair[] = {{0.25f, 0.16f, 0.08f, 1}, {0.08f, 0.07f, 0.07f, 1}, {0.55f, 0.35f, 0.12f, 1},
+                                        {0.75f, 0.70f, 0.62f, 1}, {0.12f, 0.10f, 0.10f, 1}};
+    const auto k = static_cast<std::size_t>(std::clamp(index, 0, 4));
+    constexpr int kSize = 128;
+    auto b = std::make_shared<Bitmap>(kSize, kSize, 4);
+    const Vector4 shirt{0.12f, 0.13f, 0.16f, 1};
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float fx = static_cast<float>(x) - 63.5f, fy = static_cast<float>(y) - 63.5f;
+            if (fx * fx + fy * fy > 63.0f * 63.0f) continue;
+            Vector4 c = kBackgrounds[k];
+            const float hy = fy + 10.0f;                                   // head centre 10 px above the middle
+            if (fx * fx / (34.0f * 34.0f) + (fy - 56.0f) * (fy - 56.0f) / (30.0f * 30.0f) < 1.0f) c = shirt;  // shoulders
+            if (fx * fx + hy * hy < 26.0f * 26.0f) c = kSkins[k];
+            if (fx * fx + hy * hy < 28.0f * 28.0f && hy < -8.0f) c = kHair[k];  // hair over the top of the head
+            if ((std::abs(fx - 9.0f) < 3.0f || std::abs(fx + 9.0f) < 3.0f) && std::abs(hy + 2.0f) < 3.0f) c = kDark;  // eyes
+            Put(*b, x, y, c);
+        }
+    return b;
+}
+
 std::shared_ptr<const Bitmap> FlatPicture(Vector4 colour) {
     auto b = std::make_shared<Bitmap>(4, 4, 4);
     for (int y = 0; y < 4; ++y)

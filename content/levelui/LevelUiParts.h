@@ -22,6 +22,9 @@ inline constexpr float kButtonCorner = 22.0f;
 std::shared_ptr<const Bitmap> CoinIcon();
 std::shared_ptr<const Bitmap> CrackPicture();
 std::shared_ptr<const Bitmap> FlatPicture(Vector4 colour);
+// Licence avatar `index` (0..4): a face on a coloured disc.
+std::shared_ptr<const Bitmap> AvatarPicture(int index);
+inline constexpr int kAvatars = 5;
 // A car in side view on a light card, in its paint colour.
 std::shared_ptr<const Bitmap> CarCardPicture(Vector4 paint);
 

@@ -107,6 +107,7 @@ constexpr std::array kWords = std::to_array<UiWords>({
     // Rewards
     {"rankUp.title", "Rank up!"},
     {"rankUp.collect", "Collect 500 coins"},
+    {"rankUp.rank", "Your rank"},
     {"boxes.title", "Mystery boxes"},
     {"boxes.tap", "Tap to open"},
     {"boxes.carUnlocked", "New car unlocked!"},

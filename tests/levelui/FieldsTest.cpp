@@ -148,6 +148,7 @@ TEST_F(Fields, CompanionsAreFilledToo) {
                                      &boxes->NewModeUnlockedPanel})
         EXPECT_TRUE(*g);
     EXPECT_TRUE(boxes->avatarImage && boxes->playerNameText && boxes->rankText);
+    EXPECT_EQ(boxes->avatarSprites.size(), 5u) << "one picture per licence avatar";
     EXPECT_EQ(boxes->coinsTextGamePlay.get(), gm->coinsText.get());
     EXPECT_EQ(boxes->totalCoinsTextGamePlay.get(), gm->totalCashText.get());
     ASSERT_EQ(boxes->prizes.size(), static_cast<std::size_t>(MysteryBoxManager::kMaxBoxes));
