@@ -112,6 +112,20 @@ std::shared_ptr<const Bitmap> AvatarPicture(int index) {
     return b;
 }
 
+std::shared_ptr<const Bitmap> ArrowPicture(bool right) {
+    constexpr int kSize = 64;
+    auto b = std::make_shared<Bitmap>(kSize, kSize, 4);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            // A triangle pointing left with its tip at x = 12, mirrored for right; soft edges.
+            const float fx = right ? static_cast<float>(kSize - 1 - x) : static_cast<float>(x);
+            const float fy = std::abs(static_cast<float>(y) - 31.5f);
+            const float inside = std::min({(fx - 12.0f) * 0.6f - fy * 0.8f + 0.5f, 52.0f - fx});
+            if (inside > 0.0f) Put(*b, x, y, {1, 1, 1, std::min(1.0f, inside)});
+        }
+    return b;
+}
+
 std::shared_ptr<const Bitmap> FlatPicture(Vector4 colour) {
     auto b = std::make_shared<Bitmap>(4, 4, 4);
     for (int y = 0; y < 4; ++y)

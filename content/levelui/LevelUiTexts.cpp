@@ -42,7 +42,6 @@ constexpr std::array kWords = std::to_array<UiWords>({
     {"message.wrongParking", "Park inside the stop"},
     {"message.warning", "Road closed ahead. Follow the map"},
     // HUD
-    {"hud.pause", "II"},
     {"hud.camera", "View"},
     {"hud.reset", "Reset"},
     {"hud.seatBelt", "Buckle up"},
@@ -51,8 +50,6 @@ constexpr std::array kWords = std::to_array<UiWords>({
     {"hud.fps", "FPS: 0"},
     {"controls.gas", "GAS"},
     {"controls.brake", "BRAKE"},
-    {"controls.left", "<"},
-    {"controls.right", ">"},
     // Pause
     {"pause.title", "Paused"},
     {"pause.resume", "Resume"},
