@@ -267,7 +267,7 @@ void MessagePanels(GameObject& canvas, GameManager& gm) {
 GameObject& TutorialPanel(const std::string& name, GameObject& canvas, std::string_view key, TutorialManager& tutorials) {
     GameObject* card = nullptr;
     GameObject& panel = ModalPanel(name, canvas, {1100, 460}, &card);
-    ui::MakeLabel("Text", *card, {{0.5f, 0.5f}, {0, 70}, {1000, 200}}, W(key), 48);
+    ui::MakeLabel("Text", *card, {{0.5f, 0.5f}, {0, 70}, {900, 200}}, W(key), 48);
     Ref<TutorialManager> manager(tutorials);
     Ref<GameObject> self(panel);
     MainButton("OkButton", *card, {{0.5f, 0.5f}, {0, -130}, {360, 120}}, W("tutorial.ok"), [manager, self] {
@@ -324,7 +324,18 @@ void BuildDrivingLayer(GameManager& gm, GameObject& canvas, const LevelUiOptions
     CallPanel(canvas, gm);
     MessagePanels(canvas, gm);
     if (TutorialManager* t = out.tutorials.get()) {
-        t->tutorialPanelForMap = TutorialPanel("MapTutorialPanel", canvas, "tutorial.map", *t);
+        GameObject& map = TutorialPanel("MapTutorialPanel", canvas, "tutorial.map", *t);
+        // Beside the minimap, pointing at it.
+        if (Transform* card = map.transform().Find("Card")) {
+            auto* rect = card->gameObject().GetComponent<RectTransform>();
+            rect->anchorMin = rect->anchorMax = rect->pivot = {1.0f, 1.0f};
+            rect->anchoredPosition = {-500.0f, -60.0f};
+            rect->sizeDelta = {980.0f, 420.0f};
+            Image& arrow = ui::MakePanel("Arrow", card->gameObject(), {{1.0f, 0.75f}, {60, 0}, {100, 100}}, ui::kMagenta);
+            arrow.sprite = std::make_shared<Sprite>(Sprite{"arrow", ArrowPicture(true)});
+            arrow.raycastTarget = false;
+        }
+        t->tutorialPanelForMap = map;
         t->tutorialPanelForTimer = TutorialPanel("TimerTutorialPanel", canvas, "tutorial.timer", *t);
     }
     if (ControlsManager* c = out.controls.get()) ControlsChoice(canvas, *c);

@@ -84,7 +84,9 @@ int main(int argc, char** argv) {
             for (std::size_t i = 7; i < gm.lives.size(); ++i) Show(gm.lives[i], false);  // three hits taken
         } else {
             gm.OnOffUiAndControlsCanvas(true, false);
+            // A panel of either layer; the driving layer's (the tutorials) show over the HUD.
             Transform* found = gm.CanvasUI->transform().Find(panel);
+            if (!found && (found = gm.Canvas_controls->transform().Find(panel))) gm.OnOffUiAndControlsCanvas(false, true);
             GameObject* shown = found ? &found->gameObject() : nullptr;
             if (!shown) {
                 std::fprintf(stderr, "levelui_shot: no panel %s\n", panel.c_str());
