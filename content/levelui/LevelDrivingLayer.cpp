@@ -49,16 +49,30 @@ GameObject& Banner(const std::string& name, GameObject& parent, const Place& pla
 
 // --- On-screen controls ---
 
+HoldButton& HoldFace(Image& face, MobileButtons& buttons, MobileButtons::Button which) {
+    auto& hold = face.gameObject().AddComponent<HoldButton>();
+    hold.buttons = buttons;
+    hold.which = which;
+    return hold;
+}
+
 HoldButton& Pedal(const std::string& name, GameObject& parent, const Place& place, std::string_view key,
                   Vector4 colour, MobileButtons& buttons, MobileButtons::Button which) {
     Image& face = RoundPanel(name, parent, place, colour, 36.0f);
     Text& label = ui::MakeLabel("Label", face.gameObject(), {{0.5f, 0.5f}, {}, place.size - Vector2(16.0f)}, W(key),
                                 static_cast<int>(std::min(60.0f, place.size.x * 0.24f)));
+    label.raycastTarget = false;
     if (colour == kYellowButton) label.color = kDark;
-    auto& hold = face.gameObject().AddComponent<HoldButton>();
-    hold.buttons = buttons;
-    hold.which = which;
-    return hold;
+    return HoldFace(face, buttons, which);
+}
+
+HoldButton& SteerButton(const std::string& name, GameObject& parent, const Place& place, bool right,
+                        MobileButtons& buttons) {
+    Image& face = RoundPanel(name, parent, place, ui::kButton, 36.0f);
+    Image& arrow = ui::MakePanel("Arrow", face.gameObject(), {{0.5f, 0.5f}, {}, place.size * 0.55f}, ui::kWhite);
+    arrow.sprite = std::make_shared<Sprite>(Sprite{right ? "right" : "left", ArrowPicture(right)});
+    arrow.raycastTarget = false;
+    return HoldFace(face, buttons, right ? MobileButtons::Button::Right : MobileButtons::Button::Left);
 }
 
 void DrivingControls(GameObject& canvas, GameManager& gm, LevelUi& out) {
@@ -74,10 +88,8 @@ void DrivingControls(GameObject& canvas, GameManager& gm, LevelUi& out) {
           MobileButtons::Button::Brake);
 
     GameObject& steer = Stretched("SteerButtons", group);
-    Pedal("LeftButton", steer, Corner({0, 0}, {60, 60}, {210, 210}), "controls.left", ui::kButton, buttons,
-          MobileButtons::Button::Left);
-    Pedal("RightButton", steer, Corner({0, 0}, {300, 60}, {210, 210}), "controls.right", ui::kButton, buttons,
-          MobileButtons::Button::Right);
+    SteerButton("LeftButton", steer, Corner({0, 0}, {60, 60}, {210, 210}), false, buttons);
+    SteerButton("RightButton", steer, Corner({0, 0}, {300, 60}, {210, 210}), true, buttons);
 
     GameObject& wheelObject = ui::MakeWidget("SteeringWheel", group, Corner({0, 0}, {60, 50}, {400, 400}));
     out.wheel = wheelObject.AddComponent<SteeringWheelControl>();
@@ -175,12 +187,13 @@ void Hud(GameObject& canvas, GameManager& gm, HUDFPS& fps, const LevelUiOptions&
     // Top right: the minimap, with the pause, camera and reset buttons beside it.
     BuildMiniMap(gm, hud, options, out);
     Ref<GameObject> pausePanel = out.pausePanel;
-    gm.pauseBtn = RoundButton("PauseButton", hud, Corner({1, 1}, {-450, -40}, {124, 124}), W("hud.pause"),
-                              [level, pausePanel] {
-                                  if (GameObject* p = pausePanel.get()) p->SetActive(true);
-                                  if (GameManager* g = level.get()) g->Pause();
-                              })
-                      .gameObject();
+    Button& pause = RoundButton("PauseButton", hud, Corner({1, 1}, {-450, -40}, {124, 124}), "", [level, pausePanel] {
+        if (GameObject* p = pausePanel.get()) p->SetActive(true);
+        if (GameManager* g = level.get()) g->Pause();
+    });
+    for (float x : {-14.0f, 14.0f})
+        RoundPanel("Bar", pause.gameObject(), {{0.5f, 0.5f}, {x, 0}, {16, 52}}, ui::kWhite, 5.0f).raycastTarget = false;
+    gm.pauseBtn = pause.gameObject();
     // The view button finds the driving camera when pressed: the taxi and its camera are
     // spawned after the screens are built.
     gm.cameraBtn = RoundButton("CameraButton", hud, Corner({1, 1}, {-450, -184}, {124, 124}), W("hud.camera"), [] {
@@ -254,7 +267,7 @@ void MessagePanels(GameObject& canvas, GameManager& gm) {
 GameObject& TutorialPanel(const std::string& name, GameObject& canvas, std::string_view key, TutorialManager& tutorials) {
     GameObject* card = nullptr;
     GameObject& panel = ModalPanel(name, canvas, {1100, 460}, &card);
-    ui::MakeLabel("Text", *card, {{0.5f, 0.5f}, {0, 70}, {1000, 200}}, W(key), 48);
+    ui::MakeLabel("Text", *card, {{0.5f, 0.5f}, {0, 70}, {900, 200}}, W(key), 48);
     Ref<TutorialManager> manager(tutorials);
     Ref<GameObject> self(panel);
     MainButton("OkButton", *card, {{0.5f, 0.5f}, {0, -130}, {360, 120}}, W("tutorial.ok"), [manager, self] {
@@ -311,7 +324,18 @@ void BuildDrivingLayer(GameManager& gm, GameObject& canvas, const LevelUiOptions
     CallPanel(canvas, gm);
     MessagePanels(canvas, gm);
     if (TutorialManager* t = out.tutorials.get()) {
-        t->tutorialPanelForMap = TutorialPanel("MapTutorialPanel", canvas, "tutorial.map", *t);
+        GameObject& map = TutorialPanel("MapTutorialPanel", canvas, "tutorial.map", *t);
+        // Beside the minimap, pointing at it.
+        if (Transform* card = map.transform().Find("Card")) {
+            auto* rect = card->gameObject().GetComponent<RectTransform>();
+            rect->anchorMin = rect->anchorMax = rect->pivot = {1.0f, 1.0f};
+            rect->anchoredPosition = {-500.0f, -60.0f};
+            rect->sizeDelta = {980.0f, 420.0f};
+            Image& arrow = ui::MakePanel("Arrow", card->gameObject(), {{1.0f, 0.75f}, {60, 0}, {100, 100}}, ui::kMagenta);
+            arrow.sprite = std::make_shared<Sprite>(Sprite{"arrow", ArrowPicture(true)});
+            arrow.raycastTarget = false;
+        }
+        t->tutorialPanelForMap = map;
         t->tutorialPanelForTimer = TutorialPanel("TimerTutorialPanel", canvas, "tutorial.timer", *t);
     }
     if (ControlsManager* c = out.controls.get()) ControlsChoice(canvas, *c);

@@ -39,6 +39,7 @@ void BuildMiniMap(GameManager& gm, GameObject& hud, const LevelUiOptions& option
     overlay.follow = follow;
     overlay.raycastTarget = false;
 
+    follow.shownIn = picture.gameObject();
     gm.miniMap = frame.gameObject();
     gm.miniMapPlane = picture.gameObject();
     out.miniMapCamera = camera;

@@ -185,7 +185,7 @@ void Loading(GameObject& canvas, GameManager& gm) {
     RoundPanel("Stripe", bar.gameObject(), {{0.0f, 0.5f}, {0.0f, 0.0f}, {180.0f, 26.0f}, {0.0f, 0.5f}}, ui::kMagenta, 13.0f);
     gm.loadingText = ui::MakeLabel("LoadingText", g, At({-20.0f, -110.0f}, {200.0f, 90.0f}), W("loading.counter"), 64,
                                    TextAnchor::MiddleRight);
-    ui::MakeLabel("Percent", g, At({40.0f, -110.0f}, {80.0f, 90.0f}), "%", 64, TextAnchor::MiddleLeft);
+    ui::MakeLabel("Percent", g, At({40.0f, -110.0f}, {80.0f, 90.0f}), W("loading.percent"), 64, TextAnchor::MiddleLeft);
     ui::MakeLabel("Tip", g, {{0.5f, 0.0f}, {0.0f, 90.0f}, {1500.0f, 70.0f}}, W("loading.tip"), 40,
                   TextAnchor::MiddleCenter, kGrey);
     gm.loadingPanel = g;
@@ -202,9 +202,12 @@ void RankUp(GameObject& canvas, GameManager& gm, MysteryBoxManager* boxes) {
     GameObject* card = nullptr;
     GameObject& panel = ModalPanel("RankUpPanel", canvas, {1000.0f, 640.0f}, &card);
     Title(*card, "rankUp.title", 230.0f, 84);
-    Image& avatar = RoundPanel("Avatar", *card, At({-260.0f, 30.0f}, {220.0f, 220.0f}), ui::kYellow, 110.0f);
-    Text& name = ui::MakeLabel("PlayerName", *card, At({120.0f, 80.0f}, {520.0f, 80.0f}), "", 52, TextAnchor::MiddleLeft);
-    Text& rank = ui::MakeLabel("Rank", *card, At({120.0f, -10.0f}, {520.0f, 110.0f}), "", 96, TextAnchor::MiddleLeft,
+    Image& avatar = RoundPanel("Avatar", *card, At({-260.0f, 30.0f}, {220.0f, 220.0f}), ui::kWhite, 110.0f);
+    avatar.sprite = std::make_shared<Sprite>(Sprite{"avatar0", AvatarPicture(0)});
+    Text& name = ui::MakeLabel("PlayerName", *card, At({120.0f, 100.0f}, {520.0f, 70.0f}), "", 48, TextAnchor::MiddleLeft);
+    ui::MakeLabel("RankCaption", *card, At({120.0f, 40.0f}, {520.0f, 50.0f}), W("rankUp.rank"), 36, TextAnchor::MiddleLeft,
+                  kGrey);
+    Text& rank = ui::MakeLabel("Rank", *card, At({120.0f, -40.0f}, {520.0f, 110.0f}), "", 96, TextAnchor::MiddleLeft,
                                ui::kYellow);
     Ref<MysteryBoxManager> box = boxes ? Ref<MysteryBoxManager>(*boxes) : Ref<MysteryBoxManager>();
     Button& collect = MainButton("CollectButton", *card, At({0.0f, -210.0f}, {560.0f, 120.0f}), W("rankUp.collect"), [box] {
@@ -217,6 +220,9 @@ void RankUp(GameObject& canvas, GameManager& gm, MysteryBoxManager* boxes) {
     coin.SetActive(false);
     gm.rankUpPanel = panel;
     if (boxes) {
+        boxes->avatarSprites.clear();
+        for (int k = 0; k < kAvatars; ++k)
+            boxes->avatarSprites.push_back(std::make_shared<Sprite>(Sprite{"avatar" + std::to_string(k), AvatarPicture(k)}));
         boxes->avatarImage = avatar;
         boxes->playerNameText = name;
         boxes->rankText = rank;
@@ -237,11 +243,12 @@ void BoxScreen(GameObject& canvas, MysteryBoxManager& boxes) {
     ui::MakeLabel("Title", g, {{0.5f, 1.0f}, {0.0f, -80.0f}, {1200.0f, 110.0f}}, W("boxes.title"), 80,
                   TextAnchor::MiddleCenter, ui::kYellow);
     GameObject& row = ui::MakeWidget("Prizes", g, {{0.5f, 1.0f}, {0.0f, -240.0f}, {1500.0f, 130.0f}});
-    boxes.prizes.clear();
-    for (int k = 0; k < MysteryBoxManager::kMaxBoxes; ++k) {
-        Image& slot = RoundPanel("Prize" + std::to_string(k + 1), row,
-                                 {{0.0f, 0.5f}, {75.0f + static_cast<float>(k) * 150.0f, 0.0f}, {124.0f, 124.0f}},
-                                 ui::kButton, 18.0f);
+    // Slot k shows the prize of box k (1..10); entry 0 is never shown.
+    boxes.prizes.assign(1, Ref<Image>());
+    for (int k = 1; k <= MysteryBoxManager::kMaxBoxes; ++k) {
+        Image& slot = RoundPanel("Prize" + std::to_string(k), row,
+                                 {{0.0f, 0.5f}, {75.0f + static_cast<float>(k - 1) * 150.0f, 0.0f}, {124.0f, 124.0f}},
+                                 ui::kWhite, 18.0f);
         slot.gameObject().SetActive(false);
         boxes.prizes.emplace_back(slot);
     }
@@ -261,10 +268,22 @@ void BoxScreen(GameObject& canvas, MysteryBoxManager& boxes) {
     glow.GetComponent<Image>()->raycastTarget = false;
     glow.SetActive(false);
     boxes.newCarUnlockedEffect = glow;
+    // Pictures and cards by car number (0..9; the box screen uses 1..9, car 0 is owned from
+    // the start), each car in its own paint.
+    static constexpr Vector4 kPaints[GameManager::kCars] = {
+        {0.96f, 0.77f, 0.09f, 1}, {0.95f, 0.55f, 0.10f, 1}, {0.20f, 0.45f, 0.85f, 1}, {0.35f, 0.55f, 0.30f, 1},
+        {0.85f, 0.20f, 0.20f, 1}, {0.25f, 0.25f, 0.32f, 1}, {0.55f, 0.30f, 0.75f, 1}, {0.10f, 0.60f, 0.65f, 1},
+        {0.85f, 0.11f, 0.60f, 1}, {0.10f, 0.10f, 0.12f, 1}};
     boxes.allCarImages.clear();
-    for (int car = 1; car < GameManager::kCars; ++car) {
-        Image& picture = RoundPanel("Car" + std::to_string(car), g, At({0.0f, 180.0f}, {420.0f, 240.0f}), ui::kYellow);
+    boxes.carCard.clear();
+    for (int car = 0; car < GameManager::kCars; ++car) {
+        auto card = std::make_shared<Sprite>(Sprite{"car" + std::to_string(car), CarCardPicture(kPaints[car])});
+        boxes.carCard.push_back(card);
+        Image& picture = RoundPanel("Car" + std::to_string(car), g, At({0.0f, 180.0f}, {360.0f, 240.0f}), ui::kWhite, 24.0f);
+        picture.sprite = card;
         picture.raycastTarget = false;
+        ui::MakeLabel("Name", picture.gameObject(), {{0.5f, 0.0f}, {0.0f, -40.0f}, {500.0f, 64.0f}},
+                      W("car." + std::to_string(car)), 48, TextAnchor::MiddleCenter, ui::kYellow);
         picture.gameObject().SetActive(false);
         boxes.allCarImages.emplace_back(picture.gameObject());
     }

@@ -62,6 +62,70 @@ std::shared_ptr<const Bitmap> CrackPicture() {
     return b;
 }
 
+std::shared_ptr<const Bitmap> CarCardPicture(Vector4 paint) {
+    constexpr int kW = 192, kH = 128;
+    auto b = std::make_shared<Bitmap>(kW, kH, 4);
+    const Vector4 card{0.93f, 0.94f, 0.96f, 1.0f}, glass{0.45f, 0.75f, 0.80f, 1.0f}, tyre{0.08f, 0.08f, 0.09f, 1.0f};
+    auto inBox = [](float x, float y, float x0, float y0, float x1, float y1, float r) {
+        const float cx = std::clamp(x, x0 + r, x1 - r), cy = std::clamp(y, y0 + r, y1 - r);
+        return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+    };
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+            if (!inBox(fx, fy, 0, 0, kW, kH, 16)) continue;
+            Vector4 c = card;
+            if (inBox(fx, fy, 56, 30, 136, 66, 12)) c = paint;                                   // cabin
+            if (inBox(fx, fy, 66, 38, 94, 62, 5) || inBox(fx, fy, 100, 38, 128, 62, 5)) c = glass;  // windows
+            if (inBox(fx, fy, 22, 58, 170, 92, 12)) c = paint;                                   // body
+            for (float wx : {56.0f, 138.0f})
+                if ((fx - wx) * (fx - wx) + (fy - 92) * (fy - 92) < 17 * 17)
+                    c = (fx - wx) * (fx - wx) + (fy - 92) * (fy - 92) < 7 * 7 ? Vector4(0.7f, 0.7f, 0.72f, 1) : tyre;
+            Put(*b, x, y, c);
+        }
+    return b;
+}
+
+std::shared_ptr<const Bitmap> AvatarPicture(int index) {
+    static constexpr Vector4 kBackgrounds[] = {{0.96f, 0.77f, 0.09f, 1}, {0.85f, 0.11f, 0.60f, 1}, {0.10f, 0.60f, 0.65f, 1},
+                                               {0.35f, 0.55f, 0.30f, 1}, {0.55f, 0.30f, 0.75f, 1}};
+    static constexpr Vector4 kSkins[] = {{0.96f, 0.80f, 0.66f, 1}, {0.78f, 0.57f, 0.42f, 1}, {0.55f, 0.38f, 0.26f, 1},
+                                         {0.90f, 0.72f, 0.56f, 1}, {0.40f, 0.27f, 0.19f, 1}};
+    static constexpr Vector4 kHair[] = {{0.25f, 0.16f, 0.08f, 1}, {0.08f, 0.07f, 0.07f, 1}, {0.55f, 0.35f, 0.12f, 1},
+                                        {0.75f, 0.70f, 0.62f, 1}, {0.12f, 0.10f, 0.10f, 1}};
+    const auto k = static_cast<std::size_t>(std::clamp(index, 0, 4));
+    constexpr int kSize = 128;
+    auto b = std::make_shared<Bitmap>(kSize, kSize, 4);
+    const Vector4 shirt{0.12f, 0.13f, 0.16f, 1};
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float fx = static_cast<float>(x) - 63.5f, fy = static_cast<float>(y) - 63.5f;
+            if (fx * fx + fy * fy > 63.0f * 63.0f) continue;
+            Vector4 c = kBackgrounds[k];
+            const float hy = fy + 10.0f;                                   // head centre 10 px above the middle
+            if (fx * fx / (34.0f * 34.0f) + (fy - 56.0f) * (fy - 56.0f) / (30.0f * 30.0f) < 1.0f) c = shirt;  // shoulders
+            if (fx * fx + hy * hy < 26.0f * 26.0f) c = kSkins[k];
+            if (fx * fx + hy * hy < 28.0f * 28.0f && hy < -8.0f) c = kHair[k];  // hair over the top of the head
+            if ((std::abs(fx - 9.0f) < 3.0f || std::abs(fx + 9.0f) < 3.0f) && std::abs(hy + 2.0f) < 3.0f) c = kDark;  // eyes
+            Put(*b, x, y, c);
+        }
+    return b;
+}
+
+std::shared_ptr<const Bitmap> ArrowPicture(bool right) {
+    constexpr int kSize = 64;
+    auto b = std::make_shared<Bitmap>(kSize, kSize, 4);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            // A triangle pointing left with its tip at x = 12, mirrored for right; soft edges.
+            const float fx = right ? static_cast<float>(kSize - 1 - x) : static_cast<float>(x);
+            const float fy = std::abs(static_cast<float>(y) - 31.5f);
+            const float inside = std::min({(fx - 12.0f) * 0.6f - fy * 0.8f + 0.5f, 52.0f - fx});
+            if (inside > 0.0f) Put(*b, x, y, {1, 1, 1, std::min(1.0f, inside)});
+        }
+    return b;
+}
+
 std::shared_ptr<const Bitmap> FlatPicture(Vector4 colour) {
     auto b = std::make_shared<Bitmap>(4, 4, 4);
     for (int y = 0; y < 4; ++y)

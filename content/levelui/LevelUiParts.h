@@ -22,6 +22,13 @@ inline constexpr float kButtonCorner = 22.0f;
 std::shared_ptr<const Bitmap> CoinIcon();
 std::shared_ptr<const Bitmap> CrackPicture();
 std::shared_ptr<const Bitmap> FlatPicture(Vector4 colour);
+// A white steering arrow pointing left or right, on transparent.
+std::shared_ptr<const Bitmap> ArrowPicture(bool right);
+// Licence avatar `index` (0..4): a face on a coloured disc.
+std::shared_ptr<const Bitmap> AvatarPicture(int index);
+inline constexpr int kAvatars = 5;
+// A car in side view on a light card, in its paint colour.
+std::shared_ptr<const Bitmap> CarCardPicture(Vector4 paint);
 
 // Rounded look helpers over UiKit.
 Image& RoundPanel(const std::string& name, GameObject& parent, const ui::Place& place, Vector4 colour = ui::kPanel,

@@ -42,7 +42,6 @@ constexpr std::array kWords = std::to_array<UiWords>({
     {"message.wrongParking", "Park inside the stop"},
     {"message.warning", "Road closed ahead. Follow the map"},
     // HUD
-    {"hud.pause", "II"},
     {"hud.camera", "View"},
     {"hud.reset", "Reset"},
     {"hud.seatBelt", "Buckle up"},
@@ -51,8 +50,6 @@ constexpr std::array kWords = std::to_array<UiWords>({
     {"hud.fps", "FPS: 0"},
     {"controls.gas", "GAS"},
     {"controls.brake", "BRAKE"},
-    {"controls.left", "<"},
-    {"controls.right", ">"},
     // Pause
     {"pause.title", "Paused"},
     {"pause.resume", "Resume"},
@@ -107,6 +104,7 @@ constexpr std::array kWords = std::to_array<UiWords>({
     // Rewards
     {"rankUp.title", "Rank up!"},
     {"rankUp.collect", "Collect 500 coins"},
+    {"rankUp.rank", "Your rank"},
     {"boxes.title", "Mystery boxes"},
     {"boxes.tap", "Tap to open"},
     {"boxes.carUnlocked", "New car unlocked!"},
@@ -117,6 +115,18 @@ constexpr std::array kWords = std::to_array<UiWords>({
     {"loading.title", "Loading"},
     {"loading.tip", "Tip: the pink line on the map leads to your stop"},
     {"loading.counter", "0"},
+    {"loading.percent", "%"},
+    // Car names, in garage order
+    {"car.0", "Metro Classic"},
+    {"car.1", "Sprinter"},
+    {"car.2", "Boulevard"},
+    {"car.3", "Harbour Hauler"},
+    {"car.4", "Atlas Cab"},
+    {"car.5", "Nightline"},
+    {"car.6", "Comet"},
+    {"car.7", "Grand Tourer"},
+    {"car.8", "Road Star Cab"},
+    {"car.9", "Royal Limousine"},
     {"ad.loading", "Your ad is on its way"},
     {"hand", "Tap"},
 });

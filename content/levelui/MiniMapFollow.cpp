@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/render/Camera.h"
 #include "game/level/GameManager.h"
 
 namespace cabbie::levelui {
@@ -13,6 +14,10 @@ GameObject* MiniMapFollow::Taxi() const {
 }
 
 void MiniMapFollow::LateUpdate() {
+    if (Camera* camera = gameObject().GetComponent<Camera>()) {
+        const bool seen = !shownIn || shownIn->activeInHierarchy();
+        if (camera->enabled() != seen) camera->setEnabled(seen);
+    }
     GameObject* taxi = Taxi();
     if (!taxi) return;
     const Vector3 at = taxi->transform().position();

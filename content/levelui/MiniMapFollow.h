@@ -14,6 +14,8 @@ namespace cabbie::levelui {
 class MiniMapFollow : public Component {
 public:
     Ref<GameManager> level;
+    // The map on screen; while it is hidden (stunt courses, result screens) the camera rests.
+    Ref<GameObject> shownIn;
     float height = 120.0f;  // m above the taxi
 
     // The taxi followed now, or null.

@@ -294,3 +294,49 @@ TEST_F(LevelUiTest, KeysCannotBeChosenOnADeviceWithoutThem) {
 
 }  // namespace
 }  // namespace cabbie::levelui::test
+
+namespace cabbie::levelui::test {
+namespace {
+
+class BoxScreen : public LevelUiTest {
+protected:
+    void SetUp() override { BuildLevel(); }
+};
+
+TEST_F(BoxScreen, TapOpensEveryWaitingBoxIntoItsOwnSlot) {
+    MysteryBoxManager& boxes = *built.boxes;
+    boxes.rewardBoxCounter = 3;
+    Panel(boxes.rewardBoxPanel);
+    Click("CanvasUI/RewardBoxPanel/TapToOpen");
+    for (int k = 1; k <= MysteryBoxManager::kMaxBoxes; ++k)
+        EXPECT_EQ(Shown(Ref<GameObject>(boxes.prizes[static_cast<std::size_t>(k)]->gameObject())), k <= 3) << "slot " << k;
+    EXPECT_FALSE(Shown(boxes.tapToOpen));
+}
+
+TEST_F(BoxScreen, CollectingTheRankUpBonusCountsItIntoTheCoinsAndClosesThePanel) {
+    gm->coinsText->text = "40";
+    Panel(gm->rankUpPanel);
+    Click("CanvasUI/RankUpPanel/Card/CollectButton");
+    Run(4.0);
+    EXPECT_FALSE(Shown(gm->rankUpPanel));
+    // Then the level's payout: the collected coins go into the total on the result panel.
+    EXPECT_TRUE(Shown(gm->levelCompletePanel));
+    EXPECT_EQ(gm->totalCashText->text, "540");
+    EXPECT_EQ(gm->coinsText->text, "0");
+    EXPECT_TRUE(gm->totalCoinsEffect->gameObject().activeInHierarchy());
+}
+
+TEST_F(BoxScreen, ANewModeCanBePlayedAtOnceOrLater) {
+    MysteryBoxManager& boxes = *built.boxes;
+    Panel(boxes.NewModeUnlockedPanel);
+    Click("CanvasUI/NewModeUnlockedPanel/Card/ContinueButton");
+    EXPECT_FALSE(Shown(boxes.NewModeUnlockedPanel));
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::ModesPanelOn), 0);
+    Panel(boxes.NewModeUnlockedPanel);
+    Click("CanvasUI/NewModeUnlockedPanel/Card/PlayNewModeButton");
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::ModesPanelOn), 1);
+    EXPECT_TRUE(Shown(gm->loadingPanel));
+}
+
+}  // namespace
+}  // namespace cabbie::levelui::test

@@ -148,11 +148,21 @@ TEST_F(Fields, CompanionsAreFilledToo) {
                                      &boxes->NewModeUnlockedPanel})
         EXPECT_TRUE(*g);
     EXPECT_TRUE(boxes->avatarImage && boxes->playerNameText && boxes->rankText);
+    EXPECT_EQ(boxes->avatarSprites.size(), 5u) << "one picture per licence avatar";
     EXPECT_EQ(boxes->coinsTextGamePlay.get(), gm->coinsText.get());
     EXPECT_EQ(boxes->totalCoinsTextGamePlay.get(), gm->totalCashText.get());
-    ASSERT_EQ(boxes->prizes.size(), static_cast<std::size_t>(MysteryBoxManager::kMaxBoxes));
-    for (const auto& p : boxes->prizes) EXPECT_TRUE(p);
-    EXPECT_EQ(boxes->allCarImages.size(), static_cast<std::size_t>(GameManager::kCars - 1));
+    // Read by box number, 1..10.
+    ASSERT_EQ(boxes->prizes.size(), static_cast<std::size_t>(MysteryBoxManager::kMaxBoxes) + 1);
+    for (int k = 1; k <= MysteryBoxManager::kMaxBoxes; ++k) EXPECT_TRUE(boxes->prizes[static_cast<std::size_t>(k)]) << k;
+    // Both are read by car number, 1..9.
+    ASSERT_EQ(boxes->allCarImages.size(), static_cast<std::size_t>(GameManager::kCars));
+    ASSERT_EQ(boxes->carCard.size(), static_cast<std::size_t>(GameManager::kCars));
+    for (int car = 1; car < GameManager::kCars; ++car) {
+        const GameObject* picture = boxes->allCarImages[static_cast<std::size_t>(car)].get();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->name(), "Car" + std::to_string(car));
+        EXPECT_TRUE(boxes->carCard[static_cast<std::size_t>(car)]);
+    }
 }
 
 TEST_F(Fields, TheMiniMapCameraIsTaggedAndDrawsIntoTheShownTexture) {

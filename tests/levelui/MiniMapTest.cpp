@@ -43,6 +43,19 @@ TEST_F(MiniMap, TheCameraHoversOverTheTaxiWhereverItGoes) {
     }
 }
 
+TEST_F(MiniMap, TheCameraRestsWhileTheMapIsHidden) {
+    EXPECT_TRUE(built.miniMapCamera->enabled());
+    Show(gm->miniMap, false);  // a stunt course
+    world.Frame(kFrame);
+    EXPECT_FALSE(built.miniMapCamera->enabled());
+    gm->OnOffUiAndControlsCanvas(true, false);  // a result screen
+    Show(gm->miniMap, true);
+    world.Frame(kFrame);
+    EXPECT_FALSE(built.miniMapCamera->enabled());
+    Driving();
+    EXPECT_TRUE(built.miniMapCamera->enabled());
+}
+
 TEST_F(MiniMap, AReplacedTaxiIsFollowedToo) {
     GameObject& other = GameObject::Create("OtherTaxi");
     other.transform().setPosition({55, 0, 66});

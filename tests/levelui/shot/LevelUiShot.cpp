@@ -1,9 +1,10 @@
-// levelui_shot OUT.png [--panel NAME]
+// levelui_shot OUT.png [--panel NAME] [--scheme 0-3]
 // Opens a 1280x720 window, builds the taxi showcase with a level's screens over it (the
 // driving HUD with the touch controls, an incoming call and the minimap over the taxi, or
 // with --panel one of the panel layer's panels), renders a few frames and saves the last one
 // through the screen capture.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -38,12 +39,15 @@ void SetText(const Ref<Text>& t, const char* value) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: levelui_shot OUT.png [--panel NAME]\n");
+        std::fprintf(stderr, "usage: levelui_shot OUT.png [--panel NAME] [--scheme 0-3]\n");
         return 2;
     }
     std::string panel;
-    for (int i = 2; i < argc; ++i)
+    int scheme = 0;  // touch buttons, tilt, steering wheel, joystick
+    for (int i = 2; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--panel") && i + 1 < argc) panel = argv[++i];
+        else if (!std::strcmp(argv[i], "--scheme") && i + 1 < argc) scheme = std::atoi(argv[++i]) & 3;
+    }
     try {
         Engine engine;
         WindowSettings ws;
@@ -62,8 +66,9 @@ int main(int argc, char** argv) {
         gm.PlayerCar = *scene.taxi.root;
         VehicleSettings& controls = VehiclePackage::Current().settings();
         controls.controllerType = ControllerType::Mobile;
-        controls.mobileController = MobileController::TouchScreen;
+        controls.mobileController = static_cast<MobileController>(scheme);
         Prefs::SetInt(PrefKeys::ControlsTutorial, 1);  // past the first level's controls choice
+        Prefs::SetInt(PrefKeys::Controls, scheme);      // what the controls choice applies at start
         const levelui::LevelUi ui = levelui::BuildLevelUi(gm);
         Show(gm.loadingPanel, false);
         if (ui.controls) Show(ui.controls->controlsPanel, false);
@@ -79,7 +84,9 @@ int main(int argc, char** argv) {
             for (std::size_t i = 7; i < gm.lives.size(); ++i) Show(gm.lives[i], false);  // three hits taken
         } else {
             gm.OnOffUiAndControlsCanvas(true, false);
+            // A panel of either layer; the driving layer's (the tutorials) show over the HUD.
             Transform* found = gm.CanvasUI->transform().Find(panel);
+            if (!found && (found = gm.Canvas_controls->transform().Find(panel))) gm.OnOffUiAndControlsCanvas(false, true);
             GameObject* shown = found ? &found->gameObject() : nullptr;
             if (!shown) {
                 std::fprintf(stderr, "levelui_shot: no panel %s\n", panel.c_str());
