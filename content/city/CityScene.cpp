@@ -348,7 +348,12 @@ CityScene BuildCityScene(const CityPlan& plan, const art::ArtKit& kit) {
         float widest = 0.0f;
         for (int s : node.streets)
             widest = std::max(widest, network.roadOf(network.streets()[static_cast<std::size_t>(s)]).carriageWidth());
-        const Polygon2 disc = Disc({node.position.x, node.position.z}, std::max(node.radius, widest * 0.5f) + 0.5f, 16);
+        // Out past the lane ends by a sidewalk's width, so the corners between the sidewalks
+        // of crossing streets are paved too.
+        float sidewalk = 0.0f;
+        for (int st : node.streets)
+            sidewalk = std::max(sidewalk, network.roadOf(network.streets()[static_cast<std::size_t>(st)]).sidewalkWidth);
+        const Polygon2 disc = Disc({node.position.x, node.position.z}, std::max(node.radius, widest * 0.5f) + sidewalk + 0.5f, 20);
         Patch(junctions, disc, node.position.y + kJunctionLift, &surfaces);
     }
     for (const Sidewalk& walk : plan.sidewalks) {

@@ -62,6 +62,31 @@ TEST_F(CitySceneTest, EverySpawnPoseStandsOnARoadTheWheelsCanFeel) {
     EXPECT_GT(checked, 10);
 }
 
+TEST_F(CitySceneTest, EveryLanePointAndJunctionCornerHasRoadUnderIt) {
+    art::ArtKit kit;
+    BuildCityScene(*plan_, kit);
+    world.Frames(2);
+    auto surfaceUnder = [](Vector3 p) {
+        RaycastHit hit;
+        return PhysicsWorld::Current().Raycast(p + Vector3(0, 5, 0), {0, -1, 0}, hit, 20.0f) &&
+               hit.collider->gameObject().name() == "CitySurface";
+    };
+    int holes = 0;
+    for (const auto& w : plan_->graph.waypoints()) holes += surfaceUnder(w.position) ? 0 : 1;
+    EXPECT_EQ(holes, 0) << "lane waypoints over bare ground";
+    // The corners between the sidewalks of crossing streets, where taxis cut across.
+    int corners = 0;
+    for (const auto& node : plan_->streets.nodes()) {
+        if (node.streets.size() < 3) continue;
+        for (int k = 0; k < 8; ++k) {
+            const float a = 0.7853982f * static_cast<float>(k) + 0.3926991f;
+            const Vector3 p = node.position + Vector3(std::cos(a), 0.0f, std::sin(a)) * (node.radius + 0.5f);
+            corners += surfaceUnder(p) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(corners, 0) << "junction corners over bare ground";
+}
+
 TEST_F(CitySceneTest, SurfacesAreSplitIntoSquaresTheCamerasCanCull) {
     art::ArtKit kit;
     BuildCityScene(*plan_, kit);
