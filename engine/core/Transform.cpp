@@ -52,6 +52,7 @@ Matrix4 Transform::localToWorldMatrix() const {
                           glm::scale(Matrix4(1.0f), localScale_);
     world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
     worldStale_ = false;
+    ++worldVersion_;
     return world_;
 }
 

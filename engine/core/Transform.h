@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // Position, rotation and scale of a game object relative to its parent, and the hierarchy.
 #include <memory>
 #include <span>
@@ -58,6 +59,12 @@ public:
     Vector3 right() const { return rotation() * math::kRight; }
 
     Matrix4 localToWorldMatrix() const;
+    // Changes whenever the world matrix does: a cache of anything placed by it can check this
+    // instead of comparing matrices.
+    std::uint32_t worldVersion() const {
+        localToWorldMatrix();
+        return worldVersion_;
+    }
     Matrix4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
@@ -101,6 +108,7 @@ private:
     Transform* parent_ = nullptr;
     mutable Matrix4 world_{1.0f};
     mutable bool worldStale_ = true;
+    mutable std::uint32_t worldVersion_ = 0;
     std::vector<Transform*> children_;
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_ = math::Identity();

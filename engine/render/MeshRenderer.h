@@ -46,6 +46,11 @@ private:
     // Pose and box as of the last frame's culling, reused by the draw that follows.
     Matrix4 frameModel_{1.0f};
     Bounds frameBounds_;
+    // What the pose above was made from; unchanged, the pose is reused (a still city).
+    std::uint32_t poseVersion_ = 0;
+    const Mesh* poseMesh_ = nullptr;
+    std::uint64_t poseMeshVersion_ = 0;
+    bool posed_ = false;
 };
 
 }  // namespace cabbie

@@ -33,9 +33,17 @@ const Bounds& RenderWorld::FrameBounds(const MeshRenderer& r) { return r.frameBo
 void RenderWorld::PreparePoses() {
     for (MeshRenderer* r : renderers_) {
         r->visible_ = false;
+        const std::uint32_t version = r->transform().worldVersion();
+        const Mesh* mesh = r->mesh.get();
+        const std::uint64_t meshVersion = mesh ? mesh->version : 0;
+        if (r->posed_ && version == r->poseVersion_ && mesh == r->poseMesh_ && meshVersion == r->poseMeshVersion_)
+            continue;
         r->frameModel_ = r->transform().localToWorldMatrix();
-        r->frameBounds_ = r->mesh ? r->mesh->bounds().Transformed(r->frameModel_)
-                                  : Bounds{Vector3(r->frameModel_[3]), Vector3(0.0f)};
+        r->frameBounds_ = mesh ? mesh->bounds().Transformed(r->frameModel_) : Bounds{Vector3(r->frameModel_[3]), Vector3(0.0f)};
+        r->poseVersion_ = version;
+        r->poseMesh_ = mesh;
+        r->poseMeshVersion_ = meshVersion;
+        r->posed_ = true;
     }
 }
 

@@ -11,4 +11,10 @@ void Canvas::Awake() {
     if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
 }
 
+// The UI pass walks the live canvases only, not every component of the scene.
+void Canvas::OnEnable() { Engine::Current().EnsureModule<UiModule>().AddCanvas(*this); }
+void Canvas::OnDisable() {
+    if (auto* ui = Engine::Current().Module<UiModule>()) ui->RemoveCanvas(*this);
+}
+
 }  // namespace cabbie

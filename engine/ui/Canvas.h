@@ -26,6 +26,8 @@ public:
     float scaleFactor() const { return scaleFactor_; }
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     friend class UiModule;

@@ -59,6 +59,12 @@ void UiModule::UiPass() {
     if (auto* target = Engine::Current().Module<UiDrawTarget>()) target->SubmitUi(drawList_);
 }
 
+void UiModule::AddCanvas(Canvas& canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+}
+
+void UiModule::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
 void UiModule::Layout() {
     drawList_.Clear();
     hits_.clear();
@@ -67,12 +73,15 @@ void UiModule::Layout() {
     laidOut_ = true;
 
     std::vector<Canvas*> roots;
-    for (Canvas* c : FindObjectsOfType<Canvas>()) {
+    for (Canvas* c : canvases_) {
+        if (!c->isActiveAndEnabled()) continue;
         const Transform* parent = c->transform().parent();
         if (!parent || !parent->gameObject().GetComponentInParent<Canvas>()) roots.push_back(c);
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
+    // By sort order, and among equals in the order the canvases were made.
+    std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
+                                                  : a->GetInstanceID() < b->GetInstanceID();
     });
 
     UiMeshBuilder mesh(drawList_);

@@ -26,6 +26,10 @@ class RectTransform;
 
 class UiModule : public EngineModule, public SdlEventListener {
 public:
+    // Canvases report themselves while they are live.
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
+
     static constexpr Vector2 kHeadlessScreen{1280.0f, 720.0f};
 
     UiModule() = default;
@@ -71,6 +75,8 @@ public:
     void ClearFocus(InputField* field);
 
 private:
+    std::vector<Canvas*> canvases_;  // live, in any order; sorted for each layout
+
     struct Hit {
         Ref<Graphic> graphic;
         UiRect pixels;
