@@ -17,6 +17,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "packages/vehicle/VehicleController.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WindowShot.h"
 
 namespace cabbie {
 namespace {
@@ -71,21 +72,13 @@ TEST(Demo, ARecordedDriveReplaysToExactlyTheSamePose) {
 
 // The real game binary in a window under Xvfb: it runs, draws and saves its screen.
 TEST(Demo, TheGameWindowShowsAPicture) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!testkit::HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     testkit::TempDir dir;
     const auto shot = dir / "window.png";
-    // Parallel tests each take a display of their own (xvfb-run -a races); the system's display
-    // libraries keep a few allocations for the life of the process.
-    int status = -1;
-    for (int attempt = 0; attempt < 3 && status != 0; ++attempt) {
-        const int display = 200 + static_cast<int>((::getpid() * 11 + attempt * 173) % 3000);
-        const std::string command = "xvfb-run -n " + std::to_string(display) +
-                                    " -s '-screen 0 1280x720x24' env ASAN_OPTIONS=detect_leaks=0 " + CABBIE_BINARY +
-                                    " --demo --seconds 2 --data-dir " + (dir / "data").string() + " --screenshot " +
-                                    shot.string() + " > " + (dir / "out.txt").string() + " 2>&1";
-        status = std::system(command.c_str());
-    }
-    ASSERT_EQ(status, 0) << std::ifstream(dir / "out.txt").rdbuf();
+    const std::string arguments =
+        "--demo --seconds 2 --data-dir " + (dir / "data").string() + " --screenshot " + shot.string();
+    ASSERT_TRUE(testkit::ShootUnderXvfb(CABBIE_BINARY, arguments, shot, dir / "out.txt", 2700))
+        << std::ifstream(dir / "out.txt").rdbuf();
     int w = 0, h = 0, n = 0;
     std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(shot.c_str(), &w, &h, &n, 3), stbi_image_free);
     ASSERT_TRUE(pixels) << "no screenshot";

@@ -12,42 +12,16 @@
 
 #include <unistd.h>
 
+#include "tests/support/WindowShot.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Picture {
-    int width = 0, height = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
-    const unsigned char* At(int x, int y) const {
-        return pixels.get() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3u;
-    }
-};
-
-struct Region {
-    int x0, y0, x1, y1;
-};
-
-template <class F>
-double Share(const Picture& p, Region r, F test) {
-    long hits = 0, all = 0;
-    for (int y = r.y0; y < r.y1; ++y)
-        for (int x = r.x0; x < r.x1; ++x, ++all) {
-            const unsigned char* c = p.At(x, y);
-            if (test(c[0], c[1], c[2])) ++hits;
-        }
-    return all ? static_cast<double>(hits) / static_cast<double>(all) : 0.0;
-}
-
-int DistinctColours(const Picture& p, Region r) {
-    std::set<int> seen;
-    for (int y = r.y0; y < r.y1; ++y)
-        for (int x = r.x0; x < r.x1; ++x) {
-            const unsigned char* c = p.At(x, y);
-            seen.insert((c[0] >> 3) << 10 | (c[1] >> 3) << 5 | (c[2] >> 3));
-        }
-    return static_cast<int>(seen.size());
-}
+using cabbie::testkit::DistinctColours;
+using cabbie::testkit::Picture;
+using cabbie::testkit::Region;
+using cabbie::testkit::Share;
 
 bool Yellow(int r, int g, int b) { return r > 170 && g > 120 && b < r / 2 && r - g < 90; }
 // The accent as the UI draws it (its colour goes to the screen through sRGB, so lighter).
@@ -56,7 +30,7 @@ bool Magenta(int r, int g, int b) { return r > 180 && b > 120 && g < 140 && r - 
 class LevelUiWindowShot : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+        if (!cabbie::testkit::HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
         dir = fs::temp_directory_path() / ("cabbie-levelui-shot-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
@@ -65,23 +39,12 @@ protected:
         std::error_code ignored;
         fs::remove_all(dir, ignored);
     }
-    // Two `xvfb-run -a` started together can pick one display: each try starts elsewhere.
     Picture Shoot(const std::string& name, const std::string& arguments) {
         const fs::path shot = dir / (name + ".png");
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            const int display = 100 + static_cast<int>((::getpid() * 11 + attempt * 137 + 1500) % 3000);
-            const std::string command = "xvfb-run -a -n " + std::to_string(display) +
-                                        " -s \"-screen 0 1280x720x24\" env LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 " +
-                                        CABBIE_LEVELUI_SHOT + " " + shot.string() + " " + arguments + " > " +
-                                        (dir / (name + ".log")).string() + " 2>&1";
-            if (std::system(command.c_str()) == 0 && fs::exists(shot)) {
-                Picture p;
-                int channels = 0;
-                p.pixels.reset(stbi_load(shot.c_str(), &p.width, &p.height, &channels, 3));
-                return p;
-            }
-        }
-        return {};
+        if (!cabbie::testkit::ShootUnderXvfb(CABBIE_LEVELUI_SHOT, shot.string() + " " + arguments, shot,
+                                             dir / (name + ".log"), 1500))
+            return {};
+        return cabbie::testkit::LoadPicture(shot);
     }
     fs::path dir;
 };

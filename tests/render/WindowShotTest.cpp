@@ -12,51 +12,16 @@
 
 #include <unistd.h>
 
+#include "tests/support/WindowShot.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Picture {
-    int width = 0, height = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
-    const unsigned char* At(int x, int y) const {
-        return pixels.get() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                               static_cast<std::size_t>(x)) * 3u;
-    }
-};
-
-Picture Load(const fs::path& path) {
-    Picture p;
-    int channels = 0;
-    p.pixels.reset(stbi_load(path.c_str(), &p.width, &p.height, &channels, 3));
-    return p;
-}
-
-struct Region {
-    int x0, y0, x1, y1;
-};
-
-// Share of pixels in `r` for which `test(r, g, b)` holds.
-template <class F>
-double Share(const Picture& p, Region r, F test) {
-    long hits = 0, all = 0;
-    for (int y = r.y0; y < r.y1; ++y)
-        for (int x = r.x0; x < r.x1; ++x, ++all) {
-            const unsigned char* c = p.At(x, y);
-            if (test(c[0], c[1], c[2])) ++hits;
-        }
-    return all ? static_cast<double>(hits) / static_cast<double>(all) : 0.0;
-}
-
-int DistinctColours(const Picture& p, Region r) {
-    std::set<int> seen;
-    for (int y = r.y0; y < r.y1; ++y)
-        for (int x = r.x0; x < r.x1; ++x) {
-            const unsigned char* c = p.At(x, y);
-            seen.insert((c[0] >> 3) << 10 | (c[1] >> 3) << 5 | (c[2] >> 3));
-        }
-    return static_cast<int>(seen.size());
-}
+using cabbie::testkit::DistinctColours;
+using cabbie::testkit::Picture;
+using cabbie::testkit::Region;
+using cabbie::testkit::Share;
 
 bool TaxiYellow(int r, int g, int b) { return r > 170 && g > 120 && b < r / 2 && r - g < 90; }
 bool Magenta(int r, int g, int b) { return r > 150 && b > 80 && g < 90; }
@@ -64,8 +29,7 @@ bool Magenta(int r, int g, int b) { return r > 150 && b > 80 && g < 90; }
 class WindowShotTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "xvfb-run is not installed";
+        if (!cabbie::testkit::HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
         dir = fs::temp_directory_path() /
               ("cabbie-shot-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
@@ -78,21 +42,12 @@ protected:
     fs::path dir;
 };
 
-// Runs render_shot under Xvfb; an empty picture when it failed or wrote nothing. Tests run
-// in parallel, and two `xvfb-run -a` started together can pick the same display: each
-// process starts its search at its own number, and a failed start is tried again.
+// Runs render_shot under Xvfb; an empty picture when it failed or wrote nothing.
 Picture Shoot(const fs::path& dir, const std::string& name, const std::string& arguments) {
     const fs::path shot = dir / (name + ".png");
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const int display = 100 + static_cast<int>((::getpid() * 7 + attempt * 131) % 3000);
-        const std::string command =
-            "xvfb-run -a -n " + std::to_string(display) +
-            " -s \"-screen 0 1280x720x24\" env LIBGL_ALWAYS_SOFTWARE=1 "
-            "ASAN_OPTIONS=detect_leaks=0 " + CABBIE_RENDER_SHOT + " " + shot.string() + " " +
-            arguments + " > " + (dir / (name + ".log")).string() + " 2>&1";
-        if (std::system(command.c_str()) == 0 && fs::exists(shot)) return Load(shot);
-    }
-    return {};
+    if (!cabbie::testkit::ShootUnderXvfb(CABBIE_RENDER_SHOT, shot.string() + " " + arguments, shot, dir / (name + ".log"), 0))
+        return {};
+    return cabbie::testkit::LoadPicture(shot);
 }
 
 double MeanLuminance(const Picture& p, Region r) {
