@@ -25,6 +25,7 @@
 #include "game/rewards/MysteryBoxManager.h"
 #include "packages/roads/RoadGraph.h"
 #include "packages/vehicle/VehicleController.h"
+#include "tests/support/LevelController.h"
 #include "tests/support/TestWorld.h"
 
 namespace cabbie::testkit {
@@ -38,14 +39,6 @@ protected:
     TutorialManager* tutorials = nullptr;
     roads::RoadGraph road;
 
-    static GameObject& Hidden(const std::string& name, Transform* parent) {
-        GameObject& g = GameObject::Create(name, parent);
-        g.SetActive(false);
-        return g;
-    }
-    static Ref<Text> Label(const std::string& name, Transform* parent) {
-        return GameObject::Create(name, parent).AddComponent<Text>();
-    }
     static GameObject& Volume(const std::string& tag, float z, Transform* parent) {
         GameObject& g = GameObject::Create(tag, parent);
         g.setTag(tag);
@@ -131,42 +124,9 @@ protected:
     void BuildLevel() {
         BuildRoad();
         GameObject::Create("Ground").AddComponent<BoxCollider>(Vector3(400.0f, 1.0f, 400.0f), Vector3(0, -0.5f, 0));
-        GameObject& root = GameObject::Create("GameManager");
-        root.SetActive(false);  // wired up before it wakes, as a loaded scene is
-        gm = &root.AddComponent<GameManager>();
-        root.AddComponent<LoadingManager>();
-        GameObject& ui = GameObject::Create("CanvasUI");
-        GameObject& controls = GameObject::Create("Canvas_controls");
-        gm->CanvasUI = ui;
-        gm->Canvas_controls = controls;
-        gm->controls = GameObject::Create("Controls", &controls.transform());
-        for (auto [field, name] : std::initializer_list<std::pair<Ref<GameObject>*, const char*>>{
-                 {&gm->startMessageAndCallPanel, "CallPanel"}, {&gm->MidAndCompleteMessagePanel, "MessagePanel"},
-                 {&gm->revivalPanel, "RevivalPanel"}, {&gm->notEnoughCash, "NotEnoughCash"},
-                 {&gm->levelCompletePanel, "LevelComplete"}, {&gm->levelFailedPanel, "LevelFailed"},
-                 {&gm->timerObject, "Timer"}, {&gm->drivingTestPassedPanel, "LicenceOffer"},
-                 {&gm->handAnimator, "Hand"}, {&gm->videoNotAvailablePanel, "NoVideo"},
-                 {&gm->newCarUnlockPanel, "SecondCarOffer"}, {&gm->rankUpPanel, "RankUp"},
-                 {&gm->nextPickPointMessage, "NextPickPoint"}})
-            *field = Hidden(name, &ui.transform());
-        gm->loadingPanel = GameObject::Create("Loading", &ui.transform());
-        gm->gamePlayAllUi = GameObject::Create("HUD", &ui.transform());
-        gm->pauseBtn = GameObject::Create("PauseButton", &controls.transform());
-        gm->allThings = GameObject::Create("AllThings");
-        gm->playerCarReset = GameObject::Create("ResetPose").transform();
-        gm->timerText = Label("TimerText", &ui.transform());
-        gm->coinsText = Label("CoinsText", &ui.transform());
-        gm->loadingText = Label("LoadingText", &ui.transform());
-        gm->rewardCashText = Label("Reward", &ui.transform());
-        gm->timebonusText = Label("TimeBonus", &ui.transform());
-        gm->moodBonusText = Label("MoodBonus", &ui.transform());
-        gm->penalityText = Label("Penalty", &ui.transform());
-        gm->totalCashText = Label("Total", &ui.transform());
-        gm->totalCoinsEffect = Label("TotalEffect", &ui.transform());
-        for (int i = 0; i < GameManager::kHitsAllowed; ++i)
-            gm->lives.emplace_back(GameObject::Create("Life" + std::to_string(i), &ui.transform()));
-        for (int i = 0; i < 3; ++i) gm->levelCompleteMessage.emplace_back(Hidden("Complete" + std::to_string(i), &ui.transform()));
-
+        gm = &MakeLevelController();
+        GameObject& root = gm->gameObject();
+        GameObject& ui = *gm->CanvasUI;
         gm->cars.push_back({"Taxi", DrivableTaxi});
         for (int level = 0; level < GameManager::kLevels; ++level) {
             GameObject& spawn = GameObject::Create("Spawn" + std::to_string(level));
@@ -179,8 +139,8 @@ protected:
         GameObject::Create("Driver", &cutScene.transform()).AddComponent<DriverManager>();
         GameObject& tutorialRoot = GameObject::Create("Tutorials");
         tutorials = &tutorialRoot.AddComponent<TutorialManager>();
-        tutorials->tutorialPanelForMap = Hidden("MapTutorial", &ui.transform());
-        tutorials->tutorialPanelForTimer = Hidden("TimerTutorial", &ui.transform());
+        tutorials->tutorialPanelForMap = HiddenPanel("MapTutorial", &ui.transform());
+        tutorials->tutorialPanelForTimer = HiddenPanel("TimerTutorial", &ui.transform());
 
         GameObject& boxScreen = GameObject::Create("BoxScreen");
         boxScreen.SetActive(false);

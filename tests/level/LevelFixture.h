@@ -25,6 +25,7 @@
 #include "game/openworld/DriverManager.h"
 #include "game/rewards/MysteryBoxManager.h"
 #include "game/store/PrefKeys.h"
+#include "tests/support/LevelController.h"
 #include "tests/support/TestWorld.h"
 
 namespace cabbie::testkit {
@@ -42,15 +43,6 @@ protected:
     };
     Mission mission;
 
-    GameObject& Panel(const std::string& name, Transform* parent = nullptr) {
-        GameObject& g = GameObject::Create(name, parent);
-        g.SetActive(false);
-        return g;
-    }
-    Ref<Text> Label(const std::string& name, Transform* parent) {
-        return GameObject::Create(name, parent).AddComponent<Text>();
-    }
-
     static GameObject& Volume(const std::string& name, const std::string& tag, Vector3 at, Transform* parent) {
         GameObject& g = GameObject::Create(name, parent);
         g.setTag(tag);
@@ -63,42 +55,8 @@ protected:
     void BuildLevel() {
         GameObject::Create("Ground").AddComponent<BoxCollider>(Vector3(400.0f, 1.0f, 400.0f), Vector3(0, -0.5f, 0));
 
-        GameObject& root = GameObject::Create("GameManager");
-        root.SetActive(false);  // wired up before it wakes, as a loaded scene is
-        gm = &root.AddComponent<GameManager>();
-        root.AddComponent<LoadingManager>();
-        GameObject& ui = GameObject::Create("CanvasUI");
-        GameObject& controls = GameObject::Create("Canvas_controls");
-        gm->CanvasUI = ui;
-        gm->Canvas_controls = controls;
-        gm->controls = GameObject::Create("Controls", &controls.transform());
-        for (auto [field, name] : std::initializer_list<std::pair<Ref<GameObject>*, const char*>>{
-                 {&gm->startMessageAndCallPanel, "CallPanel"}, {&gm->MidAndCompleteMessagePanel, "MessagePanel"},
-                 {&gm->revivalPanel, "RevivalPanel"}, {&gm->notEnoughCash, "NotEnoughCash"},
-                 {&gm->levelCompletePanel, "LevelComplete"}, {&gm->levelFailedPanel, "LevelFailed"},
-                 {&gm->timerObject, "Timer"}, {&gm->drivingTestPassedPanel, "LicenceOffer"},
-                 {&gm->handAnimator, "Hand"}, {&gm->videoNotAvailablePanel, "NoVideo"},
-                 {&gm->newCarUnlockPanel, "SecondCarOffer"}, {&gm->rankUpPanel, "RankUp"},
-                 {&gm->nextPickPointMessage, "NextPickPoint"}})
-            *field = Panel(name, &ui.transform());
-        gm->loadingPanel = GameObject::Create("Loading", &ui.transform());
-        gm->gamePlayAllUi = GameObject::Create("HUD", &ui.transform());
-        gm->pauseBtn = GameObject::Create("PauseButton", &controls.transform());
-        gm->allThings = GameObject::Create("AllThings");
-        gm->playerCarReset = GameObject::Create("ResetPose").transform();
-        gm->timerText = Label("TimerText", &ui.transform());
-        gm->coinsText = Label("CoinsText", &ui.transform());
-        gm->loadingText = Label("LoadingText", &ui.transform());
-        gm->rewardCashText = Label("Reward", &ui.transform());
-        gm->timebonusText = Label("TimeBonus", &ui.transform());
-        gm->moodBonusText = Label("MoodBonus", &ui.transform());
-        gm->penalityText = Label("Penalty", &ui.transform());
-        gm->totalCashText = Label("Total", &ui.transform());
-        gm->totalCoinsEffect = Label("TotalEffect", &ui.transform());
-        for (int i = 0; i < GameManager::kHitsAllowed; ++i)
-            gm->lives.emplace_back(GameObject::Create("Life" + std::to_string(i), &ui.transform()));
-        for (int i = 0; i < 3; ++i) gm->levelCompleteMessage.emplace_back(Panel("Complete" + std::to_string(i), &ui.transform()));
-
+        gm = &MakeLevelController();
+        GameObject& root = gm->gameObject();
         gm->cars.push_back({"Taxi", [](GameObject& taxi) {
                                 taxi.setTag("Player");
                                 taxi.AddComponent<BoxCollider>(Vector3(1.8f, 1.4f, 4.2f), Vector3(0, 0.7f, 0));
