@@ -176,7 +176,7 @@ void GameManager::SpawnTaxi() {
     PlayerCar = Instantiate(car, position, rotation);
     if (mode() == GameMode::Free && !freeModeLevels.empty()) {
         const auto ride = ClampIndex(levelCounterFreeMode, static_cast<int>(freeModeLevels.size()), "free ride");
-        freeRideInstance_ = Instantiate(freeModeLevels[static_cast<std::size_t>(ride)]);
+        Instantiate(freeModeLevels[static_cast<std::size_t>(ride)]);
     }
 }
 
@@ -261,8 +261,8 @@ void GameManager::DisableAirportWaypoint() {
 void GameManager::InstantiateLevelData() {
     if (levelsData.empty()) return;
     const auto index = ClampIndex(currentLevel, static_cast<int>(levelsData.size()), "level scenery");
-    levelDataInstance_ = Instantiate(levelsData[static_cast<std::size_t>(index)], Vector3(0.0f), math::Identity(),
-                                     allThings ? &allThings->transform() : nullptr);
+    Instantiate(levelsData[static_cast<std::size_t>(index)], Vector3(0.0f), math::Identity(),
+                allThings ? &allThings->transform() : nullptr);
 }
 
 void GameManager::SaveCurrentJobLevel() {

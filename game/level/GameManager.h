@@ -191,8 +191,6 @@ private:
     bool loading_ = false;
     float loadingCounter_ = 0.0f;
     Ref<GameObject> missionInstance_;
-    Ref<GameObject> levelDataInstance_;
-    Ref<GameObject> freeRideInstance_;
     std::array<const Template*, 3> jobLevelCurrent_{};
 };
 
