@@ -303,7 +303,12 @@ TEST_P(ProgressDisplay, OverallPercentOverTheSixtyLevels) {
 INSTANTIATE_TEST_SUITE_P(Counters, ProgressDisplay,
                          ::testing::Values(ProgressCase{0, 0, 0, std::nullopt}, ProgressCase{1, 0, 0, "6"},
                                            ProgressCase{0, 0, 1, "6"}, ProgressCase{9, 5, 0, "28"},
-                                           ProgressCase{9, 9, 9, "50"}, ProgressCase{19, 19, 19, "100"}));
+                                           ProgressCase{9, 9, 9, "50"}, ProgressCase{19, 19, 19, "100"}),
+                         [](const auto& info) {
+                             const ProgressCase& c = info.param;
+                             return "Career" + std::to_string(c.career) + "Job" + std::to_string(c.job) + "Stunt" +
+                                    std::to_string(c.stunt);
+                         });
 
 TEST_F(ProgressDisplay, ModeBarsFillFiveSecondsLaterForModesWithProgress) {
     Prefs::SetInt(PrefKeys::LevelDoneCareer, 9);
