@@ -221,6 +221,16 @@ TEST_F(Garage, BrowsingFromCarOneBackToCarZeroShowsSelect) {
     EXPECT_EQ(Prefs::GetInt(PrefKeys::CheckTemporary), 1);
 }
 
+TEST_F(Garage, AStoredCarThatIsNotOwnedIsNeitherOfferedNorSelected) {
+    P::SetCar(5);  // a store edited by hand: car 5 chosen but never bought
+    BuildGarage();
+    OpenGarage();
+    EXPECT_EQ(locks->counter, 5);
+    EXPECT_TRUE(SelectHidden());
+    menu->SelectedCar();
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::CheckTemporary), 0);
+}
+
 struct StoredCarCase {
     int stored, shown;
 };
