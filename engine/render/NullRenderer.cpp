@@ -7,12 +7,22 @@
 namespace cabbie {
 
 void NullRenderer::Render() {
-    stats_ = {};
     RenderWorld& world = Engine::Current().EnsureModule<RenderWorld>();
-    for (const CameraView& v : world.CullAll(screenSize_)) {
-        ++stats_.cameras;
-        stats_.visibleRenderers += static_cast<int>(v.visible.size());
-    }
+    if (world.cullingWanted())
+        world.CullAll(screenSize_);
+    else
+        world.DeferCulling(screenSize_);
+}
+
+const RenderStats& NullRenderer::stats() const {
+    stats_ = {};
+    if (Engine* e = Engine::TryCurrent())
+        if (RenderWorld* world = e->Module<RenderWorld>()) {
+            world->CatchUpCulling();
+            stats_.cameras = world->lastCameraCount();
+            stats_.visibleRenderers = world->lastVisibleCount();
+        }
+    return stats_;
 }
 
 void NullRenderer::SubmitUi(const UiDrawList& list) { uiTriangles_ = list.indices.size() / 3; }
