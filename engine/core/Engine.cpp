@@ -84,6 +84,10 @@ void Engine::Step(double realSeconds) {
 }
 
 void Engine::RunStarts() {
+    // A waiting component can start only once it is awake, enabled and in an active tree,
+    // and it gets there through EnableHook: with no OnEnable since the last pass, none can.
+    if (!startsMayBeDue_) return;
+    startsMayBeDue_ = false;
     std::vector<std::weak_ptr<Object>> waiting;
     waiting.swap(pendingStart_);
     for (auto& w : waiting) {
@@ -275,6 +279,7 @@ void Engine::SetComponentEnabled(Component& c, bool enabled) {
 
 void Engine::EnableHook(Component& c) {
     c.enabledHookRan_ = true;
+    startsMayBeDue_ = true;
     c.OnEnable();
 }
 

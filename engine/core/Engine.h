@@ -185,6 +185,7 @@ private:
     std::vector<GameObject*> pendingWake_;
     int buildDepth_ = 0;
     bool needsCompaction_ = false;
+    bool startsMayBeDue_ = false;  // an OnEnable ran since the last pass over pendingStart_
     bool quitRequested_ = false;
     bool shutDown_ = false;
     int nextInstanceId_ = 0;
