@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/ui/UiModule.h"
 
 namespace cabbie {
 
@@ -25,7 +26,13 @@ const RenderStats& NullRenderer::stats() const {
     return stats_;
 }
 
-void NullRenderer::SubmitUi(const UiDrawList& list) { uiTriangles_ = list.indices.size() / 3; }
+void NullRenderer::SubmitUi(const UiDrawList&) {}
+
+std::size_t NullRenderer::uiTriangles() const {
+    Engine* e = Engine::TryCurrent();
+    UiModule* ui = e ? e->Module<UiModule>() : nullptr;
+    return ui ? ui->drawList().indices.size() / 3 : 0;
+}
 
 void NullRenderer::SaveScreenshot(const std::filesystem::path& path) {
     Debug::LogWarning("Screenshot {} skipped: nothing is drawn without a window", path.string());

@@ -16,13 +16,13 @@ public:
     void SetScreenSize(Vector2 size) { screenSize_ = size; }
     void SaveScreenshot(const std::filesystem::path& path) override;
     const RenderStats& stats() const override;
-    // UI triangles handed over in the last frame.
-    std::size_t uiTriangles() const { return uiTriangles_; }
+    // UI triangles of the last frame (read, they are painted from then on).
+    std::size_t uiTriangles() const;
+    bool DrawsUi() const override { return false; }
 
 private:
     Vector2 screenSize_;
     mutable RenderStats stats_;
-    std::size_t uiTriangles_ = 0;
 };
 
 }  // namespace cabbie
