@@ -6,6 +6,7 @@
 #include "content/art/Landmarks.h"
 #include "content/art/Palette.h"
 #include "content/art/Props.h"
+#include "content/levels/CutScene.h"
 #include "content/levels/WalkPointAtDrop.h"
 #include "content/vehicles/DrivableCar.h"
 #include "engine/anim/Animator.h"
@@ -121,7 +122,7 @@ Template TaxiTemplate(Kit kit, int car) {
                     }});
 
                 GameObject& driver = GameObject::Create("Driver", &root.transform());
-                Figure(driver, *kit, 7, "Sit", {-0.4f, 0.05f, shape.cabinShift + 0.3f}, 0.9f);
+                Figure(driver, *kit, 7, "Sit", DriverSeat(shape), kDriverScale);
 
                 auto& player = root.AddComponent<PlayerManager>();
                 player.door = swinging;
