@@ -248,6 +248,8 @@ void OpeningCutScene::Update() {
                                                                    .walk.front())))
         return;
     BuildCutScene(gameObject(), taxi, level->carCounter, *kit, walk);
+    // The driving layer waits for the end of the walk: the cut-scene has the whole screen.
+    if (walk) level->OnOffUiAndControlsCanvas(true, false);
     setEnabled(false);
 }
 

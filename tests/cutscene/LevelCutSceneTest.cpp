@@ -13,6 +13,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/store/Prefs.h"
 #include "game/level/GameManager.h"
 #include "game/openworld/DriverManager.h"
@@ -120,6 +122,14 @@ TEST_P(SpawnCutScene, TheDriverReachesTheDoorAtEverySpawn) {
         DriverManager& manager = BuildCutScene(root, l.taxi(), l.gm->carCounter, *kit, true);
         l.world.Frame(kFrame);
         DriverManager::isLoadingDone = true;
+        for (const Transform* camera : {&manager.animatedCamera->transform(), manager.cameraFront.get()}) {
+            EXPECT_FALSE(Physics::CheckSphere(camera->position(), 0.3f)) << "a camera stands in the open, level " << level;
+            // Nothing solid between the camera and the taxi.
+            const Vector3 to = l.taxi().transform().position() + Vector3(0.0f, 0.8f, 0.0f) - camera->position();
+            RaycastHit hit;
+            if (Physics::Raycast(camera->position(), glm::normalize(to), hit, glm::length(to)))
+                EXPECT_TRUE(hit.rigidbody && &hit.rigidbody->gameObject() == &l.taxi()) << "the view is clear, level " << level;
+        }
         GameObject& dummy = *manager.dummyDriver;
         const Vector3 start = dummy.transform().position();
         EXPECT_LT(std::abs(start.y - spawn.position().y), 0.6f) << "he starts on the ground by the taxi, level " << level;
