@@ -10,6 +10,7 @@
 #include "content/vehicles/DrivableCar.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/level/GameManager.h"
 #include "game/openworld/DriverManager.h"
 #include "tests/support/TestWorld.h"
 
@@ -134,6 +135,33 @@ TEST_P(FrontDoor, ClosedItIsTheTaxisDoorAndOpenItSwingsOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoDoorsASide, FrontDoor, ::testing::Values(0, 1));
+
+}  // namespace
+}  // namespace cabbie::levels
+
+namespace cabbie::levels {
+namespace {
+
+// Stunt courses: no walk, the taxi's own driver takes over as soon as loading is done.
+TEST(NoWalk, TheSeatedDriverTakesOverOnTheFrameAfterLoading) {
+    testkit::TestWorld world;
+    const auto kit = std::make_shared<art::ArtKit>();
+    GameObject& taxi = GameObject::Create("Taxi");
+    GameObject::Create("Driver", &taxi.transform());
+    GameObject& root = GameObject::Create("CutScene");
+    GameObject& holder = GameObject::Create("Holder", &root.transform());
+    DriverManager& manager = BuildCutScene(holder, taxi, 0, *kit, false);
+    EXPECT_FALSE(manager.dummyDriver);
+    ASSERT_TRUE(manager.realDriver);
+    EXPECT_EQ(&*manager.realDriver, &taxi.transform().Find("Driver")->gameObject());
+    world.Frame();
+    EXPECT_FALSE(manager.realDriver->activeSelf()) << "hidden while loading";
+    GameManager::gameStarted = false;
+    DriverManager::isLoadingDone = true;
+    world.Frame();
+    EXPECT_TRUE(GameManager::gameStarted);
+    EXPECT_TRUE(manager.realDriver->activeSelf());
+}
 
 }  // namespace
 }  // namespace cabbie::levels

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "content/art/ArtKit.h"
 #include "content/art/CarModels.h"
@@ -100,41 +101,48 @@ TEST_P(LevelCutScene, TheDriverWalksUpGetsInAndPlayStarts) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelCutScene, ::testing::Values(0, 20));
 
-// Every Career and Job spawn pose, a block of them per loaded scene: the taxi is put at the
-// level's spawn point, a fresh cut-scene is laid out round it on the city's ground there, and
-// the dummy driver must reach the door's volume beside the seat.
-class SpawnCutScene : public ::testing::TestWithParam<int> {};
+// Every Career, Job and Free spawn pose, a block of them per loaded scene: the taxi is put at
+// the spawn point, a fresh cut-scene is laid out round it on the city's ground there, and the
+// dummy driver must reach the door's volume beside the seat.
+struct SpawnBlock {
+    bool free;  // Free-mode spawn points, else those of the Career and Job levels
+    int first, count;
+};
+
+class SpawnCutScene : public ::testing::TestWithParam<SpawnBlock> {};
 
 TEST_P(SpawnCutScene, TheDriverReachesTheDoorAtEverySpawn) {
-    constexpr int kBlock = 10;
-    const int first = GetParam() * kBlock;
-    LoadedLevel l(first);
+    const SpawnBlock block = GetParam();
+    LoadedLevel l(block.free ? 0 : block.first);
     ASSERT_TRUE(l.gm && l.gm->PlayerCar);
     // The level's own cut-scene steps aside; each spawn gets one of its own.
     GameObject::Find("CutScene")->SetActive(false);
     const auto kit = std::make_shared<art::ArtKit>();
-    for (int level = first; level < first + kBlock; ++level) {
-        const Transform& spawn = *l.gm->playerSpawnPoint[static_cast<std::size_t>(level)];
+    const auto& spawns = block.free ? l.gm->playerSpawnPointFree : l.gm->playerSpawnPoint;
+    ASSERT_LE(static_cast<std::size_t>(block.first + block.count), spawns.size());
+    for (int index = block.first; index < block.first + block.count; ++index) {
+        const std::string level = (block.free ? "free spawn " : "level ") + std::to_string(index);
+        const Transform& spawn = *spawns[static_cast<std::size_t>(index)];
         l.taxi().transform().SetPositionAndRotation(spawn.position(), spawn.rotation());
         l.world.Frames(3, kFrame);
         GameManager::gameStarted = false;
-        GameObject& root = GameObject::Create("CutScene" + std::to_string(level));
+        GameObject& root = GameObject::Create("CutScene" + std::to_string(index));
         DriverManager& manager = BuildCutScene(root, l.taxi(), l.gm->carCounter, *kit, true);
         l.world.Frame(kFrame);
         DriverManager::isLoadingDone = true;
         for (const Transform* camera : {&manager.animatedCamera->transform(), manager.cameraFront.get()}) {
-            EXPECT_FALSE(Physics::CheckSphere(camera->position(), 0.3f)) << "a camera stands in the open, level " << level;
+            EXPECT_FALSE(Physics::CheckSphere(camera->position(), 0.3f)) << "a camera stands in the open, " << level;
             // Nothing solid between the camera and the taxi.
             const Vector3 to = l.taxi().transform().position() + Vector3(0.0f, 0.8f, 0.0f) - camera->position();
             RaycastHit hit;
             if (Physics::Raycast(camera->position(), glm::normalize(to), hit, glm::length(to)))
-                EXPECT_TRUE(hit.rigidbody && &hit.rigidbody->gameObject() == &l.taxi()) << "the view is clear, level " << level;
+                EXPECT_TRUE(hit.rigidbody && &hit.rigidbody->gameObject() == &l.taxi()) << "the view is clear, " << level;
         }
         GameObject& dummy = *manager.dummyDriver;
         const Vector3 start = dummy.transform().position();
-        EXPECT_LT(std::abs(start.y - spawn.position().y), 0.6f) << "he starts on the ground by the taxi, level " << level;
+        EXPECT_LT(std::abs(start.y - spawn.position().y), 0.6f) << "he starts on the ground by the taxi, " << level;
         const double took = l.RunUntil([&] { return dummy.GetComponent<Animator>()->GetBool("Sit"); }, 8.0);
-        ASSERT_TRUE(dummy.GetComponent<Animator>()->GetBool("Sit")) << "he reached the door at the spawn of level " << level;
+        ASSERT_TRUE(dummy.GetComponent<Animator>()->GetBool("Sit")) << "he reached the door at " << level;
         EXPECT_GT(took, 3.0) << level;
         EXPECT_LT(Flat(dummy.transform().position(), manager.transform().position()), 0.8f) << level;
         root.SetActive(false);
@@ -142,7 +150,12 @@ TEST_P(SpawnCutScene, TheDriverReachesTheDoorAtEverySpawn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCareerAndJobSpawn, SpawnCutScene, ::testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(EverySpawn, SpawnCutScene,
+                         ::testing::Values(SpawnBlock{false, 0, 10}, SpawnBlock{false, 10, 10}, SpawnBlock{false, 20, 10},
+                                           SpawnBlock{false, 30, 10}, SpawnBlock{true, 0, 8}, SpawnBlock{true, 8, 7}),
+                         [](const auto& info) {
+                             return std::string(info.param.free ? "Free" : "Level") + std::to_string(info.param.first);
+                         });
 
 }  // namespace
 }  // namespace cabbie::levels
