@@ -38,12 +38,9 @@ const Vector3 kFrontDoorOpen{-170.0f, 90.0f, -276.0f};
 
 constexpr float kBodyRadius = 0.25f;  // m, the dummy driver's capsule
 constexpr float kBodyHeight = 1.7f;
-constexpr int kDriverLook = 7;  // the real driver's clothes
 
 float DoorLength(const art::CarShape& s) { return s.cabinLength / static_cast<float>(s.doorsPerSide) - 0.04f; }
 float FrontHinge(const art::CarShape& s) { return s.cabinShift + s.cabinLength * 0.5f - 0.02f; }
-
-art::FigureLook DriverLook() { return {kDriverLook % 5, (kDriverLook * 3 + 1) % 8, (kDriverLook * 5 + 5) % 8, (kDriverLook * 2) % 5}; }
 
 GameObject* FindDeep(Transform& t, std::string_view name) {
     if (t.gameObject().name() == name) return &t.gameObject();
@@ -202,7 +199,7 @@ DriverManager& BuildCutScene(GameObject& root, GameObject& taxi, int car, const 
                                                  math::LookRotation(frame.rotation() * (layout.walk[1] - layout.walk[0])));
         GameObject& body = GameObject::Create("Body", &dummy.transform());
         body.transform().setLocalScale(Vector3(kDriverScale));
-        const art::FigureRig rig = art::BuildFigure(body, kit, DriverLook());
+        const art::FigureRig rig = art::BuildFigure(body, kit, PeopleLook(kDriverLook));
         auto& animator = dummy.AddComponent<Animator>();
         animator.SetController(DummyAnimator(rig, dummy, layout.seat - layout.standAt));
         animator.SetBool("Walk", true);
@@ -243,9 +240,8 @@ void OpeningCutScene::Update() {
     const bool walk = level->mode() != GameMode::Stunt;
     // The city comes in a frame or so after the taxi: the walk is laid on its pavements.
     waited_ += Time::deltaTime();
-    if (walk && waited_ < kGroundWait && !GroundUnder(At(taxi.transform(), PlanCutScene(art::GarageCarShape(
-                                                                   std::clamp(level->carCounter, 0, art::kGarageCarCount - 1)))
-                                                                   .walk.front())))
+    if (walk && waited_ < kGroundWait && !GroundUnder(taxi.transform().position() + Vector3(0.0f, 1.0f, 0.0f) +
+                                                      taxi.transform().rotation() * Vector3(-3.0f, 0.0f, 0.0f)))
         return;
     BuildCutScene(gameObject(), taxi, level->carCounter, *kit, walk);
     // The driving layer waits for the end of the walk: the cut-scene has the whole screen.

@@ -135,8 +135,9 @@ TEST_P(SpawnCutScene, TheDriverReachesTheDoorAtEverySpawn) {
             // Nothing solid between the camera and the taxi.
             const Vector3 to = l.taxi().transform().position() + Vector3(0.0f, 0.8f, 0.0f) - camera->position();
             RaycastHit hit;
-            if (Physics::Raycast(camera->position(), glm::normalize(to), hit, glm::length(to)))
+            if (Physics::Raycast(camera->position(), glm::normalize(to), hit, glm::length(to))) {
                 EXPECT_TRUE(hit.rigidbody && &hit.rigidbody->gameObject() == &l.taxi()) << "the view is clear, " << level;
+            }
         }
         GameObject& dummy = *manager.dummyDriver;
         const Vector3 start = dummy.transform().position();
