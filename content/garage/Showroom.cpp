@@ -77,15 +77,16 @@ GameObject& DustCover(GameObject& car, const art::CarShape& s, const std::shared
           {s.width + 0.12f, top - bottom, s.length + 0.12f});
     const float cabinLength = (s.cabinLength + s.cabinTopLength) * 0.5f + 0.12f;
     Block("Cabin", t, PrimitiveType::Cube, cloth, {0.0f, top + s.cabinHeight * 0.5f, s.cabinShift},
-          {s.width * 0.9f, s.cabinHeight + 0.06f, cabinLength});
+          {s.width + 0.04f, s.cabinHeight + 0.08f, cabinLength + 0.1f});
     Block("Hem", t, PrimitiveType::Cube, cloth, {0.0f, bottom - 0.04f, 0.0f}, {s.width + 0.2f, 0.08f, s.length + 0.2f});
     return cover;
 }
 
 }  // namespace
 
-Vector3 ShowroomCameraPosition(Vector3 origin) { return origin + Vector3(5.6f, 2.5f, 7.4f); }
-Vector3 ShowroomCameraTarget(Vector3 origin) { return origin + Vector3(0.4f, 0.55f, 0.0f); }
+Vector3 ShowroomCameraPosition(Vector3 origin) { return origin + Vector3(7.2f, 3.1f, 9.4f); }
+// Above the car's middle, so the car stands in the lower half under the garage's card strip.
+Vector3 ShowroomCameraTarget(Vector3 origin) { return origin + Vector3(0.2f, 1.35f, 0.0f); }
 
 Showroom BuildShowroom(const art::ArtKit& kit, Vector3 origin) {
     Showroom out;
@@ -128,7 +129,7 @@ Showroom BuildShowroom(const art::ArtKit& kit, Vector3 origin) {
     eye.transform().setPosition(ShowroomCameraPosition(origin));
     eye.transform().LookAt(ShowroomCameraTarget(origin));
     Camera& camera = eye.AddComponent<Camera>();
-    camera.fieldOfView = 38.0f;
+    camera.fieldOfView = 30.0f;
     camera.farClipPlane = 120.0f;
     camera.clearFlags = CameraClearFlags::SolidColor;
     camera.backgroundColor = ColorFromHex(0x1C1F24);

@@ -73,7 +73,7 @@ void ChestStage(MenuParts& parts) {
     GameObject& stand = CreatePrimitive(PrimitiveType::Cylinder, glow, &stage.transform());
     stand.setName("Stand");
     stand.transform().setLocalPosition({0.0f, 0.1f, 0.0f});
-    stand.transform().setLocalScale({1.8f, 0.1f, 1.8f});
+    stand.transform().setLocalScale({1.6f, 0.1f, 1.6f});
 
     GameObject& rig = GameObject::Create("WoodenChest", &stage.transform());
     rig.transform().setLocalPosition({0.0f, 0.2f, 0.0f});
@@ -86,8 +86,9 @@ void ChestStage(MenuParts& parts) {
     rig.SetActive(false);  // shown with the box screen
 
     GameObject& eye = GameObject::Create("MysteryBoxCamera", &stage.transform());
-    eye.transform().setLocalPosition({0.0f, 1.25f, 2.5f});
-    eye.transform().LookAt(kStage + Vector3(0.0f, 0.25f, 0.0f));
+    eye.transform().setLocalPosition({0.0f, 2.3f, 4.6f});
+    // Looking a little above the chest, so it sits below the prize row with its lid in view.
+    eye.transform().LookAt(kStage + Vector3(0.0f, 0.95f, 0.0f));
     Camera& camera = eye.AddComponent<Camera>();
     camera.fieldOfView = 42.0f;
     camera.farClipPlane = 60.0f;
@@ -108,7 +109,7 @@ void BuildBoxScreen(GameObject& canvas, MenuParts& parts) {
     boxes.mainMenuPanel = parts.menu.menuPanel;
     boxes.coinsTextMenu = parts.menu.cashText;
 
-    GameObject& panel = Page("RewardBoxPanel", canvas, false, false);
+    GameObject& panel = Page("RewardBoxPanel", canvas, nullptr, false);
     Image& bg = ui::MakePanel("RewardBoxBg", panel, At({0.0f, -190.0f}, {4000.0f, 380.0f}, {0.5f, 1.0f}),
                               Vector4(0.0f, 0.0f, 0.0f, 0.45f));
     bg.raycastTarget = false;
@@ -123,7 +124,7 @@ void BuildBoxScreen(GameObject& canvas, MenuParts& parts) {
         slot.gameObject().SetActive(false);
         boxes.prizes.emplace_back(slot);
     }
-    boxes.coinsImage = MakeSprite("coin", levelui::CoinIcon());
+    boxes.coinsImage = parts.art.coin;
     Button& tap = levelui::MainButton("TapToOpen", panel, At({0.0f, 140.0f}, {520.0f, 140.0f}, {0.5f, 0.0f}),
                                       MenuWords("boxes.tap"), On(boxes, [](MysteryBoxManager& b) { b.GetRewardFromBox(); }));
     boxes.tapToOpen = tap.gameObject();

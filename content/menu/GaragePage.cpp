@@ -12,14 +12,13 @@
 namespace cabbie::menu {
 namespace {
 
-Button& Arrow(const std::string& name, GameObject& page, const ui::Place& place, bool right, std::function<void()> click) {
+Button& Arrow(const std::string& name, GameObject& page, const ui::Place& place, std::shared_ptr<const Sprite> picture,
+              std::function<void()> click) {
     Button& b = levelui::RoundButton(name, page, place, "", std::move(click), ui::kPanel);
     if (Transform* label = b.gameObject().transform().Find("Label")) label->gameObject().SetActive(false);
-    static const auto left = MakeSprite("arrowLeft", levelui::ArrowPicture(false));
-    static const auto rightArrow = MakeSprite("arrowRight", levelui::ArrowPicture(true));
     const float side = std::min(place.size.x, place.size.y) * 0.7f;
     Image& icon = ui::MakePanel("Icon", b.gameObject(), At({0.0f, 0.0f}, {side, side}), ui::kYellow);
-    icon.sprite = right ? rightArrow : left;
+    icon.sprite = std::move(picture);
     icon.raycastTarget = false;
     return b;
 }
@@ -40,7 +39,7 @@ std::shared_ptr<const Sprite>& CollectedOf(CarLockManager& locks, int car) {
 }
 
 // Price tag and card strip of one car. Car 0 is free: its entries exist and show nothing.
-void LockDisplay(GameObject& page, CarLockManager& locks, int car) {
+void LockDisplay(GameObject& page, CarLockManager& locks, const MenuArt& art, int car) {
     const std::string n = std::to_string(car);
     if (car == 0) {
         for (auto* list : {&locks.buyTag, &locks.carCards}) {
@@ -54,25 +53,23 @@ void LockDisplay(GameObject& page, CarLockManager& locks, int car) {
     levelui::MainButton("BuyButton", tag, At({0.0f, 0.0f}, {620.0f, 150.0f}),
                         MenuWords("garage.buy") + "  " + std::to_string(CarLockManager::kPrice[static_cast<std::size_t>(car)]),
                         On(locks, [car](CarLockManager& l) { l.UnlockCar(car); }));
-    static const auto padlock = MakeSprite("padlock", PadlockPicture());
     Image& lock = ui::MakePanel("Padlock", tag, At({-240.0f, 0.0f}, {90.0f, 90.0f}), levelui::kDark);
-    lock.sprite = padlock;
+    lock.sprite = art.padlock;
     lock.raycastTarget = false;
     tag.SetActive(false);
     locks.buyTag.emplace_back(tag);
 
-    GameObject& strip = ui::MakeWidget("CarCards" + n, page, At({0.0f, 400.0f}, {820.0f, 250.0f}, {0.5f, 0.0f}));
+    GameObject& strip = ui::MakeWidget("CarCards" + n, page, At({0.0f, -330.0f}, {820.0f, 250.0f}, {0.5f, 1.0f}));
     Image& back = levelui::RoundPanel("Back", strip, {}, ui::kPanel);
     back.GetComponent<RectTransform>()->Stretch();
     back.raycastTarget = false;
     ui::MakeLabel("Caption", strip, At({0.0f, -36.0f}, {780.0f, 56.0f}, {0.5f, 1.0f}), MenuWords("garage.cards"), 34);
-    static const auto empty = MakeSprite("cardEmpty", EmptyCardPicture());
     auto& slots = SlotsOf(locks, car);
     for (int j = 0; j < CarLockManager::kCardsPerCar; ++j) {
         Image& slot = levelui::RoundPanel("Card" + std::to_string(j), strip,
                                           At({static_cast<float>(j - 2) * 150.0f, -28.0f}, {120.0f, 150.0f}), ui::kWhite,
                                           12.0f);
-        slot.sprite = empty;
+        slot.sprite = art.cardEmpty;
         slot.raycastTarget = false;
         slots.emplace_back(slot);
     }
@@ -85,7 +82,7 @@ void LockDisplay(GameObject& page, CarLockManager& locks, int car) {
 void BuildGaragePage(GameObject& canvas, MenuParts& parts) {
     MainMenuManager& menu = parts.menu;
     CarLockManager& locks = parts.locks;
-    GameObject& page = Page("GaragePage", canvas, false, false);
+    GameObject& page = Page("GaragePage", canvas, nullptr, false);
 
     Image& band = ui::MakePanel("TopBand", page, At({0.0f, -90.0f}, {4000.0f, 180.0f}, {0.5f, 1.0f}),
                                 Vector4(0.03f, 0.04f, 0.08f, 0.55f));
@@ -106,12 +103,12 @@ void BuildGaragePage(GameObject& canvas, MenuParts& parts) {
             if (CarLockManager* ll = l.get()) ll->PreviousLock();
         };
     };
-    menu.previousBtn = Arrow("PreviousButton", page, At({-520.0f, -90.0f}, {130.0f, 110.0f}, {0.5f, 1.0f}), false, previous());
-    menu.nextBtn = Arrow("NextButton", page, At({520.0f, -90.0f}, {130.0f, 110.0f}, {0.5f, 1.0f}), true, next());
-    menu.previousMainButton = Arrow("PreviousMainButton", page, At({120.0f, 0.0f}, {170.0f, 240.0f}, {0.0f, 0.5f}), false, previous());
-    menu.nextMainButton = Arrow("NextMainButton", page, At({-120.0f, 0.0f}, {170.0f, 240.0f}, {1.0f, 0.5f}), true, next());
+    menu.previousBtn = Arrow("PreviousButton", page, At({-430.0f, -90.0f}, {130.0f, 110.0f}, {0.5f, 1.0f}), parts.art.arrowLeft, previous());
+    menu.nextBtn = Arrow("NextButton", page, At({430.0f, -90.0f}, {130.0f, 110.0f}, {0.5f, 1.0f}), parts.art.arrowRight, next());
+    menu.previousMainButton = Arrow("PreviousMainButton", page, At({120.0f, 0.0f}, {170.0f, 240.0f}, {0.0f, 0.5f}), parts.art.arrowLeft, previous());
+    menu.nextMainButton = Arrow("NextMainButton", page, At({-120.0f, 0.0f}, {170.0f, 240.0f}, {1.0f, 0.5f}), parts.art.arrowRight, next());
 
-    for (int car = 0; car < MainMenuManager::kCars; ++car) LockDisplay(page, locks, car);
+    for (int car = 0; car < MainMenuManager::kCars; ++car) LockDisplay(page, locks, parts.art, car);
     for (int car = 1; car < MainMenuManager::kCars; ++car)
         CollectedOf(locks, car) = MakeSprite("card", levelui::CarCardPicture(ui::kYellow));
 

@@ -11,8 +11,8 @@ namespace cabbie::menu {
 namespace {
 
 constexpr int kColumns = 5;
-constexpr Vector2 kButton{250.0f, 170.0f};
-constexpr Vector2 kSpacing{300.0f, 205.0f};
+constexpr Vector2 kButton{250.0f, 165.0f};
+constexpr Vector2 kSpacing{300.0f, 195.0f};
 
 struct ModeLevels {
     const char* panel;
@@ -35,13 +35,11 @@ std::function<void()> Offer(MainMenuManager& menu, int mode, int entry) {
     return On(menu, [entry](MainMenuManager& m) { m.ShowVideoAdPanelForLevelUnlockStunt(entry); });
 }
 
-void LevelPage(GameObject& canvas, MainMenuManager& menu, const ModeLevels& m) {
-    GameObject& page = Page(m.panel, canvas, true, false);
+void LevelPage(GameObject& canvas, MainMenuManager& menu, const MenuArt& art, const ModeLevels& m) {
+    GameObject& page = Page(m.panel, canvas, art.skyline, false);
     menu.*m.page = page;
     PageTitle(page, "levels." + std::to_string(m.mode));
-    GameObject& grid = ui::MakeWidget("Levels", page, At({0.0f, -50.0f}, {kSpacing.x * kColumns, kSpacing.y * 4.0f}));
-    static const auto padlock = MakeSprite("padlock", PadlockPicture());
-    static const auto badge = MakeSprite("video", VideoBadgePicture());
+    GameObject& grid = ui::MakeWidget("Levels", page, At({0.0f, -30.0f}, {kSpacing.x * kColumns, kSpacing.y * 4.0f}));
     for (int level = 0; level < MainMenuManager::kLevelsPerMode; ++level) {
         const float x = (static_cast<float>(level % kColumns) - 2.0f) * kSpacing.x;
         const float y = (1.5f - static_cast<float>(level / kColumns)) * kSpacing.y;
@@ -62,20 +60,21 @@ void LevelPage(GameObject& canvas, MainMenuManager& menu, const ModeLevels& m) {
         if (level == 0) continue;
         // Over the whole button, so a locked level cannot be chosen; a tap offers the video.
         Button& lock = levelui::RoundButton("Lock", b.gameObject(), At({0.0f, 0.0f}, kButton), "",
-                                            Offer(menu, m.mode, level - 1), Vector4(0.04f, 0.05f, 0.08f, 0.72f));
+                                            Offer(menu, m.mode, level - 1), Vector4(0.04f, 0.05f, 0.08f, 0.62f));
         if (Transform* label = lock.gameObject().transform().Find("Label")) label->gameObject().SetActive(false);
-        Image& icon = ui::MakePanel("Padlock", lock.gameObject(), At({0.0f, 0.0f}, {80.0f, 80.0f}), ui::kWhite);
-        icon.sprite = padlock;
+        // In the corner, so the level's number still reads through the shade.
+        Image& icon = ui::MakePanel("Padlock", lock.gameObject(), At({40.0f, 40.0f}, {58.0f, 58.0f}, {0.0f, 0.0f}), ui::kWhite);
+        icon.sprite = art.padlock;
         icon.raycastTarget = false;
         (menu.*m.locks).emplace_back(lock.gameObject());
         Image& video = ui::MakePanel("VideoBadge", lock.gameObject(), At({-10.0f, -10.0f}, {76.0f, 76.0f}, {1.0f, 1.0f}),
                                      ui::kWhite);
-        video.sprite = badge;
+        video.sprite = art.video;
         video.raycastTarget = false;
         video.gameObject().SetActive(false);
         (menu.*m.badges).emplace_back(video.gameObject());
     }
-    levelui::RoundButton("BackButton", page, At({170.0f, 110.0f}, {260.0f, 120.0f}, {0.0f, 0.0f}), MenuWords("levels.back"),
+    levelui::RoundButton("BackButton", page, At({-170.0f, -90.0f}, {260.0f, 120.0f}, {1.0f, 1.0f}), MenuWords("levels.back"),
                          Switch({Ref<GameObject>(page)}, {menu.modePanel}));
 }
 
@@ -93,7 +92,7 @@ void BuildLevelPages(GameObject& canvas, MenuParts& parts) {
         {"StuntLevelsPanel", 4, &MainMenuManager::stuntLevels, &MainMenuManager::stuntLevelLock,
          &MainMenuManager::levelVideoIconStunt, &MainMenuManager::stuntLevelsPanel},
     };
-    for (const ModeLevels& m : pages) LevelPage(canvas, menu, m);
+    for (const ModeLevels& m : pages) LevelPage(canvas, menu, parts.art, m);
 }
 
 }  // namespace cabbie::menu

@@ -9,7 +9,7 @@ namespace cabbie::menu {
 
 void BuildLoadingScreen(GameObject& canvas, MenuParts& parts) {
     MainMenuManager& menu = parts.menu;
-    GameObject& page = Page("LoadingPanel", canvas, true, false);
+    GameObject& page = Page("LoadingPanel", canvas, parts.art.skyline, false);
     // Fills while the screen is up, from empty each time it shows.
     CustomAnimationManager& filling = page.AddComponent<CustomAnimationManager>();
     // Over the coin chip and every dialog: nothing is pressable while the level loads.

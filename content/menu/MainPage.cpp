@@ -44,14 +44,14 @@ void ProgressCard(GameObject& page, MenuParts& parts) {
                   TextAnchor::MiddleLeft, ui::kYellow)
         .GetComponent<RectTransform>()
         ->pivot = {0.0f, 0.5f};
-    p.progressText = ui::MakeLabel("Percent", c, At({-50.0f, -60.0f}, {200.0f, 70.0f}, {1.0f, 1.0f}), "0", 52,
+    p.progressText = ui::MakeLabel("Percent", c, At({-170.0f, -60.0f}, {200.0f, 70.0f}, {1.0f, 1.0f}), "0", 52,
                                    TextAnchor::MiddleRight, ui::kYellow);
-    ui::MakeLabel("PercentSign", c, At({-20.0f, -60.0f}, {40.0f, 70.0f}, {1.0f, 1.0f}), "%", 40, TextAnchor::MiddleRight,
+    ui::MakeLabel("PercentSign", c, At({-45.0f, -60.0f}, {50.0f, 70.0f}, {1.0f, 1.0f}), "%", 44, TextAnchor::MiddleLeft,
                   ui::kYellow);
-    p.progressBar = Bar("OverallBar", c, At({0.0f, 110.0f}, {520.0f, 36.0f}), ui::kYellow);
-    ModeRow(c, "main.career", 20.0f, levelui::kGold, p.progressBarCareer, p.careerlevelCounter);
-    ModeRow(c, "main.job", -65.0f, ui::kMagenta, p.progressBarJob, p.joblevelCounter);
-    ModeRow(c, "main.stunt", -150.0f, Vector4(0.20f, 0.72f, 0.75f, 1.0f), p.progressBarStunt, p.stuntLevelCounter);
+    p.progressBar = Bar("OverallBar", c, At({0.0f, 75.0f}, {520.0f, 36.0f}), ui::kYellow);
+    ModeRow(c, "main.career", -5.0f, levelui::kGold, p.progressBarCareer, p.careerlevelCounter);
+    ModeRow(c, "main.job", -85.0f, ui::kMagenta, p.progressBarJob, p.joblevelCounter);
+    ModeRow(c, "main.stunt", -165.0f, Vector4(0.20f, 0.72f, 0.75f, 1.0f), p.progressBarStunt, p.stuntLevelCounter);
 }
 
 // The progress dialogue the card opens: avatar, rank and the overall bar filling over a second.
@@ -77,7 +77,7 @@ void ProgressDialog(GameObject& canvas, MenuParts& parts, Ref<GameObject>& dialo
 
 void BuildMainPage(GameObject& canvas, MenuParts& parts) {
     MainMenuManager& menu = parts.menu;
-    GameObject& page = Page("MenuPanel", canvas, true, true);
+    GameObject& page = Page("MenuPanel", canvas, parts.art.skyline, true);
     menu.menuPanel = page;
     // A dark band behind the top row keeps it readable over the bright sky.
     Image& band = ui::MakePanel("TopBand", page, At({0.0f, -90.0f}, {4000.0f, 180.0f}, {0.5f, 1.0f}),
@@ -96,7 +96,7 @@ void BuildMainPage(GameObject& canvas, MenuParts& parts) {
                                             TextAnchor::MiddleCenter, ui::kYellow);
 
     // The licence badge, at the far left of the top row.
-    GameObject& badge = ui::MakeWidget("LicenceBadge", page, At({900.0f, -90.0f}, {300.0f, 120.0f}, {0.0f, 1.0f}));
+    GameObject& badge = ui::MakeWidget("LicenceBadge", page, At({990.0f, -90.0f}, {300.0f, 120.0f}, {0.0f, 1.0f}));
     Image& avatar = levelui::RoundPanel("Avatar", badge, At({-90.0f, 0.0f}, {110.0f, 110.0f}), ui::kWhite, 55.0f);
     avatar.sprite = MakeSprite("avatar", levelui::AvatarPicture(0));
     avatar.raycastTarget = false;

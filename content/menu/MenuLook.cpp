@@ -7,14 +7,20 @@ namespace cabbie::menu {
 
 ui::Place At(Vector2 position, Vector2 size, Vector2 anchor) { return {anchor, position, size}; }
 
-GameObject& Page(const std::string& name, GameObject& canvas, bool backdrop, bool shown) {
+MenuArt MenuArt::Make() {
+    return {MakeSprite("skyline", SkylinePicture()),         MakeSprite("coin", levelui::CoinIcon()),
+            MakeSprite("arrowLeft", levelui::ArrowPicture(false)), MakeSprite("arrowRight", levelui::ArrowPicture(true)),
+            MakeSprite("padlock", PadlockPicture()),         MakeSprite("video", VideoBadgePicture()),
+            MakeSprite("cardEmpty", EmptyCardPicture())};
+}
+
+GameObject& Page(const std::string& name, GameObject& canvas, std::shared_ptr<const Sprite> backdrop, bool shown) {
     GameObject& page = ui::MakeWidget(name, canvas, {});
     page.GetComponent<RectTransform>()->Stretch();
     if (backdrop) {
-        static const auto skyline = MakeSprite("skyline", SkylinePicture());
         Image& sky = ui::MakePanel("Backdrop", page, {}, ui::kWhite);
         sky.gameObject().GetComponent<RectTransform>()->Stretch();
-        sky.sprite = skyline;
+        sky.sprite = std::move(backdrop);
         // The page swallows taps so nothing under it can be pressed.
         Image& shade = ui::MakePanel("Shade", page, {}, Vector4(0.03f, 0.04f, 0.08f, 0.35f));
         shade.gameObject().GetComponent<RectTransform>()->Stretch();
@@ -40,14 +46,13 @@ GameObject& Dialog(const std::string& name, GameObject& canvas, Vector2 size, co
     return panel;
 }
 
-Text& CoinChip(GameObject& parent, const ui::Place& place) {
+Text& CoinChip(GameObject& parent, const ui::Place& place, std::shared_ptr<const Sprite> coin) {
     Image& chip = levelui::RoundPanel("CoinChip", parent, place, ui::kPanel, place.size.y * 0.5f);
     chip.raycastTarget = false;
-    static const auto coin = MakeSprite("coin", levelui::CoinIcon());
     const float side = place.size.y - 20.0f;
     Image& icon = ui::MakePanel("Coin", chip.gameObject(), At({10.0f + side * 0.5f, 0.0f}, {side, side}, {0.0f, 0.5f}),
                                 ui::kWhite);
-    icon.sprite = coin;
+    icon.sprite = std::move(coin);
     icon.raycastTarget = false;
     Text& amount = ui::MakeLabel("Amount", chip.gameObject(),
                                  At({side * 0.5f + 10.0f, 0.0f}, {place.size.x - side - 50.0f, place.size.y - 10.0f}), "0",

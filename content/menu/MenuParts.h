@@ -24,6 +24,12 @@ class SoundLibrary;
 
 namespace cabbie::menu {
 
+// The menu's pictures, made once per scene build and shared by every page that shows them.
+struct MenuArt {
+    std::shared_ptr<const Sprite> skyline, coin, arrowLeft, arrowRight, padlock, video, cardEmpty;
+    static MenuArt Make();
+};
+
 struct MenuParts {
     MainMenuManager& menu;
     CarLockManager& locks;
@@ -34,6 +40,7 @@ struct MenuParts {
     const garage::Showroom& showroom;
     const art::ArtKit& kit;
     SoundLibrary& sounds;
+    const MenuArt& art;
 };
 
 // Pages, drawn in this order (later ones over earlier ones).
@@ -50,14 +57,14 @@ void BuildLoadingScreen(GameObject& canvas, MenuParts& parts);
 
 // Shared look and wiring of the pages.
 ui::Place At(Vector2 position, Vector2 size, Vector2 anchor = {0.5f, 0.5f});
-// A full-screen page with the city skyline behind it, shown or hidden.
-GameObject& Page(const std::string& name, GameObject& canvas, bool backdrop, bool shown);
+// A full-screen page, over `backdrop` (the city skyline) when given, shown or hidden.
+GameObject& Page(const std::string& name, GameObject& canvas, std::shared_ptr<const Sprite> backdrop, bool shown);
 Text& PageTitle(GameObject& page, const std::string& key, float y = -90.0f);
 // A modal card over a dim backdrop, hidden, with a title and an optional body line.
 GameObject& Dialog(const std::string& name, GameObject& canvas, Vector2 size, const std::string& titleKey,
                    const std::string& bodyKey, GameObject** card);
 // The coin balance chip: a coin and the number.
-Text& CoinChip(GameObject& parent, const ui::Place& place);
+Text& CoinChip(GameObject& parent, const ui::Place& place, std::shared_ptr<const Sprite> coin);
 
 // A click handler that calls `f` on the component while it lives.
 template <class T, class F>

@@ -96,7 +96,8 @@ void BuildMenu() {
     auto& boxes = boxesRoot.AddComponent<MysteryBoxManager>();
     boxesRoot.AddComponent<AudioSource>().playOnAwake = false;
 
-    MenuParts parts{menu, locks, modes, progress, controls, boxes, showroom, kit, sounds};
+    const MenuArt art = MenuArt::Make();
+    MenuParts parts{menu, locks, modes, progress, controls, boxes, showroom, kit, sounds, art};
     GameObject& canvas = ui::MakeCanvas("MenuCanvas", 0);
     BuildMainPage(canvas, parts);
     modes.menuPanel = menu.menuPanel;
@@ -106,7 +107,7 @@ void BuildMenu() {
     BuildWeatherPage(canvas, parts);
     BuildBoxScreen(canvas, parts);
     // The balance, over every page and the box screen, under the dialogs.
-    menu.cashText = CoinChip(canvas, At({260.0f, -90.0f}, {400.0f, 110.0f}, {0.0f, 1.0f}));
+    menu.cashText = CoinChip(canvas, At({260.0f, -90.0f}, {400.0f, 110.0f}, {0.0f, 1.0f}), art.coin);
     boxes.coinsTextMenu = menu.cashText;
     BuildSettingsPage(canvas, parts);
     BuildCountryPicker(canvas, parts);

@@ -31,7 +31,7 @@ tween::TweenAnimation& Pulse(GameObject& button) {
 void BuildModePage(GameObject& canvas, MenuParts& parts) {
     MainMenuManager& menu = parts.menu;
     ModesManager& modes = parts.modes;
-    GameObject& page = Page("ModePanel", canvas, true, false);
+    GameObject& page = Page("ModePanel", canvas, parts.art.skyline, false);
     menu.modePanel = page;
     modes.modePanel = page;
     PageTitle(page, "mode.title");
@@ -61,7 +61,7 @@ void BuildModePage(GameObject& canvas, MenuParts& parts) {
         about.raycastTarget = false;
         if (pulses[mode]) *pulses[mode] = Pulse(c);
     }
-    levelui::RoundButton("BackButton", page, At({170.0f, 110.0f}, {260.0f, 120.0f}, {0.0f, 0.0f}), MenuWords("mode.back"),
+    levelui::RoundButton("BackButton", page, At({-170.0f, -90.0f}, {260.0f, 120.0f}, {1.0f, 1.0f}), MenuWords("mode.back"),
                          Switch({Ref<GameObject>(page)}, {menu.menuPanel}));
 
     GameObject* card = nullptr;

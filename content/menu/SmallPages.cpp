@@ -10,7 +10,7 @@ namespace cabbie::menu {
 
 void BuildWeatherPage(GameObject& canvas, MenuParts& parts) {
     MainMenuManager& menu = parts.menu;
-    GameObject& page = Page("EnvironmentPanel", canvas, true, false);
+    GameObject& page = Page("EnvironmentPanel", canvas, parts.art.skyline, false);
     menu.environmentPanel = page;
     PageTitle(page, "weather.title");
     struct Choice {
@@ -34,15 +34,14 @@ void BuildWeatherPage(GameObject& canvas, MenuParts& parts) {
         Button& lock = levelui::RoundButton("RainyLock", g, At({0.0f, 0.0f}, {560.0f, 560.0f}), "", {},
                                             Vector4(0.04f, 0.05f, 0.08f, 0.75f));
         if (Transform* label = lock.gameObject().transform().Find("Label")) label->gameObject().SetActive(false);
-        static const auto padlock = MakeSprite("padlock", PadlockPicture());
-        Image& padlockIcon = ui::MakePanel("Padlock", lock.gameObject(), At({0.0f, 80.0f}, {150.0f, 150.0f}), ui::kWhite);
-        padlockIcon.sprite = padlock;
+        Image& padlockIcon = ui::MakePanel("Padlock", lock.gameObject(), At({0.0f, 120.0f}, {150.0f, 150.0f}), ui::kWhite);
+        padlockIcon.sprite = parts.art.padlock;
         padlockIcon.raycastTarget = false;
-        levelui::MainButton("UnlockButton", lock.gameObject(), At({0.0f, -130.0f}, {440.0f, 130.0f}),
+        levelui::MainButton("UnlockButton", lock.gameObject(), At({0.0f, -50.0f}, {440.0f, 130.0f}),
                             MenuWords("weather.unlock"), On(menu, [](MainMenuManager& m) { m.UnlockWeather(); }));
         menu.rainyLock = lock.gameObject();
     }
-    levelui::RoundButton("BackButton", page, At({170.0f, 110.0f}, {260.0f, 120.0f}, {0.0f, 0.0f}), MenuWords("weather.back"),
+    levelui::RoundButton("BackButton", page, At({-170.0f, -90.0f}, {260.0f, 120.0f}, {1.0f, 1.0f}), MenuWords("weather.back"),
                          Switch({Ref<GameObject>(page)}, {}));
 
     GameObject* card = nullptr;

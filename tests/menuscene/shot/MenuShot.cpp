@@ -1,4 +1,4 @@
-// menuscene_shot OUT.png [--page main|garage|levels|boxes]
+// menuscene_shot OUT.png [--page main|garage|garage-locked|levels|boxes|mode|weather]
 // Opens a 1280x720 window, loads the real "MainMenu" scene, goes to a page by pressing the
 // menu's own buttons (as a player would), renders and saves the frame through the screen
 // capture. The store holds a player a few levels in, with a licence and some coins.
@@ -39,7 +39,7 @@ bool Press(Engine& engine, std::string_view path) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: menuscene_shot OUT.png [--page main|garage|levels|boxes]\n");
+        std::fprintf(stderr, "usage: menuscene_shot OUT.png [--page main|garage|garage-locked|levels|boxes|mode|weather]\n");
         return 2;
     }
     std::string page = "main";
@@ -67,16 +67,28 @@ int main(int argc, char** argv) {
         SceneManager::LoadScene(menu::kMenuScene);
         Run(engine, 5.5);  // past the level pages' first refresh and the progress bars' fill
         bool ok = true;
-        if (page == "garage") {
+        if (page == "garage" || page == "garage-locked") {
             ok = Press(engine, "MenuCanvas/MenuPanel/GarageButton");
             Run(engine, 3.5);
-            for (int i = 0; ok && i < 3; ++i) ok = Press(engine, "MenuCanvas/GaragePage/NextMainButton");
+            // Locked: three cars on, the Harbour Hauler under its cover with two cards found.
+            for (int i = 0; ok && page == "garage-locked" && i < 3; ++i)
+                ok = Press(engine, "MenuCanvas/GaragePage/NextMainButton");
             Run(engine, 0.5);
         } else if (page == "levels") {
             ok = Press(engine, "MenuCanvas/MenuPanel/PlayButton") && Press(engine, "MenuCanvas/GaragePage/SelectButton");
             Run(engine, 0.7);
             ok = ok && Press(engine, "MenuCanvas/ModePanel/Modes/Mode0");
             Run(engine, 0.7);
+        } else if (page == "mode") {
+            ok = Press(engine, "MenuCanvas/MenuPanel/PlayButton") && Press(engine, "MenuCanvas/GaragePage/SelectButton");
+            Run(engine, 0.7);
+        } else if (page == "weather") {
+            ok = Press(engine, "MenuCanvas/MenuPanel/PlayButton") && Press(engine, "MenuCanvas/GaragePage/SelectButton");
+            Run(engine, 0.7);
+            ok = ok && Press(engine, "MenuCanvas/ModePanel/Modes/Mode0");
+            Run(engine, 0.7);
+            ok = ok && Press(engine, "MenuCanvas/CareerLevelsPanel/Levels/Level0");
+            Run(engine, 0.3);
         } else if (page == "boxes") {
             Prefs::SetInt(PrefKeys::RewardBoxes, 4);
             if (MysteryBoxManager* boxes = GameObject::Find("MysteryBoxManager")->GetComponent<MysteryBoxManager>())
