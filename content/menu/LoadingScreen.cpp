@@ -17,9 +17,9 @@ void BuildLoadingScreen(GameObject& canvas, MenuParts& parts) {
     shade.GetComponent<RectTransform>()->Stretch();
     ui::MakeLabel("Title", page, At({0.0f, 170.0f}, {1000.0f, 130.0f}), MenuWords("loading.title"), 100,
                   TextAnchor::MiddleCenter, ui::kYellow);
-    menu.loadingText = ui::MakeLabel("Counter", page, At({-30.0f, 10.0f}, {300.0f, 130.0f}), "0", 110,
+    menu.loadingText = ui::MakeLabel("Counter", page, At({-110.0f, 10.0f}, {300.0f, 130.0f}), "0", 110,
                                      TextAnchor::MiddleRight, ui::kWhite);
-    ui::MakeLabel("Percent", page, At({70.0f, 10.0f}, {120.0f, 130.0f}), MenuWords("loading.percent"), 90,
+    ui::MakeLabel("Percent", page, At({100.0f, 10.0f}, {120.0f, 130.0f}), MenuWords("loading.percent"), 90,
                   TextAnchor::MiddleLeft, ui::kWhite);
 
     GameObject& row = ui::MakeWidget("Bars", page, At({0.0f, -150.0f}, {1000.0f, 60.0f}));

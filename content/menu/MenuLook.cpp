@@ -37,7 +37,8 @@ Text& PageTitle(GameObject& page, const std::string& key, float y) {
 
 GameObject& Dialog(const std::string& name, GameObject& canvas, Vector2 size, const std::string& titleKey,
                    const std::string& bodyKey, GameObject** card) {
-    GameObject& panel = levelui::ModalPanel(name, canvas, size, card);
+    // Nearly opaque, so the page underneath does not read through the card.
+    GameObject& panel = levelui::ModalPanel(name, canvas, size, card, Vector4(0.09f, 0.10f, 0.13f, 0.96f));
     const float top = size.y * 0.5f;
     ui::MakeLabel("Title", **card, At({0.0f, top - 90.0f}, {size.x - 80.0f, 100.0f}), MenuWords(titleKey), 62,
                   TextAnchor::MiddleCenter, ui::kYellow);

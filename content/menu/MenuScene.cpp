@@ -114,6 +114,10 @@ void BuildMenu() {
     boxes.countrySelectionPanel = PanelAt(canvas, "CountrySelectionPanel");
     BuildDialogs(canvas, parts);
     BuildLoadingScreen(canvas, parts);  // last: over everything
+    // The pages' own notices go over the coin chip too, in the order they were made.
+    for (const char* notice : {"ProgressDialog", "NotEnoughCoins", "NewCarUnlockMSG", "ComingSoonPanel", "RainyLockInfoPanel"})
+        if (GameObject* g = PanelAt(canvas, notice)) g->transform().SetAsLastSibling();
+    PanelAt(canvas, "LoadingPanel")->transform().SetAsLastSibling();
     WireNavigation(canvas, parts);
 
     root.SetActive(true);

@@ -28,7 +28,7 @@ constexpr std::array kWords = std::to_array<UiWords>({
     {"garage.buy", "Buy"},
     {"garage.cards", "Cards found in mystery boxes"},
     {"garage.locked", "Locked"},
-    {"garage.notEnough", "Not enough coins yet. Finish levels to earn more!"},
+    {"garage.notEnough", "Finish levels to earn more, then come back."},
     {"garage.newCar", "You have enough coins for a new taxi!"},
     {"garage.ok", "OK"},
     {"garage.owned", "In your garage"},

@@ -55,7 +55,8 @@ void BuildSettingsPage(GameObject& canvas, MenuParts& parts) {
     ControlsManagerMenu& controls = parts.controls;
     GameObject* card = nullptr;
     GameObject& panel = Dialog("SettingsPanel", canvas, {1300.0f, 620.0f}, "settings.title", "settings.controls", &card);
-    controls.highlighter = MakeSprite("highlighter", levelui::FlatPicture(levelui::kYellowButton));
+    // Magenta, so the white scheme name stays readable on the chosen one.
+    controls.highlighter = MakeSprite("highlighter", levelui::FlatPicture(ui::kMagenta));
     controls.normal = MakeSprite("normal", levelui::FlatPicture(ui::kButton));
     GameObject& row = ui::MakeWidget("ControlsRow", *card, At({0.0f, -20.0f}, {1150.0f, 140.0f}));
     for (int i = 0; i < ControlsManagerMenu::kSchemes; ++i) {

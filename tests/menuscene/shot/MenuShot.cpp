@@ -1,4 +1,4 @@
-// menuscene_shot OUT.png [--page main|garage|garage-locked|levels|boxes|mode|weather]
+// menuscene_shot OUT.png [--page main|garage|garage-locked|levels|boxes|mode|weather|panel:NAME]
 // Opens a 1280x720 window, loads the real "MainMenu" scene, goes to a page by pressing the
 // menu's own buttons (as a player would), renders and saves the frame through the screen
 // capture. The store holds a player a few levels in, with a licence and some coins.
@@ -12,6 +12,7 @@
 #include "content/menu/MenuScene.h"
 #include "content/scenes/GameScenes.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Renderer.h"
@@ -39,7 +40,7 @@ bool Press(Engine& engine, std::string_view path) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: menuscene_shot OUT.png [--page main|garage|garage-locked|levels|boxes|mode|weather]\n");
+        std::fprintf(stderr, "usage: menuscene_shot OUT.png [--page main|garage|garage-locked|levels|boxes|mode|weather|panel:NAME]\n");
         return 2;
     }
     std::string page = "main";
@@ -96,6 +97,15 @@ int main(int argc, char** argv) {
             Run(engine, 0.5);
             ok = Press(engine, "MenuCanvas/RewardBoxPanel/TapToOpen");
             Run(engine, 1.2);
+        } else if (page.starts_with("panel:")) {
+            // Any page or dialog of the menu canvas, shown over the main page.
+            Transform* panel = GameObject::Find("MenuCanvas")->transform().Find(page.substr(6));
+            if (!panel) {
+                std::fprintf(stderr, "menuscene_shot: no panel %s\n", page.c_str() + 6);
+                return 2;
+            }
+            panel->gameObject().SetActive(true);
+            Run(engine, 1.5);
         } else if (page != "main") {
             std::fprintf(stderr, "menuscene_shot: no page %s\n", page.c_str());
             return 2;
