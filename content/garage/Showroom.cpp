@@ -71,14 +71,14 @@ void BuildRoom(GameObject& room) {
 GameObject& DustCover(GameObject& car, const art::CarShape& s, const std::shared_ptr<Material>& cloth) {
     GameObject& cover = GameObject::Create("DustCover", &car.transform());
     Transform& t = cover.transform();
-    const float bottom = s.clearance + s.wheelRadius * 0.45f;
-    const float top = s.clearance + s.bodyHeight + 0.03f;
+    // Wide enough to take in the doors and mirrors, down to the sills.
+    const float bottom = s.clearance - 0.02f;
+    const float top = s.clearance + s.bodyHeight + 0.04f;
     Block("Body", t, PrimitiveType::Cube, cloth, {0.0f, (bottom + top) * 0.5f, 0.0f},
-          {s.width + 0.12f, top - bottom, s.length + 0.12f});
-    const float cabinLength = (s.cabinLength + s.cabinTopLength) * 0.5f + 0.12f;
+          {s.width + 0.34f, top - bottom, s.length + 0.16f});
     Block("Cabin", t, PrimitiveType::Cube, cloth, {0.0f, top + s.cabinHeight * 0.5f, s.cabinShift},
-          {s.width + 0.04f, s.cabinHeight + 0.08f, cabinLength + 0.1f});
-    Block("Hem", t, PrimitiveType::Cube, cloth, {0.0f, bottom - 0.04f, 0.0f}, {s.width + 0.2f, 0.08f, s.length + 0.2f});
+          {s.width + 0.16f, s.cabinHeight + 0.12f, s.cabinLength + 0.3f});
+    Block("Hem", t, PrimitiveType::Cube, cloth, {0.0f, bottom + 0.04f, 0.0f}, {s.width + 0.42f, 0.08f, s.length + 0.24f});
     return cover;
 }
 
@@ -86,7 +86,7 @@ GameObject& DustCover(GameObject& car, const art::CarShape& s, const std::shared
 
 Vector3 ShowroomCameraPosition(Vector3 origin) { return origin + Vector3(7.2f, 3.1f, 9.4f); }
 // Above the car's middle, so the car stands in the lower half under the garage's card strip.
-Vector3 ShowroomCameraTarget(Vector3 origin) { return origin + Vector3(0.2f, 1.35f, 0.0f); }
+Vector3 ShowroomCameraTarget(Vector3 origin) { return origin + Vector3(0.2f, 1.55f, 0.0f); }
 
 Showroom BuildShowroom(const art::ArtKit& kit, Vector3 origin) {
     Showroom out;
@@ -108,7 +108,9 @@ Showroom BuildShowroom(const art::ArtKit& kit, Vector3 origin) {
     // object the menu shows and hides as the garage.
     GameObject& carousel = GameObject::Create("Garage", &room.transform());
     carousel.transform().setLocalPosition({0.0f, kTurntableTop, 0.0f});
-    carousel.transform().setLocalEulerAngles({0.0f, -20.0f, 0.0f});
+    // Starts turned away from the camera, so the first seconds in the garage show the car from
+    // its front three-quarter side as the plate turns.
+    carousel.transform().setLocalEulerAngles({0.0f, -70.0f, 0.0f});
     out.turntable = carousel.AddComponent<Turntable>();
     out.carousel = carousel;
     auto cloth = MakeMaterial("DustCover", ColorFromHex(0x8A9099));

@@ -59,15 +59,15 @@ void LockDisplay(GameObject& page, CarLockManager& locks, const MenuArt& art, in
     tag.SetActive(false);
     locks.buyTag.emplace_back(tag);
 
-    GameObject& strip = ui::MakeWidget("CarCards" + n, page, At({0.0f, -330.0f}, {820.0f, 250.0f}, {0.5f, 1.0f}));
+    GameObject& strip = ui::MakeWidget("CarCards" + n, page, At({0.0f, -290.0f}, {720.0f, 220.0f}, {0.5f, 1.0f}));
     Image& back = levelui::RoundPanel("Back", strip, {}, ui::kPanel);
     back.GetComponent<RectTransform>()->Stretch();
     back.raycastTarget = false;
-    ui::MakeLabel("Caption", strip, At({0.0f, -36.0f}, {780.0f, 56.0f}, {0.5f, 1.0f}), MenuWords("garage.cards"), 34);
+    ui::MakeLabel("Caption", strip, At({0.0f, -32.0f}, {680.0f, 50.0f}, {0.5f, 1.0f}), MenuWords("garage.cards"), 32);
     auto& slots = SlotsOf(locks, car);
     for (int j = 0; j < CarLockManager::kCardsPerCar; ++j) {
         Image& slot = levelui::RoundPanel("Card" + std::to_string(j), strip,
-                                          At({static_cast<float>(j - 2) * 150.0f, -28.0f}, {120.0f, 150.0f}), ui::kWhite,
+                                          At({static_cast<float>(j - 2) * 130.0f, -26.0f}, {100.0f, 128.0f}), ui::kWhite,
                                           12.0f);
         slot.sprite = art.cardEmpty;
         slot.raycastTarget = false;
