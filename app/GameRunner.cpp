@@ -94,12 +94,13 @@ int RunGame(const AppOptions& o) {
     levels::RegisterLevelScenes(engine.Scenes(), {o.autoplay});
     if (o.mode) Prefs::SetInt("Mode", *o.mode);
     if (o.level) Prefs::SetInt("Level", *o.level);
-    // Until the menu is built, the game opens on the stored level of the gameplay scene.
+    // The game opens on the main menu; a level asked for on the command line (or the bot,
+    // which plays levels, not menus) goes straight into the gameplay scene.
     if (o.city)
         SceneManager::LoadScene(kCityDriveScene);
     else if (o.demo)
         SceneManager::LoadScene(kDemoScene);
-    else if (windowed || o.mode || o.level || o.autoplay)
+    else if (o.mode || o.level || o.autoplay)
         SceneManager::LoadScene(levels::kMainScene);
     else
         SceneManager::LoadScene(kFirstScene);

@@ -1,12 +1,12 @@
 #include "content/scenes/GameScenes.h"
 
+#include "content/menu/MenuScene.h"
 #include "engine/core/Engine.h"
 
 namespace cabbie {
 
-void RegisterGameScenes(SceneSystem& scenes) {
-    // The start-up scene. It holds only its root until the splash sequence is built.
-    scenes.Register({"Splash", kFirstScene, {[] { GameObject::Create("Splash"); }}});
-}
+static_assert(kFirstScene == menu::kMenuSceneIndex, "the game starts in the main menu");
+
+void RegisterGameScenes(SceneSystem& scenes) { menu::RegisterMenuScene(scenes); }
 
 }  // namespace cabbie

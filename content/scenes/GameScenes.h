@@ -5,9 +5,12 @@ namespace cabbie {
 
 class SceneSystem;
 
-// Build index of the scene the game starts in.
-inline constexpr int kFirstScene = 0;
+// Build index of the scene the game starts in: the main menu (the splash sequence that will
+// come before it is not in this build).
+inline constexpr int kFirstScene = 1;
 
+// The main menu, "MainMenu" (build index 1). The gameplay scenes register with
+// levels::RegisterLevelScenes, which takes the autoplay choice.
 void RegisterGameScenes(SceneSystem& scenes);
 
 }  // namespace cabbie

@@ -695,15 +695,20 @@ Routine GameManager::LoadingCounter() {
     SetText(loadingText, "100");
 }
 
+// The wait is a named object, not a temporary in the co_await: GCC 12 destroys such a
+// temporary twice when the routine is destroyed while it waits, which it is here, since the
+// load it waits for unloads this scene.
 Routine GameManager::LoadMain() {
     auto load = SceneManager::LoadSceneAsync("Main");
-    if (load) co_await WaitUntil{[load] { return load->isDone(); }};
+    WaitUntil loaded{[load] { return load && load->isDone(); }};
+    if (load) co_await std::move(loaded);
 }
 
 Routine GameManager::LoadMenu() {
     co_await WaitForSeconds{5.0f};
     auto load = SceneManager::LoadSceneAsync("MainMenu");
-    if (load) co_await WaitUntil{[load] { return load->isDone(); }};
+    WaitUntil loaded{[load] { return load && load->isDone(); }};
+    if (load) co_await std::move(loaded);
 }
 
 // --- Other buttons ---

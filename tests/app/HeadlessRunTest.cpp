@@ -47,6 +47,31 @@ TEST(HeadlessRun, DamagedProgressFileIsSetAsideAndTheGameStillRuns) {
     EXPECT_NE(text.find("is damaged"), std::string::npos);
 }
 
+std::string Events(const std::filesystem::path& dir) {
+    std::ifstream file(dir / "analytics.jsonl");
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// The game opens on the main menu, which announces itself to the analytics sink; a level
+// asked for on the command line starts at once, with no menu before it.
+TEST(HeadlessRun, OpensOnTheMainMenuUnlessALevelIsAskedFor) {
+    testkit::TempDir menu;
+    auto o = HeadlessIn(menu.path());
+    o.seconds = 1.0;
+    ASSERT_EQ(RunGame(o), 0);
+    EXPECT_NE(Events(menu.path()).find("\"Menu_Start\""), std::string::npos);
+    EXPECT_EQ(Events(menu.path()).find("_Start_Level_"), std::string::npos);
+
+    testkit::TempDir level;
+    o = HeadlessIn(level.path());
+    o.seconds = 1.0;
+    o.mode = 0;
+    o.level = 0;
+    ASSERT_EQ(RunGame(o), 0);
+    EXPECT_EQ(Events(level.path()).find("Menu_Start"), std::string::npos);
+    EXPECT_NE(Events(level.path()).find("\"CareerMode_Start_Level_1\""), std::string::npos);
+}
+
 TEST(HeadlessRun, DataFolderThatCannotBeMadeStillPlays) {
     testkit::TempDir dir;
     std::ofstream(dir / "file") << "x";

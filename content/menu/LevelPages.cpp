@@ -1,0 +1,98 @@
+// The three level pages (Career, Job, Stunt), twenty buttons each in a 5 x 4 grid. Level j
+// below the next level to play shows the open face, the next one the highlighted face; every
+// level after the first carries a lock overlay (entry j sits on level j + 1) that offers the
+// video for the next level, with its video badge; the first Career levels carry tutorial hands.
+#include "content/menu/MenuParts.h"
+#include "content/menu/MenuPictures.h"
+#include "engine/ui/RectTransform.h"
+#include "game/menu/MainMenuManager.h"
+
+namespace cabbie::menu {
+namespace {
+
+constexpr int kColumns = 5;
+constexpr Vector2 kButton{250.0f, 165.0f};
+constexpr Vector2 kSpacing{300.0f, 195.0f};
+
+struct ModeLevels {
+    const char* panel;
+    int mode;  // 0 Career, 1 Job, 4 Stunt
+    std::vector<Ref<Image>> MainMenuManager::*levels;
+    std::vector<Ref<GameObject>> MainMenuManager::*locks;
+    std::vector<Ref<GameObject>> MainMenuManager::*badges;
+    Ref<GameObject> MainMenuManager::*page;
+};
+
+std::function<void()> Choose(MainMenuManager& menu, int mode, int level) {
+    if (mode == 4) return On(menu, [level](MainMenuManager& m) { m.SelectStuntLevel(level); });
+    const int index = mode == 1 ? MainMenuManager::kLevelsPerMode + level : level;
+    return On(menu, [index](MainMenuManager& m) { m.SelectLevel(index); });
+}
+
+std::function<void()> Offer(MainMenuManager& menu, int mode, int entry) {
+    if (mode == 0) return On(menu, [entry](MainMenuManager& m) { m.ShowVideoAdPanelForLevelUnlockCareer(entry); });
+    if (mode == 1) return On(menu, [entry](MainMenuManager& m) { m.ShowVideoAdPanelForLevelUnlockJob(entry); });
+    return On(menu, [entry](MainMenuManager& m) { m.ShowVideoAdPanelForLevelUnlockStunt(entry); });
+}
+
+void LevelPage(GameObject& canvas, MainMenuManager& menu, const MenuArt& art, const ModeLevels& m) {
+    GameObject& page = Page(m.panel, canvas, art.skyline, false);
+    menu.*m.page = page;
+    PageTitle(page, "levels." + std::to_string(m.mode));
+    GameObject& grid = ui::MakeWidget("Levels", page, At({0.0f, -30.0f}, {kSpacing.x * kColumns, kSpacing.y * 4.0f}));
+    for (int level = 0; level < MainMenuManager::kLevelsPerMode; ++level) {
+        const float x = (static_cast<float>(level % kColumns) - 2.0f) * kSpacing.x;
+        const float y = (1.5f - static_cast<float>(level / kColumns)) * kSpacing.y;
+        Button& b = levelui::RoundButton("Level" + std::to_string(level), grid, At({x, y}, kButton),
+                                         std::to_string(level + 1), Choose(menu, m.mode, level), ui::kWhite);
+        Image& face = *b.gameObject().GetComponent<Image>();
+        face.sprite = menu.normalLevel;
+        if (Transform* label = b.gameObject().transform().Find("Label"))
+            if (auto* t = label->gameObject().GetComponent<Text>()) {
+                t->color = levelui::kDark;
+                t->fontSize = t->resizeTextMaxSize = 80;
+            }
+        (menu.*m.levels).emplace_back(face);
+        if (m.mode == 0 && level < 3) {
+            GameObject& hand = levelui::PointingHand("Hand", b.gameObject(), At({0.0f, 0.0f}, {110.0f, 110.0f}, {1.0f, 0.0f}));
+            menu.levelAnimArrow.emplace_back(hand);
+        }
+        if (level == 0) continue;
+        // Over the whole button, so a locked level cannot be chosen; a tap offers the video.
+        Button& lock = levelui::RoundButton("Lock", b.gameObject(), At({0.0f, 0.0f}, kButton), "",
+                                            Offer(menu, m.mode, level - 1), Vector4(0.04f, 0.05f, 0.08f, 0.62f));
+        if (Transform* label = lock.gameObject().transform().Find("Label")) label->gameObject().SetActive(false);
+        // In the corner, so the level's number still reads through the shade.
+        Image& icon = ui::MakePanel("Padlock", lock.gameObject(), At({40.0f, 40.0f}, {58.0f, 58.0f}, {0.0f, 0.0f}), ui::kWhite);
+        icon.sprite = art.padlock;
+        icon.raycastTarget = false;
+        (menu.*m.locks).emplace_back(lock.gameObject());
+        Image& video = ui::MakePanel("VideoBadge", lock.gameObject(), At({-10.0f, -10.0f}, {76.0f, 76.0f}, {1.0f, 1.0f}),
+                                     ui::kWhite);
+        video.sprite = art.video;
+        video.raycastTarget = false;
+        video.gameObject().SetActive(false);
+        (menu.*m.badges).emplace_back(video.gameObject());
+    }
+    levelui::RoundButton("BackButton", page, At({-170.0f, -90.0f}, {260.0f, 120.0f}, {1.0f, 1.0f}), MenuWords("levels.back"),
+                         Switch({Ref<GameObject>(page)}, {menu.modePanel}));
+}
+
+}  // namespace
+
+void BuildLevelPages(GameObject& canvas, MenuParts& parts) {
+    MainMenuManager& menu = parts.menu;
+    menu.normalLevel = MakeSprite("normalLevel", LevelFacePicture(false));
+    menu.highlightedLevel = MakeSprite("highlightedLevel", LevelFacePicture(true));
+    const ModeLevels pages[] = {
+        {"CareerLevelsPanel", 0, &MainMenuManager::careerLevels, &MainMenuManager::careerLevelLock,
+         &MainMenuManager::levelVideoIconCareer, &MainMenuManager::careerLevelsPanel},
+        {"JobLevelsPanel", 1, &MainMenuManager::jobLevels, &MainMenuManager::jobLevelLock,
+         &MainMenuManager::levelVideoIconJob, &MainMenuManager::jobLevelsPanel},
+        {"StuntLevelsPanel", 4, &MainMenuManager::stuntLevels, &MainMenuManager::stuntLevelLock,
+         &MainMenuManager::levelVideoIconStunt, &MainMenuManager::stuntLevelsPanel},
+    };
+    for (const ModeLevels& m : pages) LevelPage(canvas, menu, parts.art, m);
+}
+
+}  // namespace cabbie::menu

@@ -1,0 +1,79 @@
+#pragma once
+// The pieces the menu scene is made of: the components being filled, the showroom, and one
+// builder per page. Positions are canvas units of the 1920x1080 reference, y up.
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "content/garage/Showroom.h"
+#include "content/levelui/LevelUiParts.h"
+#include "content/menu/MenuTexts.h"
+#include "content/ui/UiKit.h"
+
+namespace cabbie {
+class CarLockManager;
+class ControlsManagerMenu;
+class CustomAnimationManager;
+class MainMenuManager;
+class ModesManager;
+class MysteryBoxManager;
+class ProgressManager;
+class SoundLibrary;
+}  // namespace cabbie
+
+namespace cabbie::menu {
+
+// The menu's pictures, made once per scene build and shared by every page that shows them.
+struct MenuArt {
+    std::shared_ptr<const Sprite> skyline, coin, arrowLeft, arrowRight, padlock, video, cardEmpty;
+    static MenuArt Make();
+};
+
+struct MenuParts {
+    MainMenuManager& menu;
+    CarLockManager& locks;
+    ModesManager& modes;
+    ProgressManager& progress;
+    ControlsManagerMenu& controls;
+    MysteryBoxManager& boxes;
+    const garage::Showroom& showroom;
+    const art::ArtKit& kit;
+    SoundLibrary& sounds;
+    const MenuArt& art;
+};
+
+// Pages, drawn in this order (later ones over earlier ones).
+void BuildMainPage(GameObject& canvas, MenuParts& parts);
+void BuildGaragePage(GameObject& canvas, MenuParts& parts);
+void BuildModePage(GameObject& canvas, MenuParts& parts);
+void BuildLevelPages(GameObject& canvas, MenuParts& parts);
+void BuildWeatherPage(GameObject& canvas, MenuParts& parts);
+void BuildSettingsPage(GameObject& canvas, MenuParts& parts);
+void BuildCountryPicker(GameObject& canvas, MenuParts& parts);
+void BuildDialogs(GameObject& canvas, MenuParts& parts);
+void BuildBoxScreen(GameObject& canvas, MenuParts& parts);
+void BuildLoadingScreen(GameObject& canvas, MenuParts& parts);
+
+// Shared look and wiring of the pages.
+ui::Place At(Vector2 position, Vector2 size, Vector2 anchor = {0.5f, 0.5f});
+// A full-screen page, over `backdrop` (the city skyline) when given, shown or hidden.
+GameObject& Page(const std::string& name, GameObject& canvas, std::shared_ptr<const Sprite> backdrop, bool shown);
+Text& PageTitle(GameObject& page, const std::string& key, float y = -90.0f);
+// A modal card over a dim backdrop, hidden, with a title and an optional body line.
+GameObject& Dialog(const std::string& name, GameObject& canvas, Vector2 size, const std::string& titleKey,
+                   const std::string& bodyKey, GameObject** card);
+// The coin balance chip: a coin and the number.
+Text& CoinChip(GameObject& parent, const ui::Place& place, std::shared_ptr<const Sprite> coin);
+
+// A click handler that calls `f` on the component while it lives.
+template <class T, class F>
+std::function<void()> On(T& component, F f) {
+    return [ref = Ref<T>(component), f] {
+        if (T* c = ref.get()) f(*c);
+    };
+}
+// Hides and shows objects, as scene buttons that switch pages do alongside their calls.
+std::function<void()> Switch(std::initializer_list<Ref<GameObject>> hide, std::initializer_list<Ref<GameObject>> show);
+
+}  // namespace cabbie::menu

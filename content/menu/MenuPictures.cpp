@@ -1,0 +1,194 @@
+#include "content/menu/MenuPictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "content/menu/MenuTexts.h"
+#include "engine/core/Math.h"
+
+namespace cabbie::menu {
+namespace {
+
+struct Rgb {
+    float r, g, b;
+};
+
+constexpr Rgb Hex(unsigned v) {
+    return {static_cast<float>((v >> 16) & 0xFF) / 255.0f, static_cast<float>((v >> 8) & 0xFF) / 255.0f,
+            static_cast<float>(v & 0xFF) / 255.0f};
+}
+
+Rgb Mix(Rgb a, Rgb b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+void Put(Bitmap& b, int x, int y, Rgb c, float alpha = 1.0f) {
+    if (x < 0 || y < 0 || x >= b.width || y >= b.height || alpha <= 0.0f) return;
+    std::uint8_t* p = b.At(x, y);
+    const float a = std::min(alpha, 1.0f);
+    const float old = static_cast<float>(p[3]) / 255.0f;
+    // Over what is there already, so shapes can be layered.
+    auto blend = [&](std::uint8_t& dst, float src) {
+        dst = Byte(src * a + static_cast<float>(dst) / 255.0f * (1.0f - a));
+    };
+    blend(p[0], c.r);
+    blend(p[1], c.g);
+    blend(p[2], c.b);
+    p[3] = Byte(a + old * (1.0f - a));
+}
+
+// Coverage of a rounded rectangle at pixel centre (x, y), soft over one pixel.
+float RoundRect(float x, float y, float x0, float y0, float x1, float y1, float r) {
+    const float cx = std::clamp(x, x0 + r, x1 - r), cy = std::clamp(y, y0 + r, y1 - r);
+    const float d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
+    return std::clamp(r - d + 0.5f, 0.0f, 1.0f);
+}
+
+float Disc(float x, float y, float cx, float cy, float r) {
+    return std::clamp(r - std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) + 0.5f, 0.0f, 1.0f);
+}
+
+template <class F>
+std::shared_ptr<Bitmap> Paint(int w, int h, F f) {
+    auto b = std::make_shared<Bitmap>(w, h, 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) f(*b, x, y, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+    return b;
+}
+
+// A small repeatable hash for the skyline's building heights and lit windows.
+std::uint32_t Hash(std::uint32_t v) {
+    v ^= v >> 16;
+    v *= 0x7feb352dU;
+    v ^= v >> 15;
+    v *= 0x846ca68bU;
+    return v ^ (v >> 16);
+}
+
+}  // namespace
+
+std::shared_ptr<const Bitmap> SkylinePicture() {
+    constexpr int kW = 640, kH = 360;
+    constexpr int kStreet = 318;  // the kerb line, pixels from the top
+    const Rgb top = Hex(0x1B2A49), horizon = Hex(0xF29E4C), far = Hex(0x3A3F5C), near = Hex(0x23262F);
+    const Rgb window = Hex(0xFFE3A0), road = Hex(0x2A2E34), stripe = Hex(0xF5C518);
+    return Paint(kW, kH, [&](Bitmap& b, int x, int y, float fx, float fy) {
+        Rgb c = Mix(top, horizon, std::pow(fy / kStreet, 1.6f));
+        if (fy > kStreet) c = fy < kStreet + 4 ? Hex(0x8E949B) : road;
+        if (fy > kStreet + 20 && fy < kStreet + 24 && (x / 28) % 2 == 0) c = stripe;
+        Put(b, x, y, c);
+        Put(b, x, y, Hex(0xFFD37A), Disc(fx, fy, 470, 250, 46) * 0.9f);  // the low sun
+        // Two rows of towers: a hazy far row and a dark near row with lit windows.
+        for (int row = 0; row < 2; ++row) {
+            const int width = row == 0 ? 34 : 46;
+            const int column = (x + row * 17) / width;
+            const std::uint32_t h = Hash(static_cast<std::uint32_t>(column * 2 + row + 11));
+            const float roof = static_cast<float>(kStreet) - (row == 0 ? 90.0f : 40.0f) - static_cast<float>(h % (row == 0 ? 150 : 120));
+            const int inX = (x + row * 17) % width;
+            if (fy < roof || fy > kStreet || inX < 3) continue;
+            Rgb wall = row == 0 ? far : near;
+            const bool bay = inX % 9 > 3 && static_cast<int>(fy - roof) % 14 > 6 && fy < kStreet - 8;
+            if (row == 1 && bay && Hash(static_cast<std::uint32_t>(column * 131 + inX / 9 * 17 + static_cast<int>(fy - roof) / 14)) % 3 == 0)
+                wall = window;
+            Put(b, x, y, wall, row == 0 ? 0.85f : 1.0f);
+        }
+    });
+}
+
+std::shared_ptr<const Bitmap> LevelFacePicture(bool highlighted) {
+    const Rgb upper = highlighted ? Hex(0xFFD84A) : Hex(0xEEF1F5), lower = highlighted ? Hex(0xE0A510) : Hex(0xAEB6C1);
+    return Paint(64, 64, [&](Bitmap& b, int x, int y, float, float fy) {
+        Rgb c = Mix(upper, lower, fy / 64.0f);
+        if (y < 3 || y > 60 || x < 3 || x > 60) c = highlighted ? Hex(0xFFF1B0) : Hex(0xFFFFFF);  // a light rim
+        Put(b, x, y, c);
+    });
+}
+
+std::shared_ptr<const Bitmap> PadlockPicture() {
+    const Rgb body = Hex(0xE8E8E8), shackle = Hex(0xB9BEC4), keyhole = Hex(0x2B2F34);
+    return Paint(64, 64, [&](Bitmap& b, int x, int y, float fx, float fy) {
+        const float ring = Disc(fx, fy, 32, 26, 15) * (1.0f - Disc(fx, fy, 32, 26, 9));
+        if (fy < 30) Put(b, x, y, shackle, ring);
+        Put(b, x, y, body, RoundRect(fx, fy, 12, 28, 52, 58, 6));
+        Put(b, x, y, keyhole, std::max(Disc(fx, fy, 32, 40, 5), RoundRect(fx, fy, 30, 40, 34, 51, 1)));
+    });
+}
+
+std::shared_ptr<const Bitmap> VideoBadgePicture() {
+    const Rgb disc = Hex(0xD81B9A), white = Hex(0xFFFFFF);
+    return Paint(64, 64, [&](Bitmap& b, int x, int y, float fx, float fy) {
+        Put(b, x, y, disc, Disc(fx, fy, 32, 32, 30));
+        const float inside = std::min({(fx - 24.0f), 26.0f - std::abs(fy - 32.0f) * 1.6f - (fx - 24.0f) * 0.9f});
+        Put(b, x, y, white, std::clamp(inside, 0.0f, 1.0f));
+    });
+}
+
+std::shared_ptr<const Bitmap> EmptyCardPicture() {
+    const Rgb card = Hex(0x4A5058), mark = Hex(0x8E949B);
+    return Paint(96, 128, [&](Bitmap& b, int x, int y, float fx, float fy) {
+        Put(b, x, y, card, RoundRect(fx, fy, 0, 0, 96, 128, 12));
+        // A question mark: an open ring on top, a stem and a dot.
+        const float ring = Disc(fx, fy, 48, 46, 20) * (1.0f - Disc(fx, fy, 48, 46, 11));
+        if (fy < 52 || fx > 48) Put(b, x, y, mark, ring);
+        Put(b, x, y, mark, RoundRect(fx, fy, 43, 60, 53, 80, 2));
+        Put(b, x, y, mark, Disc(fx, fy, 48, 96, 6));
+    });
+}
+
+std::shared_ptr<const Bitmap> SunPicture() {
+    const Rgb sun = Hex(0xFFC83D), sky = Hex(0x6CC2E8);
+    return Paint(128, 128, [&](Bitmap& b, int x, int y, float fx, float fy) {
+        Put(b, x, y, sky, RoundRect(fx, fy, 0, 0, 128, 128, 20));
+        const float angle = std::atan2(fy - 64.0f, fx - 64.0f);
+        const float ray = std::cos(angle * 8.0f) > 0.55f ? Disc(fx, fy, 64, 64, 46) : 0.0f;
+        Put(b, x, y, sun, std::max(Disc(fx, fy, 64, 64, 28), ray));
+    });
+}
+
+std::shared_ptr<const Bitmap> RainPicture() {
+    const Rgb sky = Hex(0x4A5870), cloud = Hex(0xD0D6DE), drop = Hex(0x6CC2FF);
+    return Paint(128, 128, [&](Bitmap& b, int x, int y, float fx, float fy) {
+        Put(b, x, y, sky, RoundRect(fx, fy, 0, 0, 128, 128, 20));
+        const float puff = std::max({Disc(fx, fy, 46, 54, 20), Disc(fx, fy, 72, 46, 24), Disc(fx, fy, 90, 60, 16),
+                                     RoundRect(fx, fy, 30, 56, 104, 76, 10)});
+        Put(b, x, y, cloud, puff);
+        for (float dx : {40.0f, 64.0f, 88.0f}) {
+            const float along = fy - 86.0f, across = fx - dx + along * 0.35f;
+            if (along > 0 && along < 22) Put(b, x, y, drop, std::clamp(3.0f - std::abs(across), 0.0f, 1.0f));
+        }
+    });
+}
+
+std::shared_ptr<const Bitmap> FlagPicture(int index) {
+    struct Flag {
+        bool vertical;
+        int bands;
+        unsigned colours[3];
+        int kind;  // 0 bands, 1 disc on the first colour, 2 Nordic cross
+    };
+    static constexpr Flag kFlags[kCountries] = {
+        {true, 3, {0x0055A4, 0xFFFFFF, 0xEF4135}, 0},  {false, 3, {0x000000, 0xDD0000, 0xFFCE00}, 0},
+        {true, 3, {0x009246, 0xFFFFFF, 0xCE2B37}, 0},  {true, 3, {0x169B62, 0xFFFFFF, 0xFF883E}, 0},
+        {true, 3, {0x000000, 0xFDDA24, 0xEF3340}, 0},  {false, 3, {0xAE1C28, 0xFFFFFF, 0x21468B}, 0},
+        {false, 3, {0xED2939, 0xFFFFFF, 0xED2939}, 0}, {false, 2, {0xFFFFFF, 0xDC143C, 0}, 0},
+        {false, 1, {0xFFFFFF, 0xBC002D, 0}, 1},        {false, 2, {0xFF0000, 0xFFFFFF, 0}, 0},
+        {false, 1, {0x006AA7, 0xFECC00, 0}, 2},        {false, 2, {0x0057B7, 0xFFD700, 0}, 0},
+    };
+    const Flag& f = kFlags[std::clamp(index, 0, kCountries - 1)];
+    constexpr int kW = 96, kH = 64;
+    return Paint(kW, kH, [&](Bitmap& b, int x, int y, float fx, float fy) {
+        const float along = f.vertical ? fx / kW : fy / kH;
+        const int band = std::min(f.bands - 1, static_cast<int>(along * static_cast<float>(f.bands)));
+        Put(b, x, y, Hex(f.colours[band]));
+        if (f.kind == 1) Put(b, x, y, Hex(f.colours[1]), Disc(fx, fy, kW / 2.0f, kH / 2.0f, 19));
+        if (f.kind == 2 && ((fx > 28 && fx < 40) || (fy > 26 && fy < 38))) Put(b, x, y, Hex(f.colours[1]));
+        if (x == 0 || y == 0 || x == kW - 1 || y == kH - 1) Put(b, x, y, Hex(0x30343A), 0.6f);  // a thin edge
+    });
+}
+
+std::shared_ptr<const Sprite> MakeSprite(const char* name, std::shared_ptr<const Bitmap> picture) {
+    return std::make_shared<Sprite>(Sprite{name, std::move(picture)});
+}
+
+}  // namespace cabbie::menu

@@ -1,0 +1,207 @@
+// The menu scene's pages pressed as a player presses them (buttons by object path, headless):
+// the rainy weather's price, the country picker, the controls choice, the coming-soon notice,
+// a car the player cannot afford, the box screen paying into the balance, the licence badge
+// and the driving-test panel, the exit dialog.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "content/levels/MainScene.h"
+#include "content/menu/MenuScene.h"
+#include "content/scenes/GameScenes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiModule.h"
+#include "game/garage/CarLockManager.h"
+#include "game/menu/ControlsManagerMenu.h"
+#include "game/menu/MainMenuManager.h"
+#include "engine/anim/Animator.h"
+#include "game/rewards/MysteryBoxManager.h"
+#include "game/store/PlayerPrefManager.h"
+#include "game/store/PrefKeys.h"
+#include "tests/support/TestWorld.h"
+
+namespace cabbie::menu {
+namespace {
+
+class MenuPages : public ::testing::Test {
+protected:
+    void Open() {
+        RegisterGameScenes(world.engine().Scenes());
+        levels::RegisterLevelScenes(world.engine().Scenes());
+        SceneManager::LoadScene(kMenuScene);
+        world.Frames(2);
+        menu = FindObjectOfType<MainMenuManager>();
+        ASSERT_NE(menu, nullptr);
+    }
+    // Presses the button at `path` (under the menu canvas) once it is on screen.
+    void Press(const std::string& path) {
+        UiModule& ui = world.engine().EnsureModule<UiModule>();
+        for (int frame = 0; frame < 120; ++frame) {
+            if (ui.Click("MenuCanvas/" + path)) return;
+            world.Frame();
+        }
+        FAIL() << "could not press " << path;
+    }
+    void RunFor(double seconds) { world.Run(seconds); }
+    static bool Shown(const Ref<GameObject>& g) { return g && g->activeInHierarchy(); }
+    GameObject& Page(const std::string& name) { return GameObject::Find("MenuCanvas")->transform().Find(name)->gameObject(); }
+    // From the main page to the weather choice of Career level 0.
+    void ToWeather() {
+        Press("MenuPanel/PlayButton");
+        Press("GaragePage/SelectButton");
+        Press("ModePanel/Modes/Mode0");
+        Press("CareerLevelsPanel/Levels/Level0");
+        ASSERT_TRUE(Shown(menu->environmentPanel));
+    }
+
+    testkit::TestWorld world;
+    MainMenuManager* menu = nullptr;
+};
+
+TEST_F(MenuPages, RainIsBoughtForExactlyAThousandCoinsAndThenChosen) {
+    PlayerPrefManager::SetCash(1000);
+    Open();
+    ToWeather();
+    Press("EnvironmentPanel/Rainy/RainyLock/UnlockButton");
+    EXPECT_EQ(PlayerPrefManager::GetCash(), 0);
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::WeatherLock), 1);
+    EXPECT_FALSE(Shown(menu->rainyLock));
+    EXPECT_EQ(menu->cashText->text, "0");
+    Press("EnvironmentPanel/Rainy");
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::EnvironmentLighting), 1);
+    EXPECT_TRUE(Shown(menu->loadingPanel)) << "the level loads in the rain";
+}
+
+TEST_F(MenuPages, RainOneCoinShortShowsTheNoticeAndStaysLocked) {
+    PlayerPrefManager::SetCash(999);
+    Open();
+    ToWeather();
+    Press("EnvironmentPanel/Rainy/RainyLock/UnlockButton");
+    EXPECT_TRUE(Shown(menu->rainyLockinfoPanel));
+    EXPECT_TRUE(Shown(menu->rainyLock));
+    EXPECT_EQ(PlayerPrefManager::GetCash(), 999);
+    Press("RainyLockInfoPanel/Card/OkButton");
+    EXPECT_FALSE(Shown(menu->rainyLockinfoPanel));
+    EXPECT_FALSE(Shown(menu->loadingPanel)) << "the locked card cannot be chosen";
+}
+
+TEST_F(MenuPages, TheCountryPickedIsFlownOnTheMainPage) {
+    Open();
+    Press("MenuPanel/CountryButton");
+    Press("CountrySelectionPanel/Card/Flags/Flag5");
+    Press("CountrySelectionPanel/Card/OkButton");
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::SelectedCountry), 5);
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::CountrySet), 1);
+    EXPECT_FALSE(Page("CountrySelectionPanel").activeSelf());
+    EXPECT_EQ(menu->menuCountryFlag->sprite, menu->country[5]->gameObject().GetComponent<Image>()->sprite);
+    EXPECT_NE(menu->menuCountryFlag->sprite, menu->country[1]->gameObject().GetComponent<Image>()->sprite);
+    EXPECT_EQ(menu->countrySelector->anchoredPosition, menu->country[5]->anchoredPosition);
+}
+
+TEST_F(MenuPages, TheControlsChoiceHighlightsTheSchemeAndKeepsKeysForKeyboards) {
+    Open();  // "CntrlDB" 0: a phone, no keyboard scheme
+    auto* controls = FindObjectOfType<ControlsManagerMenu>();
+    ASSERT_NE(controls, nullptr);
+    Press("MenuPanel/SettingsButton");
+    Press("SettingsPanel/Card/ControlsRow/Scheme2");
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::Controls), 2);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(controls->controlButtons[static_cast<std::size_t>(i)]->sprite, i == 2 ? controls->highlighter : controls->normal)
+            << i;
+    Press("SettingsPanel/Card/ControlsRow/Scheme4");
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::Controls), 2) << "no keyboard scheme on this device";
+    Press("SettingsPanel/Card/DoneButton");
+    EXPECT_FALSE(Page("SettingsPanel").activeSelf());
+}
+
+TEST_F(MenuPages, OpenWorldIsComingSoonAndLoadsNothing) {
+    Open();
+    Press("MenuPanel/PlayButton");
+    Press("GaragePage/SelectButton");
+    Press("ModePanel/Modes/Mode2");
+    EXPECT_TRUE(Shown(menu->comingSoonPanel));
+    EXPECT_FALSE(Shown(menu->loadingPanel));
+    RunFor(6.0);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), kMenuScene);
+    Press("ComingSoonPanel/Card/OkButton");
+    EXPECT_FALSE(Shown(menu->comingSoonPanel));
+    EXPECT_TRUE(Shown(menu->modePanel)) << "back on the mode page";
+}
+
+TEST_F(MenuPages, ACarTooDearShowsTheNoticeAndCannotBeTaken) {
+    PlayerPrefManager::SetCash(2999);
+    Open();
+    Press("MenuPanel/GarageButton");
+    Press("GaragePage/NextMainButton");
+    auto* locks = FindObjectOfType<CarLockManager>();
+    ASSERT_NE(locks, nullptr);
+    EXPECT_EQ(locks->taxiName->text, "Sprinter");
+    EXPECT_TRUE(Shown(locks->carLock[1])) << "its dust cover is on";
+    EXPECT_FALSE(Shown(locks->selectButton));
+    Press("GaragePage/BuyTag1/BuyButton");
+    EXPECT_TRUE(Shown(locks->notEnoughCoins));
+    EXPECT_EQ(PlayerPrefManager::GetCash(), 2999);
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::Unlock(1)), 0);
+    Press("NotEnoughCoins/Card/OkButton");
+    Press("GaragePage/BackButton");
+    EXPECT_TRUE(Shown(menu->menuPanel));
+    EXPECT_FALSE(Shown(menu->garage));
+    EXPECT_EQ(menu->carCounter, 0) << "browsing without choosing is undone";
+}
+
+TEST_F(MenuPages, TheMenuBoxScreenPaysItsCoinsIntoTheBalanceShown) {
+    PlayerPrefManager::SetCash(500);
+    for (int car = 1; car <= 9; ++car) Prefs::SetInt(PrefKeys::Unlock(car), 1);  // so the box pays coins
+    Open();
+    auto* boxes = FindObjectOfType<MysteryBoxManager>();
+    ASSERT_NE(boxes, nullptr);
+    Prefs::SetInt(PrefKeys::RewardBoxes, 1);  // as the daily reward grants one
+    boxes->CheckMysteryBox();
+    world.Frame();
+    EXPECT_FALSE(Shown(menu->menuPanel));
+    EXPECT_TRUE(Shown(boxes->mysteryBoxCamera));
+    EXPECT_FALSE(Shown(boxes->menuCamera));
+    EXPECT_TRUE(Shown(boxes->woodenChest->gameObject()));
+    Press("RewardBoxPanel/TapToOpen");
+    const int won = boxes->totalCoinsReward;
+    EXPECT_GE(won, 100);
+    EXPECT_LE(won, 300);
+    RunFor(5.0);
+    EXPECT_EQ(PlayerPrefManager::GetCash(), 500 + won);
+    EXPECT_EQ(menu->cashText->text, std::to_string(500 + won)) << "the balance counted up to what was paid";
+    EXPECT_TRUE(Shown(menu->menuPanel));
+    EXPECT_TRUE(GameObject::Find("MenuCamera") != nullptr);
+    EXPECT_EQ(FindObjectOfType<MysteryBoxManager>(), nullptr) << "the box screen is done for this visit";
+}
+
+TEST_F(MenuPages, TheDrivingTestIsOfferedAndTheLicenceShown) {
+    Prefs::SetInt(PrefKeys::DrivingTest, 1);
+    Open();
+    EXPECT_TRUE(Shown(menu->drivingTestPanel));
+    EXPECT_FALSE(Page("MenuPanel/LicenceBadge").activeSelf());
+    Press("DrivingTestPanel/Card/LaterButton");
+    EXPECT_FALSE(Shown(menu->drivingTestPanel));
+}
+
+TEST_F(MenuPages, ALicensedDriverWearsTheBadgeAndCanStayInTheGame) {
+    Prefs::SetInt(PrefKeys::DrivingTest, 2);
+    Open();
+    EXPECT_FALSE(Shown(menu->drivingTestPanel));
+    EXPECT_TRUE(Page("MenuPanel/LicenceBadge").activeSelf());
+    Press("MenuPanel/QuitButton");
+    EXPECT_TRUE(Page("ExitPanel").activeSelf());
+    Press("ExitPanel/Card/NoButton");
+    EXPECT_FALSE(Page("ExitPanel").activeSelf());
+    EXPECT_FALSE(world.engine().quitRequested());
+}
+
+}  // namespace
+}  // namespace cabbie::menu

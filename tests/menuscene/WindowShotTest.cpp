@@ -1,0 +1,91 @@
+// The menu drawn by the real window and GL renderer under Xvfb: menuscene_shot loads the menu
+// scene, goes to a page with the menu's own buttons and saves a screenshot, checked here.
+// Skipped where there is no xvfb-run.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/WindowShot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using cabbie::testkit::DistinctColours;
+using cabbie::testkit::Picture;
+using cabbie::testkit::Share;
+
+bool Yellow(int r, int g, int b) { return r > 170 && g > 120 && b < r / 2 && r - g < 90; }
+bool LightGrey(int r, int g, int b) { return r > 160 && g > 160 && b > 170 && std::abs(r - b) < 45; }
+// The chest's wood: a warm brown.
+bool Wood(int r, int g, int b) { return r > 50 && r < 190 && g < r && b < g && r - b > 30; }
+
+class MenuWindowShot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!cabbie::testkit::HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+        dir = fs::temp_directory_path() / ("cabbie-menu-shot-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+    Picture Shoot(const std::string& page) {
+        const fs::path shot = dir / (page + ".png");
+        if (!cabbie::testkit::ShootUnderXvfb(CABBIE_MENUSCENE_SHOT, shot.string() + " --page " + page, shot,
+                                             dir / (page + ".log"), 2100))
+            return {};
+        Picture p = cabbie::testkit::LoadPicture(shot);
+        EXPECT_EQ(p.width, 1280);
+        EXPECT_EQ(p.height, 720);
+        return p;
+    }
+    fs::path dir;
+};
+
+TEST_F(MenuWindowShot, TheMainPageShowsCoinsProgressAndPlay) {
+    const Picture p = Shoot("main");
+    ASSERT_TRUE(p.pixels) << "menuscene_shot failed, see its log in " << dir;
+    EXPECT_GT(DistinctColours(p, {0, 0, 1280, 720}), 300) << "blank or nearly uniform";
+    EXPECT_GT(Share(p, {930, 585, 1190, 645}, Yellow), 0.6) << "the Play button, bottom right";
+    EXPECT_GT(Share(p, {55, 40, 95, 80}, Yellow), 0.6) << "the coin of the balance, top left";
+    EXPECT_GT(Share(p, {480, 170, 800, 220}, Yellow), 0.25) << "the game's name in yellow lettering";
+}
+
+TEST_F(MenuWindowShot, TheGarageShowsTheChosenTaxiOnTheTurntable) {
+    const Picture p = Shoot("garage");
+    ASSERT_TRUE(p.pixels) << "menuscene_shot failed, see its log in " << dir;
+    EXPECT_GT(DistinctColours(p, {0, 0, 1280, 720}), 300) << "blank or nearly uniform";
+    EXPECT_GT(Share(p, {440, 300, 840, 520}, Yellow), 0.08) << "the yellow taxi in the middle";
+    EXPECT_GT(DistinctColours(p, {440, 300, 840, 520}), 25) << "a lit model, not a flat patch";
+    EXPECT_GT(Share(p, {1010, 600, 1200, 660}, Yellow), 0.6) << "the select button, bottom right";
+}
+
+TEST_F(MenuWindowShot, TheCareerPageHighlightsTheNextLevel) {
+    const Picture p = Shoot("levels");
+    ASSERT_TRUE(p.pixels) << "menuscene_shot failed, see its log in " << dir;
+    EXPECT_GT(DistinctColours(p, {0, 0, 1280, 720}), 300) << "blank or nearly uniform";
+    // Two levels done: level 3 is yellow, levels 1 and 2 light, the rest shaded under locks.
+    EXPECT_GT(Share(p, {600, 160, 680, 215}, Yellow), 0.6) << "level 3 highlighted";
+    EXPECT_GT(Share(p, {200, 160, 280, 215}, LightGrey), 0.5) << "level 1 open";
+    EXPECT_LT(Share(p, {200, 420, 280, 470}, LightGrey), 0.1) << "level 16 under its lock";
+}
+
+TEST_F(MenuWindowShot, TheBoxScreenShowsTheChestAndThePrizes) {
+    const Picture p = Shoot("boxes");
+    ASSERT_TRUE(p.pixels) << "menuscene_shot failed, see its log in " << dir;
+    EXPECT_GT(DistinctColours(p, {0, 0, 1280, 720}), 150) << "blank or nearly uniform";
+    EXPECT_GT(Share(p, {540, 380, 720, 500}, Wood), 0.3) << "the wooden chest in the middle";
+    // Four boxes opened: four prize slots show a coin or a card, the fifth stays empty.
+    for (int slot = 0; slot < 4; ++slot) {
+        const int x = 165 + slot * 100;
+        EXPECT_GT(Share(p, {x, 145, x + 50, 190}, [](int r, int g, int) { return r > 150 && g > 120; }), 0.4) << slot;
+    }
+    EXPECT_LT(Share(p, {565, 145, 615, 190}, [](int r, int g, int) { return r > 150 && g > 120; }), 0.1);
+}
+
+}  // namespace

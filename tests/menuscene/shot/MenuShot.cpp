@@ -1,0 +1,121 @@
+// menuscene_shot OUT.png [--page main|garage|garage-locked|levels|boxes|mode|weather|panel:NAME]
+// Opens a 1280x720 window, loads the real "MainMenu" scene, goes to a page by pressing the
+// menu's own buttons (as a player would), renders and saves the frame through the screen
+// capture. The store holds a player a few levels in, with a licence and some coins.
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "content/levels/MainScene.h"
+#include "content/menu/MenuScene.h"
+#include "content/scenes/GameScenes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Window.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/UiModule.h"
+#include "game/rewards/MysteryBoxManager.h"
+#include "game/store/PrefKeys.h"
+
+using namespace cabbie;
+
+namespace {
+
+void Run(Engine& engine, double seconds) {
+    for (double t = 0.0; t < seconds; t += 1.0 / 30.0) engine.Step(1.0 / 30.0);
+}
+
+bool Press(Engine& engine, std::string_view path) {
+    engine.Step(1.0 / 30.0);  // laid out for the page now shown
+    if (engine.EnsureModule<UiModule>().Click(path)) return true;
+    std::fprintf(stderr, "menuscene_shot: cannot press %.*s\n", static_cast<int>(path.size()), path.data());
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: menuscene_shot OUT.png [--page main|garage|garage-locked|levels|boxes|mode|weather|panel:NAME]\n");
+        return 2;
+    }
+    std::string page = "main";
+    for (int i = 2; i < argc; ++i)
+        if (!std::strcmp(argv[i], "--page") && i + 1 < argc) page = argv[++i];
+    try {
+        Engine engine;
+        WindowSettings ws;
+        ws.vsync = false;
+        Window& window = engine.AddModule<Window>(ws);
+        engine.AddModule<GlRenderer>(window);
+        engine.EnsureModule<UiModule>();
+        Prefs::SetInt(PrefKeys::Cash, 12450);
+        Prefs::SetInt(PrefKeys::LevelDoneCareer, 2);
+        Prefs::SetInt(PrefKeys::RankCounter, 1);
+        Prefs::SetInt(PrefKeys::Rank, 1);
+        Prefs::SetInt(PrefKeys::DrivingTest, 2);
+        Prefs::SetInt(PrefKeys::Avatar, 1);
+        Prefs::SetInt(PrefKeys::CountrySet, 1);
+        Prefs::SetInt(PrefKeys::SelectedCountry, 1);
+        Prefs::SetInt("CarCardsCounter" + std::to_string(3) + "0", 1);  // a first card of car 3
+        Prefs::SetInt("CarCardsCounter" + std::to_string(3) + "1", 1);
+        RegisterGameScenes(engine.Scenes());
+        levels::RegisterLevelScenes(engine.Scenes());
+        SceneManager::LoadScene(menu::kMenuScene);
+        Run(engine, 5.5);  // past the level pages' first refresh and the progress bars' fill
+        bool ok = true;
+        if (page == "garage" || page == "garage-locked") {
+            ok = Press(engine, "MenuCanvas/MenuPanel/GarageButton");
+            Run(engine, 3.5);
+            // Locked: three cars on, the Harbour Hauler under its cover with two cards found.
+            for (int i = 0; ok && page == "garage-locked" && i < 3; ++i)
+                ok = Press(engine, "MenuCanvas/GaragePage/NextMainButton");
+            Run(engine, 0.5);
+        } else if (page == "levels") {
+            ok = Press(engine, "MenuCanvas/MenuPanel/PlayButton") && Press(engine, "MenuCanvas/GaragePage/SelectButton");
+            Run(engine, 0.7);
+            ok = ok && Press(engine, "MenuCanvas/ModePanel/Modes/Mode0");
+            Run(engine, 0.7);
+        } else if (page == "mode") {
+            ok = Press(engine, "MenuCanvas/MenuPanel/PlayButton") && Press(engine, "MenuCanvas/GaragePage/SelectButton");
+            Run(engine, 0.7);
+        } else if (page == "weather") {
+            ok = Press(engine, "MenuCanvas/MenuPanel/PlayButton") && Press(engine, "MenuCanvas/GaragePage/SelectButton");
+            Run(engine, 0.7);
+            ok = ok && Press(engine, "MenuCanvas/ModePanel/Modes/Mode0");
+            Run(engine, 0.7);
+            ok = ok && Press(engine, "MenuCanvas/CareerLevelsPanel/Levels/Level0");
+            Run(engine, 0.3);
+        } else if (page == "boxes") {
+            Prefs::SetInt(PrefKeys::RewardBoxes, 4);
+            if (MysteryBoxManager* boxes = GameObject::Find("MysteryBoxManager")->GetComponent<MysteryBoxManager>())
+                boxes->CheckMysteryBox();
+            Run(engine, 0.5);
+            ok = Press(engine, "MenuCanvas/RewardBoxPanel/TapToOpen");
+            Run(engine, 1.2);
+        } else if (page.starts_with("panel:")) {
+            // Any page or dialog of the menu canvas, shown over the main page.
+            Transform* panel = GameObject::Find("MenuCanvas")->transform().Find(page.substr(6));
+            if (!panel) {
+                std::fprintf(stderr, "menuscene_shot: no panel %s\n", page.c_str() + 6);
+                return 2;
+            }
+            panel->gameObject().SetActive(true);
+            Run(engine, 1.5);
+        } else if (page != "main") {
+            std::fprintf(stderr, "menuscene_shot: no page %s\n", page.c_str());
+            return 2;
+        }
+        if (!ok) return 1;
+        ScreenCapture::CaptureScreenshot(argv[1]);
+        engine.Step(1.0 / 30.0);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "menuscene_shot: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
