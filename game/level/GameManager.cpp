@@ -695,15 +695,19 @@ Routine GameManager::LoadingCounter() {
     SetText(loadingText, "100");
 }
 
+// The loads wait on the operation itself: a condition built inside a conditional co_await
+// was destroyed twice by the compiler when the load unloaded this scene and its routine.
 Routine GameManager::LoadMain() {
     auto load = SceneManager::LoadSceneAsync("Main");
-    if (load) co_await WaitUntil{[load] { return load->isDone(); }};
+    if (!load) co_return;
+    co_await load;
 }
 
 Routine GameManager::LoadMenu() {
     co_await WaitForSeconds{5.0f};
     auto load = SceneManager::LoadSceneAsync("MainMenu");
-    if (load) co_await WaitUntil{[load] { return load->isDone(); }};
+    if (!load) co_return;
+    co_await load;
 }
 
 // --- Other buttons ---

@@ -190,14 +190,15 @@ private:
         GameManager* gm = level();
         if (!gm) return false;
         if (record_.acceptedAt < 0.0 && GameManager::isCallPicked) record_.acceptedAt = now();
+        // The failure shows its panel in the same update that ends the level.
+        if (Shown(gm->revivalPanel)) record_.reviveOffered = true;
+        if (Shown(gm->levelFailedPanel)) record_.failedShown = true;
         if (record_.completedAt < 0.0 && gm->levelEnded() && !record_.failedShown && !record_.reviveOffered) {
             record_.completedAt = now();
             record_.countdownLeft = gm->gamePlayTimer;
         }
         if (record_.completedAt < 0.0) record_.coinsPicked = std::max(record_.coinsPicked, NumberIn(gm->coinsText));
         record_.fewestHitsLeft = std::min(record_.fewestHitsLeft, GameManager::collisionCounter);
-        if (Shown(gm->revivalPanel)) record_.reviveOffered = true;
-        if (Shown(gm->levelFailedPanel)) record_.failedShown = true;
         // The counted total is shown once the payout has gone into "Cash".
         record_.payoutCounted = Shown(gm->levelCompletePanel) && Shown(gm->totalCoinsEffect->gameObject());
         return record_.payoutCounted || record_.failedShown || record_.reviveOffered;
