@@ -40,7 +40,7 @@ void AutopilotDriver::Follow(DrivingLine line) {
     line_ = std::move(line);
     state_ = line_.empty() ? State::Idle : State::Driving;
     lost_ = false;
-    stuckFor_ = reverseLeft_ = blockedFor_ = 0.0f;
+    stuckFor_ = reverseLeft_ = blockedFor_ = yieldLeft_ = 0.0f;
     Locate(true);
 }
 
@@ -89,9 +89,21 @@ VehicleInputs AutopilotDriver::Read(float time) {
         const bool farEnough =
             backingFrom_ && math::Distance(car->transform().position(), *backingFrom_) >= tuning_.giveWayDistance;
         if (reverseLeft_ > 0.0f && !farEnough && RoomBehind(*car)) return {0.0f, 1.0f, -steer, 0.0f};
+        // Having backed off, it lets the other car by before it drives up again.
+        if (backingFrom_) yieldLeft_ = tuning_.giveWayHold;
         backingFrom_.reset();
         state_ = State::Driving;
         Locate(true);
+    }
+
+    if (yieldLeft_ > 0.0f) {
+        yieldLeft_ -= dt;
+        obstacle_ = ObstacleAhead(*car);
+        if (obstacle_ && *obstacle_ < tuning_.clearAhead) {
+            state_ = State::Blocked;
+            return SpeedControl(speed, 0.0f, steer);
+        }
+        yieldLeft_ = 0.0f;
     }
 
     if (state_ == State::Arrived || InsideVolume() || remaining() <= tuning_.stopTolerance) {

@@ -38,6 +38,8 @@ struct AutopilotTuning {
     float giveWayGap = 4.5f;          // m from the nose: that close counts as a standoff
     float reverseRoom = 3.0f;         // m kept clear behind the tail when backing
     float giveWayDistance = 3.0f;     // m backed off to clear a waiting car's way
+    float giveWayHold = 5.0f;         // s then held still for it to pass, unless the way clears
+    float clearAhead = 15.0f;         // m ahead with no body: the way is clear
     float offLineDistance = 12.0f;    // m from the line before it counts as lost
 };
 
@@ -94,6 +96,7 @@ private:
     float stuckFor_ = 0.0f, reverseLeft_ = 0.0f, blockedFor_ = 0.0f;
     float tailBehind_ = 2.2f;  // m from the origin to the rear bumper
     std::optional<Vector3> backingFrom_;  // where a give-way reverse started
+    float yieldLeft_ = 0.0f;              // s still held after backing off
 };
 
 }  // namespace cabbie

@@ -15,6 +15,7 @@
 #include "content/levels/MainScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "packages/traffic/TrafficCar.h"
 #include "packages/traffic/TrafficManager.h"
@@ -168,7 +169,45 @@ public:
                 out += line;
                 for (const auto& leg : path.legs())
                     if (!roads.IsEnabled(leg.to)) out += " closed " + std::to_string(leg.to);
+                // What the car sees in front of it.
+                const Transform& t = g.transform();
+                RaycastHit hit;
+                if (PhysicsWorld::Current().Raycast(t.position() + t.up() * 0.7f, t.forward(), hit, 40.0f, kAllLayers, false,
+                                                    body)) {
+                    const GameObject* seen = hit.rigidbody ? &hit.rigidbody->gameObject() : nullptr;
+                    std::snprintf(line, sizeof line, " sees %s[%s] %.1f m", seen ? seen->name().c_str() : "static",
+                                  seen ? seen->tag().c_str() : "", hit.distance);
+                    out += line;
+                }
             }
+        // The queue in front of the taxi, car by car, to the one that holds it up.
+        if (taxi) {
+            const GameObject* at = taxi;
+            for (int link = 0; link < 40 && at; ++link) {
+                const Transform& t = at->transform();
+                const Rigidbody* own = at->GetComponent<Rigidbody>();
+                RaycastHit hit;
+                const GameObject* next = nullptr;
+                if (PhysicsWorld::Current().Raycast(t.position() + t.up() * 0.7f, t.forward(), hit, 30.0f, kAllLayers, false, own))
+                    next = hit.rigidbody ? &hit.rigidbody->gameObject() : nullptr;
+                if (!next || next == at) {
+                    const auto* car = at->GetComponent<traffic::TrafficCar>();
+                    const auto* cars = FindObjectOfType<traffic::TrafficManager>();
+                    std::snprintf(line, sizeof line, " || queue of %d, head %s at (%.1f,%.1f) %s", link, at->name().c_str(),
+                                  t.position().x, t.position().z, hit.collider ? "faces scenery" : "sees nothing");
+                    out += line;
+                    if (car && cars && cars->Path(car->poolIndex) && !cars->Path(car->poolIndex)->empty()) {
+                        const auto& path = *cars->Path(car->poolIndex);
+                        std::snprintf(line, sizeof line, " %.1f m/s leg %d->%d%s ahead %.0f", cars->Speed(car->poolIndex),
+                                      path.current().from, path.current().to, path.current().crossesJunction ? " junction" : "",
+                                      path.Ahead());
+                        out += line;
+                    }
+                    break;
+                }
+                at = next;
+            }
+        }
         return out;
     }
 
