@@ -144,7 +144,10 @@ Template CareerMissionTemplate(Kit kit, std::vector<Leg> legs) {
                     drop.SetActive(false);
                     GameObject& pick = StopVolume("Pick" + std::to_string(i + 1), "PickPoint", leg.pick, *kit, content.transform());
                     Link(pick, &drop);
-                    WaitingPassenger(leg.pick, *kit, i, content.transform());
+                    // A later passenger waits with its stop, hidden until the stop is shown: a
+                    // passenger already out walks to the taxi whenever anyone boards it, and the
+                    // first boarding would walk every later one into the road.
+                    WaitingPassenger(leg.pick, *kit, i, i > 0 ? pick.transform() : content.transform());
                     if (i > 0) pick.SetActive(false);
                     next = &pick;
                 }
