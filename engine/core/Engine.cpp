@@ -40,6 +40,7 @@ Engine::~Engine() {
     for (auto& list : hookCandidates_) list.clear();
     objects_.clear();
     workers_.clear();  // joins the workers before the queue they post to goes away
+    foundModules_.clear();
     modules_.clear();
     g_current = previous_;
 }

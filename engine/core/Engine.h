@@ -88,8 +88,16 @@ public:
     }
     template <class M>
     M* Module() const {
+        // Asked many times a frame (PhysicsWorld::Current for every ray): a found module is
+        // kept by type. Modules are only ever added, at the end, so a kept answer stays right.
+        const void* key = &kModuleKey<M>;
+        for (const auto& [k, module] : foundModules_)
+            if (k == key) return static_cast<M*>(module);
         for (const auto& m : modules_)
-            if (auto* found = dynamic_cast<M*>(m.get())) return found;
+            if (auto* found = dynamic_cast<M*>(m.get())) {
+                foundModules_.emplace_back(key, found);
+                return found;
+            }
         return nullptr;
     }
 
@@ -199,6 +207,10 @@ private:
         for (std::size_t i = 0; i < modules_.size(); ++i) f(*modules_[i]);
     }
     std::vector<std::unique_ptr<EngineModule>> modules_;
+    // One address per module type, to key foundModules_ without comparing type names.
+    template <class M>
+    static constexpr char kModuleKey = 0;
+    mutable std::vector<std::pair<const void*, void*>> foundModules_;
     SceneSystem scenes_;  // last: its scenes refer to the engine's objects
 };
 
