@@ -78,7 +78,10 @@ VehicleInputs AutopilotDriver::Read(float time) {
     }
     if (state_ == State::Holding) state_ = State::Driving;
     Locate(false);
-    lost_ = gap_ > tuning_.offLineDistance;
+    // Lost sideways, or on another level than the line: fallen off a deck's edge and driving
+    // on beneath it, the line overhead looks near in plan.
+    lost_ = gap_ > tuning_.offLineDistance ||
+            std::abs(car->transform().position().y - line_.PointAt(along_).y) > tuning_.offLineHeight;
     const float speed = car->speed();
     const float steer = Steering(*car);
 

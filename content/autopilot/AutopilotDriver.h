@@ -41,6 +41,7 @@ struct AutopilotTuning {
     float giveWayHold = 5.0f;         // s then held still for it to pass, unless the way clears
     float clearAhead = 15.0f;         // m ahead with no body: the way is clear
     float offLineDistance = 12.0f;    // m from the line before it counts as lost
+    float offLineHeight = 1.5f;       // m above or below it: off a bridge deck, or under one
 };
 
 class AutopilotDriver final : public VehicleInputSource {

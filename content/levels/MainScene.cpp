@@ -163,7 +163,7 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
     GameObject& traffic = GameObject::Create("TrafficManager");
     traffic.setTag("TrafficManager");
     traffic::TrafficSettings density;
-    density.lowMemory = Prefs::GetInt(PrefKeys::LowerDvc) != 0;
+    density.lowMemory = options.lowMemoryTraffic || Prefs::GetInt(PrefKeys::LowerDvc) != 0;
     auto& cars = traffic.AddComponent<traffic::TrafficManager>();
     cars.Configure(world->roads, TrafficCars(kit), density);
     cars.SetViewer(&eye.transform());  // no car pops up in front of the camera

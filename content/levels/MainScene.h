@@ -12,6 +12,9 @@ inline constexpr const char* kEnvironmentScene = "Environment";
 
 struct LevelSceneOptions {
     bool autoplay = false;  // the autopilot plays every level, through the player's controls
+    // The traffic of a low-memory device (its smaller pool) whatever this device has; the
+    // scenario tests play every level in it.
+    bool lowMemoryTraffic = false;
 };
 
 void RegisterLevelScenes(SceneSystem& scenes, LevelSceneOptions options = {});

@@ -161,7 +161,9 @@ void TrafficManager::FixedUpdate() {
         const bool hidden = !InCloseView(eye, at);
         if (state == TrafficCarState::Loose) {
             s.looseSeconds += dt;
-            if (far || (s.looseSeconds >= settings_.looseSeconds && hidden)) Recycle(i);
+            if (far || (s.looseSeconds >= settings_.looseSeconds && hidden) ||
+                s.looseSeconds >= std::max(settings_.jamSeconds, settings_.looseSeconds))
+                Recycle(i);
         } else if (far || (s.stoppedSeconds >= settings_.stuckSeconds && hidden) ||
                    s.stoppedSeconds >= std::max(settings_.jamSeconds, settings_.stuckSeconds)) {
             Recycle(i);

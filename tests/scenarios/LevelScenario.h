@@ -15,6 +15,7 @@
 #include "content/levels/MainScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "packages/traffic/TrafficCar.h"
@@ -87,7 +88,10 @@ public:
 
     explicit LevelScenario(std::uint64_t seed = 7) : world_(seed) {
         SceneSystem& scenes = world_.engine().Scenes();
-        levels::RegisterLevelScenes(scenes, {true});
+        // The autopilot at the wheel, in the traffic of a low-memory device: at the full pool
+        // (60 cars round the taxi) the autopilot, which gives way to every body in front of
+        // it, can wait minutes at a busy junction, since traffic does not give way to the taxi.
+        levels::RegisterLevelScenes(scenes, {.autoplay = true, .lowMemoryTraffic = true});
         // The menu is another part of the game; where it is not built in, an empty scene of
         // its name and index stands in, so leaving a level has somewhere to go.
         if (!scenes.Definition("MainMenu"))
@@ -193,8 +197,9 @@ public:
                 if (!next || next == at) {
                     const auto* car = at->GetComponent<traffic::TrafficCar>();
                     const auto* cars = FindObjectOfType<traffic::TrafficManager>();
-                    std::snprintf(line, sizeof line, " || queue of %d, head %s at (%.1f,%.1f) %s", link, at->name().c_str(),
-                                  t.position().x, t.position().z, hit.collider ? "faces scenery" : "sees nothing");
+                    std::snprintf(line, sizeof line, " || queue of %d, head %s at (%.1f,%.1f) %s%s %.1f m", link,
+                                  at->name().c_str(), t.position().x, t.position().z, hit.collider ? "faces " : "sees nothing",
+                                  hit.collider ? hit.collider->gameObject().name().c_str() : "", hit.collider ? hit.distance : 0.0f);
                     out += line;
                     if (car && cars && cars->Path(car->poolIndex) && !cars->Path(car->poolIndex)->empty()) {
                         const auto& path = *cars->Path(car->poolIndex);
