@@ -3,6 +3,7 @@
 #include "tests/menu/MenuFixture.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "game/store/PlayerPrefManager.h"
 
@@ -146,12 +147,13 @@ TEST_P(VideoOffer, OpensOnlyForTheNextLevel) {
     for (auto key : {PrefKeys::LevelDoneCareer, PrefKeys::LevelDoneJob, PrefKeys::LevelDoneStunt}) Prefs::SetInt(key, c.levelDone);
     Prefs::SetInt(PrefKeys::LowerDvc, c.lowerDevice ? 1 : 0);
     BuildMenu();
-    using Offer = void (MainMenuManager::*)(int);
-    for (Offer offer : {&MainMenuManager::ShowVideoAdPanelForLevelUnlockCareer,
-                        &MainMenuManager::ShowVideoAdPanelForLevelUnlockJob,
-                        &MainMenuManager::ShowVideoAdPanelForLevelUnlockStunt}) {
+    const std::function<void(MainMenuManager&, int)> offers[] = {
+        [](MainMenuManager& m, int i) { m.ShowVideoAdPanelForLevelUnlockCareer(i); },
+        [](MainMenuManager& m, int i) { m.ShowVideoAdPanelForLevelUnlockJob(i); },
+        [](MainMenuManager& m, int i) { m.ShowVideoAdPanelForLevelUnlockStunt(i); }};
+    for (const auto& offer : offers) {
         menu->levelVideoAdPanel->SetActive(false);
-        (menu->*offer)(c.index);
+        offer(*menu, c.index);
         EXPECT_EQ(Shown(menu->levelVideoAdPanel), c.offered);
     }
 }

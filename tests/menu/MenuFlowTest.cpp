@@ -2,6 +2,8 @@
 // with its counter and 5-second wait, and the modes whose scenes this build does not have.
 #include "tests/menu/MenuFixture.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/RenderSettings.h"
 #include "game/services/AnalyticsService.h"
 #include "game/store/PlayerPrefManager.h"
@@ -325,6 +327,20 @@ TEST_F(Menu, EnableSelectedPanelShowsAtOnceAndTheRoutineHalfASecondLater) {
     EXPECT_FALSE(Shown(menu->modePanel));
     Run(0.1);
     EXPECT_TRUE(Shown(menu->modePanel));
+}
+
+TEST_F(Menu, TheClickSoundPlaysOnTheMenusOwnSoundPlayerWhileItIsEnabled) {
+    BuildMenu();
+    auto& source = menu->gameObject().AddComponent<AudioSource>();
+    source.playOnAwake = false;
+    menu->menuAudioSource = source;
+    menu->buttonClickSound = AudioClip::Create("tick", 1, 22050, std::vector<float>(2205, 0.5f));
+    source.setEnabled(false);
+    menu->ButtonClickSound();
+    source.setEnabled(true);
+    EXPECT_FALSE(source.isPlaying()) << "a disabled player stays silent";
+    menu->ButtonClickSound();
+    EXPECT_TRUE(source.isPlaying());
 }
 
 }  // namespace
