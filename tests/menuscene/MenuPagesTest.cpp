@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -264,6 +265,21 @@ TEST_F(MenuPages, TheProgressCardOpensTheProgressDialogue) {
     EXPECT_EQ(progress->rankDialogue->text, "2");
     Press("ProgressDialog/Card/CloseButton");
     EXPECT_FALSE(Page("ProgressDialog").activeSelf());
+}
+
+// The showroom is drawn only while the garage page lets it show; the other pages cover it.
+TEST_F(MenuPages, TheShowroomIsDrawnOnlyBehindTheGaragePage) {
+    Open();
+    world.Frame();
+    Camera* view = GameObject::Find("MenuCamera")->GetComponent<Camera>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->enabled()) << "the main page covers the showroom";
+    Press("MenuPanel/GarageButton");
+    world.Frame();
+    EXPECT_TRUE(view->enabled());
+    Press("GaragePage/BackButton");
+    world.Frame();
+    EXPECT_FALSE(view->enabled());
 }
 
 // No element shows a table key instead of its words: every key the pages ask for exists.
