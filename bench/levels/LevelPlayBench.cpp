@@ -1,51 +1,104 @@
-// A whole Career level played by the autopilot headless in the city with traffic: simulated
-// seconds per wall second, and the process's peak memory.
-#include <sys/resource.h>
+// Whole levels played by the autopilot headless in the city with traffic, on this one thread:
+// simulated seconds per wall second (the load of the level included), the game time the level
+// took, and the peak memory of the run. Each level at the two frame times a headless run may
+// use: 1/60 s (the window's pace) and 1/50 s (one fixed step per frame).
+#include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
+#include <string>
 
-#include "bench/support/RatioReporter.h"
 #include "content/autopilot/LevelAutopilot.h"
 #include "content/levels/MainScene.h"
 #include "engine/core/Engine.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputModule.h"
+#include "engine/render/Presentation.h"
 #include "engine/store/Prefs.h"
 #include "game/level/GameManager.h"
 #include "game/store/PrefKeys.h"
 
 namespace {
 
-void BM_AutopilotCareerLevel(benchmark::State& state) {
-    const int level = static_cast<int>(state.range(0));
-    double simulated = 0.0, wall = 0.0;
-    for (auto _ : state) {
-        cabbie::EngineOptions o;
-        o.seed = 7;
-        o.logToStderr = false;
-        cabbie::Engine engine(o);
-        cabbie::Prefs::SetInt(cabbie::PrefKeys::Mode, 0);
-        cabbie::Prefs::SetInt(cabbie::PrefKeys::Level, level);
-        cabbie::levels::RegisterLevelScenes(engine.Scenes(), {true});
-        cabbie::SceneManager::LoadScene(cabbie::levels::kMainScene);
-        const auto start = std::chrono::steady_clock::now();
-        // Until the payout is on screen, or 15 minutes of game time.
-        cabbie::Ref<cabbie::LevelAutopilot> pilot;
-        for (int frame = 0; frame < 60 * 900; ++frame) {
-            engine.Step(1.0 / 60.0);
-            if (!pilot) pilot = cabbie::FindObjectOfType<cabbie::LevelAutopilot>();
-            if (pilot && pilot->finished()) break;
-        }
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        simulated += engine.GetClock().time;
-    }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["sim_s_per_wall_s"] = simulated / wall;
-    state.counters["game_s"] = simulated / static_cast<double>(state.iterations());
-    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+// The peak resident memory since the last ResetPeakMemory, in MB (Linux: VmHWM).
+void ResetPeakMemory() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+}
+double PeakMemoryMB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0.0;
 }
 
-BENCHMARK(BM_AutopilotCareerLevel)->Arg(0)->Arg(5)->Unit(benchmark::kSecond)->Iterations(1);
+struct Played {
+    double gameSeconds = 0.0;
+    double wallSeconds = 0.0;
+    bool finished = false;
+};
+
+Played PlayLevel(int mode, int level, double frameTime) {
+    cabbie::EngineOptions o;
+    o.seed = 7;
+    o.logToStderr = false;
+    cabbie::Engine engine(o);
+    // What `cabbie --headless` runs with: the null renderer, input and the silent audio device.
+    cabbie::PresentationOptions presentation;
+    presentation.headless = true;
+    cabbie::AddPresentation(engine, presentation);
+    engine.EnsureModule<cabbie::InputModule>();
+    engine.EnsureModule<cabbie::AudioModule>();
+    cabbie::Prefs::SetInt(cabbie::PrefKeys::Mode, mode);
+    cabbie::Prefs::SetInt(cabbie::PrefKeys::Level, level);
+    cabbie::levels::RegisterLevelScenes(engine.Scenes(), {true});
+    const auto start = std::chrono::steady_clock::now();
+    cabbie::SceneManager::LoadScene(cabbie::levels::kMainScene);
+    // Until the payout is on screen, or 15 minutes of game time.
+    cabbie::Ref<cabbie::LevelAutopilot> pilot;
+    Played p;
+    const int frames = static_cast<int>(900.0 / frameTime);
+    for (int frame = 0; frame < frames && !p.finished; ++frame) {
+        engine.Step(frameTime);
+        if (!pilot) pilot = cabbie::FindObjectOfType<cabbie::LevelAutopilot>();
+        p.finished = pilot && pilot->finished();
+    }
+    p.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    p.gameSeconds = engine.GetClock().time;
+    return p;
+}
+
+// Arguments: mode (0 Career, 1 Job), level, frames per second of the fixed frame time.
+void BM_AutopilotLevel(benchmark::State& state) {
+    const int mode = static_cast<int>(state.range(0));
+    const int level = static_cast<int>(state.range(1));
+    const double frameTime = 1.0 / static_cast<double>(state.range(2));
+    double simulated = 0.0, wall = 0.0, peak = 0.0;
+    bool allFinished = true;
+    for (auto _ : state) {
+        ResetPeakMemory();
+        const Played p = PlayLevel(mode, level, frameTime);
+        simulated += p.gameSeconds;
+        wall += p.wallSeconds;
+        allFinished = allFinished && p.finished;
+        peak = std::max(peak, PeakMemoryMB());
+    }
+    state.counters["sim_s_per_wall_s"] = simulated / wall;
+    state.counters["game_s"] = simulated / static_cast<double>(state.iterations());
+    state.counters["peak_MB"] = peak;
+    state.counters["finished"] = allFinished ? 1.0 : 0.0;
+    state.SetLabel(std::string(mode == 0 ? "Career " : "Job ") + std::to_string(level) + " at 1/" +
+                   std::to_string(state.range(2)) + " s");
+}
+
+BENCHMARK(BM_AutopilotLevel)
+    ->ArgNames({"mode", "level", "fps"})
+    ->ArgsProduct({{0}, {0, 5, 19}, {60, 50}})
+    ->Args({1, 20, 60})
+    ->Args({1, 20, 50})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 }  // namespace
 

@@ -31,6 +31,7 @@ AutopilotDriver::AutopilotDriver(VehicleController& car, AutopilotTuning tuning)
     if (front > rear) {
         wheelBase_ = front - rear;
         noseAhead_ = front + 1.0f;  // the overhang ahead of the front axle
+        tailBehind_ = -rear + 1.0f;
         halfWidth_ = side;
     }
 }
@@ -39,7 +40,7 @@ void AutopilotDriver::Follow(DrivingLine line) {
     line_ = std::move(line);
     state_ = line_.empty() ? State::Idle : State::Driving;
     lost_ = false;
-    stuckFor_ = reverseLeft_ = 0.0f;
+    stuckFor_ = reverseLeft_ = blockedFor_ = yieldLeft_ = 0.0f;
     Locate(true);
 }
 
@@ -83,9 +84,26 @@ VehicleInputs AutopilotDriver::Read(float time) {
 
     if (state_ == State::Reversing) {
         reverseLeft_ -= dt;
-        if (reverseLeft_ > 0.0f) return {0.0f, 1.0f, -steer, 0.0f};  // at a standstill the brake pedal backs up
+        // At a standstill the brake pedal backs up; it stops short of anything behind, and
+        // giving way it backs off no further than needed.
+        const bool farEnough =
+            backingFrom_ && math::Distance(car->transform().position(), *backingFrom_) >= tuning_.giveWayDistance;
+        if (reverseLeft_ > 0.0f && !farEnough && RoomBehind(*car)) return {0.0f, 1.0f, -steer, 0.0f};
+        // Having backed off, it lets the other car by before it drives up again.
+        if (backingFrom_) yieldLeft_ = tuning_.giveWayHold;
+        backingFrom_.reset();
         state_ = State::Driving;
         Locate(true);
+    }
+
+    if (yieldLeft_ > 0.0f) {
+        yieldLeft_ -= dt;
+        obstacle_ = ObstacleAhead(*car);
+        if (obstacle_ && *obstacle_ < tuning_.clearAhead) {
+            state_ = State::Blocked;
+            return SpeedControl(speed, 0.0f, steer);
+        }
+        yieldLeft_ = 0.0f;
     }
 
     if (state_ == State::Arrived || InsideVolume() || remaining() <= tuning_.stopTolerance) {
@@ -114,6 +132,20 @@ VehicleInputs AutopilotDriver::Read(float time) {
         stuckFor_ += dt;
     else
         stuckFor_ = 0.0f;
+    // A standoff: stopped close behind a body that stays put. Traffic yields to the taxi as
+    // the taxi yields to traffic, so a car turning across the taxi's nose waits for it for
+    // ever; backing off a little clears its way, as a player would.
+    if (state_ == State::Blocked && std::abs(speed) < 1.0f && obstacle_ && *obstacle_ < tuning_.giveWayGap)
+        blockedFor_ += dt;
+    else
+        blockedFor_ = 0.0f;
+    if (blockedFor_ >= tuning_.giveWayTime && RoomBehind(*car)) {
+        blockedFor_ = 0.0f;
+        backingFrom_ = car->transform().position();
+        reverseLeft_ = tuning_.reverseTime;
+        state_ = State::Reversing;
+        return {0.0f, 1.0f, -steer, 0.0f};
+    }
     if (stuckFor_ >= tuning_.stuckTime) {
         stuckFor_ = 0.0f;
         reverseLeft_ = tuning_.reverseTime;
@@ -161,6 +193,21 @@ std::optional<float> AutopilotDriver::ObstacleAhead(const VehicleController& car
         if (!nearest || gap < *nearest) nearest = gap;
     }
     return nearest;
+}
+
+// Nothing that moves stands right behind the tail (a car queued behind the taxi).
+bool AutopilotDriver::RoomBehind(const VehicleController& car) const {
+    const Transform& t = car.transform();
+    const Rigidbody* own = car.rigidbody();
+    const Vector3 centre = t.position() + t.up() * tuning_.rayHeight;
+    for (float side : {0.0f, -1.0f, 1.0f}) {
+        RaycastHit hit;
+        if (PhysicsWorld::Current().Raycast(centre + t.right() * (side * halfWidth_), -t.forward(), hit,
+                                            tailBehind_ + tuning_.reverseRoom, tuning_.obstacleLayers, false, own) &&
+            hit.rigidbody && hit.rigidbody != own)
+            return false;
+    }
+    return true;
 }
 
 VehicleInputs AutopilotDriver::SpeedControl(float speed, float target, float steer) const {

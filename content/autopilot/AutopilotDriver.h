@@ -2,7 +2,8 @@
 // Drives a car along a line like a steady player: pure-pursuit steering towards a point ahead
 // on the line, a target speed from the lane limits slowed for curves and for the end, a stop
 // inside the target volume, slowing and stopping for a body ahead on its lane, and reversing
-// out when the car has been stuck for a few seconds. Everything it does follows from the
+// out when the car has been stuck for a few seconds or has stood nose to nose with a body
+// that does not move off (a traffic car waiting for the taxi to clear its turn). Everything it does follows from the
 // car's state at each fixed step, so the same start gives the same drive.
 #include <optional>
 
@@ -33,6 +34,12 @@ struct AutopilotTuning {
     LayerMask obstacleLayers = kAllLayers;  // layers of the traffic and other cars
     float stuckTime = 3.0f;           // s of wanting to move without moving
     float reverseTime = 2.5f;         // s of backing out
+    float giveWayTime = 8.0f;         // s stopped close behind a body before backing off
+    float giveWayGap = 4.5f;          // m from the nose: that close counts as a standoff
+    float reverseRoom = 3.0f;         // m kept clear behind the tail when backing
+    float giveWayDistance = 3.0f;     // m backed off to clear a waiting car's way
+    float giveWayHold = 5.0f;         // s then held still for it to pass, unless the way clears
+    float clearAhead = 15.0f;         // m ahead with no body: the way is clear
     float offLineDistance = 12.0f;    // m from the line before it counts as lost
 };
 
@@ -67,6 +74,7 @@ private:
     void Locate(bool wide);
     float Steering(const VehicleController& car) const;
     std::optional<float> ObstacleAhead(const VehicleController& car) const;
+    bool RoomBehind(const VehicleController& car) const;
     VehicleInputs SpeedControl(float speed, float target, float steer) const;
     VehicleInputs Stand() const { return {0.0f, 0.0f, 0.0f, 1.0f}; }
     bool InsideVolume() const;
@@ -85,7 +93,10 @@ private:
     float along_ = 0.0f, gap_ = 0.0f, target_ = 0.0f;
     std::optional<float> obstacle_;
     float lastTime_ = -1.0f;
-    float stuckFor_ = 0.0f, reverseLeft_ = 0.0f;
+    float stuckFor_ = 0.0f, reverseLeft_ = 0.0f, blockedFor_ = 0.0f;
+    float tailBehind_ = 2.2f;  // m from the origin to the rear bumper
+    std::optional<Vector3> backingFrom_;  // where a give-way reverse started
+    float yieldLeft_ = 0.0f;              // s still held after backing off
 };
 
 }  // namespace cabbie

@@ -6,6 +6,7 @@
 #include "content/art/Landmarks.h"
 #include "content/art/Palette.h"
 #include "content/art/Props.h"
+#include "content/levels/CutScene.h"
 #include "content/levels/WalkPointAtDrop.h"
 #include "content/vehicles/DrivableCar.h"
 #include "engine/anim/Animator.h"
@@ -32,10 +33,6 @@ namespace {
 
 constexpr float kStopSize = 6.0f;  // m, the stop volume the taxi drives into
 
-art::FigureLook LookFor(int n) {
-    return {n % 5, (n * 3 + 1) % 8, (n * 5 + 5) % 8, (n * 2) % 5};
-}
-
 // A figure on a child "Body" of `animated` (placed by `offset`), posed by an Animator on
 // `animated`; `start` is its first state.
 void Figure(GameObject& animated, const art::ArtKit& kit, int look, const std::string& start,
@@ -43,7 +40,7 @@ void Figure(GameObject& animated, const art::ArtKit& kit, int look, const std::s
     GameObject& body = GameObject::Create("Body", &animated.transform());
     body.transform().setLocalPosition(offset);
     body.transform().setLocalScale(Vector3(scale));
-    const art::FigureRig rig = art::BuildFigure(body, kit, LookFor(look));
+    const art::FigureRig rig = art::BuildFigure(body, kit, PeopleLook(look));
     animated.AddComponent<Animator>().SetController(art::MakeFigureAnimator(rig, animated, start));
 }
 
@@ -83,6 +80,8 @@ void Link(GameObject& stop, GameObject* next) {
 
 }  // namespace
 
+art::FigureLook PeopleLook(int n) { return {n % 5, (n * 3 + 1) % 8, (n * 5 + 5) % 8, (n * 2) % 5}; }
+
 Template TaxiTemplate(Kit kit, int car) {
     return {art::GarageCarShape(car).name, [kit, car](GameObject& root) {
                 root.setTag("Player");
@@ -121,7 +120,7 @@ Template TaxiTemplate(Kit kit, int car) {
                     }});
 
                 GameObject& driver = GameObject::Create("Driver", &root.transform());
-                Figure(driver, *kit, 7, "Sit", {-0.4f, 0.05f, shape.cabinShift + 0.3f}, 0.9f);
+                Figure(driver, *kit, kDriverLook, "Sit", DriverSeat(shape), kDriverScale);
 
                 auto& player = root.AddComponent<PlayerManager>();
                 player.door = swinging;
@@ -145,7 +144,10 @@ Template CareerMissionTemplate(Kit kit, std::vector<Leg> legs) {
                     drop.SetActive(false);
                     GameObject& pick = StopVolume("Pick" + std::to_string(i + 1), "PickPoint", leg.pick, *kit, content.transform());
                     Link(pick, &drop);
-                    WaitingPassenger(leg.pick, *kit, i, content.transform());
+                    // A later passenger waits with its stop, hidden until the stop is shown: a
+                    // passenger already out walks to the taxi whenever anyone boards it, and the
+                    // first boarding would walk every later one into the road.
+                    WaitingPassenger(leg.pick, *kit, i, i > 0 ? pick.transform() : content.transform());
                     if (i > 0) pick.SetActive(false);
                     next = &pick;
                 }

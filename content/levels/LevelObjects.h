@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/art/ArtKit.h"
+#include "content/art/Figures.h"
 #include "content/levels/LevelPlan.h"
 #include "engine/core/Engine.h"
 
@@ -15,6 +16,9 @@ using Kit = std::shared_ptr<const art::ArtKit>;
 
 // Passenger models seated in each taxi; boarding shows one, Free mode by ride number.
 inline constexpr int kSeatedPassengers = 4;
+// The clothes of the level's people, by number; the taxi driver wears `kDriverLook`.
+art::FigureLook PeopleLook(int n);
+inline constexpr int kDriverLook = 7;
 
 Template TaxiTemplate(Kit kit, int car);
 // A chain of one to three passengers: every stop but the first pick point starts hidden and is

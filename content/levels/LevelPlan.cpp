@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
+#include <queue>
+#include <utility>
+
+#include "engine/core/Math.h"
+#include "game/level/GameManager.h"
 
 namespace cabbie::levels {
 
@@ -26,6 +33,7 @@ private:
 
 struct Places {
     std::vector<Stop> stops;
+    std::vector<roads::WaypointId> stopWaypoints;  // the lane waypoint of each stop
     std::vector<Pose> spawns;
 };
 
@@ -35,6 +43,7 @@ Places Collect(const city::CityPlan& city) {
         for (const auto& s : district.stops) {
             if (!city.graph.Contains(s.waypoint)) continue;
             p.stops.push_back({city.graph.waypoint(s.waypoint).position, s.heading, s.position});
+            p.stopWaypoints.push_back(s.waypoint);
         }
         for (const auto& s : district.spawns) p.spawns.push_back({s.position, s.heading});
     }
@@ -43,23 +52,76 @@ Places Collect(const city::CityPlan& city) {
 
 float Flat(Vector3 a, Vector3 b) { return glm::length(Vector2(a.x - b.x, a.z - b.z)); }
 
-// The stop whose distance from `from` is nearest `wanted`, out of a handful drawn at random,
-// never one of `used`.
-Stop Pick(const Places& places, Dice& dice, Vector3 from, float wanted, std::vector<const Stop*>& used) {
-    const Stop* best = nullptr;
-    float bestError = 1e30f;
-    for (int tries = 0; tries < 40; ++tries) {
-        const Stop& s = places.stops[static_cast<std::size_t>(dice.Below(static_cast<int>(places.stops.size())))];
-        if (std::find(used.begin(), used.end(), &s) != used.end()) continue;
-        const float error = std::abs(Flat(from, s.lane) - wanted);
-        if (error < bestError) {
-            best = &s;
-            bestError = error;
+// A stop nearer than this (straight line) is in plain sight, not a ride.
+constexpr float kOutOfSight = 80.0f;
+constexpr float kUnreachable = std::numeric_limits<float>::infinity();
+
+// Metres by road from `from` to every waypoint, along the lanes' directions and only through
+// open waypoints: the drive a taxi has to make, not the crow's flight.
+std::vector<float> RoadDistances(const roads::RoadGraph& graph, roads::WaypointId from) {
+    std::vector<float> metres(static_cast<std::size_t>(graph.size()), kUnreachable);
+    if (!graph.IsEnabled(from)) return metres;
+    using Entry = std::pair<float, roads::WaypointId>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    metres[static_cast<std::size_t>(from)] = 0.0f;
+    open.push({0.0f, from});
+    while (!open.empty()) {
+        const auto [at, id] = open.top();
+        open.pop();
+        if (at > metres[static_cast<std::size_t>(id)]) continue;
+        for (const roads::WaypointId next : graph.successors(id)) {
+            if (!graph.IsEnabled(next)) continue;
+            const float via = at + math::Distance(graph.waypoint(id).position, graph.waypoint(next).position);
+            if (via < metres[static_cast<std::size_t>(next)]) {
+                metres[static_cast<std::size_t>(next)] = via;
+                open.push({via, next});
+            }
         }
     }
-    if (!best) best = &places.stops.front();
-    used.push_back(best);
-    return *best;
+    return metres;
+}
+
+// Where a drive starts: the stop's own lane waypoint, or the lane a spawned taxi faces along.
+struct Origin {
+    Vector3 position{0.0f};
+    roads::WaypointId waypoint = roads::kNoWaypoint;
+};
+
+Origin FromSpawn(const roads::RoadGraph& graph, const Pose& spawn) {
+    const float h = glm::radians(spawn.heading);
+    const auto id = graph.NearestAligned(spawn.position, Vector3(std::sin(h), 0.0f, std::cos(h)), 30.0f);
+    return {spawn.position, id.value_or(roads::kNoWaypoint)};
+}
+
+// The stop whose road distance from `from` is nearest `wanted` metres, out of a handful drawn
+// at random, never one of `used`, never one out of reach, and never within plain sight.
+struct Picked {
+    std::size_t stop = 0;
+    float metres = 0.0f;  // by road from the origin
+};
+
+Picked Pick(const Places& places, const roads::RoadGraph& graph, Dice& dice, const Origin& from, float wanted,
+            std::vector<std::size_t>& used) {
+    const std::vector<float> metres = graph.Contains(from.waypoint) ? RoadDistances(graph, from.waypoint)
+                                                                     : std::vector<float>(graph.size(), kUnreachable);
+    std::optional<std::size_t> best;
+    float bestError = kUnreachable;
+    auto consider = [&](std::size_t i) {
+        if (std::find(used.begin(), used.end(), i) != used.end()) return;
+        const float road = metres[static_cast<std::size_t>(places.stopWaypoints[i])];
+        if (road == kUnreachable || Flat(from.position, places.stops[i].lane) < kOutOfSight) return;
+        const float error = std::abs(road - wanted);
+        if (error < bestError) {
+            best = i;
+            bestError = error;
+        }
+    };
+    for (int tries = 0; tries < 60; ++tries) consider(static_cast<std::size_t>(dice.Below(static_cast<int>(places.stops.size()))));
+    // A corner of the map the draws missed: any stop that can be reached will do.
+    for (std::size_t i = 0; !best && i < places.stops.size(); ++i) consider(i);
+    const std::size_t chosen = best.value_or(0);
+    used.push_back(chosen);
+    return {chosen, metres[static_cast<std::size_t>(places.stopWaypoints[chosen])]};
 }
 
 // Cones in a chicane along the approach to a stop, coins on the way, boxes near the start.
@@ -85,34 +147,69 @@ Scenery Dress(const Pose& start, const Stop& firstStop, int level, Dice& dice) {
 
 }  // namespace
 
+LevelPlan::RoadMetres LevelPlan::CareerRoadMetres(int level) {
+    const int passengers = PassengersOfCareerLevel(level);
+    const auto limit = GameManager::TimeLimit(level);
+    if (!limit) {
+        // Untimed first levels: one passenger, a longer ride each level.
+        const float l = static_cast<float>(level);
+        return {250.0f + 20.0f * l, 0.0f, 450.0f + 150.0f * l};
+    }
+    // Timed levels: the drive takes a growing share of the countdown at a steady city pace,
+    // from 42% on level 5 to 63% on level 19, the rest is left for traffic and mistakes.
+    const float share = 0.42f + 0.015f * static_cast<float>(level - 5);
+    const float driving = *limit * share - kStopSeconds * static_cast<float>(passengers);
+    const float perPassenger = driving * kCityPace / static_cast<float>(passengers);
+    return {perPassenger * 0.25f, perPassenger * 0.25f, perPassenger * 0.75f};
+}
+
 LevelPlan PlanLevels(const city::CityPlan& city) {
     LevelPlan plan;
     const Places places = Collect(city);
     if (places.stops.empty() || places.spawns.empty()) return plan;
+    // The roads as the levels find them: the airport variant closes waypoint 775 and the
+    // lane behind it, the station variant leaves everything open.
+    roads::RoadGraph airportRoads = city.graph;
+    airportRoads.SetEnabled(city::CityPlan::kAirportClosedWaypoint, false);
+    auto roadsOf = [&](int level) -> const roads::RoadGraph& {
+        return GameManager::IsTrainStationLevel(level) ? city.graph : airportRoads;
+    };
 
     for (int level = 0; level < LevelPlan::kCareer + LevelPlan::kJob; ++level) {
+        const roads::RoadGraph& roads = roadsOf(level);
         Dice dice(static_cast<std::uint64_t>(level) + 17);
         const Pose start = places.spawns[static_cast<std::size_t>(dice.Below(static_cast<int>(places.spawns.size())))];
         plan.spawns[static_cast<std::size_t>(level)] = start;
-        std::vector<const Stop*> used;
-        Vector3 from = start.position;
-        const float ride = LevelPlan::RideLength(level % LevelPlan::kCareer);
-        // The first passenger waits out of sight of the start, so the minimap matters.
-        const float toFirst = 140.0f + 6.0f * static_cast<float>(level % LevelPlan::kCareer);
+        std::vector<std::size_t> used;
+        auto stop = [&](std::size_t i) { return places.stops[i]; };
+        auto at = [&](std::size_t i) { return Origin{places.stops[i].lane, places.stopWaypoints[i]}; };
+        const Origin spawn = FromSpawn(roads, start);
         if (level < LevelPlan::kCareer) {
-            for (int p = 0; p < LevelPlan::PassengersOfCareerLevel(level); ++p) {
-                Leg leg;
-                leg.pick = Pick(places, dice, from, p == 0 ? toFirst : 150.0f, used);
-                leg.drop = Pick(places, dice, leg.pick.lane, ride, used);
-                from = leg.drop.lane;
-                plan.career[static_cast<std::size_t>(level)].push_back(leg);
+            const LevelPlan::RoadMetres metres = LevelPlan::CareerRoadMetres(level);
+            const int passengers = LevelPlan::PassengersOfCareerLevel(level);
+            // What is left of the level's drive: each stop aims at its share of the rest, so
+            // a stop that lies a little far is made up for by the ones after it.
+            float left = metres.toFirst + metres.ride + static_cast<float>(passengers - 1) * (metres.toNext + metres.ride);
+            Origin from = spawn;
+            for (int p = 0; p < passengers; ++p) {
+                const float legs = static_cast<float>(passengers - p);
+                const float approach = p == 0 ? metres.toFirst : metres.toNext;
+                const Picked pick = Pick(places, roads, dice, from, std::min(approach, left * 0.25f / legs), used);
+                left -= pick.metres;
+                const float ride = left / legs - (p + 1 < passengers ? metres.toNext : 0.0f);
+                const Picked drop = Pick(places, roads, dice, at(pick.stop), std::max(ride, 150.0f), used);
+                left -= drop.metres;
+                plan.career[static_cast<std::size_t>(level)].push_back({stop(pick.stop), stop(drop.stop)});
+                from = at(drop.stop);
             }
         } else {
             // Jobs spread round the start so the rival has a fair chance; later jobs farther out.
+            const float l = static_cast<float>(level - LevelPlan::kCareer);
             for (int j = 0; j < 3; ++j) {
-                Leg& leg = plan.jobs[static_cast<std::size_t>(level - LevelPlan::kCareer)][static_cast<std::size_t>(j)];
-                leg.pick = Pick(places, dice, start.position, toFirst + 80.0f * static_cast<float>(j), used);
-                leg.drop = Pick(places, dice, leg.pick.lane, ride, used);
+                const Picked pick = Pick(places, roads, dice, spawn, 250.0f + 100.0f * static_cast<float>(j), used);
+                const Picked drop = Pick(places, roads, dice, at(pick.stop), 500.0f + 25.0f * l, used);
+                plan.jobs[static_cast<std::size_t>(level - LevelPlan::kCareer)][static_cast<std::size_t>(j)] = {
+                    stop(pick.stop), stop(drop.stop)};
             }
         }
         const auto& firstLeg = level < LevelPlan::kCareer ? plan.career[static_cast<std::size_t>(level)].front()
@@ -123,10 +220,11 @@ LevelPlan PlanLevels(const city::CityPlan& city) {
         Dice dice(static_cast<std::uint64_t>(ride) + 101);
         const Pose start = places.spawns[static_cast<std::size_t>(dice.Below(static_cast<int>(places.spawns.size())))];
         plan.freeSpawns[static_cast<std::size_t>(ride)] = start;
-        std::vector<const Stop*> used;
-        Leg& leg = plan.freeRides[static_cast<std::size_t>(ride)];
-        leg.pick = Pick(places, dice, start.position, 200.0f, used);
-        leg.drop = Pick(places, dice, leg.pick.lane, 400.0f + 40.0f * static_cast<float>(ride), used);
+        std::vector<std::size_t> used;
+        const Picked pick = Pick(places, airportRoads, dice, FromSpawn(airportRoads, start), 300.0f, used);
+        const Picked drop = Pick(places, airportRoads, dice, {places.stops[pick.stop].lane, places.stopWaypoints[pick.stop]},
+                                 600.0f + 40.0f * static_cast<float>(ride), used);
+        plan.freeRides[static_cast<std::size_t>(ride)] = {places.stops[pick.stop], places.stops[drop.stop]};
     }
     plan.stuntSpawn = places.spawns.front();
     return plan;

@@ -2,8 +2,10 @@
 // Where every level happens in the city: the spawn pose of each Career and Job level and of
 // each Free ride, the passenger stops of each Career mission (one to three passengers), the
 // three jobs of each Job level, the Free rides, and each level's scenery (cones, coins, boxes).
-// Made from the city plan, the same every run. Difficulty grows with the level: more
-// passengers, longer rides, more cones.
+// Made from the city plan, the same every run. Stops are chosen by the distance by road (on
+// the lanes the level leaves open), so every stop can be reached and every timed level fits
+// its countdown. Difficulty grows with the level: more passengers, longer rides or less time
+// to spare, more cones.
 #include <array>
 #include <vector>
 
@@ -43,8 +45,17 @@ struct LevelPlan {
     Pose stuntSpawn;
 
     static int PassengersOfCareerLevel(int level) { return level < 5 ? 1 : level < 12 ? 2 : 3; }
-    // Straight-line length of a ride, growing with the level.
-    static float RideLength(int level) { return 220.0f + 45.0f * static_cast<float>(level); }
+
+    // What a Career level asks of the driver, in metres by road: to the first passenger, from
+    // a drop to the next passenger, and each ride. Untimed levels grow longer; on timed ones
+    // the whole drive at `kCityPace`, with `kStopSeconds` a passenger, takes a growing share
+    // of the countdown.
+    struct RoadMetres {
+        float toFirst = 0.0f, toNext = 0.0f, ride = 0.0f;
+    };
+    static RoadMetres CareerRoadMetres(int level);
+    static constexpr float kCityPace = 20.0f / 3.6f;  // m/s, a steady driver with junctions and turns
+    static constexpr float kStopSeconds = 8.0f + 3.3f;  // the taxi held at a pick point and a drop
 };
 
 LevelPlan PlanLevels(const city::CityPlan& city);

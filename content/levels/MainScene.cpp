@@ -8,6 +8,7 @@
 #include "content/levelui/LevelUi.h"
 #include "content/city/CityPlan.h"
 #include "content/city/CityScene.h"
+#include "content/levels/CutScene.h"
 #include "content/levels/LevelObjects.h"
 #include "content/levels/LevelPlan.h"
 #include "content/levels/TaxiFollower.h"
@@ -25,7 +26,6 @@
 #include "game/level/LoadingManager.h"
 #include "game/level/TakeScreenshot.h"
 #include "game/level/TutorialManager.h"
-#include "game/openworld/DriverManager.h"
 #include "game/rewards/MysteryBoxManager.h"
 #include "game/store/PrefKeys.h"
 #include "packages/minimap/MiniMapRoute.h"
@@ -167,8 +167,7 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
     auto& cars = traffic.AddComponent<traffic::TrafficManager>();
     cars.Configure(world->roads, TrafficCars(kit), density);
     cars.SetViewer(&eye.transform());  // no car pops up in front of the camera
-    GameObject& cutScene = GameObject::Create("CutScene");
-    GameObject::Create("DriverManager", &cutScene.transform()).AddComponent<DriverManager>();
+    GameObject::Create("CutScene").AddComponent<OpeningCutScene>().kit = kit;
     GameObject& boxes = GameObject::Create("MysteryBoxes");
     boxes.SetActive(false);
     auto& boxManager = boxes.AddComponent<MysteryBoxManager>();

@@ -6,6 +6,7 @@
 #include "content/levelui/HoldButton.h"
 #include "content/levelui/LevelUiParts.h"
 #include "content/levelui/LevelUiTexts.h"
+#include "content/levelui/NarrowScreenLayout.h"
 #include "content/levelui/SteeringWheelControl.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -317,6 +318,31 @@ void ControlsRow(GameObject& parent, float y, ControlsManager& controls, std::ar
     }
 }
 
+// On screens squarer than 16:9 the canvas is narrower (1440 units at 4:3): the corner controls
+// shrink towards their corners and the call panel narrows to fit between them, all below the
+// middle of the screen; the reset button moves under the minimap, out of the middle.
+void NarrowPlacements(GameObject& canvas) {
+    auto& layout = canvas.AddComponent<NarrowScreenLayout>();
+    auto add = [&](const char* path, const Place& narrow) {
+        if (Transform* t = canvas.transform().Find(path))
+            if (auto* rect = t->gameObject().GetComponent<RectTransform>()) layout.Add(*rect, narrow);
+    };
+    add("Controls/Pedals/GasButton", Corner({1, 0}, {-40, 40}, {160, 230}));
+    add("Controls/Pedals/BrakeButton", Corner({1, 0}, {-220, 40}, {160, 170}));
+    add("Controls/SteerButtons/LeftButton", Corner({0, 0}, {40, 40}, {160, 160}));
+    add("Controls/SteerButtons/RightButton", Corner({0, 0}, {220, 40}, {160, 160}));
+    add("Controls/SteeringWheel", Corner({0, 0}, {40, 40}, {330, 330}));
+    add("Controls/Joystick", {{0, 0}, {210, 210}, {300, 300}});
+    add("Controls/Joystick/Handle", {{0.5f, 0.5f}, {}, {130, 130}});
+    add("HUD/ResetButton", Corner({1, 1}, {-40, -444}, {124, 124}));
+    add("CallPanel", {{0.5f, 0}, {0, 40}, {640, 300}, {0.5f, 0}});
+    add("CallPanel/Title", Corner({0, 1}, {140, -24}, {470, 90}));
+    for (int i = 0; i < kStartMessages; ++i)
+        add(("CallPanel/StartMessage" + std::to_string(i)).c_str(), Corner({0.5f, 1}, {0, -118}, {600, 52}));
+    add("CallPanel/AcceptButton", Corner({1, 0}, {-24, 24}, {280, 104}));
+    add("CallPanel/DeclineButton", Corner({0, 0}, {24, 24}, {280, 104}));
+}
+
 void BuildDrivingLayer(GameManager& gm, GameObject& canvas, const LevelUiOptions& options, LevelUi& out) {
     CameraDragArea(canvas, gm);
     DrivingControls(canvas, gm, out);
@@ -339,6 +365,7 @@ void BuildDrivingLayer(GameManager& gm, GameObject& canvas, const LevelUiOptions
         t->tutorialPanelForTimer = TutorialPanel("TimerTutorialPanel", canvas, "tutorial.timer", *t);
     }
     if (ControlsManager* c = out.controls.get()) ControlsChoice(canvas, *c);
+    NarrowPlacements(canvas);
 }
 
 }  // namespace cabbie::levelui

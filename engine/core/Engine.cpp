@@ -36,6 +36,8 @@ Engine::~Engine() {
         if (!g->IsDestroyed() && !g->transform().parent()) DestroyNow(*g);
     routines_.Reap();
     Compact();
+    tagged_.clear();
+    for (auto& list : hookCandidates_) list.clear();
     objects_.clear();
     workers_.clear();  // joins the workers before the queue they post to goes away
     modules_.clear();
@@ -82,6 +84,10 @@ void Engine::Step(double realSeconds) {
 }
 
 void Engine::RunStarts() {
+    // A waiting component can start only once it is awake, enabled and in an active tree,
+    // and it gets there through EnableHook: with no OnEnable since the last pass, none can.
+    if (!startsMayBeDue_) return;
+    startsMayBeDue_ = false;
     std::vector<std::weak_ptr<Object>> waiting;
     waiting.swap(pendingStart_);
     for (auto& w : waiting) {
@@ -98,14 +104,28 @@ void Engine::RunStarts() {
     }
 }
 
+namespace {
+constexpr std::size_t HookSlot(unsigned skipBit) { return skipBit == 1 ? 0 : (skipBit == 2 ? 1 : 2); }
+}  // namespace
+
 void Engine::RunHook(void (Component::*hook)(), unsigned skipBit) {
-    // Components attached during the pass wait for the next frame (and their Start).
-    const std::size_t n = registry_.size();
+    std::vector<Component*>& list = hookCandidates_[HookSlot(skipBit)];
+    // Components attached during the pass wait for the next frame (and their Start). The list
+    // only grows while the pass runs (destroyed components stay until Compact).
+    const std::size_t n = list.size();
+    bool dropped = false;
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = registry_[i];
-        if (c && (c->noHooks_ & skipBit) == 0 && c->started_ && !c->IsDestroyed() && c->isActiveAndEnabled())
+        Component* c = list[i];
+        if ((c->noHooks_ & skipBit) != 0) {
+            dropped = true;
+            continue;
+        }
+        if (c->started_ && !c->IsDestroyed() && c->isActiveAndEnabled()) {
             (c->*hook)();
+            dropped = dropped || (c->noHooks_ & skipBit) != 0;
+        }
     }
+    if (dropped) std::erase_if(list, [skipBit](const Component* c) { return (c->noHooks_ & skipBit) != 0; });
 }
 
 void Engine::Shutdown() {
@@ -146,7 +166,7 @@ void Engine::DrainMainThreadQueue() {
 // ---- objects ----
 
 GameObject& Engine::NewGameObject(std::string name, Transform* parent) {
-    auto object = std::make_shared<GameObject>(GameObject::Key{}, std::move(name));
+    auto object = std::make_shared<GameObject>(GameObject::Key{}, std::move(name), hierarchyEpoch_);
     GameObject& g = *object;
     g.scene_ = &scenes_.target();
     objects_.push_back(std::move(object));
@@ -188,6 +208,7 @@ Engine::BuildScope::~BuildScope() {
 void Engine::OnComponentAttached(Component& c) {
     c.registryIndex_ = registry_.size();
     registry_.push_back(&c);
+    for (auto& list : hookCandidates_) list.push_back(&c);
     pendingStart_.push_back(c.weak_from_this());
     GameObject& g = c.gameObject();
     if (!g.activeInHierarchy()) return;  // wakes when the object is first activated
@@ -258,6 +279,7 @@ void Engine::SetComponentEnabled(Component& c, bool enabled) {
 
 void Engine::EnableHook(Component& c) {
     c.enabledHookRan_ = true;
+    startsMayBeDue_ = true;
     c.OnEnable();
 }
 
@@ -285,6 +307,7 @@ void Engine::DestroyNow(Object& target) {
                            siblings.end());
             g->transform_.SetParentLink(nullptr);
         }
+        NoteHierarchyChanged();
         DestroyObjectTree(*g);
     } else if (auto* c = dynamic_cast<Component*>(&target)) {
         DestroyComponent(*c);
@@ -297,6 +320,7 @@ void Engine::DestroyObjectTree(GameObject& g) {
     const std::vector<Transform*> children(g.transform_.children_);
     for (Transform* child : children) DestroyObjectTree(child->gameObject());
     g.destroyed_ = true;
+    NoteHierarchyChanged();
     needsCompaction_ = true;
 }
 
@@ -339,6 +363,31 @@ void Engine::Compact() {
                       [](const std::shared_ptr<Component>& c) { return c->IsDestroyed(); });
     std::erase(registry_, nullptr);
     for (std::size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
+    for (auto& list : hookCandidates_)
+        std::erase_if(list, [](const Component* c) { return c->IsDestroyed(); });
+    for (auto it = tagged_.begin(); it != tagged_.end();) {
+        std::erase_if(it->second, [](const GameObject* g) { return g->IsDestroyed(); });
+        it = it->second.empty() ? tagged_.erase(it) : std::next(it);
+    }
+}
+
+std::span<GameObject* const> Engine::Tagged(std::string_view tag) const {
+    const auto it = tagged_.find(tag);
+    if (it == tagged_.end()) return {};
+    return it->second;
+}
+
+void Engine::Retag(GameObject& g, std::string_view from, std::string_view to) {
+    if (from != GameObject::kUntagged)
+        if (auto it = tagged_.find(from); it != tagged_.end()) std::erase(it->second, &g);
+    if (to == GameObject::kUntagged) return;
+    auto it = tagged_.find(to);
+    if (it == tagged_.end()) it = tagged_.emplace(std::string(to), std::vector<GameObject*>{}).first;
+    // Creation order is instance id order.
+    auto& list = it->second;
+    const auto at = std::upper_bound(list.begin(), list.end(), g.GetInstanceID(),
+                                     [](int id, const GameObject* o) { return id < o->GetInstanceID(); });
+    list.insert(at, &g);
 }
 
 void Engine::Reparent(Transform& child, Transform* parent, bool worldPositionStays) {
@@ -352,6 +401,7 @@ void Engine::Reparent(Transform& child, Transform* parent, bool worldPositionSta
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &child), siblings.end());
     }
     child.SetParentLink(parent);
+    NoteHierarchyChanged();
     if (parent) {
         parent->children_.push_back(&child);
         SetSceneOfTree(g, parent->gameObject().scene_);
@@ -367,6 +417,7 @@ void Engine::Reparent(Transform& child, Transform* parent, bool worldPositionSta
 }
 
 void Engine::SetSceneOfTree(GameObject& g, Scene* scene) {
+    NoteHierarchyChanged();
     g.scene_ = scene;
     for (Transform* child : g.transform_.children_) SetSceneOfTree(child->gameObject(), scene);
 }

@@ -4,8 +4,11 @@
 // facades (Time, Random, SceneManager, Prefs) read it. Each test makes a fresh one.
 #include <cstdint>
 #include <filesystem>
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
+#include <span>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -110,6 +113,9 @@ public:
     const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // Objects carrying `tag` (not "Untagged"), in creation order; destroyed ones linger until
+    // the end of the frame.
+    std::span<GameObject* const> Tagged(std::string_view tag) const;
 
     // Defers waking new components until the outermost scope ends (used while a template or
     // a scene step builds a tree, so Awake sees the finished tree).
@@ -140,6 +146,9 @@ public:
     void PropagateActivation(GameObject& root, bool nowActive);
     void DestroyNow(Object& target);
     void UnloadObjectsOf(const Scene& scene);
+    void Retag(GameObject& g, std::string_view from, std::string_view to);
+    // Something that decides activeInHierarchy changed: kept answers are void.
+    void NoteHierarchyChanged() { ++hierarchyEpoch_; }
 
 private:
     void RunStarts();
@@ -162,6 +171,11 @@ private:
     RoutineRunner routines_;
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<Component*> registry_;  // every attached component, null once destroyed
+    // Per frame hook, the components that may have their own (registry order): a class found
+    // to have none leaves the list, so a city of still scenery costs nothing per frame.
+    std::array<std::vector<Component*>, 3> hookCandidates_;
+    std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;
+    std::uint64_t hierarchyEpoch_ = 1;
     std::vector<std::weak_ptr<Object>> pendingStart_;
     struct PendingDestroy {
         std::weak_ptr<Object> target;
@@ -171,6 +185,7 @@ private:
     std::vector<GameObject*> pendingWake_;
     int buildDepth_ = 0;
     bool needsCompaction_ = false;
+    bool startsMayBeDue_ = false;  // an OnEnable ran since the last pass over pendingStart_
     bool quitRequested_ = false;
     bool shutDown_ = false;
     int nextInstanceId_ = 0;

@@ -5,7 +5,10 @@
 
 namespace cabbie {
 
-GameObject::GameObject(Key, std::string name) : transform_(*this) { name_ = std::move(name); }
+GameObject::GameObject(Key, std::string name, const std::uint64_t& hierarchyEpoch)
+    : transform_(*this), hierarchyEpoch_(&hierarchyEpoch) {
+    name_ = std::move(name);
+}
 
 GameObject::~GameObject() = default;
 
@@ -13,16 +16,24 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
     return Engine::Current().NewGameObject(std::move(name), parent);
 }
 
-bool GameObject::activeInHierarchy() const {
-    if (IsDestroyed() || !activeSelf_) return false;
-    if (const Transform* p = transform_.parent()) return p->gameObject().activeInHierarchy();
-    return scene_ && scene_->isLoaded();
+bool GameObject::RefreshActiveInHierarchy() const {
+    const Transform* p = transform_.parent();
+    activeCached_ = p ? p->gameObject().activeInHierarchy() : scene_ && scene_->isLoaded();
+    activeEpoch_ = *hierarchyEpoch_;
+    return activeCached_;
+}
+
+void GameObject::setTag(std::string tag) {
+    if (tag == tag_) return;
+    Engine::Current().Retag(*this, tag_, tag);
+    tag_ = std::move(tag);
 }
 
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_ || IsDestroyed()) return;
     const bool was = activeInHierarchy();
     activeSelf_ = active;
+    Engine::Current().NoteHierarchyChanged();
     const bool now = activeInHierarchy();
     if (was != now) Engine::Current().PropagateActivation(*this, now);
 }
@@ -36,10 +47,11 @@ Component& GameObject::Attach(std::shared_ptr<Component> component) {
 }
 
 namespace {
-template <class F>
-void ForEachLive(F&& f) {
+// `match` is asked first: a name or tag compare is cheaper than the activation check.
+template <class M, class F>
+void ForEachLive(M&& match, F&& f) {
     for (const auto& g : Engine::Current().objects())
-        if (g->activeInHierarchy())
+        if (match(*g) && g->activeInHierarchy())
             if (f(*g)) return;
 }
 }  // namespace
@@ -48,8 +60,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     const std::size_t slash = nameOrPath.find('/');
     const std::string_view first = nameOrPath.substr(0, slash);
     GameObject* found = nullptr;
-    ForEachLive([&](GameObject& g) {
-        if (g.name() != first) return false;
+    ForEachLive([&](const GameObject& g) { return g.name() == first; }, [&](GameObject& g) {
         if (slash == std::string_view::npos) {
             found = &g;
             return true;
@@ -65,10 +76,25 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     return found;
 }
 
+namespace {
+// Tagged objects are looked up in the engine's lists (kept in creation order, like the
+// object list), so a search costs the objects that carry the tag, not the whole city.
+template <class F>
+void ForEachLiveWithTag(std::string_view tag, F&& f) {
+    Engine& engine = Engine::Current();
+    if (tag == GameObject::kUntagged) {
+        ForEachLive([&](const GameObject& g) { return g.CompareTag(tag); }, f);
+        return;
+    }
+    for (GameObject* g : engine.Tagged(tag))
+        if (g->activeInHierarchy())
+            if (f(*g)) return;
+}
+}  // namespace
+
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     GameObject* found = nullptr;
-    ForEachLive([&](GameObject& g) {
-        if (!g.CompareTag(tag)) return false;
+    ForEachLiveWithTag(tag, [&](GameObject& g) {
         found = &g;
         return true;
     });
@@ -77,8 +103,8 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
-    ForEachLive([&](GameObject& g) {
-        if (g.CompareTag(tag)) out.push_back(&g);
+    ForEachLiveWithTag(tag, [&](GameObject& g) {
+        out.push_back(&g);
         return false;
     });
     return out;

@@ -1,5 +1,6 @@
 #pragma once
 // A named thing in a scene: a transform, a tag and layer, an active flag and its components.
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -22,7 +23,7 @@ public:
         friend class Engine;
         Key() = default;
     };
-    GameObject(Key, std::string name);
+    GameObject(Key, std::string name, const std::uint64_t& hierarchyEpoch);
     ~GameObject() override;
 
     // A new object in the scene being built, else the active scene. Its components wake when
@@ -32,14 +33,24 @@ public:
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
 
+    static constexpr std::string_view kUntagged = "Untagged";
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
+    void setLayer(int layer) {
+        const int clamped = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+        if (clamped == layer_) return;
+        layer_ = clamped;
+        transform_.NotifyListener();
+    }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        if (IsDestroyed() || !activeSelf_) return false;
+        if (activeEpoch_ == *hierarchyEpoch_) return activeCached_;
+        return RefreshActiveInHierarchy();
+    }
     void SetActive(bool active);
     Scene* scene() const { return scene_; }
 
@@ -69,13 +80,20 @@ private:
     Component& Attach(std::shared_ptr<Component> component);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    bool RefreshActiveInHierarchy() const;
 
     Transform transform_;
-    std::string tag_ = "Untagged";
+    std::string tag_{kUntagged};
     int layer_ = 0;
     bool activeSelf_ = true;
     Scene* scene_ = nullptr;
     bool wakePending_ = false;  // queued to wake at the end of a build scope
+    // activeInHierarchy is asked for every component every frame and walks up to the root:
+    // the answer is kept until the engine's count of hierarchy changes (activation, parents,
+    // scene loads, destroys) moves on.
+    const std::uint64_t* hierarchyEpoch_;
+    mutable std::uint64_t activeEpoch_ = 0;
+    mutable bool activeCached_ = false;
     std::vector<std::shared_ptr<Component>> components_;
 };
 

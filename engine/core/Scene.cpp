@@ -137,6 +137,7 @@ void SceneSystem::Activate(PendingLoad& load) {
             if (s != &scene) UnloadScene(*s);
     }
     scene.loaded_ = true;
+    engine_.NoteHierarchyChanged();
     for (GameObject* root : scene.GetRootGameObjects())
         if (root->activeSelf()) engine_.PropagateActivation(*root, true);
     load.operation->Complete();
@@ -146,6 +147,7 @@ void SceneSystem::UnloadScene(Scene& scene) {
     if (&scene == persistent_) return;
     engine_.UnloadObjectsOf(scene);
     scene.loaded_ = false;
+    engine_.NoteHierarchyChanged();
     if (active_ == &scene) {
         // The first other loaded scene becomes active; with none, an empty one.
         Scene* next = nullptr;

@@ -21,6 +21,7 @@ Vector3 Transform::position() const {
 void Transform::MarkMoved() {
     if (worldStale_) return;
     worldStale_ = true;
+    NotifyListener();
     for (Transform* child : children_) child->MarkMoved();
 }
 

@@ -11,6 +11,17 @@
 namespace cabbie {
 
 class GameObject;
+class Transform;
+
+// Something outside the hierarchy that keeps a copy of a transform's world pose (the physics
+// world's static colliders): it hears when that copy may be out of date.
+class TransformListener {
+public:
+    virtual void OnTransformChanged(Transform& t) = 0;
+
+protected:
+    ~TransformListener() = default;
+};
 
 class Transform {
 public:
@@ -96,8 +107,19 @@ public:
     Transform& root();
     bool IsChildOf(const Transform& other) const;
 
+    // One listener per transform, told when its world pose may have changed (it or one above
+    // it moved, or it changed parents) and when its object's layer changed. Once told, it is
+    // told again only after the world pose has been read (a moved subtree stops its walk at a
+    // transform already marked): the listener reads the pose when it catches up.
+    void SetListener(TransformListener* listener) { listener_ = listener; }
+    TransformListener* listener() const { return listener_; }
+
 private:
     friend class Engine;
+    friend class GameObject;
+    void NotifyListener() {
+        if (listener_) listener_->OnTransformChanged(*this);
+    }
     // The world matrix is kept until this transform or one above it moves: a still city of
     // thousands of objects costs nothing per frame. A moved transform marks its whole subtree;
     // a subtree already marked stops the walk.
@@ -106,6 +128,7 @@ private:
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
+    TransformListener* listener_ = nullptr;
     mutable Matrix4 world_{1.0f};
     mutable bool worldStale_ = true;
     mutable std::uint32_t worldVersion_ = 0;

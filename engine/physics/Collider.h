@@ -61,6 +61,8 @@ private:
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> standalone_;  // static or trigger object
     std::unique_ptr<PhysicsProxy> proxy_;
+    std::uint64_t standaloneOrder_ = 0;  // when it joined the world's static list
+    bool syncQueued_ = false;
     // The local pose and parent frame last synced: unchanged, the world pose is unchanged,
     // found without walking the hierarchy.
     const Transform* syncedParent_ = nullptr;

@@ -59,8 +59,10 @@ PhysicsWorld::~PhysicsWorld() {
     // whatever is left must not stay inside a world that is going away.
     for (Rigidbody* rb : bodies_)
         if (rb->body_->isInWorld()) world_->removeRigidBody(rb->body_.get());
-    for (Collider* c : standalone_)
+    for (Collider* c : standalone_) {
         if (c->standalone_) world_->removeCollisionObject(c->standalone_.get());
+        if (c->transform().listener() == this) c->transform().SetListener(nullptr);
+    }
 }
 
 PhysicsWorld& PhysicsWorld::Current() { return Engine::Current().EnsureModule<PhysicsWorld>(); }
@@ -163,6 +165,7 @@ void PhysicsWorld::MakeStandalone(Collider& c) {
     c.standalone_ = std::move(object);
     world_->addCollisionObject(c.standalone_.get());
     standalone_.push_back(&c);
+    WatchStatic(c);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& c, bool deliverExits) {
@@ -175,6 +178,7 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool deliverExits) {
         world_->removeCollisionObject(c.standalone_.get());
         c.standalone_.reset();
         std::erase(standalone_, &c);
+        UnwatchStatic(c);
     }
     c.registered_ = false;
     c.shape_.reset();
@@ -204,6 +208,7 @@ void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
             world_->removeCollisionObject(c->standalone_.get());
             c->standalone_.reset();
             std::erase(standalone_, c);
+            UnwatchStatic(*c);
         }
         c->body_ = &rb;
         rb.colliders_.push_back(c);
@@ -415,39 +420,79 @@ void PhysicsWorld::SyncBeforeStep(float dt) {
         };
         body.setDamping(damping(rb->drag_), damping(rb->angularDrag_));
     }
-    // Static and trigger colliders: thousands of them stand still, so each is first checked
-    // against its own local pose and its parent's frame (shared by its siblings, computed once).
-    const Transform* cachedParent = nullptr;
-    Matrix4 cachedParentMatrix(1.0f);
-    for (Collider* c : standalone_) {
-        btCollisionObject& object = *c->standalone_;
-        if (c->proxy_->layer != c->gameObject().layer()) {
-            c->proxy_->layer = c->gameObject().layer();
-            RefilterObject(object);
-        }
-        const Transform& t = c->transform();
-        const Transform* parent = t.parent();
-        if (parent && parent != cachedParent) {
-            cachedParent = parent;
-            cachedParentMatrix = parent->localToWorldMatrix();
-        }
-        const Matrix4 parentMatrix = parent ? cachedParentMatrix : Matrix4(1.0f);
-        if (parent == c->syncedParent_ && t.localPosition() == c->syncedLocalPosition_ &&
-            t.localRotation() == c->syncedLocalRotation_ && parentMatrix == c->syncedParentMatrix_)
-            continue;
-        c->syncedParent_ = parent;
-        c->syncedLocalPosition_ = t.localPosition();
-        c->syncedLocalRotation_ = t.localRotation();
-        c->syncedParentMatrix_ = parentMatrix;
-        const Vector3 p = t.position();
-        const Quaternion q = t.rotation();
-        if (SamePose(p, q, c->syncedPosition_, c->syncedRotation_)) continue;
-        c->syncedPosition_ = p;
-        c->syncedRotation_ = q;
-        const Vector3 centre = q * (c->ShapeCentre() * t.lossyScale());
-        object.setWorldTransform(bt::Pose(p + centre, q));
-        world_->updateSingleAabb(&object);
+    if (syncQueue_.empty()) return;
+    std::vector<Collider*> queue;
+    queue.swap(syncQueue_);
+    std::sort(queue.begin(), queue.end(), [](const Collider* a, const Collider* b) {
+        return a->standaloneOrder_ < b->standaloneOrder_;
+    });
+    for (Collider* c : queue) {
+        c->syncQueued_ = false;
+        SyncStatic(*c);
     }
+}
+
+void PhysicsWorld::SyncStatic(Collider& c) {
+    btCollisionObject& object = *c.standalone_;
+    if (c.proxy_->layer != c.gameObject().layer()) {
+        c.proxy_->layer = c.gameObject().layer();
+        RefilterObject(object);
+    }
+    const Transform& t = c.transform();
+    t.localToWorldMatrix();  // read, so that the transform tells of its next move
+    // Checked against its own local pose and its parent's frame first: a parent that moved and
+    // came back, or a sibling's move, leaves it where it was.
+    const Transform* parent = t.parent();
+    const Matrix4 parentMatrix = parent ? parent->localToWorldMatrix() : Matrix4(1.0f);
+    if (parent == c.syncedParent_ && t.localPosition() == c.syncedLocalPosition_ &&
+        t.localRotation() == c.syncedLocalRotation_ && parentMatrix == c.syncedParentMatrix_)
+        return;
+    c.syncedParent_ = parent;
+    c.syncedLocalPosition_ = t.localPosition();
+    c.syncedLocalRotation_ = t.localRotation();
+    c.syncedParentMatrix_ = parentMatrix;
+    const Vector3 p = t.position();
+    const Quaternion q = t.rotation();
+    if (SamePose(p, q, c.syncedPosition_, c.syncedRotation_)) return;
+    c.syncedPosition_ = p;
+    c.syncedRotation_ = q;
+    const Vector3 centre = q * (c.ShapeCentre() * t.lossyScale());
+    object.setWorldTransform(bt::Pose(p + centre, q));
+    world_->updateSingleAabb(&object);
+}
+
+void PhysicsWorld::QueueStaticSync(Collider& c) {
+    if (c.syncQueued_) return;
+    c.syncQueued_ = true;
+    syncQueue_.push_back(&c);
+}
+
+void PhysicsWorld::OnTransformChanged(Transform& t) {
+    const auto it = watched_.find(&t);
+    if (it == watched_.end()) return;
+    for (Collider* c : it->second) QueueStaticSync(*c);
+}
+
+void PhysicsWorld::WatchStatic(Collider& c) {
+    Transform& t = c.transform();
+    watched_[&t].push_back(&c);
+    t.SetListener(this);
+    c.standaloneOrder_ = nextStandaloneOrder_++;
+    QueueStaticSync(c);
+}
+
+void PhysicsWorld::UnwatchStatic(Collider& c) {
+    if (c.syncQueued_) {
+        std::erase(syncQueue_, &c);
+        c.syncQueued_ = false;
+    }
+    Transform& t = c.transform();
+    const auto it = watched_.find(&t);
+    if (it == watched_.end()) return;
+    std::erase(it->second, &c);
+    if (!it->second.empty()) return;
+    watched_.erase(it);
+    if (t.listener() == this) t.SetListener(nullptr);
 }
 
 void PhysicsWorld::FollowMovedChildren(Rigidbody& rb) {

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineModule.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsTypes.h"
 
 class btDiscreteDynamicsWorld;
@@ -31,7 +33,7 @@ struct PhysicsProxy {
     bool inert = false;             // a body with no colliders: it touches nothing
 };
 
-class PhysicsWorld final : public EngineModule {
+class PhysicsWorld final : public EngineModule, private TransformListener {
 public:
     PhysicsWorld();
     ~PhysicsWorld() override;
@@ -92,6 +94,11 @@ private:
     Rigidbody* FindBodyFor(const Collider& c) const;
     void UndoStaticImpacts(Rigidbody& rb);
     void FollowMovedChildren(Rigidbody& rb);
+    void SyncStatic(Collider& c);
+    void QueueStaticSync(Collider& c);
+    void WatchStatic(Collider& c);
+    void UnwatchStatic(Collider& c);
+    void OnTransformChanged(Transform& t) override;
 
     std::unique_ptr<Internals> bt_;
     btDiscreteDynamicsWorld* world_ = nullptr;
@@ -99,6 +106,11 @@ private:
     std::array<LayerMask, 32> layerMasks_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> standalone_;
+    // Static and trigger colliders stand still by the thousand: each step syncs only those
+    // whose transform said it moved (or whose layer changed), in the order they were added.
+    std::unordered_map<const Transform*, std::vector<Collider*>> watched_;
+    std::vector<Collider*> syncQueue_;
+    std::uint64_t nextStandaloneOrder_ = 0;
     std::vector<WheelCollider*> wheels_;
     std::vector<Contact> contacts_, previousContacts_;
     std::vector<PendingEvent> events_;

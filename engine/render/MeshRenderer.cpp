@@ -16,7 +16,15 @@ Bounds MeshRenderer::bounds() const {
     return mesh->bounds().Transformed(transform().localToWorldMatrix());
 }
 
-void MeshRenderer::OnEnable() { Engine::Current().EnsureModule<RenderWorld>().Add(*this); }
+bool MeshRenderer::isVisible() const {
+    if (world_) world_->CatchUpCulling();
+    return visible_;
+}
+
+void MeshRenderer::OnEnable() {
+    world_ = &Engine::Current().EnsureModule<RenderWorld>();
+    world_->Add(*this);
+}
 
 void MeshRenderer::OnDisable() {
     visible_ = false;

@@ -11,6 +11,8 @@
 
 namespace cabbie {
 
+class RenderWorld;
+
 class MeshRenderer : public Component {
 public:
     MeshRenderer() = default;
@@ -33,7 +35,7 @@ public:
     const Material* MaterialFor(int subMesh) const;
 
     // Seen by at least one camera in the last rendered frame.
-    bool isVisible() const { return visible_; }
+    bool isVisible() const;
     // World-space box of the mesh at the object's current pose.
     Bounds bounds() const;
 
@@ -42,6 +44,7 @@ public:
 
 private:
     friend class RenderWorld;
+    RenderWorld* world_ = nullptr;  // the world it was last registered with
     bool visible_ = false;
     // Pose and box as of the last frame's culling, reused by the draw that follows.
     Matrix4 frameModel_{1.0f};

@@ -1,6 +1,7 @@
 #pragma once
-// The headless renderer: no picture, but every frame it culls each camera exactly as the GL
-// renderer does, so MeshRenderer::isVisible and the figures of culling hold without a GPU.
+// The headless renderer: no picture, but it culls each camera exactly as the GL renderer does,
+// so MeshRenderer::isVisible and the figures of culling hold without a GPU. Culling waits
+// until something reads it (RenderWorld::DeferCulling).
 #include "engine/render/Renderer.h"
 
 namespace cabbie {
@@ -14,14 +15,14 @@ public:
     Vector2 ScreenSize() const override { return screenSize_; }
     void SetScreenSize(Vector2 size) { screenSize_ = size; }
     void SaveScreenshot(const std::filesystem::path& path) override;
-    const RenderStats& stats() const override { return stats_; }
-    // UI triangles handed over in the last frame.
-    std::size_t uiTriangles() const { return uiTriangles_; }
+    const RenderStats& stats() const override;
+    // UI triangles of the last frame (read, they are painted from then on).
+    std::size_t uiTriangles() const;
+    bool DrawsUi() const override { return false; }
 
 private:
     Vector2 screenSize_;
-    RenderStats stats_;
-    std::size_t uiTriangles_ = 0;
+    mutable RenderStats stats_;
 };
 
 }  // namespace cabbie

@@ -47,7 +47,13 @@ void RenderWorld::PreparePoses() {
     }
 }
 
+void RenderWorld::CatchUpCulling() {
+    cullingWanted_ = true;
+    if (deferredScreen_) CullAll(*deferredScreen_);
+}
+
 std::vector<CameraView> RenderWorld::CullAll(Vector2 screenSize) {
+    deferredScreen_.reset();
     PreparePoses();
     std::vector<Camera*> order(cameras_);
     std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) {
@@ -58,6 +64,7 @@ std::vector<CameraView> RenderWorld::CullAll(Vector2 screenSize) {
 
     std::vector<CameraView> views;
     views.reserve(order.size());
+    lastVisible_ = 0;
     for (Camera* cam : order) {
         CameraView v;
         v.camera = cam;
@@ -66,19 +73,25 @@ std::vector<CameraView> RenderWorld::CullAll(Vector2 screenSize) {
         v.projection = cam->ProjectionMatrix(cam->AspectFor(v.targetSize));
         v.position = cam->transform().position();
         const Frustum frustum(v.projection * v.view);
+        float reachSquared[32];
+        for (int layer = 0; layer < 32; ++layer) {
+            const float reach = cam->CullDistanceOf(layer);
+            reachSquared[layer] = reach * reach;
+        }
         for (MeshRenderer* r : renderers_) {
             if (!r->mesh) continue;
             const int layer = r->gameObject().layer();
             if (!(cam->cullingMask & (1u << layer))) continue;
-            const float reach = cam->CullDistanceOf(layer);
             const Vector3 nearest = r->frameBounds_.ClosestPoint(v.position);
-            if (glm::dot(nearest - v.position, nearest - v.position) > reach * reach) continue;
+            if (glm::dot(nearest - v.position, nearest - v.position) > reachSquared[layer]) continue;
             if (!frustum.Intersects(r->frameBounds_)) continue;
             r->visible_ = true;
             v.visible.push_back(r);
         }
+        lastVisible_ += static_cast<int>(v.visible.size());
         views.push_back(std::move(v));
     }
+    lastCameras_ = static_cast<int>(views.size());
     return views;
 }
 

@@ -2,6 +2,7 @@
 // Everything the renderers draw: the live cameras, mesh renderers and lights (they register
 // themselves while live), the scene's render settings and the quality level. Both the GL and
 // the null renderer cull through it, so "is this renderer seen" has one answer everywhere.
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -49,6 +50,17 @@ public:
     // meets the view volume and its nearest point is within its layer's cull distance.
     std::vector<CameraView> CullAll(Vector2 screenSize);
 
+    // Headless, nothing is drawn: a frame's culling only matters once something reads it (a
+    // renderer's visibility, the frame's figures). The null renderer defers it until then,
+    // so a level played headless skips the work; the first reader has the deferred frame
+    // culled at once (at the poses of that moment) and culling runs every frame from then on.
+    void DeferCulling(Vector2 screenSize) { deferredScreen_ = screenSize; }
+    bool cullingWanted() const { return cullingWanted_; }
+    void CatchUpCulling();
+    // Cameras culled and renderers seen (summed over cameras) by the last culling.
+    int lastCameraCount() const { return lastCameras_; }
+    int lastVisibleCount() const { return lastVisible_; }
+
     // The pose and box the last CullAll used for `r`.
     static const Matrix4& FrameModel(const MeshRenderer& r);
     static const Bounds& FrameBounds(const MeshRenderer& r);
@@ -58,6 +70,10 @@ private:
     std::vector<MeshRenderer*> renderers_;
     std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;
+    std::optional<Vector2> deferredScreen_;
+    bool cullingWanted_ = false;
+    int lastCameras_ = 0;
+    int lastVisible_ = 0;
 };
 
 }  // namespace cabbie

@@ -27,6 +27,9 @@ public:
 
     // Appends this graphic's triangles for its rectangle in screen pixels.
     virtual void Paint(UiPaintContext& context, const UiRect& pixels) = 0;
+    // Instead of Paint when nothing will be drawn (headless): keeps what the graphic works out
+    // for itself while painting (a label's line breaks) without making triangles.
+    virtual void Arrange(UiPaintContext& /*context*/, const UiRect& /*pixels*/) {}
 
 protected:
     Vector4 FinalColor(const UiPaintContext& context) const {

@@ -25,19 +25,31 @@ text::TextStyle Text::StyleFor(float pixelsPerUnit) const {
     return s;
 }
 
-void Text::Paint(UiPaintContext& context, const UiRect& scaledPixels) {
+bool Text::RefreshLayout(UiPaintContext& context, const UiRect& scaledPixels, UiRect& px) {
     // Laid out at its unscaled size and then stretched, so a label on a button that a tween
     // grows keeps its line breaks (and its cached layout) while it grows.
     const Vector2 scale = context.scale;
-    if (scale.x <= 1e-4f || scale.y <= 1e-4f) return;
-    const UiRect px{scaledPixels.min, scaledPixels.min + scaledPixels.size() / scale};
+    if (scale.x <= 1e-4f || scale.y <= 1e-4f) return false;
+    px = UiRect{scaledPixels.min, scaledPixels.min + scaledPixels.size() / scale};
     const text::TextStyle style = StyleFor(context.pixelsPerUnit);
     if (layoutKey_.text != text || layoutKey_.box != px.size() || !(layoutKey_.style == style)) {
         layout_ = context.text.Layout(text, px.size(), style);
         layoutKey_ = LayoutKey{text, px.size(), style};
     }
+    return true;
+}
+
+void Text::Arrange(UiPaintContext& context, const UiRect& scaledPixels) {
+    UiRect px;
+    RefreshLayout(context, scaledPixels, px);
+}
+
+void Text::Paint(UiPaintContext& context, const UiRect& scaledPixels) {
+    UiRect px;
+    if (!RefreshLayout(context, scaledPixels, px)) return;
+    const Vector2 scale = context.scale;
     if (!context.text.available()) return;
-    if (showCaret) PaintCaret(context, px, scale, style.fontSize);
+    if (showCaret) PaintCaret(context, px, scale, layoutKey_.style.fontSize);
     const Vector4 c = FinalColor(context);
     const auto& pages = context.text.atlas().pages();
     for (const text::PlacedGlyph& g : layout_.glyphs) {

@@ -38,12 +38,16 @@ public:
     bool showCaret = false;
 
     void Paint(UiPaintContext& context, const UiRect& pixels) override;
+    void Arrange(UiPaintContext& context, const UiRect& pixels) override;
 
     // The last layout, in screen pixels relative to the rectangle's top-left.
     const text::TextLayout& layout() const { return layout_; }
 
 private:
     void PaintCaret(UiPaintContext& context, const UiRect& px, Vector2 scale, float size);
+    // Lays the text out for its unscaled box (kept while text, box and style stay the same);
+    // false when it is scaled to nothing. `px` is that box.
+    bool RefreshLayout(UiPaintContext& context, const UiRect& scaledPixels, UiRect& px);
     text::TextStyle StyleFor(float pixelsPerUnit) const;
     // What the cached layout was made from.
     struct LayoutKey {

@@ -43,6 +43,9 @@ public:
     virtual ~UiDrawTarget() = default;
     virtual void SubmitUi(const UiDrawList& list) = 0;
     virtual Vector2 ScreenSize() const = 0;  // pixels
+    // False when nothing is drawn from the list (headless): the UI then lays out without
+    // painting, until its draw list is read.
+    virtual bool DrawsUi() const { return true; }
 };
 
 }  // namespace cabbie

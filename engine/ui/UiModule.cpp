@@ -65,7 +65,15 @@ void UiModule::AddCanvas(Canvas& canvas) {
 
 void UiModule::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
 
+const UiDrawList& UiModule::drawList() {
+    paintAsked_ = true;
+    if (laidOut_ && !painting_) Layout();
+    return drawList_;
+}
+
 void UiModule::Layout() {
+    const UiDrawTarget* target = Engine::Current().Module<UiDrawTarget>();
+    painting_ = paintAsked_ || !target || target->DrawsUi();
     drawList_.Clear();
     hits_.clear();
     laidOutFor_ = screenSize();
@@ -214,7 +222,8 @@ void UiModule::LayoutTree(GameObject& object, const Visit& at, UiPaintContext& p
     paint.scale = glm::abs(inner.toCanvas.scale);
     for (std::size_t i = 0; i < graphics.size(); ++i) {
         Graphic* g = graphics[i];
-        g->Paint(paint, pixels);
+        if (painting_) g->Paint(paint, pixels);
+        else g->Arrange(paint, pixels);
         if (g->raycastTarget && inner.blocksRaycasts)
             hits_.push_back(Hit{Ref<Graphic>(g), pixels, at.clip});
     }

@@ -49,7 +49,9 @@ public:
 
     // Lays out and paints every canvas now (the UI pass does this each frame).
     void Layout();
-    const UiDrawList& drawList() const { return drawList_; }
+    // The triangles of the last layout. When that layout skipped painting (headless, nobody
+    // had read the list), it is laid out again now with painting, and paints from then on.
+    const UiDrawList& drawList();
     text::TextSystem& textSystem() { return text_; }
 
     // Pointer input in screen pixels (y down). The mouse is pointer kMousePointer.
@@ -115,6 +117,8 @@ private:
     float canvasScale_ = 1.0f;     // pixels per unit of the canvas being laid out
     float canvasHeight_ = 0.0f;    // its height in those pixels
     bool laidOut_ = false;
+    bool painting_ = true;       // the layout under way makes triangles
+    bool paintAsked_ = false;    // the draw list has been read: always paint
     int scriptedPointer_ = 0;
 };
 

@@ -695,20 +695,19 @@ Routine GameManager::LoadingCounter() {
     SetText(loadingText, "100");
 }
 
-// The wait is a named object, not a temporary in the co_await: GCC 12 destroys such a
-// temporary twice when the routine is destroyed while it waits, which it is here, since the
-// load it waits for unloads this scene.
+// The loads wait on the operation itself: a condition built inside a conditional co_await
+// was destroyed twice by the compiler when the load unloaded this scene and its routine.
 Routine GameManager::LoadMain() {
     auto load = SceneManager::LoadSceneAsync("Main");
-    WaitUntil loaded{[load] { return load && load->isDone(); }};
-    if (load) co_await std::move(loaded);
+    if (!load) co_return;
+    co_await load;
 }
 
 Routine GameManager::LoadMenu() {
     co_await WaitForSeconds{5.0f};
     auto load = SceneManager::LoadSceneAsync("MainMenu");
-    WaitUntil loaded{[load] { return load && load->isDone(); }};
-    if (load) co_await std::move(loaded);
+    if (!load) co_return;
+    co_await load;
 }
 
 // --- Other buttons ---

@@ -162,7 +162,8 @@ void TrafficManager::FixedUpdate() {
         if (state == TrafficCarState::Loose) {
             s.looseSeconds += dt;
             if (far || (s.looseSeconds >= settings_.looseSeconds && hidden)) Recycle(i);
-        } else if (far || (s.stoppedSeconds >= settings_.stuckSeconds && hidden)) {
+        } else if (far || (s.stoppedSeconds >= settings_.stuckSeconds && hidden) ||
+                   s.stoppedSeconds >= std::max(settings_.jamSeconds, settings_.stuckSeconds)) {
             Recycle(i);
         }
     }

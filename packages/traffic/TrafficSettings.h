@@ -28,6 +28,10 @@ struct TrafficSettings {
     float knockOutSpeed = 7.0f;    // m/s, an impact this hard throws a car out of traffic
     float looseSeconds = 10.0f;    // s, a knocked car lies loose this long before it is reused
     float stuckSeconds = 25.0f;    // s, a car stopped this long out of view is reused
+    // s, a car stopped this long is reused even in view: a jam round a block in front of the
+    // player (each car waiting on the next) would otherwise never clear while the player,
+    // and so the camera, waits in it.
+    float jamSeconds = 60.0f;
     float carMass = 1200.0f;       // kg, once knocked loose
     int trafficLayer = 9;          // layer of the traffic cars
     LayerMask obstacleMask = kAllLayers;  // what the cars look for ahead (moving bodies only)

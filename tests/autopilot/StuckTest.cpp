@@ -3,6 +3,9 @@
 #include "content/autopilot/AutopilotDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include <memory>
+#include <optional>
 #include "engine/physics/BoxCollider.h"
 #include "packages/vehicle/CarBuilder.h"
 #include "packages/vehicle/VehicleController.h"
@@ -38,6 +41,85 @@ TEST(AutopilotStuck, BacksOutOfAWallAndGoesOn) {
     EXPECT_TRUE(reversed);
     EXPECT_TRUE(driver.arrived());
     EXPECT_NEAR(car.transform().position().x, 40.0f, 2.0f);
+}
+
+// A car standing across the lane that waits for the taxi once the taxi has pulled up close in
+// front of it, and moves off only when the taxi has backed 1.5 m away from where it stood, as
+// traffic turning across the taxi's nose does.
+class WaitingCar final : public Component {
+public:
+    Ref<VehicleController> taxi;
+    bool gone = false;
+
+protected:
+    void FixedUpdate() override {
+        const VehicleController* car = taxi.get();
+        if (gone || !car) return;
+        const float z = car->transform().position().z;
+        if (!stoodAt_ && transform().position().z - z < 10.0f && std::abs(car->speed()) < 0.5f) stoodAt_ = z;
+        if (stoodAt_ && z < *stoodAt_ - 1.5f) {
+            transform().setPosition({30.0f, 1.0f, transform().position().z});
+            gone = true;
+        }
+    }
+
+private:
+    std::optional<float> stoodAt_;
+};
+
+class AutopilotStandoff : public ::testing::Test {
+protected:
+    testkit::TestWorld world;
+    VehicleController* car = nullptr;
+    std::unique_ptr<AutopilotDriver> driver;
+    WaitingCar* blocker = nullptr;
+
+    void SetUp() override {
+        GameObject::Create("Ground").AddComponent<BoxCollider>(Vector3(200.0f, 1.0f, 200.0f), Vector3(0, -0.5f, 0));
+        car = &BuildCar(CarMeasures{}, {0.0f, 0.05f, 0.0f});
+        car->SelectBehaviourPreset(3);
+        car->StartEngine();
+        GameObject& other = GameObject::Create("Traffic");
+        other.transform().setPosition({0.0f, 1.0f, 20.0f});
+        other.AddComponent<BoxCollider>(Vector3(4.0f, 1.6f, 2.0f));
+        other.AddComponent<Rigidbody>().setIsKinematic(true);
+        blocker = &other.AddComponent<WaitingCar>();
+        blocker->taxi = *car;
+        driver = std::make_unique<AutopilotDriver>(*car);
+        car->SetInputSource(driver.get());
+        driver->Follow(DrivingLine(std::vector<Vector3>{{0, 0, 0}, {0, 0, 60.0f}}, std::vector<float>{30.0f}, {}));
+    }
+    void TearDown() override { car->SetInputSource(nullptr); }
+};
+
+TEST_F(AutopilotStandoff, BacksOffFromACarThatWaitsForItAndDrivesOn) {
+    bool reversed = false;
+    for (int frame = 0; frame < 60 * 60 && !driver->arrived(); ++frame) {
+        world.Frame(kFrame);
+        reversed = reversed || driver->state() == AutopilotDriver::State::Reversing;
+    }
+    EXPECT_TRUE(reversed);
+    EXPECT_TRUE(blocker->gone) << "the waiting car never got its room";
+    EXPECT_TRUE(driver->arrived());
+    EXPECT_NEAR(car->transform().position().z, 60.0f, 2.0f);
+}
+
+TEST_F(AutopilotStandoff, NeverBacksIntoACarQueuedBehind) {
+    world.Run(8.0, kFrame);
+    const float stoppedAt = car->transform().position().z;
+    ASSERT_GT(stoppedAt, 10.0f) << "it drove up to the waiting car";
+    // A car pulls up 2 m behind the taxi's tail (the car is 4.6 m long).
+    GameObject& behind = GameObject::Create("Queued");
+    behind.transform().setPosition({0.0f, 1.0f, stoppedAt - 2.3f - 2.0f - 2.0f});
+    behind.AddComponent<BoxCollider>(Vector3(2.0f, 1.6f, 4.0f));
+    behind.AddComponent<Rigidbody>().setIsKinematic(true);
+    float rearmost = stoppedAt;
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        world.Frame(kFrame);
+        rearmost = std::min(rearmost, car->transform().position().z);
+    }
+    EXPECT_FALSE(blocker->gone);
+    EXPECT_GT(rearmost, stoppedAt - 0.3f) << "it backed towards the car behind";
 }
 
 }  // namespace

@@ -21,24 +21,19 @@ namespace {
 
 float Flat(Vector3 a, Vector3 b) { return glm::length(Vector2(a.x - b.x, a.z - b.z)); }
 
-TEST(LevelPlan, EveryLevelHasItsPassengersAndRidesGrowLonger) {
+// How far each level drives by road, and that it grows, is measured in tests/scenarios
+// (LevelRoutesTest), where the roads are routed.
+TEST(LevelPlan, EveryLevelHasItsPassengersOutOfPlainSight) {
     const city::CityPlan city = city::CityPlan::Build();
     const LevelPlan plan = PlanLevels(city);
-    float previous = 0.0f;
     for (int level = 0; level < LevelPlan::kCareer; ++level) {
         const auto& legs = plan.career[static_cast<std::size_t>(level)];
         ASSERT_EQ(static_cast<int>(legs.size()), LevelPlan::PassengersOfCareerLevel(level)) << level;
-        float ride = 0.0f;
-        for (const Leg& leg : legs) {
-            ride += Flat(leg.pick.lane, leg.drop.lane);
+        for (const Leg& leg : legs)
             EXPECT_GT(Flat(leg.pick.lane, leg.drop.lane), 60.0f) << "a ride, not a hop, on level " << level;
-        }
         EXPECT_GT(Flat(plan.spawns[static_cast<std::size_t>(level)].position, legs.front().pick.lane), 60.0f)
             << "the first passenger is out of plain sight on level " << level;
-        EXPECT_GE(ride, previous * 0.7f) << level;
-        previous = ride;
     }
-    EXPECT_GT(previous, Flat(plan.career[0].front().pick.lane, plan.career[0].front().drop.lane) * 2.0f);
 }
 
 // The real gameplay scene in the real city: the call, the pick-up, the ride and the payout.

@@ -1,4 +1,4 @@
-// levelui_shot OUT.png [--panel NAME] [--scheme 0-3]
+// levelui_shot OUT.png [--panel NAME] [--scheme 0-3] [--size WxH]
 // Opens a 1280x720 window, builds the taxi showcase with a level's screens over it (the
 // driving HUD with the touch controls, an incoming call and the minimap over the taxi, or
 // with --panel one of the panel layer's panels), renders a few frames and saves the last one
@@ -39,19 +39,23 @@ void SetText(const Ref<Text>& t, const char* value) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: levelui_shot OUT.png [--panel NAME] [--scheme 0-3]\n");
+        std::fprintf(stderr, "usage: levelui_shot OUT.png [--panel NAME] [--scheme 0-3] [--size WxH]\n");
         return 2;
     }
     std::string panel;
     int scheme = 0;  // touch buttons, tilt, steering wheel, joystick
+    int width = 1280, height = 720;  // px, the window
     for (int i = 2; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--panel") && i + 1 < argc) panel = argv[++i];
         else if (!std::strcmp(argv[i], "--scheme") && i + 1 < argc) scheme = std::atoi(argv[++i]) & 3;
+        else if (!std::strcmp(argv[i], "--size") && i + 1 < argc) std::sscanf(argv[++i], "%dx%d", &width, &height);
     }
     try {
         Engine engine;
         WindowSettings ws;
         ws.vsync = false;
+        ws.width = width;
+        ws.height = height;
         Window& window = engine.AddModule<Window>(ws);
         engine.AddModule<GlRenderer>(window);
         engine.EnsureModule<UiModule>();
