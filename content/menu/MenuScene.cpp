@@ -5,6 +5,7 @@
 #include "content/art/ArtKit.h"
 #include "content/garage/Showroom.h"
 #include "content/menu/MenuParts.h"
+#include "content/menu/ShowroomView.h"
 #include "content/sound/SoundLibrary.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -119,6 +120,9 @@ void BuildMenu() {
         if (GameObject* g = PanelAt(canvas, notice)) g->transform().SetAsLastSibling();
     PanelAt(canvas, "LoadingPanel")->transform().SetAsLastSibling();
     WireNavigation(canvas, parts);
+    auto& view = root.AddComponent<ShowroomView>();
+    view.view = showroom.camera;
+    view.seeThroughPages = {Ref<GameObject>(*PanelAt(canvas, "GaragePage"))};
 
     root.SetActive(true);
     for (GameObject* g : {&modesRoot, &progressRoot, &controlsRoot, &boxesRoot}) g->SetActive(true);

@@ -4,6 +4,7 @@
 // and the driving-test panel, the exit dialog.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,10 +24,13 @@
 #include "game/garage/CarLockManager.h"
 #include "game/menu/ControlsManagerMenu.h"
 #include "game/menu/MainMenuManager.h"
+#include "game/menu/ModesManager.h"
+#include "game/rewards/ProgressManager.h"
 #include "engine/anim/Animator.h"
 #include "game/rewards/MysteryBoxManager.h"
 #include "game/store/PlayerPrefManager.h"
 #include "game/store/PrefKeys.h"
+#include "packages/tween/TweenAnimation.h"
 #include "tests/support/TestWorld.h"
 
 namespace cabbie::menu {
@@ -201,6 +206,94 @@ TEST_F(MenuPages, ALicensedDriverWearsTheBadgeAndCanStayInTheGame) {
     Press("ExitPanel/Card/NoButton");
     EXPECT_FALSE(Page("ExitPanel").activeSelf());
     EXPECT_FALSE(world.engine().quitRequested());
+}
+
+// Back from a level through the new-mode panel with Career level 5 reached: the mode page
+// opens with the Job card pulsing in front of the dark panel; a tap on the panel closes it.
+TEST_F(MenuPages, ANewlyReachedModeIsAnnouncedOnTheModePage) {
+    Prefs::SetInt(PrefKeys::ModesPanelOn, 1);
+    Prefs::SetInt(PrefKeys::LevelDoneCareer, ModesManager::kJobAt);
+    Open();
+    world.Frame();
+    auto* modes = FindObjectOfType<ModesManager>();
+    ASSERT_NE(modes, nullptr);
+    EXPECT_TRUE(Shown(menu->modePanel));
+    EXPECT_FALSE(Shown(menu->menuPanel));
+    EXPECT_TRUE(Shown(modes->blackPanelMode));
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::JobModeUnLock), 1);
+    EXPECT_TRUE(modes->jobMode->isPlaying());
+    EXPECT_FALSE(modes->freeMode->isPlaying());
+    Transform& row = *modes->blackPanelMode->transform().parent();
+    EXPECT_EQ(row.children().back(), &modes->jobMode->transform()) << "the announced card is in front of the dark panel";
+    // A tap on the dark panel beside the cards (its middle is under the announced card).
+    UiModule& ui = world.engine().EnsureModule<UiModule>();
+    ui.PointerDown(kMousePointer, {40.0f, 690.0f});
+    ui.PointerUp(kMousePointer, {40.0f, 690.0f});
+    world.Frame();
+    EXPECT_FALSE(Shown(modes->blackPanelMode));
+    Press("ModePanel/Modes/Mode1");
+    RunFor(0.6);
+    EXPECT_TRUE(Shown(menu->jobLevelsPanel)) << "the Job levels open from the announced card";
+}
+
+TEST_F(MenuPages, TheLoadingScreenCountsWhileTheLevelWaitsFiveSeconds) {
+    Open();
+    ToWeather();
+    Press("EnvironmentPanel/Clear");
+    ASSERT_TRUE(Shown(menu->loadingPanel));
+    RunFor(2.0);
+    const int shown = std::stoi(menu->loadingText->text);
+    EXPECT_GE(shown, 14) << "8 a second";
+    EXPECT_LE(shown, 17);
+    RunFor(2.5);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), kMenuScene) << "still waiting at 4.5 s";
+    RunFor(1.5);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), levels::kMainScene);
+}
+
+TEST_F(MenuPages, TheProgressCardOpensTheProgressDialogue) {
+    Prefs::SetInt(PrefKeys::LevelDoneCareer, 5);
+    Prefs::SetInt(PrefKeys::Rank, 2);
+    Open();
+    auto* progress = FindObjectOfType<ProgressManager>();
+    ASSERT_NE(progress, nullptr);
+    Press("MenuPanel/ProgressCard");
+    EXPECT_TRUE(Page("ProgressDialog").activeSelf());
+    RunFor(1.5);
+    // Six Career levels open of sixty, with one each of Job and Stunt: 8 / 60.
+    EXPECT_EQ(progress->progressTextDialogue->text, "13");
+    EXPECT_EQ(progress->rankDialogue->text, "2");
+    Press("ProgressDialog/Card/CloseButton");
+    EXPECT_FALSE(Page("ProgressDialog").activeSelf());
+}
+
+// The showroom is drawn only while the garage page lets it show; the other pages cover it.
+TEST_F(MenuPages, TheShowroomIsDrawnOnlyBehindTheGaragePage) {
+    Open();
+    world.Frame();
+    Camera* view = GameObject::Find("MenuCamera")->GetComponent<Camera>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->enabled()) << "the main page covers the showroom";
+    Press("MenuPanel/GarageButton");
+    world.Frame();
+    EXPECT_TRUE(view->enabled());
+    Press("GaragePage/BackButton");
+    world.Frame();
+    EXPECT_FALSE(view->enabled());
+}
+
+// No element shows a table key instead of its words: every key the pages ask for exists.
+TEST_F(MenuPages, EveryLabelReadsAsWordsOrNumbers) {
+    Open();
+    int labels = 0;
+    for (Text* t : GameObject::Find("MenuCanvas")->GetComponentsInChildren<Text>(true)) {
+        ++labels;
+        const std::string& s = t->text;
+        const bool looksLikeKey = s.find('.') != std::string::npos && s.find(' ') == std::string::npos &&
+                                  !s.empty() && std::islower(static_cast<unsigned char>(s[0]));
+        EXPECT_FALSE(looksLikeKey) << t->gameObject().name() << " shows \"" << s << "\"";
+    }
+    EXPECT_GT(labels, 100);
 }
 
 }  // namespace
