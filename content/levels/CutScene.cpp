@@ -6,6 +6,7 @@
 
 #include "content/art/FigureAnimations.h"
 #include "content/art/Figures.h"
+#include "content/levels/CutSceneViewer.h"
 #include "content/levels/DoorTwin.h"
 #include "content/levels/DummyDriverBody.h"
 #include "content/ui/UiKit.h"
@@ -221,6 +222,8 @@ DriverManager& BuildCutScene(GameObject& root, GameObject& taxi, int car, const 
         GameObject& camera = GameObject::Create("AnimatedCamera", &root.transform());
         camera.AddComponent<Camera>().farClipPlane = 900.0f;
         camera.AddComponent<AudioListener>();
+        auto& viewer = camera.AddComponent<CutSceneViewer>();
+        if (GameManager* level = GameManager::Instance.get()) viewer.drivingCamera = level->cameraObject;
         Aim(camera.transform(), frame, layout.camera);
         manager.animatedCamera = camera;
         GameObject& front = GameObject::Create("CameraFront", &root.transform());
