@@ -6,6 +6,7 @@
 
 #include "content/art/FigureAnimations.h"
 #include "content/art/Figures.h"
+#include "content/levels/CutSceneViewer.h"
 #include "content/levels/DoorTwin.h"
 #include "content/levels/DummyDriverBody.h"
 #include "content/ui/UiKit.h"
@@ -153,6 +154,14 @@ GameObject& Letterbox(GameObject& root) {
 
 Vector3 DriverSeat(const art::CarShape& shape) { return {-0.4f, 0.05f, shape.cabinShift + 0.3f}; }
 
+float SeatedScale(const art::CarShape& shape) {
+    // A seated figure of size 1 stands this tall above its seat point (the figure kit's sitting
+    // pose), and keeps this much air above its head.
+    constexpr float kSeatedHeight = 1.47f, kHeadroom = 0.06f;
+    const float roof = shape.clearance + shape.bodyHeight + shape.cabinHeight;
+    return std::min(kDriverScale, (roof - kHeadroom - DriverSeat(shape).y) / kSeatedHeight);
+}
+
 CutSceneLayout PlanCutScene(const art::CarShape& s) {
     CutSceneLayout out;
     const float halfWidth = s.width * 0.5f, halfLength = s.length * 0.5f;
@@ -198,7 +207,7 @@ DriverManager& BuildCutScene(GameObject& root, GameObject& taxi, int car, const 
         dummy.transform().SetPositionAndRotation(OnGround(frame, layout.walk.front()),
                                                  math::LookRotation(frame.rotation() * (layout.walk[1] - layout.walk[0])));
         GameObject& body = GameObject::Create("Body", &dummy.transform());
-        body.transform().setLocalScale(Vector3(kDriverScale));
+        body.transform().setLocalScale(Vector3(SeatedScale(shape)));
         const art::FigureRig rig = art::BuildFigure(body, kit, PeopleLook(kDriverLook));
         auto& animator = dummy.AddComponent<Animator>();
         animator.SetController(DummyAnimator(rig, dummy, layout.seat - layout.standAt));
@@ -221,6 +230,8 @@ DriverManager& BuildCutScene(GameObject& root, GameObject& taxi, int car, const 
         GameObject& camera = GameObject::Create("AnimatedCamera", &root.transform());
         camera.AddComponent<Camera>().farClipPlane = 900.0f;
         camera.AddComponent<AudioListener>();
+        auto& viewer = camera.AddComponent<CutSceneViewer>();
+        if (GameManager* level = GameManager::Instance.get()) viewer.drivingCamera = level->cameraObject;
         Aim(camera.transform(), frame, layout.camera);
         manager.animatedCamera = camera;
         GameObject& front = GameObject::Create("CameraFront", &root.transform());

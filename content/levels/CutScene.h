@@ -35,10 +35,13 @@ struct CutSceneLayout {
     CameraShot cameraFront;     // close to the door, for the last part of the walk
 };
 
-inline constexpr float kDriverScale = 0.9f;  // the drivers' figures, as the seated passengers
+inline constexpr float kDriverScale = 0.9f;  // the people in a taxi, where the roof allows
 
 // The place of the real driver's figure in the taxi, in the taxi's frame.
 Vector3 DriverSeat(const art::CarShape& shape);
+// The size of the people seated in a taxi of `shape`: smaller in the low cars, so heads stay
+// under the roof.
+float SeatedScale(const art::CarShape& shape);
 CutSceneLayout PlanCutScene(const art::CarShape& shape);
 
 // Builds the cut-scene for `taxi` (a spawned garage car `car`) under `root`, and its

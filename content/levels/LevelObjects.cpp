@@ -112,7 +112,7 @@ Template TaxiTemplate(Kit kit, int car) {
                         seated.setTag("Passenger");
                         seated.SetActive(false);
                         // On the kerb-side seat, inside the car from the boarding point.
-                        Figure(seated, *kit, i + 3, "Sit", {-(shape.width * 0.5f + 0.6f) + 0.45f, 0.05f, 0.0f}, 0.9f);
+                        Figure(seated, *kit, i + 3, "Sit", {-(shape.width * 0.5f + 0.6f) + 0.45f, 0.05f, 0.0f}, SeatedScale(shape));
                         auto& walker = seated.AddComponent<StreetWalker2>();
                         walker.route.speed = 1.6f;
                         walker.rotationSpeed = 6.0f;
@@ -120,7 +120,7 @@ Template TaxiTemplate(Kit kit, int car) {
                     }});
 
                 GameObject& driver = GameObject::Create("Driver", &root.transform());
-                Figure(driver, *kit, kDriverLook, "Sit", DriverSeat(shape), kDriverScale);
+                Figure(driver, *kit, kDriverLook, "Sit", DriverSeat(shape), SeatedScale(shape));
 
                 auto& player = root.AddComponent<PlayerManager>();
                 player.door = swinging;

@@ -7,7 +7,10 @@
 #include "content/art/ArtKit.h"
 #include "content/art/CarModels.h"
 #include "content/levels/CutScene.h"
+#include "content/art/Figures.h"
+#include "content/levels/LevelObjects.h"
 #include "content/vehicles/DrivableCar.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/level/GameManager.h"
@@ -161,6 +164,35 @@ TEST(NoWalk, TheSeatedDriverTakesOverOnTheFrameAfterLoading) {
     world.Frame();
     EXPECT_TRUE(GameManager::gameStarted);
     EXPECT_TRUE(manager.realDriver->activeSelf());
+}
+
+}  // namespace
+}  // namespace cabbie::levels
+
+namespace cabbie::levels {
+namespace {
+
+// The driver seated in each taxi, as the cut-scene leaves him and the taxi carries him: his
+// head under the roof, his feet off the road.
+TEST_P(EveryTaxi, TheSeatedDriverFitsInTheCabin) {
+    const art::CarShape& s = art::GarageCarShape(GetParam());
+    testkit::TestWorld world;
+    const art::ArtKit kit;
+    GameObject& driver = GameObject::Create("Driver");
+    GameObject& body = GameObject::Create("Body", &driver.transform());
+    body.transform().setLocalPosition(DriverSeat(s));
+    body.transform().setLocalScale(Vector3(SeatedScale(s)));
+    const art::FigureRig rig = art::BuildFigure(body, kit, PeopleLook(kDriverLook));
+    art::ApplyPose(rig, art::SitPose());
+    float top = -1e9f, bottom = 1e9f;
+    for (MeshRenderer* r : driver.GetComponentsInChildren<MeshRenderer>()) {
+        top = std::max(top, r->bounds().max().y);
+        bottom = std::min(bottom, r->bounds().min().y);
+    }
+    const float roof = s.clearance + s.bodyHeight + s.cabinHeight;
+    EXPECT_LT(top, roof - 0.03f) << "his head is under the roof";
+    EXPECT_GT(bottom, 0.0f) << "his feet are off the road";
+    EXPECT_GT(top - DriverSeat(s).y, 1.0f) << "a grown man, not a child";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/Prefs.h"
@@ -55,11 +56,11 @@ public:
     }
     // Runs until `done` holds or `limit` seconds have passed; the seconds it took.
     template <typename Done>
-    double RunUntil(Done done, double limit) {
+    double RunUntil(Done done, double limit, double frame = kFrame) {
         double seconds = 0.0;
         while (seconds < limit && !done()) {
-            world.Frame(kFrame);
-            seconds += kFrame;
+            world.Frame(frame);
+            seconds += frame;
         }
         return seconds;
     }
@@ -102,8 +103,9 @@ TEST_P(LevelCutScene, TheDriverWalksUpGetsInAndPlayStarts) {
 INSTANTIATE_TEST_SUITE_P(Levels, LevelCutScene, ::testing::Values(0, 20));
 
 // Every Career, Job and Free spawn pose, a block of them per loaded scene: the taxi is put at
-// the spawn point, a fresh cut-scene is laid out round it on the city's ground there, and the
-// dummy driver must reach the door's volume beside the seat.
+// the spawn point, a fresh cut-scene is laid out round it on the city's ground there, the
+// dummy driver must reach the door's volume, and on Career and Job levels get into the seat
+// and start play within the same bound as on a whole level.
 struct SpawnBlock {
     bool free;  // Free-mode spawn points, else those of the Career and Job levels
     int first, count;
@@ -132,11 +134,13 @@ TEST_P(SpawnCutScene, TheDriverReachesTheDoorAtEverySpawn) {
         DriverManager::isLoadingDone = true;
         for (const Transform* camera : {&manager.animatedCamera->transform(), manager.cameraFront.get()}) {
             EXPECT_FALSE(Physics::CheckSphere(camera->position(), 0.3f)) << "a camera stands in the open, " << level;
-            // Nothing solid between the camera and the taxi.
+            // Nothing fixed between the camera and the taxi.
             const Vector3 to = l.taxi().transform().position() + Vector3(0.0f, 0.8f, 0.0f) - camera->position();
             RaycastHit hit;
             if (Physics::Raycast(camera->position(), glm::normalize(to), hit, glm::length(to))) {
-                EXPECT_TRUE(hit.rigidbody && &hit.rigidbody->gameObject() == &l.taxi()) << "the view is clear, " << level;
+                // Passing traffic may cross the view; nothing built may stand in it.
+                EXPECT_TRUE(hit.rigidbody) << "the view is clear, " << level << ": "
+                                           << (hit.collider ? hit.collider->gameObject().name() : std::string("?"));
             }
         }
         GameObject& dummy = *manager.dummyDriver;
@@ -146,6 +150,15 @@ TEST_P(SpawnCutScene, TheDriverReachesTheDoorAtEverySpawn) {
         ASSERT_TRUE(dummy.GetComponent<Animator>()->GetBool("Sit")) << "he reached the door at " << level;
         EXPECT_GT(took, 3.0) << level;
         EXPECT_LT(Flat(dummy.transform().position(), manager.transform().position()), 0.8f) << level;
+        if (!block.free) {  // Career and Job levels: on to the start of play
+            const Vector3 taxiThen = l.taxi().transform().position();
+            // Nobody walks any more: longer frames.
+            const double sat = l.RunUntil([] { return GameManager::gameStarted; }, kPlayStartsWithin - took, 0.25);
+            ASSERT_TRUE(GameManager::gameStarted) << "play started within " << kPlayStartsWithin << " s at " << level;
+            EXPECT_GT(sat, 4.0) << "the door swung and he sat first, " << level;
+            EXPECT_LT(Flat(dummy.transform().position(), l.SeatInWorld()), 0.35f) << "he got into the seat, " << level;
+            EXPECT_LT(Flat(l.taxi().transform().position(), taxiThen), 0.15f) << "nobody shoved the taxi, " << level;
+        }
         root.SetActive(false);
         Destroy(root);
     }
