@@ -160,6 +160,11 @@ void MysteryBoxManager::RewardBoxesFinished() {
         Show(mainMenuPanel, true);
         Show(menuCamera, true);
         Show(mysteryBoxCamera, false);
+        // The count-up ends with this object; with many boxes it would stop short of the
+        // balance that was already paid, so it stops now and the balance is shown as it stands.
+        StopAllCoroutines();
+        SetNumber(coinsTextMenu, PlayerPrefManager::GetCash());
+        Show(coinsSound, false);
     } else {
         Show(gamePlayCamera, true);
         RankCheckGamePlay();

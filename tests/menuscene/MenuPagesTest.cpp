@@ -162,13 +162,17 @@ TEST_F(MenuPages, ACarTooDearShowsTheNoticeAndCannotBeTaken) {
     EXPECT_EQ(menu->carCounter, 0) << "browsing without choosing is undone";
 }
 
-TEST_F(MenuPages, TheMenuBoxScreenPaysItsCoinsIntoTheBalanceShown) {
+// One box, and ten, whose coins take longer to count up than the box screen stays open.
+class MenuBoxes : public MenuPages, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MenuBoxes, TheMenuBoxScreenPaysItsCoinsIntoTheBalanceShown) {
+    const int boxCount = GetParam();
     PlayerPrefManager::SetCash(500);
     for (int car = 1; car <= 9; ++car) Prefs::SetInt(PrefKeys::Unlock(car), 1);  // so the box pays coins
     Open();
     auto* boxes = FindObjectOfType<MysteryBoxManager>();
     ASSERT_NE(boxes, nullptr);
-    Prefs::SetInt(PrefKeys::RewardBoxes, 1);  // as the daily reward grants one
+    Prefs::SetInt(PrefKeys::RewardBoxes, boxCount);  // as the daily reward grants them
     boxes->CheckMysteryBox();
     world.Frame();
     EXPECT_FALSE(Shown(menu->menuPanel));
@@ -177,15 +181,17 @@ TEST_F(MenuPages, TheMenuBoxScreenPaysItsCoinsIntoTheBalanceShown) {
     EXPECT_TRUE(Shown(boxes->woodenChest->gameObject()));
     Press("RewardBoxPanel/TapToOpen");
     const int won = boxes->totalCoinsReward;
-    EXPECT_GE(won, 100);
-    EXPECT_LE(won, 300);
+    EXPECT_GE(won, 100 * boxCount);
+    EXPECT_LE(won, 300 * boxCount);
     RunFor(5.0);
     EXPECT_EQ(PlayerPrefManager::GetCash(), 500 + won);
-    EXPECT_EQ(menu->cashText->text, std::to_string(500 + won)) << "the balance counted up to what was paid";
+    EXPECT_EQ(menu->cashText->text, std::to_string(500 + won)) << "the balance shown is what was paid";
     EXPECT_TRUE(Shown(menu->menuPanel));
     EXPECT_TRUE(GameObject::Find("MenuCamera") != nullptr);
     EXPECT_EQ(FindObjectOfType<MysteryBoxManager>(), nullptr) << "the box screen is done for this visit";
 }
+
+INSTANTIATE_TEST_SUITE_P(OneAndTen, MenuBoxes, ::testing::Values(1, 10));
 
 TEST_F(MenuPages, TheDrivingTestIsOfferedAndTheLicenceShown) {
     Prefs::SetInt(PrefKeys::DrivingTest, 1);
