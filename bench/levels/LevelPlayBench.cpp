@@ -1,7 +1,8 @@
 // Whole levels played by the autopilot headless in the city with traffic, on this one thread:
 // simulated seconds per wall second (the load of the level included), the game time the level
-// took, and the peak memory of the run. Each level at the two frame times a headless run may
-// use: 1/60 s (the window's pace) and 1/50 s (one fixed step per frame).
+// took, and the peak memory of the run. Each level at the frame times a headless run may use:
+// 1/60 s (the window's pace), 1/50 s (one fixed step per frame) and 1/30 s (the scenario
+// tests' pace: one or two fixed steps per frame).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -94,9 +95,8 @@ void BM_AutopilotLevel(benchmark::State& state) {
 
 BENCHMARK(BM_AutopilotLevel)
     ->ArgNames({"mode", "level", "fps"})
-    ->ArgsProduct({{0}, {0, 5, 19}, {60, 50}})
-    ->Args({1, 20, 60})
-    ->Args({1, 20, 50})
+    ->ArgsProduct({{0}, {0, 5, 19}, {60, 50, 30}})
+    ->ArgsProduct({{1}, {20}, {60, 50, 30}})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 
