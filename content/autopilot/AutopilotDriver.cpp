@@ -120,7 +120,9 @@ VehicleInputs AutopilotDriver::Read(float time) {
     // Planned speed: the line's profile a little ahead of the car, so braking starts on time.
     float target = std::min(line_.SpeedAt(along_ + 2.0f), line_.SpeedAt(along_)) * tuning_.speedShare;
     target = std::max(target, std::min(tuning_.creepSpeed, car->maxspeed));
-    obstacle_ = ObstacleAhead(*car);
+    pushLeft_ = std::max(0.0f, pushLeft_ - dt);
+    if (pushLeft_ > 0.0f) target = std::min(target, 2.0f * tuning_.creepSpeed);  // gently through
+    obstacle_ = ObstacleAhead(*car, &obstacleLight_);
     state_ = State::Driving;
     if (obstacle_) {
         const float room = std::max(0.0f, *obstacle_ - tuning_.obstacleGap);
@@ -142,6 +144,12 @@ VehicleInputs AutopilotDriver::Read(float time) {
         blockedFor_ += dt;
     else
         blockedFor_ = 0.0f;
+    // A cone knocked over into the lane never moves off: a driver nudges it aside.
+    if (blockedFor_ >= tuning_.giveWayTime && obstacleLight_) {
+        blockedFor_ = 0.0f;
+        pushLeft_ = tuning_.pushTime;
+        return SpeedControl(speed, tuning_.creepSpeed, steer);
+    }
     if (blockedFor_ >= tuning_.giveWayTime && RoomBehind(*car)) {
         blockedFor_ = 0.0f;
         backingFrom_ = car->transform().position();
@@ -176,12 +184,13 @@ float AutopilotDriver::Steering(const VehicleController& car) const {
     return std::clamp(glm::degrees(wheel) / std::max(lock, 1.0f), -1.0f, 1.0f);
 }
 
-std::optional<float> AutopilotDriver::ObstacleAhead(const VehicleController& car) const {
+std::optional<float> AutopilotDriver::ObstacleAhead(const VehicleController& car, bool* light) const {
     const Transform& t = car.transform();
     const Rigidbody* own = car.rigidbody();
     const Vector3 forward = t.forward(), right = t.right();
     const Vector3 centre = t.position() + t.up() * tuning_.rayHeight;
     std::optional<float> nearest;
+    if (light) *light = false;
     // Three rays from the car's middle: straight on and along each side of the body.
     for (float side : {0.0f, -1.0f, 1.0f}) {
         RaycastHit hit;
@@ -192,8 +201,13 @@ std::optional<float> AutopilotDriver::ObstacleAhead(const VehicleController& car
         // The static city (kerbs, walls) is the route's business; only bodies that share the
         // road (cars, cones, people) are obstacles.
         if (!hit.rigidbody || hit.rigidbody == own) continue;
+        const bool pushable = !hit.rigidbody->isKinematic() && hit.rigidbody->mass() <= tuning_.pushableMass;
+        if (pushable && pushLeft_ > 0.0f) continue;
         const float gap = std::max(0.0f, hit.distance - noseAhead_);
-        if (!nearest || gap < *nearest) nearest = gap;
+        if (!nearest || gap < *nearest) {
+            nearest = gap;
+            if (light) *light = pushable;
+        }
     }
     return nearest;
 }

@@ -40,6 +40,8 @@ struct AutopilotTuning {
     float giveWayDistance = 3.0f;     // m backed off to clear a waiting car's way
     float giveWayHold = 5.0f;         // s then held still for it to pass, unless the way clears
     float clearAhead = 15.0f;         // m ahead with no body: the way is clear
+    float pushableMass = 50.0f;       // kg: a cone or sign lying in the lane may be nudged aside
+    float pushTime = 4.0f;            // s of driving on through such light bodies
     float offLineDistance = 12.0f;    // m from the line before it counts as lost
     float offLineHeight = 1.5f;       // m above or below it: off a bridge deck, or under one
 };
@@ -74,7 +76,9 @@ public:
 private:
     void Locate(bool wide);
     float Steering(const VehicleController& car) const;
-    std::optional<float> ObstacleAhead(const VehicleController& car) const;
+    // Metres from the nose to the nearest body ahead; `light` tells whether it is one the taxi
+    // may push aside. Light bodies are not obstacles while the taxi is pushing through.
+    std::optional<float> ObstacleAhead(const VehicleController& car, bool* light = nullptr) const;
     bool RoomBehind(const VehicleController& car) const;
     VehicleInputs SpeedControl(float speed, float target, float steer) const;
     VehicleInputs Stand() const { return {0.0f, 0.0f, 0.0f, 1.0f}; }
@@ -98,6 +102,8 @@ private:
     float tailBehind_ = 2.2f;  // m from the origin to the rear bumper
     std::optional<Vector3> backingFrom_;  // where a give-way reverse started
     float yieldLeft_ = 0.0f;              // s still held after backing off
+    float pushLeft_ = 0.0f;               // s still driving through light bodies
+    bool obstacleLight_ = false;          // the nearest body ahead is light
 };
 
 }  // namespace cabbie

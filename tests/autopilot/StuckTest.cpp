@@ -122,5 +122,32 @@ TEST_F(AutopilotStandoff, NeverBacksIntoACarQueuedBehind) {
     EXPECT_GT(rearmost, stoppedAt - 0.3f) << "it backed towards the car behind";
 }
 
+// A cone pushed into the lane by traffic stays there for ever: the taxi waits for it as for any
+// body, then nudges it aside and goes on, where backing off and driving up again would loop.
+TEST(AutopilotPush, NudgesAConeLyingInTheLaneAsideAndGoesOn) {
+    testkit::TestWorld world;
+    GameObject::Create("Ground").AddComponent<BoxCollider>(Vector3(200.0f, 1.0f, 200.0f), Vector3(0, -0.5f, 0));
+    VehicleController& car = BuildCar(CarMeasures{}, {0.0f, 0.05f, 0.0f});
+    car.SelectBehaviourPreset(3);
+    car.StartEngine();
+    GameObject& cone = GameObject::Create("Cone");
+    cone.setTag("Cone");
+    cone.transform().setPosition({0.0f, 0.45f, 25.0f});
+    cone.AddComponent<BoxCollider>(Vector3(0.5f, 0.9f, 0.5f));
+    cone.AddComponent<Rigidbody>().setMass(4.0f);
+    AutopilotDriver driver(car);
+    car.SetInputSource(&driver);
+    driver.Follow(DrivingLine(std::vector<Vector3>{{0, 0, 0}, {0, 0, 60.0f}}, std::vector<float>{30.0f}, {}));
+    bool waited = false;
+    for (int frame = 0; frame < 60 * 60 && !driver.arrived(); ++frame) {
+        world.Frame(kFrame);
+        waited = waited || driver.state() == AutopilotDriver::State::Blocked;
+    }
+    car.SetInputSource(nullptr);
+    EXPECT_TRUE(waited) << "it drove into the cone without slowing";
+    EXPECT_TRUE(driver.arrived()) << "still held by the cone at z = " << car.transform().position().z;
+    EXPECT_NEAR(car.transform().position().z, 60.0f, 2.0f);
+}
+
 }  // namespace
 }  // namespace cabbie
