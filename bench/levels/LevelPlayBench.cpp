@@ -1,9 +1,12 @@
 // Whole levels played by the autopilot headless in the city with traffic, on this one thread:
-// simulated seconds per wall second (the load of the level included), the game time the level
-// took, and the peak memory of the run. Each level at the frame times a headless run may use:
+// simulated seconds per wall second and per CPU second of the thread (the level's load
+// included), the game time the level took, and the peak memory of the run. Each level at the
+// frame times a headless run may use:
 // 1/60 s (the window's pace), 1/50 s (one fixed step per frame) and 1/30 s (the scenario
 // tests' pace: one or two fixed steps per frame).
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <chrono>
 #include <fstream>
@@ -34,9 +37,18 @@ double PeakMemoryMB() {
     return 0.0;
 }
 
+// CPU time of this thread: on a shared machine the wall clock also counts the time other
+// processes had the core.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 struct Played {
     double gameSeconds = 0.0;
     double wallSeconds = 0.0;
+    double cpuSeconds = 0.0;
     bool finished = false;
 };
 
@@ -55,6 +67,7 @@ Played PlayLevel(int mode, int level, double frameTime) {
     cabbie::Prefs::SetInt(cabbie::PrefKeys::Level, level);
     cabbie::levels::RegisterLevelScenes(engine.Scenes(), {true});
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuSeconds();
     cabbie::SceneManager::LoadScene(cabbie::levels::kMainScene);
     // Until the payout is on screen, or 15 minutes of game time.
     cabbie::Ref<cabbie::LevelAutopilot> pilot;
@@ -66,6 +79,7 @@ Played PlayLevel(int mode, int level, double frameTime) {
         p.finished = pilot && pilot->finished();
     }
     p.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    p.cpuSeconds = ThreadCpuSeconds() - cpuStart;
     p.gameSeconds = engine.GetClock().time;
     return p;
 }
@@ -75,17 +89,19 @@ void BM_AutopilotLevel(benchmark::State& state) {
     const int mode = static_cast<int>(state.range(0));
     const int level = static_cast<int>(state.range(1));
     const double frameTime = 1.0 / static_cast<double>(state.range(2));
-    double simulated = 0.0, wall = 0.0, peak = 0.0;
+    double simulated = 0.0, wall = 0.0, cpu = 0.0, peak = 0.0;
     bool allFinished = true;
     for (auto _ : state) {
         ResetPeakMemory();
         const Played p = PlayLevel(mode, level, frameTime);
         simulated += p.gameSeconds;
         wall += p.wallSeconds;
+        cpu += p.cpuSeconds;
         allFinished = allFinished && p.finished;
         peak = std::max(peak, PeakMemoryMB());
     }
     state.counters["sim_s_per_wall_s"] = simulated / wall;
+    state.counters["sim_s_per_cpu_s"] = simulated / cpu;
     state.counters["game_s"] = simulated / static_cast<double>(state.iterations());
     state.counters["peak_MB"] = peak;
     state.counters["finished"] = allFinished ? 1.0 : 0.0;

@@ -358,18 +358,19 @@ void Engine::ProcessDestroys() {
 void Engine::Compact() {
     if (!needsCompaction_) return;
     needsCompaction_ = false;
-    std::erase_if(objects_, [](const std::shared_ptr<GameObject>& g) { return g->IsDestroyed(); });
-    for (auto& g : objects_)
-        std::erase_if(g->components_,
-                      [](const std::shared_ptr<Component>& c) { return c->IsDestroyed(); });
-    std::erase(registry_, nullptr);
-    for (std::size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
+    // The lists of plain pointers first: erasing from objects_ frees what they point at.
     for (auto& list : hookCandidates_)
         std::erase_if(list, [](const Component* c) { return c->IsDestroyed(); });
     for (auto it = tagged_.begin(); it != tagged_.end();) {
         std::erase_if(it->second, [](const GameObject* g) { return g->IsDestroyed(); });
         it = it->second.empty() ? tagged_.erase(it) : std::next(it);
     }
+    std::erase_if(objects_, [](const std::shared_ptr<GameObject>& g) { return g->IsDestroyed(); });
+    for (auto& g : objects_)
+        std::erase_if(g->components_,
+                      [](const std::shared_ptr<Component>& c) { return c->IsDestroyed(); });
+    std::erase(registry_, nullptr);
+    for (std::size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
 }
 
 std::span<GameObject* const> Engine::Tagged(std::string_view tag) const {

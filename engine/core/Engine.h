@@ -89,7 +89,8 @@ public:
     template <class M>
     M* Module() const {
         // Asked many times a frame (PhysicsWorld::Current for every ray): a found module is
-        // kept by type. Modules are only ever added, at the end, so a kept answer stays right.
+        // kept by type (main loop only). Modules are only ever added, at the end, so a kept
+        // answer stays right.
         const void* key = &kModuleKey<M>;
         for (const auto& [k, module] : foundModules_)
             if (k == key) return static_cast<M*>(module);
