@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/level/ControlsManager.h"
 #include "game/level/GameManager.h"
+#include "content/levelui/PrizeRow.h"
 #include "game/rewards/MysteryBoxManager.h"
 
 namespace cabbie::levelui {
@@ -242,16 +243,7 @@ void BoxScreen(GameObject& canvas, MysteryBoxManager& boxes) {
     bg.gameObject().GetComponent<RectTransform>()->Stretch();
     ui::MakeLabel("Title", g, {{0.5f, 1.0f}, {0.0f, -80.0f}, {1200.0f, 110.0f}}, W("boxes.title"), 80,
                   TextAnchor::MiddleCenter, ui::kYellow);
-    GameObject& row = ui::MakeWidget("Prizes", g, {{0.5f, 1.0f}, {0.0f, -240.0f}, {1500.0f, 130.0f}});
-    // Slot k shows the prize of box k (1..10); entry 0 is never shown.
-    boxes.prizes.assign(1, Ref<Image>());
-    for (int k = 1; k <= MysteryBoxManager::kMaxBoxes; ++k) {
-        Image& slot = RoundPanel("Prize" + std::to_string(k), row,
-                                 {{0.0f, 0.5f}, {75.0f + static_cast<float>(k - 1) * 150.0f, 0.0f}, {124.0f, 124.0f}},
-                                 ui::kWhite, 18.0f);
-        slot.gameObject().SetActive(false);
-        boxes.prizes.emplace_back(slot);
-    }
+    BuildPrizeRow(g, {{0.5f, 1.0f}, {0.0f, -240.0f}, {1500.0f, 130.0f}}, boxes);
     boxes.coinsImage = std::make_shared<Sprite>(Sprite{"coin", CoinIcon()});
     Button& tap = MainButton("TapToOpen", g, {{0.5f, 0.0f}, {0.0f, 140.0f}, {520.0f, 130.0f}}, W("boxes.tap"), [box] {
         if (MysteryBoxManager* b = box.get()) b->GetRewardFromBox();

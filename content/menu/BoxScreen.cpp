@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/art/Props.h"
+#include "content/levelui/PrizeRow.h"
 #include "content/menu/MenuParts.h"
 #include "content/menu/MenuPictures.h"
 #include "content/sound/SoundLibrary.h"
@@ -115,15 +116,7 @@ void BuildBoxScreen(GameObject& canvas, MenuParts& parts) {
     bg.raycastTarget = false;
     ui::MakeLabel("Title", panel, At({0.0f, -80.0f}, {1200.0f, 110.0f}, {0.5f, 1.0f}), MenuWords("boxes.title"), 80,
                   TextAnchor::MiddleCenter, ui::kYellow);
-    GameObject& row = ui::MakeWidget("Prizes", panel, At({0.0f, -250.0f}, {1500.0f, 130.0f}, {0.5f, 1.0f}));
-    boxes.prizes.assign(1, Ref<Image>());  // slot k shows box k (1..10)
-    for (int k = 1; k <= MysteryBoxManager::kMaxBoxes; ++k) {
-        Image& slot = levelui::RoundPanel("Prize" + std::to_string(k), row,
-                                          At({75.0f + static_cast<float>(k - 1) * 150.0f, 0.0f}, {124.0f, 124.0f}, {0.0f, 0.5f}),
-                                          ui::kWhite, 18.0f);
-        slot.gameObject().SetActive(false);
-        boxes.prizes.emplace_back(slot);
-    }
+    levelui::BuildPrizeRow(panel, At({0.0f, -250.0f}, {1500.0f, 130.0f}, {0.5f, 1.0f}), boxes);
     boxes.coinsImage = parts.art.coin;
     Button& tap = levelui::MainButton("TapToOpen", panel, At({0.0f, 140.0f}, {520.0f, 140.0f}, {0.5f, 0.0f}),
                                       MenuWords("boxes.tap"), On(boxes, [](MysteryBoxManager& b) { b.GetRewardFromBox(); }));

@@ -80,12 +80,15 @@ TEST_F(MenuWindowShot, TheBoxScreenShowsTheChestAndThePrizes) {
     ASSERT_TRUE(p.pixels) << "menuscene_shot failed, see its log in " << dir;
     EXPECT_GT(DistinctColours(p, {0, 0, 1280, 720}), 150) << "blank or nearly uniform";
     EXPECT_GT(Share(p, {540, 380, 720, 500}, Wood), 0.3) << "the wooden chest in the middle";
-    // Four boxes opened: four prize slots show a coin or a card, the fifth stays empty.
+    // Four boxes opened: four prize slots show a coin or a card, centred as a group (150 units
+    // apart, 100 px at 720p), and nothing stands where a fifth or the row's left end would be.
+    const auto lit = [](int r, int g, int) { return r > 150 && g > 120; };
     for (int slot = 0; slot < 4; ++slot) {
-        const int x = 165 + slot * 100;
-        EXPECT_GT(Share(p, {x, 145, x + 50, 190}, [](int r, int g, int) { return r > 150 && g > 120; }), 0.4) << slot;
+        const int x = 490 + slot * 100;
+        EXPECT_GT(Share(p, {x - 25, 145, x + 25, 190}, lit), 0.4) << slot;
     }
-    EXPECT_LT(Share(p, {565, 145, 615, 190}, [](int r, int g, int) { return r > 150 && g > 120; }), 0.1);
+    EXPECT_LT(Share(p, {865, 145, 915, 190}, lit), 0.1) << "a fifth prize";
+    EXPECT_LT(Share(p, {165, 145, 215, 190}, lit), 0.1) << "the prizes are not centred";
 }
 
 }  // namespace
