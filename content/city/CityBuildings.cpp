@@ -57,7 +57,8 @@ void StreetFronts(CityPlan& plan, Clearance& clear, RandomGenerator& rng) {
     const Box2 site = SiteArea();
     for (std::size_t s = 0; s < streets.size(); ++s) {
         const roads::RoadPlan& road = plan.streets.roadOf(streets[s]);
-        if (road.bridge || plan.infoOfStreet(static_cast<int>(s)).variant != Variant::Both) continue;
+        const RoadInfo& info = plan.infoOfStreet(static_cast<int>(s));
+        if (road.bridge || info.kind == RoadKind::Bridge || info.variant != Variant::Both) continue;
         const auto& line = streets[s].line;
         for (int side : {1, -1}) {
             for (std::size_t i = 0; i + 1 < line.size(); ++i) {

@@ -149,14 +149,15 @@ CityMapImage RenderCityMap(const CityPlan& plan, Variant variant, int size, MapV
     for (std::size_t s = 0; s < streets.size(); ++s) {
         const auto& road = plan.streets.roadOf(streets[s]);
         if (shown(plan.infoOfStreet(static_cast<int>(s)).variant) || variant == Variant::Both)
-            c.Line(streets[s].line, road.totalWidth() * 0.5f, road.bridge ? kBridge : kWalkway);
+            c.Line(streets[s].line, road.totalWidth() * 0.5f,
+                   plan.infoOfStreet(static_cast<int>(s)).kind == RoadKind::Bridge ? kBridge : kWalkway);
     }
     for (std::size_t s = 0; s < streets.size(); ++s) {
         const auto& road = plan.streets.roadOf(streets[s]);
         const RoadInfo& info = plan.infoOfStreet(static_cast<int>(s));
         if (!shown(info.variant)) continue;
         c.Line(streets[s].line, road.carriageWidth() * 0.5f,
-               info.kind == RoadKind::Ring || road.bridge ? kRing : kRoad);
+               info.kind == RoadKind::Ring || info.kind == RoadKind::Bridge ? kRing : kRoad);
     }
     // Dashed centre lines on two-way roads.
     for (std::size_t s = 0; s < streets.size(); ++s) {

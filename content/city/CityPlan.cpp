@@ -57,7 +57,15 @@ void LayLanes(CityPlan& plan) {
         const Bridge& bridge = plan.bridges[b];
         if (!bridge.hasClosableSection) continue;
         plan.bridgePartToDisable.bridge = b;
-        plan.bridgePartToDisable.waypoints = onRoad(bridge.road);
+        // The whole way between the two bank junctions closes, ramps included, so no lane
+        // leads up to the missing span and stops there.
+        auto& closed = plan.bridgePartToDisable.waypoints;
+        closed = onRoad(bridge.road);
+        for (int ramp : bridge.approaches) {
+            const auto more = onRoad(ramp);
+            closed.insert(closed.end(), more.begin(), more.end());
+        }
+        std::sort(closed.begin(), closed.end());
         // The removable span is the middle third of the deck, over the water.
         const std::size_t n = bridge.deck.size();
         plan.bridgePartToDisable.deck.assign(bridge.deck.begin() + n / 3, bridge.deck.begin() + (2 * n) / 3 + 1);

@@ -76,8 +76,9 @@ struct ParkingGround {
 
 struct Bridge {
     std::string name;
-    int road = -1;                     // the bridge road of the network
-    std::vector<Vector3> deck;         // m, deck centre line, y above the water
+    int road = -1;                     // the bridge road of the network: the raised deck
+    std::vector<int> approaches;       // the ramp roads from the bank junctions up to it
+    std::vector<Vector3> deck;         // m, deck centre line from bank to bank, y above the water
     float width = 0.0f;                // m, kerb to kerb plus walkways
     bool hasClosableSection = false;
 };

@@ -141,6 +141,47 @@ float XAtZ(const std::vector<Vector3>& line, float z, float past = 0.0f) {
     return line.back().x + past;
 }
 
+// A hump-backed bridge between two bank junctions. The deck lies flat at street level until
+// it is clear of the junction square at each end, so the crossing lanes and turning cars
+// there meet no step; from there it rises and falls on a sine-squared profile, which joins
+// the flat ends without a kink. The first and last kBridgeRamp metres are approach ramps,
+// roads of their own that are not bridge roads: their lanes climb only the first metre or
+// so, and every lane of the bridge road itself runs well above the ground.
+constexpr float kBridgeFlat = 20.0f;  // m from each bank node, past the junction square
+constexpr float kBridgeRamp = 36.0f;  // m from each bank node to where the deck road starts
+
+Bridge BridgeWithRamps(RoadDrawer& d, const std::string& name, RoadPlan shape, Vector2 a, Vector2 b,
+                       float rise, District district, bool closable) {
+    const float length = glm::length(b - a);
+    auto at = [&](float s) {
+        const float t = std::clamp((s - kBridgeFlat) / (length - 2.0f * kBridgeFlat), 0.0f, 1.0f);
+        if (t <= 0.0f || t >= 1.0f) return OnGround(glm::mix(a, b, s / length));
+        const float hump = std::sin(std::numbers::pi_v<float> * t);
+        return OnGround(glm::mix(a, b, s / length), rise * hump * hump);
+    };
+    auto piece = [&](float s0, float s1) {
+        std::vector<Vector3> line;
+        // Points well over the network's snap distance apart, so the ramps and the deck meet
+        // end to end at one node, not one point short of it.
+        const int n = std::max(1, static_cast<int>(std::ceil((s1 - s0) / 8.0f)));
+        for (int i = 0; i <= n; ++i) line.push_back(at(s0 + (s1 - s0) * static_cast<float>(i) / n));
+        return line;
+    };
+    RoadPlan ramp = shape;
+    ramp.closable = closable;
+    shape.bridge = true;
+    shape.closable = closable;
+    Bridge bridge;
+    bridge.name = name;
+    bridge.width = shape.totalWidth();
+    bridge.hasClosableSection = closable;
+    bridge.approaches.push_back(d.Add(name, ramp, piece(0.0f, kBridgeRamp), district, RoadKind::Bridge));
+    bridge.road = d.Add(name, shape, piece(kBridgeRamp, length - kBridgeRamp), district, RoadKind::Bridge);
+    bridge.approaches.push_back(d.Add(name, ramp, piece(length - kBridgeRamp, length), district, RoadKind::Bridge));
+    bridge.deck = piece(0.0f, length);
+    return bridge;
+}
+
 struct KeyLines {
     std::vector<Vector3> ringWest, hill;
 };
@@ -158,30 +199,12 @@ void RingAndBridges(CityPlan& plan, RoadDrawer& d, KeyLines& key) {
           RoadDrawer::Through({se, Pt(600, -610), Pt(700, -480), Pt(710, -150), Pt(700, 200),
                                Pt(680, 450), Pt(600, 560), Pt(480, 570), ne}),
           District::Riverside, RoadKind::Ring);
-    // Hump-backed decks: the bridge rises from the bank roads to clear the water.
-    auto deck = [](Vector2 a, Vector2 b, float rise) {
-        std::vector<Vector3> line;
-        const int n = static_cast<int>(glm::length(b - a) / 8.0f);
-        for (int i = 0; i <= n; ++i) {
-            const float t = static_cast<float>(i) / n;
-            line.push_back(OnGround(glm::mix(a, b, t), rise * std::sin(std::numbers::pi_v<float> * t)));
-        }
-        return line;
-    };
     RoadPlan north = RingShape();
-    north.bridge = true;
     north.closable = true;
-    const int northRoad = d.Add("Kingfisher Bridge", north, deck(nw, ne, 5.0f), District::Riverside,
-                                RoadKind::Bridge);
-    RoadPlan south = RingShape();
-    south.bridge = true;
-    const int southRoad = d.Add("Harbour Bridge", south, deck(sw, se, 7.0f), District::Harbour,
-                                RoadKind::Bridge);
-    const auto& roads = plan.streets.roads();
-    plan.bridges.push_back({"Kingfisher Bridge", northRoad, roads[northRoad].line,
-                            north.totalWidth(), true});
-    plan.bridges.push_back({"Harbour Bridge", southRoad, roads[southRoad].line, south.totalWidth(),
-                            false});
+    plan.bridges.push_back(BridgeWithRamps(d, "Kingfisher Bridge", north, nw, ne, 4.0f,
+                                           District::Riverside, true));
+    plan.bridges.push_back(BridgeWithRamps(d, "Harbour Bridge", RingShape(), sw, se, 7.0f,
+                                           District::Harbour, false));
 }
 
 void BankRoadsAndAvenues(RoadDrawer& d, const KeyLines& key) {

@@ -345,6 +345,9 @@ CityScene BuildCityScene(const CityPlan& plan, const art::ArtKit& kit) {
     }
     for (const roads::StreetNode& node : network.nodes()) {
         if (node.streets.size() < 2) continue;
+        // Where a bridge's ramp meets its deck the two bands join end to end on the slope;
+        // a flat patch there would stand out of the climbing road as a step.
+        if (node.streets.size() == 2 && node.position.y > 0.0f) continue;
         float widest = 0.0f;
         for (int s : node.streets)
             widest = std::max(widest, network.roadOf(network.streets()[static_cast<std::size_t>(s)]).carriageWidth());

@@ -75,17 +75,64 @@ TEST_F(CityRoadGraph, UTurnsOnlyAtDeadEnds) {
         }
 }
 
-TEST_F(CityRoadGraph, OnlyBridgeWaypointsLeaveTheGround) {
+// Bridge decks stand well up; their ramps climb from street level at the bank junctions to
+// below the deck's lowest lane; everything else lies on the ground.
+TEST_F(CityRoadGraph, OnlyBridgesAndTheirRampsLeaveTheGround) {
+    std::map<int, int> bridgeOfRamp;
+    for (std::size_t b = 0; b < plan.bridges.size(); ++b) {
+        ASSERT_EQ(plan.bridges[b].approaches.size(), 2u) << plan.bridges[b].name;
+        for (int ramp : plan.bridges[b].approaches) bridgeOfRamp[ramp] = plan.bridges[b].road;
+    }
     int onBridges = 0;
-    for (const roads::Waypoint& w : g.waypoints()) {
-        if (w.Has(roads::kBridge)) {
-            ++onBridges;
-            EXPECT_GT(w.position.y, 0.5f);
+    std::map<int, float> lowestDeck;  // per bridge road
+    for (WaypointId i = 0; i < g.size(); ++i) {
+        const roads::Waypoint& w = g.waypoint(i);
+        if (!w.Has(roads::kBridge)) continue;
+        ++onBridges;
+        EXPECT_GT(w.position.y, 0.5f);
+        const auto [it, fresh] = lowestDeck.try_emplace(RoadOf(i), w.position.y);
+        if (!fresh) it->second = std::min(it->second, w.position.y);
+    }
+    int onRamps = 0;
+    for (WaypointId i = 0; i < g.size(); ++i) {
+        const roads::Waypoint& w = g.waypoint(i);
+        if (w.Has(roads::kBridge)) continue;
+        if (const auto ramp = bridgeOfRamp.find(RoadOf(i)); ramp != bridgeOfRamp.end()) {
+            ++onRamps;
+            EXPECT_GE(w.position.y, 0.0f);
+            ASSERT_TRUE(lowestDeck.count(ramp->second));
+            EXPECT_LT(w.position.y, lowestDeck[ramp->second]);
         } else {
-            EXPECT_EQ(w.position.y, 0.0f);
+            EXPECT_EQ(w.position.y, 0.0f) << "at " << w.position.x << "," << w.position.z;
         }
     }
     EXPECT_GT(onBridges, 40);
+    EXPECT_GT(onRamps, 8);
+}
+
+// The bank nodes where ramps meet the streets are level, at the ground.
+TEST_F(CityRoadGraph, BridgeRampsStartFlatAtTheirBankJunctions) {
+    const auto& nodes = plan.streets.nodes();
+    for (const Bridge& b : plan.bridges)
+        for (int ramp : b.approaches) {
+            int bankEnds = 0;
+            for (const roads::Street& st : plan.streets.streets()) {
+                if (st.road != ramp) continue;
+                for (int node : {st.from, st.to}) {
+                    if (nodes[node].streets.size() < 3) continue;
+                    ++bankEnds;
+                    EXPECT_EQ(nodes[node].position.y, 0.0f) << b.name;
+                    // Flat across the junction's square and its corners.
+                    const float reach = nodes[node].radius + 5.0f;
+                    for (const Vector3& p : st.line) {
+                        if (glm::length(Xz(p) - Xz(nodes[node].position)) <= reach) {
+                            EXPECT_EQ(p.y, 0.0f) << b.name << " at " << p.x << "," << p.z;
+                        }
+                    }
+                }
+            }
+            EXPECT_EQ(bankEnds, 1) << b.name;
+        }
 }
 
 TEST_F(CityRoadGraph, TheRiverIsCrossedOnlyByTheTwoBridges) {
@@ -95,10 +142,15 @@ TEST_F(CityRoadGraph, TheRiverIsCrossedOnlyByTheTwoBridges) {
             if (PointInPolygon(Xz(g.waypoint(i).position), plan.river) ||
                 PointInPolygon(Xz(g.waypoint(n).position), plan.river))
                 crossingRoads.insert(RoadOf(i));
-    std::set<int> bridges;
-    for (const Bridge& b : plan.bridges) bridges.insert(b.road);
-    EXPECT_EQ(crossingRoads, bridges);
-    EXPECT_EQ(bridges.size(), 2u);
+    // Each deck crosses; a ramp may reach out over the water too, nothing else does.
+    std::set<int> bridgeParts;
+    for (const Bridge& b : plan.bridges) {
+        EXPECT_TRUE(crossingRoads.count(b.road)) << b.name;
+        bridgeParts.insert(b.road);
+        bridgeParts.insert(b.approaches.begin(), b.approaches.end());
+    }
+    for (int road : crossingRoads) EXPECT_TRUE(bridgeParts.count(road)) << plan.streets.roads()[road].name;
+    EXPECT_EQ(plan.bridges.size(), 2u);
 }
 
 TEST_F(CityRoadGraph, Waypoint775IsTheMouthOfTheRoadTheAirportCloses) {
@@ -131,10 +183,23 @@ TEST_F(CityRoadGraph, ClosableBridgeSectionIsOnTheBridgeAndTheCityStaysConnected
     ASSERT_FALSE(section.waypoints.empty());
     ASSERT_GE(section.deck.size(), 2u);
     EXPECT_TRUE(plan.bridges[section.bridge].hasClosableSection);
+    const Bridge& bridge = plan.bridges[section.bridge];
+    std::set<int> sectionRoads;
     for (WaypointId id : section.waypoints) {
-        EXPECT_TRUE(g.waypoint(id).Has(roads::kBridge));
         EXPECT_TRUE(g.waypoint(id).Has(roads::kClosable));
-        EXPECT_EQ(RoadOf(id), plan.bridges[section.bridge].road);
+        sectionRoads.insert(RoadOf(id));
+        if (RoadOf(id) == bridge.road) {
+            EXPECT_TRUE(g.waypoint(id).Has(roads::kBridge));
+        }
+    }
+    // The deck and both its ramps, every lane of them.
+    std::set<int> expected(bridge.approaches.begin(), bridge.approaches.end());
+    expected.insert(bridge.road);
+    EXPECT_EQ(sectionRoads, expected);
+    for (WaypointId id = 0; id < g.size(); ++id) {
+        if (expected.count(RoadOf(id))) {
+            EXPECT_TRUE(std::binary_search(section.waypoints.begin(), section.waypoints.end(), id)) << id;
+        }
     }
     // The removed span lies over the water.
     for (const Vector3& p : section.deck) EXPECT_TRUE(PointInPolygon(Xz(p), plan.river));

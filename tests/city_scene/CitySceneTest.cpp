@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "content/city/CityScene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -100,6 +103,84 @@ TEST_F(CitySceneTest, SurfacesAreSplitIntoSquaresTheCamerasCanCull) {
         EXPECT_LE(size.z, kChunkSize + 40.0f);
     }
     EXPECT_GE(roadPieces, 30);
+}
+
+// What the wheels feel under a point: the top of whatever collider is there.
+std::optional<float> GroundUnder(Vector3 p) {
+    RaycastHit hit;
+    if (!PhysicsWorld::Current().Raycast(p + Vector3(0, 5, 0), {0, -1, 0}, hit, 20.0f)) return std::nullopt;
+    return hit.point.y;
+}
+
+// The line a car drives along one link: across a junction the turn curve, else the chord.
+std::vector<Vector3> DrivenLine(const roads::RoadGraph& g, roads::WaypointId from, roads::WaypointId to) {
+    std::vector<Vector3> line{g.waypoint(from).position};
+    for (const Vector3& p : roads::TurnCurve(g.waypoint(from), g.waypoint(to), 8)) line.push_back(p);
+    line.push_back(g.waypoint(to).position);
+    return line;
+}
+
+TEST_F(CitySceneTest, TheRoadUnderEveryLaneLinkRisesWithoutSteps) {
+    art::ArtKit kit;
+    BuildCityScene(*plan_, kit);
+    world.Frames(2);
+    const roads::RoadGraph& g = plan_->graph;
+    constexpr float kSample = 0.5f, kWorstStep = 0.15f;
+    int steps = 0, acrossJunctions = 0;
+    std::string where;
+    for (roads::WaypointId from = 0; from < g.size(); ++from)
+        for (roads::WaypointId to : g.successors(from)) {
+            const bool junction = g.waypoint(from).Has(roads::kJunctionEntry);
+            acrossJunctions += junction ? 1 : 0;
+            const auto line = DrivenLine(g, from, to);
+            std::optional<float> last;
+            float worst = 0.0f;
+            Vector3 worstAt{0.0f};
+            for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+                const float length = glm::length(line[i + 1] - line[i]);
+                const int n = std::max(1, static_cast<int>(std::ceil(length / kSample)));
+                for (int k = 0; k < n; ++k) {
+                    const Vector3 p = glm::mix(line[i], line[i + 1], static_cast<float>(k) / n);
+                    const auto y = GroundUnder(p);
+                    ASSERT_TRUE(y.has_value()) << "nothing under " << p.x << "," << p.z;
+                    if (last && std::abs(*y - *last) > worst) {
+                        worst = std::abs(*y - *last);
+                        worstAt = p;
+                    }
+                    last = y;
+                }
+            }
+            if (worst > kWorstStep) {
+                if (++steps <= 8)
+                    where += " (" + std::to_string(worstAt.x) + ", " + std::to_string(worstAt.z) + ") " +
+                             std::to_string(worst) + " m" + (junction ? " in a junction;" : ";");
+            }
+        }
+    EXPECT_GT(acrossJunctions, 1000);
+    EXPECT_EQ(steps, 0) << "links with a step:" << where;
+}
+
+TEST_F(CitySceneTest, JunctionSquaresLieFlatAtStreetLevel) {
+    art::ArtKit kit;
+    BuildCityScene(*plan_, kit);
+    world.Frames(2);
+    int raised = 0;
+    std::string where;
+    for (const roads::StreetNode& node : plan_->streets.nodes()) {
+        if (node.streets.size() < 3) continue;
+        // Rings out to the lane ends, where crossing and turning cars drive.
+        for (float r = 0.0f; r <= node.radius; r += 1.0f)
+            for (int k = 0; k < 24; ++k) {
+                const float a = 0.2617994f * static_cast<float>(k);
+                const Vector3 p = node.position + Vector3(std::cos(a), 0.0f, std::sin(a)) * r;
+                const auto y = GroundUnder(p);
+                ASSERT_TRUE(y.has_value()) << "nothing under " << p.x << "," << p.z;
+                // Anything higher than a kerb in the square is in the way of crossing cars.
+                if (*y > node.position.y + 0.25f && ++raised <= 8)
+                    where += " (" + std::to_string(p.x) + ", " + std::to_string(p.z) + ") at " + std::to_string(*y) + " m;";
+            }
+    }
+    EXPECT_EQ(raised, 0) << "points of junctions standing above the street:" << where;
 }
 
 }  // namespace
