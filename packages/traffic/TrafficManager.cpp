@@ -150,6 +150,7 @@ void TrafficManager::FixedUpdate() {
     if (!graph_ || slots_.empty()) return;
     Eye eye;
     if (!LocateEye(eye)) return;
+    playerAt_ = eye.player;
     const float dt = Time::fixedDeltaTime();
     for (int i = 0; i < poolCapacity(); ++i) {
         Slot& s = slots_[i];
@@ -322,7 +323,7 @@ float TrafficManager::JunctionStop(int slot) {
             }
             if (mine) return kNoGap;
             me.claim.reset();
-            if (ClaimTaken(slot, leg)) return start;
+            if (ClaimTaken(slot, leg) || PlayerHoldsMove(leg)) return start;
             const float commit = me.speed * me.speed / (2.0f * settings_.comfortBrake) + kClaimMargin;
             if (start <= commit) me.claim = leg;
             return kNoGap;
@@ -332,6 +333,24 @@ float TrafficManager::JunctionStop(int slot) {
     }
     me.claim.reset();
     return kNoGap;
+}
+
+// The player's taxi gives way to nothing it does not see, so traffic gives way to it: a taxi in
+// the junction of a move, or driving into it from another side, holds the move as a car's
+// claim would. A taxi behind the car's stop line is following it (or beside it) instead.
+bool TrafficManager::PlayerHoldsMove(const LaneLeg& move) const {
+    if (!playerAt_ || move.points.empty()) return false;
+    const roads::Waypoint& from = graph_->waypoint(move.from);
+    const Vector3 ahead = *playerAt_ - from.position;
+    if (ahead.x * from.direction.x + ahead.z * from.direction.z <= 0.0f) return false;
+    Vector3 centre = move.points[move.points.size() / 2];
+    float radius = 0.5f * move.length;
+    const auto junctions = graph_->junctions();
+    if (from.junction >= 0 && from.junction < static_cast<int>(junctions.size())) {
+        centre = junctions[static_cast<std::size_t>(from.junction)].centre;
+        radius = std::max(radius, junctions[static_cast<std::size_t>(from.junction)].radius);
+    }
+    return FlatDistance(*playerAt_, centre) <= radius + settings_.playerJunctionReach;
 }
 
 float TrafficManager::StopSpeed(float gap) const {

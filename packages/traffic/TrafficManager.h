@@ -94,11 +94,14 @@ private:
     // takes or drops the car's claim on its next junction move.
     float JunctionStop(int slot);
     bool ClaimTaken(int slot, const LaneLeg& move) const;   // m/s at which a car can still keep its gap
+    // Whether the player's taxi is in the junction of `move` or entering it from another side.
+    bool PlayerHoldsMove(const LaneLeg& move) const;
 
     std::shared_ptr<roads::RoadGraph> graph_;
     TrafficCarFactory factory_;
     TrafficSettings settings_;
     Ref<Transform> player_, viewer_;
+    std::optional<Vector3> playerAt_;  // where the player was at the start of the step
     float lookupCooldown_ = 0.0f;  // s until the player is looked for again
     std::vector<Slot> slots_;
     std::vector<Ref<GameObject>> holders_;

@@ -25,6 +25,9 @@ struct TrafficSettings {
     float turnSpeed = 25.0f;       // km/h, through a junction turn
     float uTurnSpeed = 12.0f;      // km/h, turning round at a dead end
     float lookAhead = 70.0f;       // m, lanes planned ahead of each car
+    // m beyond a junction's lane ends within which the player's taxi, anywhere but behind the
+    // car, holds the junction: a car not yet committed to its move there waits for it.
+    float playerJunctionReach = 12.0f;
     float knockOutSpeed = 7.0f;    // m/s, an impact this hard throws a car out of traffic
     float looseSeconds = 10.0f;    // s, a knocked car lies loose this long before it is reused
     float stuckSeconds = 25.0f;    // s, a car stopped this long out of view is reused

@@ -152,7 +152,7 @@ class JunctionTest : public TrafficTest, public ::testing::WithParamInterface<bo
 
 TEST_P(JunctionTest, CarsMergingAndCrossingNeverOverlap) {
     FigureEight road = FigureEightRoad();
-    Player({0.0f, 0.0f, 0.0f});
+    Player({0.0f, 0.0f, 150.0f});  // off the roads: a taxi in the junction would hold it
     auto settings = SmallRoad(10);
     if (!GetParam()) settings.obstacleMask = 0;
     auto& manager = Manager(road.graph, settings);
@@ -179,7 +179,7 @@ TEST_P(JunctionTest, CarsMergingAndCrossingNeverOverlap) {
 // Two streams crossing at right angles take turns at the crossing, even blind.
 TEST_P(JunctionTest, CrossingStreamsTakeTurns) {
     Crossroads road = CrossroadsRoad();
-    Player({0.0f, 0.0f, 0.0f});
+    Player({150.0f, 0.0f, 150.0f});  // off the roads: a taxi in the crossing would hold it
     auto settings = SmallRoad(12);
     settings.spawnClearance = 10.0f;
     settings.stuckSeconds = 1.0f;  // cars waiting at the road's ends make way for new ones
