@@ -88,10 +88,8 @@ public:
 
     explicit LevelScenario(std::uint64_t seed = 7) : world_(seed) {
         SceneSystem& scenes = world_.engine().Scenes();
-        // The autopilot at the wheel, in the traffic of a low-memory device: at the full pool
-        // (60 cars round the taxi) traffic and the taxi can lock a junction, each waiting for
-        // the other, which a player leaves by another street and the autopilot cannot.
-        levels::RegisterLevelScenes(scenes, {.autoplay = true, .lowMemoryTraffic = true});
+        // The autopilot at the wheel, in the full traffic a player meets.
+        levels::RegisterLevelScenes(scenes, {.autoplay = true});
         // The menu is another part of the game; where it is not built in, an empty scene of
         // its name and index stands in, so leaving a level has somewhere to go.
         if (!scenes.Definition("MainMenu"))
