@@ -200,6 +200,9 @@ void MysteryBoxManager::CollectCoinsRank() { StartCoroutine(FinalizingCoinsRankU
 
 Routine MysteryBoxManager::FinalizingCoinsRankUp(int rewardedCoins) {
     Show(animatedCoinRank, true);
+    // The rank-up panel can be collected while many box coins still count up into the same
+    // label; the bonus is counted on top of their total, or one count would undo the other.
+    while (boxCountRunning_) co_await NextFrame{};
     const int base = NumberIn(coinsTextGamePlay);
     int added = 0;
     while (added <= rewardedCoins) {

@@ -128,6 +128,32 @@ TEST_F(LevelEnd, ManyBoxCoinsArePaidOnceTheirCountUpHasEnded) {
     EXPECT_FALSE(MysteryBoxManager::isMysteryBox);
 }
 
+// The rank-up panel comes 4 s after the tap, while many box coins are still counting up into
+// the same label: a quick tap on collect must not lose the bonus or part of the box coins.
+TEST_F(LevelEnd, ARankUpCollectedWhileBoxCoinsCountKeepsEveryCoin) {
+    OwnCars(0);
+    PlayerPrefManager::SetCash(50);
+    Prefs::SetInt(PrefKeys::RankCounter, 1);
+    Complete(10);
+    LevelEnded(400, 150);
+    boxes->GetRewardFromBox();
+    const int won = boxes->totalCoinsReward;
+    ASSERT_GT(won, 1100);
+    int frame = 0;
+    for (; frame < 1000 && !Shown(gm->rankUpPanel); ++frame) world.Frame(kFrame);
+    ASSERT_TRUE(Shown(gm->rankUpPanel));
+    EXPECT_LT(Number(gm->coinsText), 150 + won) << "the box coins are still counting";
+    boxes->CollectCoinsRank();
+    int highest = 0;
+    for (frame = 0; frame < 1000; ++frame) {
+        world.Frame(kFrame);
+        highest = std::max(highest, Number(gm->coinsText));
+    }
+    EXPECT_EQ(highest, 150 + won + 500);
+    EXPECT_EQ(PlayerPrefManager::GetCash(), 50 + 400 + 150 + won + 500);
+    EXPECT_EQ(gm->totalCashText->text, std::to_string(400 + 150 + won + 500));
+}
+
 TEST_F(LevelEnd, TheMenuBoxScreenLeavesTheLevelFlagDown) {
     OpenBoxes(kMenuScene, 2);
     EXPECT_FALSE(MysteryBoxManager::isMysteryBox);
