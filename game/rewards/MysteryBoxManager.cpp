@@ -196,7 +196,12 @@ void MysteryBoxManager::RankCheckGamePlay() {
 
 void MysteryBoxManager::RankSetDelay() { SetNumber(rankText, Prefs::GetInt(PrefKeys::Rank)); }
 
-void MysteryBoxManager::CollectCoinsRank() { StartCoroutine(FinalizingCoinsRankUp(kRankUpBonus)); }
+void MysteryBoxManager::CollectCoinsRank() {
+    // The collect button stays on screen while the bonus counts; one rank-up pays once.
+    if (rankBonusCollected_) return;
+    rankBonusCollected_ = true;
+    StartCoroutine(FinalizingCoinsRankUp(kRankUpBonus));
+}
 
 Routine MysteryBoxManager::FinalizingCoinsRankUp(int rewardedCoins) {
     Show(animatedCoinRank, true);

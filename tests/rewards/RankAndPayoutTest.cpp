@@ -154,6 +154,24 @@ TEST_F(LevelEnd, ARankUpCollectedWhileBoxCoinsCountKeepsEveryCoin) {
     EXPECT_EQ(gm->totalCashText->text, std::to_string(400 + 150 + won + 500));
 }
 
+// The collect button stays on screen while the bonus counts; a second tap is one bonus and
+// one payout all the same.
+TEST_F(LevelEnd, TappingCollectTwicePaysTheBonusAndTheLevelOnce) {
+    PlayerPrefManager::SetCash(100);
+    Prefs::SetInt(PrefKeys::RankCounter, 1);
+    Complete();
+    LevelEnded(250, 80);
+    ASSERT_TRUE(Shown(gm->rankUpPanel));
+    boxes->CollectCoinsRank();
+    Run(0.3);
+    ASSERT_TRUE(Shown(gm->rankUpPanel));
+    boxes->CollectCoinsRank();
+    Run(6.0);
+    EXPECT_EQ(PlayerPrefManager::GetCash(), 100 + 250 + 80 + 500);
+    EXPECT_EQ(gm->totalCashText->text, std::to_string(250 + 80 + 500));
+    EXPECT_EQ(gm->coinsText->text, "0");
+}
+
 TEST_F(LevelEnd, TheMenuBoxScreenLeavesTheLevelFlagDown) {
     OpenBoxes(kMenuScene, 2);
     EXPECT_FALSE(MysteryBoxManager::isMysteryBox);
