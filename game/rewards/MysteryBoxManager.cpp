@@ -196,10 +196,18 @@ void MysteryBoxManager::RankCheckGamePlay() {
 
 void MysteryBoxManager::RankSetDelay() { SetNumber(rankText, Prefs::GetInt(PrefKeys::Rank)); }
 
-void MysteryBoxManager::CollectCoinsRank() { StartCoroutine(FinalizingCoinsRankUp(kRankUpBonus)); }
+void MysteryBoxManager::CollectCoinsRank() {
+    // The collect button stays on screen while the bonus counts; one rank-up pays once.
+    if (rankBonusCollected_) return;
+    rankBonusCollected_ = true;
+    StartCoroutine(FinalizingCoinsRankUp(kRankUpBonus));
+}
 
 Routine MysteryBoxManager::FinalizingCoinsRankUp(int rewardedCoins) {
     Show(animatedCoinRank, true);
+    // The rank-up panel can be collected while many box coins still count up into the same
+    // label; the bonus is counted on top of their total, or one count would undo the other.
+    while (boxCountRunning_) co_await NextFrame{};
     const int base = NumberIn(coinsTextGamePlay);
     int added = 0;
     while (added <= rewardedCoins) {

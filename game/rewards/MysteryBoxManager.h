@@ -85,6 +85,7 @@ private:
 
     bool boxCountRunning_ = false;  // the box count-up owns the collected-coins text
     bool opened_ = false;           // one tap opens the boxes; later taps do nothing
+    bool rankBonusCollected_ = false;  // one collect tap per rank-up
 };
 
 }  // namespace cabbie
