@@ -180,14 +180,14 @@ void MainMenuManager::StartGameplayLoad() {
     }
     loading_ = true;
     StartCoroutine(LoadingCounter());
-    StartCoroutine(LoadGameplayScene());
+    StartCoroutine(LoadSceneAfterWait(kGameplayScene, true));
 }
 
 void MainMenuManager::StartOpenWorldLoad() {
     if (loading_) return;
     loading_ = true;
     StartCoroutine(LoadingCounter());
-    StartCoroutine(LoadOpenWorldScene());
+    StartCoroutine(LoadSceneAfterWait(kOpenWorldScene, false));
 }
 
 Routine MainMenuManager::LoadingCounter() {
@@ -202,7 +202,8 @@ Routine MainMenuManager::LoadingCounter() {
     SetText(loadingText, "100");
 }
 
-Routine MainMenuManager::LoadGameplayScene() {
+// The gameplay scene's screen ends on "100"; the open world's keeps the counter where it is.
+Routine MainMenuManager::LoadSceneAfterWait(int buildIndex, bool showFullCounter) {
     if (AnalyticsAllowed()) CustomAnalytics::eventMessage("Menu_End");
     CallAdverts([](MenuAdverts& a) {
         a.ShowBanner();
@@ -210,29 +211,13 @@ Routine MainMenuManager::LoadGameplayScene() {
     });
     Show(loadingPanel, true);
     co_await sceneDelayTime;
-    auto load = SceneManager::LoadSceneAsync(kGameplayScene);
+    auto load = SceneManager::LoadSceneAsync(buildIndex);
     if (!load) {
         loading_ = false;
         co_return;
     }
     while (!load->isDone()) co_await NextFrame{};
-    SetText(loadingText, "100");
-}
-
-Routine MainMenuManager::LoadOpenWorldScene() {
-    if (AnalyticsAllowed()) CustomAnalytics::eventMessage("Menu_End");
-    CallAdverts([](MenuAdverts& a) {
-        a.ShowBanner();
-        a.ShowBanner_2();
-    });
-    Show(loadingPanel, true);
-    co_await sceneDelayTime;
-    auto load = SceneManager::LoadSceneAsync(kOpenWorldScene);
-    if (!load) {
-        loading_ = false;
-        co_return;
-    }
-    while (!load->isDone()) co_await NextFrame{};
+    if (showFullCounter) SetText(loadingText, "100");
 }
 
 // --- Level pages ---

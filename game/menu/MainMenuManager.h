@@ -143,8 +143,7 @@ private:
 
     Routine ShowPanelLater(Ref<GameObject> panel);
     Routine LoadingCounter();
-    Routine LoadGameplayScene();
-    Routine LoadOpenWorldScene();
+    Routine LoadSceneAfterWait(int buildIndex, bool showFullCounter);
 
     bool loading_ = false;
     float loadingCounter_ = 0.0f;
