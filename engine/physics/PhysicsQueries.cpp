@@ -3,9 +3,6 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsInternals.h"
-#include "engine/physics/Rigidbody.h"
-
-#include <LinearMath/btAabbUtil2.h>
 
 namespace cabbie {
 
@@ -15,29 +12,22 @@ namespace {
 
 bool LayerIn(const Collider& c, LayerMask mask) { return mask & LayerBit(c.gameObject().layer()); }
 
-// Skips triggers (unless asked), static scenery (if asked) and one body; the layer test is per
-// collider, on the hit.
-bool Admit(const btCollisionObject* o, bool hitTriggers, const Rigidbody* ignore,
-           bool bodiesOnly = false) {
+// Skips triggers (unless asked) and one body; the layer test is per collider, on the hit.
+bool Admit(const btCollisionObject* o, bool hitTriggers, const Rigidbody* ignore) {
     const PhysicsProxy* p = ProxyOf(o);
     if (!p || p->inert) return false;
     if (p->kind == PhysicsProxy::Kind::Trigger) return hitTriggers;
-    if (bodiesOnly && p->kind != PhysicsProxy::Kind::Body) return false;
     if (ignore && p->kind == PhysicsProxy::Kind::Body && p->body == ignore) return false;
     return true;
 }
 
 struct ClosestRay final : btCollisionWorld::ClosestRayResultCallback {
     ClosestRay(const btVector3& from, const btVector3& to, LayerMask mask, bool triggers,
-               const Rigidbody* ignore, bool bodiesOnly = false)
-        : ClosestRayResultCallback(from, to),
-          mask(mask),
-          triggers(triggers),
-          bodiesOnly(bodiesOnly),
-          ignore(ignore) {}
+               const Rigidbody* ignore)
+        : ClosestRayResultCallback(from, to), mask(mask), triggers(triggers), ignore(ignore) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return Admit(static_cast<const btCollisionObject*>(proxy->m_clientObject), triggers,
-                     ignore, bodiesOnly);
+                     ignore);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         // Bullet may report a hit no nearer than the best so far; it must not take the name.
@@ -52,7 +42,6 @@ struct ClosestRay final : btCollisionWorld::ClosestRayResultCallback {
     }
     LayerMask mask;
     bool triggers;
-    bool bodiesOnly;
     const Rigidbody* ignore;
     Collider* collider = nullptr;
 };
@@ -94,57 +83,13 @@ struct SphereOverlap final : btCollisionWorld::ContactResultCallback {
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
                            LayerMask mask, bool hitTriggers, const Rigidbody* ignore) const {
-    return CastRay(origin, direction, hit, maxDistance, mask, hitTriggers, ignore, false);
-}
-
-bool PhysicsWorld::RaycastBodies(Vector3 origin, Vector3 direction, RaycastHit& hit,
-                                 float maxDistance, LayerMask mask) const {
     const float length = glm::length(direction);
     if (length < 1e-9f || maxDistance <= 0.0f) return false;
     const Vector3 dir = direction / length;
     maxDistance = std::min(maxDistance, 1e5f);
     const btVector3 from = bt::To(origin);
     const btVector3 to = bt::To(origin + dir * maxDistance);
-    ClosestRay ray(from, to, mask, false, nullptr, true);
-    // The bodies are few next to the city's static pieces: each is tried on its own, against
-    // the box the broadphase keeps for it, rather than walking the broadphase's trees.
-    const btTransform fromPose(btQuaternion::getIdentity(), from);
-    const btTransform toPose(btQuaternion::getIdentity(), to);
-    btVector3 rayMin = from, rayMax = from;
-    rayMin.setMin(to);
-    rayMax.setMax(to);
-    for (const Rigidbody* rb : bodies_) {
-        const btRigidBody& body = *rb->body_;
-        const btBroadphaseProxy* handle = body.getBroadphaseHandle();
-        if (!handle ||
-            !TestAabbAgainstAabb2(rayMin, rayMax, handle->m_aabbMin, handle->m_aabbMax) ||
-            !Admit(&body, false, nullptr, true))
-            continue;
-        btScalar along = ray.m_closestHitFraction;
-        btVector3 normal;
-        if (!btRayAabb(from, to, handle->m_aabbMin, handle->m_aabbMax, along, normal)) continue;
-        btCollisionWorld::rayTestSingle(fromPose, toPose, const_cast<btRigidBody*>(&body),
-                                        body.getCollisionShape(), body.getWorldTransform(), ray);
-    }
-    if (!ray.hasHit() || !ray.collider) return false;
-    hit.point = bt::From(ray.m_hitPointWorld);
-    hit.normal = glm::normalize(bt::From(ray.m_hitNormalWorld));
-    hit.distance = ray.m_closestHitFraction * maxDistance;
-    hit.collider = ray.collider;
-    hit.rigidbody = ray.collider->attachedRigidbody();
-    return true;
-}
-
-bool PhysicsWorld::CastRay(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
-                           LayerMask mask, bool hitTriggers, const Rigidbody* ignore,
-                           bool bodiesOnly) const {
-    const float length = glm::length(direction);
-    if (length < 1e-9f || maxDistance <= 0.0f) return false;
-    const Vector3 dir = direction / length;
-    maxDistance = std::min(maxDistance, 1e5f);
-    const btVector3 from = bt::To(origin);
-    const btVector3 to = bt::To(origin + dir * maxDistance);
-    ClosestRay ray(from, to, mask, hitTriggers, ignore, bodiesOnly);
+    ClosestRay ray(from, to, mask, hitTriggers, ignore);
     world_->rayTest(from, to, ray);
     if (!ray.hasHit() || !ray.collider) return false;
     hit.point = bt::From(ray.m_hitPointWorld);

@@ -56,11 +56,6 @@ public:
     bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = 1e5f,
                  LayerMask mask = kAllLayers, bool hitTriggers = false,
                  const Rigidbody* ignore = nullptr) const;
-    // Closest collider of a rigidbody along the ray, as if static scenery were not there (it is
-    // not even looked at, which makes this much cheaper than Raycast among the city's meshes).
-    // Triggers are skipped. A miss here means Raycast finds no body either.
-    bool RaycastBodies(Vector3 origin, Vector3 direction, RaycastHit& hit,
-                       float maxDistance = 1e5f, LayerMask mask = kAllLayers) const;
     // Colliders touching the sphere, each once, into `results`; returns how many were written
     // (those past the buffer's end are dropped). Allocates nothing.
     int OverlapSphere(Vector3 centre, float radius, std::span<Collider*> results,
@@ -88,8 +83,6 @@ private:
     struct PendingEvent;
     struct Internals;
 
-    bool CastRay(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
-                 LayerMask mask, bool hitTriggers, const Rigidbody* ignore, bool bodiesOnly) const;
     void SyncBeforeStep(float dt);
     void SyncAfterStep();
     void Interpolate(float alpha);

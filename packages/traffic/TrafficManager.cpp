@@ -395,10 +395,6 @@ float TrafficManager::ObstacleGap(int slot) const {
     for (float offset : {0.0f, -0.4f, 0.4f}) {
         RaycastHit hit;
         const Vector3 origin = bumper + side * (offset * me.measures.width);
-        // Most rays meet no body at all; looking only at bodies first answers those without
-        // walking the road meshes. A body found must still be the first thing on the ray (a
-        // wall before it hides it), so only then is the whole city asked.
-        if (!Physics::RaycastBodies(origin, forward, hit, reach, settings_.obstacleMask)) continue;
         if (!Physics::Raycast(origin, forward, hit, reach, settings_.obstacleMask)) continue;
         // Only what moves or can move stops a car: the taxi, traffic, knocked things. The
         // city's static walls and kerbs do not.

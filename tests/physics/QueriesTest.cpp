@@ -87,59 +87,6 @@ TEST_F(QueriesTest, RayPicksTheChildColliderOfABody) {
     EXPECT_FALSE(physics().Raycast({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, hit, 100.0f, LayerBit(2)));
 }
 
-struct BodyRayCase {
-    const char* name;
-    LayerMask mask;
-    float length;          // m
-    const char* expected;  // nullptr: nothing hit
-};
-
-class BodyRayWorld : public QueriesTest {
-protected:
-    // Along +z: a trigger at 3, a static wall at 6 (layer 0), a kinematic van at 10 (layer 3),
-    // a crate at 15 (layer 4).
-    void SetUp() override {
-        Post("Volume", {0.0f, 0.0f, 3.0f}, 0, true);
-        Post("Wall", {0.0f, 0.0f, 6.0f}, 0);
-        Crate("Van", {0.0f, 0.0f, 10.0f}, 10.0f, 3).setIsKinematic(true);
-        Crate("Crate", {0.0f, 0.0f, 15.0f}, 10.0f, 4);
-    }
-};
-
-class BodyRayTest : public BodyRayWorld, public ::testing::WithParamInterface<BodyRayCase> {};
-
-TEST_P(BodyRayTest, BodyRayLooksThroughSceneryAndTriggers) {
-    RaycastHit hit;
-    const bool found = physics().RaycastBodies({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, hit,
-                                               GetParam().length, GetParam().mask);
-    if (!GetParam().expected) {
-        EXPECT_FALSE(found);
-        return;
-    }
-    ASSERT_TRUE(found);
-    EXPECT_EQ(hit.collider->gameObject().name(), GetParam().expected);
-    ASSERT_NE(hit.rigidbody, nullptr);
-    EXPECT_EQ(&hit.rigidbody->gameObject(), &hit.collider->gameObject());
-    const float face = hit.collider->transform().position().z - 0.5f;
-    EXPECT_NEAR(hit.distance, face, 1e-3f);
-    EXPECT_NEAR(hit.point.z, face, 1e-3f);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Masks, BodyRayTest,
-    ::testing::Values(BodyRayCase{"everything", kAllLayers, 100.0f, "Van"},
-                      BodyRayCase{"skip_the_van", kAllLayers & ~LayerBit(3), 100.0f, "Crate"},
-                      BodyRayCase{"only_the_wall_layer", LayerBit(0), 100.0f, nullptr},
-                      BodyRayCase{"short_of_the_van", kAllLayers, 9.0f, nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(BodyRayWorld, WholeRayStillStopsAtTheWallBeforeTheBodies) {
-    RaycastHit hit;
-    ASSERT_TRUE(physics().Raycast({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, hit));
-    EXPECT_EQ(hit.collider->gameObject().name(), "Wall");
-    EXPECT_EQ(hit.rigidbody, nullptr);
-}
-
 TEST_F(QueriesTest, OverlapFillsOnlyTheBufferAndEachColliderOnce) {
     // Five posts within 3 m (one on layer 5), one far away.
     for (int i = 0; i < 4; ++i) Post("In" + std::to_string(i), {static_cast<float>(i) - 1.5f, 0.0f, 0.0f}, 0);
