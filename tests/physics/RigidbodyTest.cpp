@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "engine/physics/CapsuleCollider.h"
 #include "tests/physics/PhysicsFixture.h"
@@ -169,6 +170,50 @@ TEST_F(RigidbodyTest, CapsuleAndSphereRestAtTheirSize) {
     EXPECT_NEAR(pill.transform().position().y, 1.0f, 0.05f);
     EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.05f);
 }
+
+// A kinematic body's push comes from the pose Bullet saved before the step; the world keeps
+// its own list of the bodies whose poses it saves, so a body that left the world and came
+// back (or became kinematic only after it joined) must still be in it.
+struct RejoinCase {
+    const char* name;
+    void (*rejoin)(Rigidbody& plough, std::function<void(int)> steps);
+};
+
+class KinematicRejoinTest : public RigidbodyTest, public ::testing::WithParamInterface<RejoinCase> {};
+
+TEST_P(KinematicRejoinTest, SweepStillPushesAfterTheBodyRejoinedTheWorld) {
+    Ground();
+    Rigidbody& crate = Crate("Crate", {0.0f, 0.5f, 2.0f});
+    Rigidbody& plough = Crate("Plough", {0.0f, 0.5f, 0.0f}, 100.0f);
+    Steps(5);
+    GetParam().rejoin(plough, [this](int n) { Steps(n); });
+    Steps(2);
+    ASSERT_TRUE(plough.isKinematic());
+    plough.MovePosition({0.0f, 0.5f, 1.3f});
+    Steps(1);
+    EXPECT_GT(glm::length(crate.velocity()), 10.0f);  // 1.3 m in one 20 ms step
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, KinematicRejoinTest,
+    ::testing::Values(
+        RejoinCase{"made_kinematic_after_joining",
+                   [](Rigidbody& p, std::function<void(int)>) { p.setIsKinematic(true); }},
+        RejoinCase{"layer_changed",
+                   [](Rigidbody& p, std::function<void(int)> steps) {
+                       p.setIsKinematic(true);
+                       steps(1);
+                       p.gameObject().setLayer(3);
+                   }},
+        RejoinCase{"disabled_and_enabled",
+                   [](Rigidbody& p, std::function<void(int)> steps) {
+                       p.setIsKinematic(true);
+                       steps(1);
+                       p.gameObject().SetActive(false);
+                       steps(1);
+                       p.gameObject().SetActive(true);
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace cabbie::testkit
