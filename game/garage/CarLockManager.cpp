@@ -4,6 +4,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/SceneRefs.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/rewards/AchievementManager.h"
 #include "game/store/PlayerPrefManager.h"
@@ -16,10 +17,6 @@ namespace {
 constexpr float kLocksCheckDelay = 3.0f;   // s after the garage starts
 constexpr float kNoticeCheckDelay = 1.0f;  // s after the garage starts
 constexpr int kAllCarsAfter = 8;           // unlocks counted before every car is owned
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* g = object.get()) g->SetActive(shown);
-}
 
 void ShowEntry(const std::vector<Ref<GameObject>>& list, int index, bool shown) {
     if (index >= 0 && index < static_cast<int>(list.size())) Show(list[static_cast<std::size_t>(index)], shown);

@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
+#include "game/common/SceneRefs.h"
 #include "game/level/LevelIndex.h"
 #include "game/level/PlayerManager.h"
 #include "game/level/TutorialManager.h"
@@ -747,14 +748,6 @@ void GameManager::OnOffUiAndControlsCanvas(bool uiCanvas, bool controlsCanvas) {
 }
 
 // --- Helpers ---
-
-void GameManager::Show(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* g = object.get()) g->SetActive(shown);
-}
-
-void GameManager::SetText(const Ref<Text>& label, const std::string& value) {
-    if (Text* text = label.get()) text->text = value;
-}
 
 void GameManager::PlayClick() {
     if (LowerDevice() || !buttonClickSound) return;

@@ -170,7 +170,6 @@ private:
     void LoadNextLevel();
     void StartLoadingCounter();
     void PlayClick();
-    void SetText(const Ref<Text>& label, const std::string& value);
     void SendLevelEvent(std::string_view event, int freeOffset);
     void ReviveGranted();
     void MakeTaxiKinematic(bool kinematic);
@@ -178,7 +177,6 @@ private:
     void HideNotEnoughCash();
     void HideSeatBelt();
     void RestoreTaxiBody();
-    static void Show(const Ref<GameObject>& object, bool shown);
 
     Routine MessagePanel();
     Routine RivalMessagePanel();

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/common/SceneRefs.h"
 #include "game/level/GameManager.h"
 #include "game/menu/MenuAdverts.h"
 #include "game/rewards/AchievementManager.h"
@@ -33,14 +34,6 @@ constexpr float kFirstLockRefresh = 5.0f;  // s after the menu starts
 constexpr int kLastVideoBadge = 18;        // the last level has no next level to offer
 constexpr int kLastTutorialLevel = 2;
 constexpr int kHandTutorialShows = 2;
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* g = object.get()) g->SetActive(shown);
-}
-
-void SetText(const Ref<Text>& label, const std::string& value) {
-    if (Text* text = label.get()) text->text = value;
-}
 
 void SetInteractable(const Ref<Button>& button, bool interactable) {
     if (Button* b = button.get()) b->setInteractable(interactable);

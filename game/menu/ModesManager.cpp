@@ -3,16 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/store/Prefs.h"
+#include "game/common/SceneRefs.h"
 #include "game/store/PrefKeys.h"
 #include "packages/tween/TweenAnimation.h"
 
 namespace cabbie {
-
-namespace {
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* g = object.get()) g->SetActive(shown);
-}
-}  // namespace
 
 void ModesManager::Start() {
     if (Prefs::GetInt(PrefKeys::ModesPanelOn) != 1) return;

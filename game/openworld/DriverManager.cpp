@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "game/common/SceneRefs.h"
 #include "game/level/GameManager.h"
 #include "game/openworld/DoorSwing.h"
 #include "game/openworld/DriverWalk.h"
@@ -12,12 +13,6 @@
 namespace cabbie {
 
 bool DriverManager::isLoadingDone = false;
-
-namespace {
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* g = object.get()) g->SetActive(shown);
-}
-}  // namespace
 
 void DriverManager::Awake() {
     RegisterInvoke("OpenDoor", &DriverManager::OpenDoor);

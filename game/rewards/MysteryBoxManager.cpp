@@ -13,6 +13,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/SceneRefs.h"
 #include "game/level/GameManager.h"
 #include "game/store/PlayerPrefManager.h"
 #include "game/store/PrefKeys.h"
@@ -24,10 +25,6 @@ bool MysteryBoxManager::isMysteryBox = false;
 namespace {
 
 constexpr int kMenuScene = 1;
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* g = object.get()) g->SetActive(shown);
-}
 
 // The whole part of one frame's step of a count animation, at least one coin so that a count
 // always ends even at very high frame rates.

@@ -8,15 +8,12 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/SceneRefs.h"
 #include "game/store/PrefKeys.h"
 
 namespace cabbie {
 
 namespace {
-
-void SetText(const Ref<Text>& label, const std::string& value) {
-    if (Text* text = label.get()) text->text = value;
-}
 
 void SetFill(const Ref<Image>& bar, float fill) {
     if (Image* image = bar.get()) image->setFillAmount(fill);
