@@ -16,6 +16,10 @@ struct Physics {
         RaycastHit ignored;
         return Raycast(origin, direction, ignored, maxDistance, mask);
     }
+    static bool RaycastBodies(Vector3 origin, Vector3 direction, RaycastHit& hit,
+                              float maxDistance = 1e5f, LayerMask mask = kAllLayers) {
+        return PhysicsWorld::Current().RaycastBodies(origin, direction, hit, maxDistance, mask);
+    }
     static int OverlapSphere(Vector3 centre, float radius, std::span<Collider*> results,
                              LayerMask mask = kAllLayers) {
         return PhysicsWorld::Current().OverlapSphere(centre, radius, results, mask);

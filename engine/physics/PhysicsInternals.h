@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/physics/CityDynamicsWorld.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -60,44 +61,6 @@ struct PairFilter final : btOverlapFilterCallback {
         if (!trigger && !a->movable && !b->movable) return false;
         return true;
     }
-};
-
-// Bullet's world, with one loop made to fit a city: before each step Bullet saves the pose of
-// every kinematic body, looking through every collision object for them, and the city has
-// thousands of static pieces against a few dozen bodies. Here only the rigid bodies are
-// looked through (a kinematic body has no mass and so is not among Bullet's own list of
-// moving bodies). Each body saves its own pose, so the order does not matter.
-class CityDynamicsWorld final : public btDiscreteDynamicsWorld {
-public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-
-    void addRigidBody(btRigidBody* body) override {
-        btDiscreteDynamicsWorld::addRigidBody(body);
-        Track(body);
-    }
-    void addRigidBody(btRigidBody* body, int group, int mask) override {
-        btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
-        Track(body);
-    }
-    void removeRigidBody(btRigidBody* body) override {
-        btDiscreteDynamicsWorld::removeRigidBody(body);
-        std::erase(rigidBodies_, body);
-    }
-
-protected:
-    void saveKinematicState(btScalar timeStep) override {
-        for (btRigidBody* body : rigidBodies_)
-            if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
-                body->saveKinematicState(timeStep);
-    }
-
-private:
-    void Track(btRigidBody* body) {
-        if (body->isInWorld() && std::find(rigidBodies_.begin(), rigidBodies_.end(), body) ==
-                                     rigidBodies_.end())
-            rigidBodies_.push_back(body);
-    }
-    std::vector<btRigidBody*> rigidBodies_;
 };
 
 }  // namespace physics_detail

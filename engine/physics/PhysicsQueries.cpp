@@ -1,5 +1,6 @@
 // Ray casts and overlap tests against the world.
 #include <algorithm>
+#include <optional>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsInternals.h"
@@ -79,25 +80,66 @@ struct SphereOverlap final : btCollisionWorld::ContactResultCallback {
     bool full = false;
 };
 
+// The ray's end points, or nothing for a ray that cannot hit anything.
+struct RaySpan {
+    btVector3 from, to;
+    float length;  // m
+};
+
+std::optional<RaySpan> SpanOf(Vector3 origin, Vector3 direction, float maxDistance) {
+    const float length = glm::length(direction);
+    if (length < 1e-9f || maxDistance <= 0.0f) return std::nullopt;
+    maxDistance = std::min(maxDistance, 1e5f);
+    return RaySpan{bt::To(origin), bt::To(origin + direction / length * maxDistance), maxDistance};
+}
+
+bool Report(const ClosestRay& ray, float length, RaycastHit& hit) {
+    if (!ray.hasHit() || !ray.collider) return false;
+    hit.point = bt::From(ray.m_hitPointWorld);
+    hit.normal = glm::normalize(bt::From(ray.m_hitNormalWorld));
+    hit.distance = ray.m_closestHitFraction * length;
+    hit.collider = ray.collider;
+    hit.rigidbody = ray.collider->attachedRigidbody();
+    return true;
+}
+
 }  // namespace
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
                            LayerMask mask, bool hitTriggers, const Rigidbody* ignore) const {
-    const float length = glm::length(direction);
-    if (length < 1e-9f || maxDistance <= 0.0f) return false;
-    const Vector3 dir = direction / length;
-    maxDistance = std::min(maxDistance, 1e5f);
-    const btVector3 from = bt::To(origin);
-    const btVector3 to = bt::To(origin + dir * maxDistance);
-    ClosestRay ray(from, to, mask, hitTriggers, ignore);
-    world_->rayTest(from, to, ray);
-    if (!ray.hasHit() || !ray.collider) return false;
-    hit.point = bt::From(ray.m_hitPointWorld);
-    hit.normal = glm::normalize(bt::From(ray.m_hitNormalWorld));
-    hit.distance = ray.m_closestHitFraction * maxDistance;
-    hit.collider = ray.collider;
-    hit.rigidbody = ray.collider->attachedRigidbody();
-    return true;
+    const auto span = SpanOf(origin, direction, maxDistance);
+    if (!span) return false;
+    ClosestRay ray(span->from, span->to, mask, hitTriggers, ignore);
+    world_->rayTest(span->from, span->to, ray);
+    return Report(ray, span->length, hit);
+}
+
+bool PhysicsWorld::RaycastBodies(Vector3 origin, Vector3 direction, RaycastHit& hit,
+                                 float maxDistance, LayerMask mask) const {
+    const auto span = SpanOf(origin, direction, maxDistance);
+    if (!span) return false;
+    ClosestRay ray(span->from, span->to, mask, false, nullptr);
+    const btVector3 along = (span->to - span->from) / span->length;
+    const btVector3 inverse(along.x() != 0 ? 1 / along.x() : BT_LARGE_FLOAT,
+                            along.y() != 0 ? 1 / along.y() : BT_LARGE_FLOAT,
+                            along.z() != 0 ? 1 / along.z() : BT_LARGE_FLOAT);
+    const unsigned signs[3] = {inverse.x() < 0, inverse.y() < 0, inverse.z() < 0};
+    const btTransform fromPose(btQuaternion::getIdentity(), span->from);
+    const btTransform toPose(btQuaternion::getIdentity(), span->to);
+    for (const Rigidbody* rb : bodies_) {
+        btRigidBody& body = *rb->body_;
+        const btBroadphaseProxy* proxy = body.getBroadphaseHandle();
+        if (!proxy || !Admit(&body, false, nullptr)) continue;
+        // The broadphase box first, as Bullet's own ray walk does, up to the best hit so far.
+        const btVector3 bounds[2] = {proxy->m_aabbMin, proxy->m_aabbMax};
+        btScalar enter = 0;
+        if (!btRayAabb2(span->from, inverse, signs, bounds, enter, 0,
+                        ray.m_closestHitFraction * span->length))
+            continue;
+        btCollisionWorld::rayTestSingle(fromPose, toPose, &body, body.getCollisionShape(),
+                                        body.getWorldTransform(), ray);
+    }
+    return Report(ray, span->length, hit);
 }
 
 int PhysicsWorld::OverlapSphere(Vector3 centre, float radius, std::span<Collider*> results,

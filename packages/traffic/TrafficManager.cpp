@@ -414,10 +414,9 @@ float TrafficManager::ObstacleGap(int slot) const {
     for (float offset : {0.0f, -0.4f, 0.4f}) {
         RaycastHit hit;
         const Vector3 origin = bumper + side * (offset * me.measures.width);
-        if (!Physics::Raycast(origin, forward, hit, reach, settings_.obstacleMask)) continue;
         // Only what moves or can move stops a car: the taxi, traffic, knocked things. The
-        // city's static walls and kerbs do not.
-        if (!hit.collider || hit.collider->isTrigger() || !hit.rigidbody) continue;
+        // city's static walls and kerbs do not, and the rays look past them.
+        if (!Physics::RaycastBodies(origin, forward, hit, reach, settings_.obstacleMask)) continue;
         best = std::min(best, hit.distance);
         if (offset == 0.0f) break;
     }

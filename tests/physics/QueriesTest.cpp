@@ -87,6 +87,74 @@ TEST_F(QueriesTest, RayPicksTheChildColliderOfABody) {
     EXPECT_FALSE(physics().Raycast({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, hit, 100.0f, LayerBit(2)));
 }
 
+struct BodyRayCase {
+    const char* name;
+    LayerMask mask;
+    float length;          // m
+    const char* expected;  // nullptr: nothing hit
+};
+
+class BodyRayTest : public QueriesTest, public ::testing::WithParamInterface<BodyRayCase> {};
+
+TEST_P(BodyRayTest, BodyRaysSeeOnlyBodiesThroughWallsAndTriggers) {
+    // Along +z: a wall at 3, a trigger at 5, a kinematic car (layer 3) at 10, a crate
+    // (layer 4) at 20; the crate is made first, so the nearer body is not just the first one.
+    Rigidbody& crate = Crate("Crate", {0.0f, 0.0f, 20.0f}, 10.0f, 4);
+    crate.setUseGravity(false);
+    Post("Wall", {0.0f, 0.0f, 3.0f}, 0);
+    Post("Volume", {0.0f, 0.0f, 5.0f}, 0, true);
+    Rigidbody& car = Crate("Car", {0.0f, 0.0f, 10.0f}, 10.0f, 3);
+    car.setIsKinematic(true);
+    Steps(1);
+    RaycastHit hit;
+    const bool found = physics().RaycastBodies({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 3.0f}, hit,
+                                               GetParam().length, GetParam().mask);
+    if (!GetParam().expected) {
+        EXPECT_FALSE(found);
+        return;
+    }
+    ASSERT_TRUE(found);
+    EXPECT_EQ(hit.collider->gameObject().name(), GetParam().expected);
+    EXPECT_EQ(hit.rigidbody, hit.collider->attachedRigidbody());
+    const float face = hit.collider->transform().position().z - 0.5f;
+    EXPECT_NEAR(hit.distance, face, 1e-3f);
+    EXPECT_NEAR(hit.point.z, face, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+    // The whole-world ray still stops at the wall.
+    ASSERT_TRUE(physics().Raycast({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, hit, GetParam().length,
+                                  GetParam().mask));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Wall");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, BodyRayTest,
+    ::testing::Values(BodyRayCase{"nearest_body", kAllLayers, 100.0f, "Car"},
+                      BodyRayCase{"skip_layer_3", kAllLayers & ~LayerBit(3), 100.0f, "Crate"},
+                      BodyRayCase{"too_short_for_the_crate", kAllLayers & ~LayerBit(3), 19.0f, nullptr},
+                      BodyRayCase{"walls_layer_only", LayerBit(0), 100.0f, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QueriesTest, BodyRayPicksTheChildColliderAndStartsInsideABox) {
+    GameObject& car = GameObject::Create("Car");
+    GameObject& cab = GameObject::Create("Cab", &car.transform());
+    cab.transform().setLocalPosition({0.0f, 0.0f, 3.0f});
+    cab.AddComponent<BoxCollider>(Vector3(1.0f));
+    GameObject& bed = GameObject::Create("Bed", &car.transform());
+    bed.setLayer(7);
+    bed.transform().setLocalPosition({0.0f, 0.0f, 6.0f});
+    bed.AddComponent<BoxCollider>(Vector3(1.0f));
+    car.AddComponent<Rigidbody>().setIsKinematic(true);
+    Steps(1);
+    RaycastHit hit;
+    ASSERT_TRUE(physics().RaycastBodies({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Cab");
+    // From inside the body's broadphase box (between its two parts), forward: the bed.
+    ASSERT_TRUE(physics().RaycastBodies({0.0f, 0.0f, 4.5f}, {0.0f, 0.0f, 1.0f}, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Bed");
+    EXPECT_NEAR(hit.distance, 1.0f, 1e-3f);
+    EXPECT_FALSE(physics().RaycastBodies({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f}, hit));
+}
+
 TEST_F(QueriesTest, OverlapFillsOnlyTheBufferAndEachColliderOnce) {
     // Five posts within 3 m (one on layer 5), one far away.
     for (int i = 0; i < 4; ++i) Post("In" + std::to_string(i), {static_cast<float>(i) - 1.5f, 0.0f, 0.0f}, 0);
