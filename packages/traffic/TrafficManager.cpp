@@ -28,6 +28,7 @@ constexpr float kClearance = 2.2f;       // m between junction moves that cars c
 constexpr float kStopLine = 0.5f;        // m between a waiting car's front and its lane's end
 constexpr float kRingRefresh = 10.0f;    // m the player moves before the spawn ring is redrawn
 
+constexpr float kStepMargin = 1.0f;     // m a car may move, or turn its corners, before it is looked for again
 constexpr float kCell = 32.0f;           // m, side of the grid cells cars are sorted into
 
 std::uint64_t LegKey(roads::WaypointId from, roads::WaypointId to) { return PairKey(from, to); }
@@ -280,10 +281,17 @@ void TrafficManager::IndexCars() {
         // Cars move up to a step's travel after this; the margin covers it.
         const float radius =
             0.5f * glm::length(Vector2{s.measures.length, s.measures.width}) + 1.0f;
-        const Vector3 at = s.object->transform().position();
+        const Transform& t = s.object->transform();
+        const Vector3 at = t.position();
+        const Vector3 f = t.forward();
+        const float flat = glm::length(Vector2{f.x, f.z});
+        const Vector3 forward = flat > 1e-4f ? Vector3{f.x / flat, 0.0f, f.z / flat} : math::kForward;
         bodyCells_.emplace_back(CellKey(CellOf(at.x), CellOf(at.z)),
                                 static_cast<int>(bodies_.size()));
-        bodies_.push_back({i, at, radius});
+        // A knocked car may lie on its side or roof: its whole round counts.
+        const bool upright = s.car->state() == TrafficCarState::Driving;
+        bodies_.push_back({i, at, forward, upright ? 0.5f * s.measures.length : radius,
+                           upright ? 0.5f * s.measures.width : radius, radius});
         maxBodyRadius_ = std::max(maxBodyRadius_, radius);
         if (s.car->state() != TrafficCarState::Driving || s.path.empty()) continue;
         const LaneLeg& leg = s.path.current();
@@ -359,7 +367,7 @@ float TrafficManager::StopSpeed(float gap) const {
     return std::min(std::sqrt(2.0f * settings_.comfortBrake * room), room / settings_.timeGap);
 }
 
-float TrafficManager::LeaderGap(int slot) const {
+float TrafficManager::LeaderGap(int slot, std::vector<int>& leaders) const {
     const Slot& me = slots_[slot];
     float best = kNoGap;
     float start = -me.path.progress();  // distance from me to the start of each planned leg
@@ -373,6 +381,7 @@ float TrafficManager::LeaderGap(int slot) const {
                 // A car level with me on my own leg is ahead only if it has the lower index,
                 // so two cars never both wait for each other.
                 if (centres < 0.0f || (centres == 0.0f && other > slot)) continue;
+                leaders.push_back(other);
                 const float gap =
                     centres - 0.5f * (me.measures.length + o.measures.length);
                 best = std::min(best, gap);
@@ -398,7 +407,7 @@ float TrafficManager::LeaderGap(int slot) const {
     return best;
 }
 
-float TrafficManager::ObstacleGap(int slot) const {
+float TrafficManager::ObstacleGap(int slot, std::span<const int> leaders) const {
     const Slot& me = slots_[slot];
     const Vector3 forward = me.path.Heading(kHeadingSpan);
     const Vector3 side = glm::normalize(glm::cross(math::kUp, forward));
@@ -406,7 +415,7 @@ float TrafficManager::ObstacleGap(int slot) const {
                            Vector3{0.0f, kRayHeight, 0.0f};
     float reach = me.speed * me.speed / (2.0f * settings_.comfortBrake) + settings_.minGap +
                   me.speed * settings_.timeGap + 6.0f;
-    if (!settings_.seeAllBodies) reach = WatchedReach(slot, bumper, forward, side, reach);
+    if (!settings_.seeAllBodies) reach = WatchedReach(slot, bumper, forward, side, reach, leaders);
     if (reach <= 0.0f) return kNoGap;
     float best = kNoGap;
     // The centre ray finds what is straight ahead; the two at the car's edges are needed only
@@ -424,19 +433,20 @@ float TrafficManager::ObstacleGap(int slot) const {
 }
 
 float TrafficManager::WatchedReach(int slot, Vector3 bumper, Vector3 forward, Vector3 side,
-                                   float reach) const {
-    // How far along the rays a body of this size centred at `centre` could meet them.
+                                   float reach, std::span<const int> leaders) const {
+    // How far along the rays a body reaching `along` and `across` them from `centre` could
+    // meet them.
     const float halfWidth = 0.5f * slots_[slot].measures.width;
     float needed = 0.0f;
-    const auto consider = [&](Vector3 centre, float radius) {
+    const auto consider = [&](Vector3 centre, float along, float across, float up) {
         const Vector3 to = centre - bumper;
         const float ahead = glm::dot(to, forward);
-        if (ahead > -radius && ahead < reach + radius &&
-            std::abs(glm::dot(to, side)) < halfWidth + radius &&
-            std::abs(to.y) < kRayHeight + radius + 2.0f)
-            needed = std::max(needed, std::min(ahead + radius, reach));
+        if (ahead > -along && ahead < reach + along &&
+            std::abs(glm::dot(to, side)) < halfWidth + across &&
+            std::abs(to.y) < kRayHeight + up + 2.0f)
+            needed = std::max(needed, std::min(ahead + along, reach));
     };
-    if (player_) consider(player_->position(), kPlayerRadius);
+    if (player_) consider(player_->position(), kPlayerRadius, kPlayerRadius, kPlayerRadius);
     // Only the grid cells under the rays' corridor.
     const Vector3 tip = bumper + forward * reach;
     const float pad = halfWidth + maxBodyRadius_;
@@ -444,12 +454,24 @@ float TrafficManager::WatchedReach(int slot, Vector3 bumper, Vector3 forward, Ve
     const int z0 = CellOf(std::min(bumper.z, tip.z) - pad), z1 = CellOf(std::max(bumper.z, tip.z) + pad);
     for (int cx = x0; cx <= x1; ++cx)
         for (int cz = z0; cz <= z1; ++cz)
-            for (int b : Matching(bodyCells_, CellKey(cx, cz)))
-                if (bodies_[b].slot != slot) consider(bodies_[b].at, bodies_[b].radius);
+            for (int b : Matching(bodyCells_, CellKey(cx, cz))) {
+                const Body& body = bodies_[b];
+                if (body.slot == slot ||
+                    std::find(leaders.begin(), leaders.end(), body.slot) != leaders.end())
+                    continue;
+                // The car's own box seen along and across the rays, plus the step's travel: a
+                // car in the next lane, alongside, is left alone.
+                const Vector3 right{body.forward.z, 0.0f, -body.forward.x};
+                const auto extent = [&](Vector3 axis) {
+                    return std::abs(glm::dot(axis, body.forward)) * body.halfLength +
+                           std::abs(glm::dot(axis, right)) * body.halfWidth + kStepMargin;
+                };
+                consider(body.at, extent(forward), extent(side), body.radius);
+            }
     return needed;
 }
 
-float TrafficManager::AllowedSpeed(int slot) const {
+float TrafficManager::AllowedSpeed(int slot) {
     const Slot& me = slots_[slot];
     float allowed = me.path.current().speedCap;
     // Slow in time for lower limits and turns ahead.
@@ -466,8 +488,10 @@ float TrafficManager::AllowedSpeed(int slot) const {
     // and the gap before the last planned waypoint.
     const float toEnd = me.path.Ahead() - 0.5f * me.measures.length - kStopLine + settings_.minGap;
     allowed = std::min(allowed, StopSpeed(toEnd));
-    allowed = std::min(allowed, StopSpeed(LeaderGap(slot)));
-    allowed = std::min(allowed, StopSpeed(ObstacleGap(slot)));
+    // The cars ahead in the plan are kept their gap along the lane; the rays look for the rest.
+    leaders_.clear();
+    allowed = std::min(allowed, StopSpeed(LeaderGap(slot, leaders_)));
+    allowed = std::min(allowed, StopSpeed(ObstacleGap(slot, leaders_)));
     return std::max(allowed, 0.0f);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -82,13 +83,15 @@ private:
     bool BodyNear(Vector3 at) const;  // a body (not scenery) where a car would appear
     void IndexCars();
     void Drive(int slot, float dt);
-    float AllowedSpeed(int slot) const;
-    float LeaderGap(int slot) const;    // m to the car ahead in the plan, bumper to bumper
-    float ObstacleGap(int slot) const;  // m to something moving ahead of the bumper
+    float AllowedSpeed(int slot);
+    // m to the car ahead in the plan, bumper to bumper; the cars it looked at go to `leaders`.
+    float LeaderGap(int slot, std::vector<int>& leaders) const;
+    // m to something moving ahead of the bumper; `leaders` are already kept a gap from.
+    float ObstacleGap(int slot, std::span<const int> leaders) const;
     // How far the rays must reach to meet the player or another traffic car (0: neither is
-    // in their corridor), at most `reach`.
-    float WatchedReach(int slot, Vector3 bumper, Vector3 forward, Vector3 side,
-                       float reach) const;
+    // in their corridor), at most `reach`. Cars in `leaders` are not looked for.
+    float WatchedReach(int slot, Vector3 bumper, Vector3 forward, Vector3 side, float reach,
+                       std::span<const int> leaders) const;
     float StopSpeed(float gap) const;
     // m to the stop line of a junction move the car may not make yet (infinite if none);
     // takes or drops the car's claim on its next junction move.
@@ -118,11 +121,15 @@ private:
     struct Body {
         int slot;
         Vector3 at;
-        float radius;  // m
+        Vector3 forward;   // flat, unit
+        float halfLength;  // m
+        float halfWidth;   // m
+        float radius;      // m, round its centre, with a margin for the step's travel
     };
     std::vector<Body> bodies_;
     SortedIndex bodyCells_;  // (grid cell, index in bodies_)
     float maxBodyRadius_ = 0.0f;  // m
+    std::vector<int> leaders_;    // scratch for LeaderGap
 };
 
 }  // namespace cabbie::traffic
