@@ -103,6 +103,54 @@ bool Report(const ClosestRay& ray, float length, RaycastHit& hit) {
     return true;
 }
 
+// The segment against a body made of boxes, worked out exactly, each box a slab test in its
+// own frame; false (and nothing tested) when the body has other shapes, which Bullet's general
+// ray test then takes. A ray starting inside a box does not hit it, as with Bullet's convex
+// casts.
+bool RayBoxes(const btCollisionObject& body, const btVector3& from, const btVector3& to,
+              ClosestRay& ray) {
+    const btCollisionShape* shape = body.getCollisionShape();
+    if (!shape->isCompound()) return false;
+    const auto& compound = *static_cast<const btCompoundShape*>(shape);
+    for (int i = 0; i < compound.getNumChildShapes(); ++i)
+        if (compound.getChildShape(i)->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+        const auto& box = *static_cast<const btBoxShape*>(compound.getChildShape(i));
+        const btTransform pose = body.getWorldTransform() * compound.getChildTransform(i);
+        const btVector3 origin = pose.invXform(from);
+        const btVector3 segment = pose.getBasis().transpose() * (to - from);
+        const btVector3 half = box.getHalfExtentsWithMargin();
+        // Where the segment (0 at `from`, 1 at `to`) enters and leaves the box's slabs.
+        btScalar enter = -BT_LARGE_FLOAT, exit = 1;
+        int face = -1;
+        bool missed = false;
+        for (int k = 0; k < 3 && !missed; ++k) {
+            if (std::abs(segment[k]) < btScalar(1e-12)) {
+                missed = std::abs(origin[k]) > half[k];
+                continue;
+            }
+            const btScalar a = (-half[k] - origin[k]) / segment[k];
+            const btScalar b = (half[k] - origin[k]) / segment[k];
+            if (std::min(a, b) > enter) {
+                enter = std::min(a, b);
+                face = k;
+            }
+            exit = std::min(exit, std::max(a, b));
+        }
+        // Behind, beside, beyond, or from inside: no hit on this box.
+        if (missed || face < 0 || enter < 0 || enter > exit || enter > ray.m_closestHitFraction)
+            continue;
+        btVector3 normal(0, 0, 0);
+        normal[face] = segment[face] > 0 ? -1 : 1;
+        btCollisionWorld::LocalShapeInfo part;
+        part.m_shapePart = -1;
+        part.m_triangleIndex = i;
+        btCollisionWorld::LocalRayResult result(&body, &part, pose.getBasis() * normal, enter);
+        ray.addSingleResult(result, true);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
@@ -136,8 +184,9 @@ bool PhysicsWorld::RaycastBodies(Vector3 origin, Vector3 direction, RaycastHit& 
         if (!btRayAabb2(span->from, inverse, signs, bounds, enter, 0,
                         ray.m_closestHitFraction * span->length))
             continue;
-        btCollisionWorld::rayTestSingle(fromPose, toPose, &body, body.getCollisionShape(),
-                                        body.getWorldTransform(), ray);
+        if (!RayBoxes(body, span->from, span->to, ray))
+            btCollisionWorld::rayTestSingle(fromPose, toPose, &body, body.getCollisionShape(),
+                                            body.getWorldTransform(), ray);
     }
     return Report(ray, span->length, hit);
 }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "tests/physics/PhysicsFixture.h"
 
 namespace cabbie::testkit {
@@ -153,6 +154,48 @@ TEST_F(QueriesTest, BodyRayPicksTheChildColliderAndStartsInsideABox) {
     EXPECT_EQ(hit.collider->gameObject().name(), "Bed");
     EXPECT_NEAR(hit.distance, 1.0f, 1e-3f);
     EXPECT_FALSE(physics().RaycastBodies({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f}, hit));
+}
+
+// Bodies of boxes are hit by an exact test of their own; Bullet's general ray test (the world
+// ray, with nothing else about) must agree with it on turned boxes, from any side, and on a
+// body that also has a sphere.
+TEST_F(QueriesTest, BodyRayAgreesWithTheWorldRayOnTurnedBoxesAndOtherShapes) {
+    GameObject& van = GameObject::Create("Van");
+    van.transform().setPosition({3.0f, 1.0f, 12.0f});
+    van.transform().setRotation(glm::angleAxis(glm::radians(35.0f), glm::normalize(Vector3{0.2f, 1.0f, 0.1f})));
+    van.AddComponent<BoxCollider>(Vector3{2.0f, 1.6f, 4.5f}, Vector3{0.0f, 0.3f, 0.0f});
+    GameObject& roof = GameObject::Create("Roof", &van.transform());
+    roof.transform().setLocalPosition({0.0f, 1.4f, -1.0f});
+    roof.AddComponent<BoxCollider>(Vector3{1.6f, 0.5f, 2.0f});
+    van.AddComponent<Rigidbody>().setIsKinematic(true);
+    GameObject& ball = GameObject::Create("Ball");
+    ball.transform().setPosition({-6.0f, 1.0f, 12.0f});
+    ball.AddComponent<SphereCollider>(0.8f);
+    GameObject& rod = GameObject::Create("Rod", &ball.transform());
+    rod.transform().setLocalPosition({0.0f, 0.0f, 1.5f});
+    rod.AddComponent<BoxCollider>(Vector3{0.2f, 0.2f, 2.0f});
+    ball.AddComponent<Rigidbody>().setIsKinematic(true);
+    Steps(1);
+    const struct {
+        Vector3 from, direction;
+    } rays[] = {{{3.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}},   {{3.0f, 6.0f, 11.0f}, {0.0f, -1.0f, 0.0f}},
+                {{-4.0f, 1.5f, 14.0f}, {1.0f, 0.0f, -0.1f}}, {{9.0f, 2.2f, 20.0f}, {-0.75f, -0.1f, -1.0f}},
+                {{3.5f, 2.4f, 25.0f}, {0.0f, 0.0f, -1.0f}},  {{-6.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}},
+                {{-12.0f, 1.0f, 13.5f}, {1.0f, 0.0f, 0.0f}}, {{-6.0f, 5.0f, 30.0f}, {0.0f, 0.0f, 1.0f}}};
+    int hits = 0;
+    for (const auto& r : rays) {
+        RaycastHit bodies, world;
+        const bool a = physics().RaycastBodies(r.from, r.direction, bodies, 50.0f);
+        const bool b = physics().Raycast(r.from, r.direction, world, 50.0f);
+        ASSERT_EQ(a, b) << r.from.x << " " << r.from.y << " " << r.from.z;
+        if (!a) continue;
+        ++hits;
+        EXPECT_EQ(bodies.collider, world.collider);
+        EXPECT_NEAR(bodies.distance, world.distance, 2e-3f);
+        EXPECT_NEAR(glm::dot(bodies.normal, world.normal), 1.0f, 1e-3f);
+        EXPECT_NEAR(glm::length(bodies.point - world.point), 0.0f, 3e-3f);
+    }
+    EXPECT_EQ(hits, 7);  // all but the ray passing over both
 }
 
 TEST_F(QueriesTest, OverlapFillsOnlyTheBufferAndEachColliderOnce) {
