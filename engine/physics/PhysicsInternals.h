@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <array>
 #include <memory>
 #include <vector>
@@ -73,6 +74,15 @@ struct PhysicsWorld::Internals {
     physics_detail::CityDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     physics_detail::PairFilter filter;
     btSphereShape placeholder{0.01f};  // the shape of a body with no colliders yet
+    // The bodies' broadphase boxes side by side, for the body rays: they change only in a step
+    // or when bodies come, go or are rebuilt, and are read many times in between.
+    struct BodyBox {
+        btCollisionObject* object;
+        btVector3 min, max;
+    };
+    std::vector<BodyBox> bodyBoxes;
+    long bodyBoxesStep = -1;
+    std::uint64_t bodyBoxesVersion = 0;
 };
 
 struct PhysicsWorld::Contact {

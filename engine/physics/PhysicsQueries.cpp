@@ -174,16 +174,26 @@ bool PhysicsWorld::RaycastBodies(Vector3 origin, Vector3 direction, RaycastHit& 
     const unsigned signs[3] = {inverse.x() < 0, inverse.y() < 0, inverse.z() < 0};
     const btTransform fromPose(btQuaternion::getIdentity(), span->from);
     const btTransform toPose(btQuaternion::getIdentity(), span->to);
-    for (const Rigidbody* rb : bodies_) {
-        btRigidBody& body = *rb->body_;
-        const btBroadphaseProxy* proxy = body.getBroadphaseHandle();
-        if (!proxy || !Admit(&body, false, nullptr)) continue;
+    auto& boxes = bt_->bodyBoxes;
+    if (bt_->bodyBoxesStep != stepCount_ || bt_->bodyBoxesVersion != bodyVersion_) {
+        boxes.clear();
+        for (const Rigidbody* rb : bodies_) {
+            btRigidBody* body = rb->body_.get();
+            const btBroadphaseProxy* proxy = body->getBroadphaseHandle();
+            if (proxy && Admit(body, false, nullptr))
+                boxes.push_back({body, proxy->m_aabbMin, proxy->m_aabbMax});
+        }
+        bt_->bodyBoxesStep = stepCount_;
+        bt_->bodyBoxesVersion = bodyVersion_;
+    }
+    for (const Internals::BodyBox& box : boxes) {
         // The broadphase box first, as Bullet's own ray walk does, up to the best hit so far.
-        const btVector3 bounds[2] = {proxy->m_aabbMin, proxy->m_aabbMax};
+        const btVector3 bounds[2] = {box.min, box.max};
         btScalar enter = 0;
         if (!btRayAabb2(span->from, inverse, signs, bounds, enter, 0,
                         ray.m_closestHitFraction * span->length))
             continue;
+        btCollisionObject& body = *box.object;
         if (!RayBoxes(body, span->from, span->to, ray))
             btCollisionWorld::rayTestSingle(fromPose, toPose, &body, body.getCollisionShape(),
                                             body.getWorldTransform(), ray);

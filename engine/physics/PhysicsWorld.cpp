@@ -94,6 +94,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 }
 
 void PhysicsWorld::RefilterObject(btCollisionObject& object) {
+    ++bodyVersion_;
     // The broadphase keeps pairs it has admitted and only looks again at new overlaps: taking
     // the object out and putting it back makes it ask the filter afresh.
     if (!object.getBroadphaseHandle()) return;
@@ -188,6 +189,7 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool deliverExits) {
 
 void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
     if (rb.registered_) return;
+    ++bodyVersion_;
     rb.registered_ = true;
     bodies_.push_back(&rb);
     const Transform& t = rb.transform();
@@ -242,6 +244,7 @@ void PhysicsWorld::UndoStaticImpacts(Rigidbody& rb) {
 
 void PhysicsWorld::RemoveRigidbody(Rigidbody& rb) {
     if (!rb.registered_) return;
+    ++bodyVersion_;
     if (rb.body_->isInWorld()) world_->removeRigidBody(rb.body_.get());
     rb.registered_ = false;
     std::erase(bodies_, &rb);
@@ -266,6 +269,7 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody& rb) {
 
 void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     if (!rb.registered_) return;
+    ++bodyVersion_;
     btRigidBody& body = *rb.body_;
     if (body.isInWorld()) world_->removeRigidBody(&body);
     btCompoundShape& compound = *rb.compound_;

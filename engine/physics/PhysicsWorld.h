@@ -120,6 +120,7 @@ private:
     std::vector<Contact> contacts_, previousContacts_;
     std::vector<PendingEvent> events_;
     long stepCount_ = 0;
+    std::uint64_t bodyVersion_ = 1;  // moves on when bodies come, go or are rebuilt
     bool delivering_ = false;  // inside the hooks of a step
 };
 

@@ -39,6 +39,11 @@ std::uint64_t CellKey(int cx, int cz) { return PairKey(cx, cz); }
 
 float FlatDistance(Vector3 a, Vector3 b) { return glm::length(Vector2{a.x - b.x, a.z - b.z}); }
 
+Vector3 FlatUnit(Vector3 v) {
+    const float n = glm::length(Vector2{v.x, v.z});
+    return n > 1e-4f ? Vector3{v.x / n, 0.0f, v.z / n} : math::kForward;
+}
+
 }  // namespace
 
 void TrafficManager::Configure(std::shared_ptr<roads::RoadGraph> graph, TrafficCarFactory factory,
@@ -131,10 +136,7 @@ bool TrafficManager::LocateEye(Eye& eye) {
     const Transform& viewer = viewer_ ? *viewer_ : *player_;
     eye.player = player_->position();
     eye.viewer = viewer.position();
-    const Vector3 f = viewer.forward();
-    const Vector2 flat{f.x, f.z};
-    const float n = glm::length(flat);
-    eye.viewerForward = n > 1e-4f ? Vector3{flat.x / n, 0.0f, flat.y / n} : math::kForward;
+    eye.viewerForward = FlatUnit(viewer.forward());
     return true;
 }
 
@@ -234,8 +236,9 @@ bool TrafficManager::TrySpawn(int slot, const Eye& eye) {
         s.stoppedSeconds = s.looseSeconds = 0.0f;
         s.blocked = false;
         s.claim.reset();
-        s.object->transform().SetPositionAndRotation(
-            s.path.Position(), math::LookRotation(s.path.Heading(kHeadingSpan)));
+        const Vector3 heading = s.path.Heading(kHeadingSpan);
+        s.heading = FlatUnit(heading);
+        s.object->transform().SetPositionAndRotation(s.path.Position(), math::LookRotation(heading));
         s.object->SetActive(true);
         s.car->state_ = TrafficCarState::Driving;
         return true;
@@ -281,16 +284,12 @@ void TrafficManager::IndexCars() {
         // Cars move up to a step's travel after this; the margin covers it.
         const float radius =
             0.5f * glm::length(Vector2{s.measures.length, s.measures.width}) + 1.0f;
-        const Transform& t = s.object->transform();
-        const Vector3 at = t.position();
-        const Vector3 f = t.forward();
-        const float flat = glm::length(Vector2{f.x, f.z});
-        const Vector3 forward = flat > 1e-4f ? Vector3{f.x / flat, 0.0f, f.z / flat} : math::kForward;
+        const Vector3 at = s.object->transform().position();
         bodyCells_.emplace_back(CellKey(CellOf(at.x), CellOf(at.z)),
                                 static_cast<int>(bodies_.size()));
         // A knocked car may lie on its side or roof: its whole round counts.
         const bool upright = s.car->state() == TrafficCarState::Driving;
-        bodies_.push_back({i, at, forward, upright ? 0.5f * s.measures.length : radius,
+        bodies_.push_back({i, at, s.heading, upright ? 0.5f * s.measures.length : radius,
                            upright ? 0.5f * s.measures.width : radius, radius});
         maxBodyRadius_ = std::max(maxBodyRadius_, radius);
         if (s.car->state() != TrafficCarState::Driving || s.path.empty()) continue;
@@ -518,7 +517,9 @@ void TrafficManager::Drive(int slot, float dt) {
     s.path.Advance(step);
     s.stoppedSeconds = s.speed < kStoppedSpeed ? s.stoppedSeconds + dt : 0.0f;
     const Vector3 at = s.path.Position();
-    const Quaternion facing = math::LookRotation(s.path.Heading(kHeadingSpan));
+    const Vector3 heading = s.path.Heading(kHeadingSpan);
+    s.heading = FlatUnit(heading);
+    const Quaternion facing = math::LookRotation(heading);
     if (s.body) {
         s.body->MovePosition(at);
         s.body->MoveRotation(facing);

@@ -60,6 +60,7 @@ private:
         Ref<TrafficCar> car;
         TrafficCarBody measures;
         LanePath path;
+        Vector3 heading{math::kForward};  // where it faces along its lane (flat, unit)
         float speed = 0.0f;           // m/s
         float stoppedSeconds = 0.0f;  // s standing still while driving
         float looseSeconds = 0.0f;    // s since knocked loose
