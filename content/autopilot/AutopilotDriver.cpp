@@ -184,6 +184,22 @@ float AutopilotDriver::Steering(const VehicleController& car) const {
     return std::clamp(glm::degrees(wheel) / std::max(lock, 1.0f), -1.0f, 1.0f);
 }
 
+namespace {
+
+// The nearest body along the ray (not `own`) that nothing static stands in front of. The body
+// rays pass by the city's static pieces cheaply; the whole-world ray, as far as that body,
+// then tells whether a wall at a bend or a kerb hides it.
+bool BodyInSight(Vector3 origin, Vector3 direction, float range, LayerMask layers, const Rigidbody* own,
+                 RaycastHit& hit) {
+    const PhysicsWorld& world = PhysicsWorld::Current();
+    if (!world.RaycastBodies(origin, direction, hit, range, layers, own)) return false;
+    RaycastHit first;
+    return !world.Raycast(origin, direction, first, hit.distance * 0.9999f, layers, false, own) ||
+           (first.rigidbody && first.rigidbody != own);
+}
+
+}  // namespace
+
 std::optional<float> AutopilotDriver::ObstacleAhead(const VehicleController& car, bool* light) const {
     const Transform& t = car.transform();
     const Rigidbody* own = car.rigidbody();
@@ -195,12 +211,10 @@ std::optional<float> AutopilotDriver::ObstacleAhead(const VehicleController& car
     for (float side : {0.0f, -1.0f, 1.0f}) {
         RaycastHit hit;
         const Vector3 origin = centre + right * (side * halfWidth_);
-        if (!PhysicsWorld::Current().Raycast(origin, forward, hit, noseAhead_ + tuning_.obstacleRange,
-                                             tuning_.obstacleLayers, false, own))
-            continue;
         // The static city (kerbs, walls) is the route's business; only bodies that share the
         // road (cars, cones, people) are obstacles.
-        if (!hit.rigidbody || hit.rigidbody == own) continue;
+        if (!BodyInSight(origin, forward, noseAhead_ + tuning_.obstacleRange, tuning_.obstacleLayers, own, hit))
+            continue;
         const bool pushable = !hit.rigidbody->isKinematic() && hit.rigidbody->mass() <= tuning_.pushableMass;
         if (pushable && pushLeft_ > 0.0f) continue;
         const float gap = std::max(0.0f, hit.distance - noseAhead_);
@@ -219,9 +233,8 @@ bool AutopilotDriver::RoomBehind(const VehicleController& car) const {
     const Vector3 centre = t.position() + t.up() * tuning_.rayHeight;
     for (float side : {0.0f, -1.0f, 1.0f}) {
         RaycastHit hit;
-        if (PhysicsWorld::Current().Raycast(centre + t.right() * (side * halfWidth_), -t.forward(), hit,
-                                            tailBehind_ + tuning_.reverseRoom, tuning_.obstacleLayers, false, own) &&
-            hit.rigidbody && hit.rigidbody != own)
+        if (BodyInSight(centre + t.right() * (side * halfWidth_), -t.forward(), tailBehind_ + tuning_.reverseRoom,
+                        tuning_.obstacleLayers, own, hit))
             return false;
     }
     return true;

@@ -163,7 +163,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
 }
 
 bool PhysicsWorld::RaycastBodies(Vector3 origin, Vector3 direction, RaycastHit& hit,
-                                 float maxDistance, LayerMask mask) const {
+                                 float maxDistance, LayerMask mask, const Rigidbody* ignore) const {
     const auto span = SpanOf(origin, direction, maxDistance);
     if (!span) return false;
     ClosestRay ray(span->from, span->to, mask, false, nullptr);
@@ -186,7 +186,9 @@ bool PhysicsWorld::RaycastBodies(Vector3 origin, Vector3 direction, RaycastHit& 
         bt_->bodyBoxesStep = stepCount_;
         bt_->bodyBoxesVersion = bodyVersion_;
     }
+    const btCollisionObject* skipped = ignore ? ignore->body_.get() : nullptr;
     for (const Internals::BodyBox& box : boxes) {
+        if (box.object == skipped) continue;
         // The broadphase box first, as Bullet's own ray walk does, up to the best hit so far.
         const btVector3 bounds[2] = {box.min, box.max};
         btScalar enter = 0;

@@ -60,7 +60,8 @@ public:
     // through static colliders and triggers: what moves in the way, whatever stands around it.
     // Looks only through the bodies, not the city's thousands of static pieces.
     bool RaycastBodies(Vector3 origin, Vector3 direction, RaycastHit& hit,
-                       float maxDistance = 1e5f, LayerMask mask = kAllLayers) const;
+                       float maxDistance = 1e5f, LayerMask mask = kAllLayers,
+                       const Rigidbody* ignore = nullptr) const;
     // Colliders touching the sphere, each once, into `results`; returns how many were written
     // (those past the buffer's end are dropped). Allocates nothing.
     int OverlapSphere(Vector3 centre, float radius, std::span<Collider*> results,
