@@ -161,8 +161,10 @@ void TrafficManager::FixedUpdate() {
         const TrafficCarState state = s.car->state();
         if (state == TrafficCarState::Pooled) continue;
         const Vector3 at = s.object->transform().position();
-        const bool far = FlatDistance(at, eye.player) > settings_.despawnDistance;
+        const float distance = FlatDistance(at, eye.player);
+        const bool far = distance > settings_.despawnDistance;
         const bool hidden = !InCloseView(eye, at);
+        s.nearPlayer = distance <= settings_.fullRateDistance || !hidden;
         if (state == TrafficCarState::Loose) {
             s.looseSeconds += dt;
             if (far || (s.looseSeconds >= settings_.looseSeconds && hidden) ||
@@ -236,6 +238,8 @@ bool TrafficManager::TrySpawn(int slot, const Eye& eye) {
         s.stoppedSeconds = s.looseSeconds = 0.0f;
         s.blocked = false;
         s.claim.reset();
+        s.nearPlayer = d <= settings_.fullRateDistance;  // it never appears in the close view
+        s.decideIn = 0;
         const Vector3 heading = s.path.Heading(kHeadingSpan);
         s.heading = FlatUnit(heading);
         s.object->transform().SetPositionAndRotation(s.path.Position(), math::LookRotation(heading));
@@ -361,7 +365,7 @@ bool TrafficManager::PlayerHoldsMove(const LaneLeg& move) const {
 }
 
 float TrafficManager::StopSpeed(float gap) const {
-    const float room = gap - settings_.minGap;
+    const float room = gap - decisionLead_ - settings_.minGap;
     if (room <= 0.0f) return 0.0f;
     return std::min(std::sqrt(2.0f * settings_.comfortBrake * room), room / settings_.timeGap);
 }
@@ -494,15 +498,44 @@ float TrafficManager::AllowedSpeed(int slot) {
     return std::max(allowed, 0.0f);
 }
 
+int TrafficManager::DecisionSteps(const Slot& s) const {
+    if (s.nearPlayer || s.claim || settings_.farDecisionSteps <= 1) return 1;
+    // Junctions are worked out step by step: a car about to claim its move, or in one, decides
+    // every step; on the open lane, following and stopping take the shortened gaps.
+    float start = -s.path.progress();
+    const float calm = s.speed * s.speed / (2.0f * settings_.comfortBrake) + 2.0f * kClaimMargin;
+    for (const LaneLeg& leg : s.path.legs()) {
+        if (start > calm) break;
+        if (leg.crossesJunction) return 1;
+        start += leg.length;
+    }
+    return settings_.farDecisionSteps;
+}
+
+float TrafficManager::DecideSpeed(int slot) {
+    Slot& s = slots_[slot];
+    const int steps = DecisionSteps(s);
+    // Until it decides again the car keeps the speed decided now: every gap is taken as short
+    // as that drive (at most the speed it may reach meanwhile) will make it.
+    const float dt = Time::fixedDeltaTime();
+    decisionLead_ = (s.speed + settings_.acceleration * dt * static_cast<float>(steps)) * dt *
+                    static_cast<float>(steps - 1);
+    float allowed = AllowedSpeed(slot);
+    if (const float line = JunctionStop(slot); line < kNoGap)
+        allowed = std::min(allowed, StopSpeed(line - 0.5f * s.measures.length - kStopLine +
+                                              settings_.minGap));
+    decisionLead_ = 0.0f;
+    s.decideIn = steps;
+    return allowed;
+}
+
 void TrafficManager::Drive(int slot, float dt) {
     Slot& s = slots_[slot];
     RandomGenerator& random = Engine::Current().GetRandom();
     s.blocked = s.path.DropDisabled(*graph_);
     s.path.Extend(*graph_, settings_.lookAhead, random);
-    float allowed = AllowedSpeed(slot);
-    if (const float line = JunctionStop(slot); line < kNoGap)
-        allowed = std::min(allowed, StopSpeed(line - 0.5f * s.measures.length - kStopLine +
-                                              settings_.minGap));
+    if (s.nearPlayer || --s.decideIn <= 0) s.allowed = DecideSpeed(slot);
+    const float allowed = s.allowed;
     // No room left at all: stop dead rather than drive into it.
     if (allowed <= 0.0f) s.speed = 0.0f;
     else if (allowed < s.speed) s.speed = std::max(allowed, s.speed - settings_.hardBrake * dt);

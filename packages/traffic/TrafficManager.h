@@ -67,6 +67,11 @@ private:
         bool blocked = false;         // its own leg leads into a disabled waypoint
         // The junction move this car has the right to make (it is on it or committed to it).
         std::optional<LaneLeg> claim;
+        // Cars far from the player and out of its close view decide every few steps: the
+        // speed they may drive at, kept until they decide again.
+        float allowed = 0.0f;  // m/s
+        int decideIn = 0;      // steps
+        bool nearPlayer = true;
     };
     struct Eye {
         Vector3 player{0.0f};
@@ -84,6 +89,8 @@ private:
     bool BodyNear(Vector3 at) const;  // a body (not scenery) where a car would appear
     void IndexCars();
     void Drive(int slot, float dt);
+    float DecideSpeed(int slot);  // m/s the car may drive at, from all it must keep clear of
+    int DecisionSteps(const Slot& s) const;  // steps until the car decides again
     float AllowedSpeed(int slot);
     // m to the car ahead in the plan, bumper to bumper; the cars it looked at go to `leaders`.
     float LeaderGap(int slot, std::vector<int>& leaders) const;
@@ -93,6 +100,8 @@ private:
     // in their corridor), at most `reach`. Cars in `leaders` are not looked for.
     float WatchedReach(int slot, Vector3 bumper, Vector3 forward, Vector3 side, float reach,
                        std::span<const int> leaders) const;
+    // m/s at which a car can still stop in time for something `gap` m ahead, and keep doing so
+    // for the steps until it decides again (`decisionLead_` m of travel).
     float StopSpeed(float gap) const;
     // m to the stop line of a junction move the car may not make yet (infinite if none);
     // takes or drops the car's claim on its next junction move.
@@ -131,6 +140,7 @@ private:
     SortedIndex bodyCells_;  // (grid cell, index in bodies_)
     float maxBodyRadius_ = 0.0f;  // m
     std::vector<int> leaders_;    // scratch for LeaderGap
+    float decisionLead_ = 0.0f;   // m the deciding car drives before it decides again
 };
 
 }  // namespace cabbie::traffic

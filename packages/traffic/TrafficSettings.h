@@ -25,6 +25,11 @@ struct TrafficSettings {
     float turnSpeed = 25.0f;       // km/h, through a junction turn
     float uTurnSpeed = 12.0f;      // km/h, turning round at a dead end
     float lookAhead = 70.0f;       // m, lanes planned ahead of each car
+    // Cars farther than this from the player, out of the viewer's close view and away from
+    // junctions, decide their speed only every `farDecisionSteps` physics steps (they drive
+    // every step, keeping their gaps as they will be by the next decision).
+    float fullRateDistance = 120.0f;   // m
+    int farDecisionSteps = 3;
     // m beyond a junction's lane ends within which the player's taxi, anywhere but behind the
     // car, holds the junction: a car not yet committed to its move there waits for it.
     float playerJunctionReach = 12.0f;
