@@ -110,12 +110,13 @@ constexpr std::size_t HookSlot(unsigned skipBit) { return skipBit == 1 ? 0 : (sk
 }  // namespace
 
 void Engine::RunHook(void (Component::*hook)(), unsigned skipBit) {
-    std::vector<Component*>& list = hookCandidates_[HookSlot(skipBit)];
-    // Components attached during the pass wait for the next frame (and their Start). The list
-    // only grows while the pass runs (destroyed components stay until Compact).
-    const std::size_t n = list.size();
+    const std::size_t slot = HookSlot(skipBit);
+    std::vector<Component*>& list = hookCandidates_[slot];
+    // The list stands still while the pass runs: components that come live wait for the next
+    // pass (and their Start), those switched off are skipped here and leave it afterwards.
+    runningHook_ = static_cast<int>(slot);
     bool dropped = false;
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
         if ((c->noHooks_ & skipBit) != 0) {
             dropped = true;
@@ -126,7 +127,47 @@ void Engine::RunHook(void (Component::*hook)(), unsigned skipBit) {
             dropped = dropped || (c->noHooks_ & skipBit) != 0;
         }
     }
-    if (dropped) std::erase_if(list, [skipBit](const Component* c) { return (c->noHooks_ & skipBit) != 0; });
+    runningHook_ = -1;
+    if (dropped || leftDuringPass_[slot])
+        std::erase_if(list, [skipBit](const Component* c) {
+            return (c->noHooks_ & skipBit) != 0 || !c->enabledHookRan_ || c->IsDestroyed();
+        });
+    leftDuringPass_[slot] = false;
+    std::vector<Component*> joining;
+    joining.swap(joiningHooks_[slot]);
+    for (Component* c : joining)
+        if (c->enabledHookRan_ && !c->IsDestroyed()) JoinHooks(*c);
+}
+
+void Engine::JoinHooks(Component& c) {
+    const auto inRegistryOrder = [](const Component* a, const Component* b) {
+        return a->registryIndex_ < b->registryIndex_;
+    };
+    for (std::size_t slot = 0; slot < hookCandidates_.size(); ++slot) {
+        if ((c.noHooks_ & (1u << slot)) != 0) continue;
+        if (runningHook_ == static_cast<int>(slot)) {
+            joiningHooks_[slot].push_back(&c);
+            continue;
+        }
+        std::vector<Component*>& list = hookCandidates_[slot];
+        const auto at = std::lower_bound(list.begin(), list.end(), &c, inRegistryOrder);
+        if (at == list.end() || *at != &c) list.insert(at, &c);
+    }
+}
+
+void Engine::LeaveHooks(Component& c) {
+    const auto inRegistryOrder = [](const Component* a, const Component* b) {
+        return a->registryIndex_ < b->registryIndex_;
+    };
+    for (std::size_t slot = 0; slot < hookCandidates_.size(); ++slot) {
+        if (runningHook_ == static_cast<int>(slot)) {
+            leftDuringPass_[slot] = true;
+            continue;
+        }
+        std::vector<Component*>& list = hookCandidates_[slot];
+        const auto at = std::lower_bound(list.begin(), list.end(), &c, inRegistryOrder);
+        if (at != list.end() && *at == &c) list.erase(at);
+    }
 }
 
 void Engine::Shutdown() {
@@ -209,7 +250,6 @@ Engine::BuildScope::~BuildScope() {
 void Engine::OnComponentAttached(Component& c) {
     c.registryIndex_ = registry_.size();
     registry_.push_back(&c);
-    for (auto& list : hookCandidates_) list.push_back(&c);
     pendingStart_.push_back(c.weak_from_this());
     GameObject& g = c.gameObject();
     if (!g.activeInHierarchy()) return;  // wakes when the object is first activated
@@ -281,12 +321,14 @@ void Engine::SetComponentEnabled(Component& c, bool enabled) {
 void Engine::EnableHook(Component& c) {
     c.enabledHookRan_ = true;
     startsMayBeDue_ = true;
+    JoinHooks(c);
     c.OnEnable();
 }
 
 void Engine::DisableHook(Component& c) {
     if (!c.enabledHookRan_) return;
     c.enabledHookRan_ = false;
+    LeaveHooks(c);
     c.OnDisable();
     // A disabled component has nothing pending: its calls and routines end here.
     c.CancelInvoke();

@@ -164,6 +164,8 @@ private:
     void RunHook(void (Component::*hook)(), unsigned skipBit);
     void EnableHook(Component& c);
     void DisableHook(Component& c);
+    void JoinHooks(Component& c);
+    void LeaveHooks(Component& c);
     void DestroyObjectTree(GameObject& g);
     void DestroyComponent(Component& c);
     void ProcessDestroys();
@@ -180,9 +182,14 @@ private:
     RoutineRunner routines_;
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<Component*> registry_;  // every attached component, null once destroyed
-    // Per frame hook, the components that may have their own (registry order): a class found
-    // to have none leaves the list, so a city of still scenery costs nothing per frame.
+    // Per frame hook, the live components (enabled, in an active tree) that may have their own,
+    // in registry order: a class found to have none leaves the list, and so does a component
+    // switched off, so a city of still or hidden things costs nothing per frame. A component
+    // that comes live while a pass of a hook runs joins that hook's list after the pass.
     std::array<std::vector<Component*>, 3> hookCandidates_;
+    std::array<std::vector<Component*>, 3> joiningHooks_;
+    std::array<bool, 3> leftDuringPass_{};
+    int runningHook_ = -1;  // slot of the hook whose pass is under way
     std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;
     std::uint64_t hierarchyEpoch_ = 1;
     std::vector<std::weak_ptr<Object>> pendingStart_;

@@ -52,6 +52,42 @@ TEST(Lifecycle, ObjectCreatedMidFrameStartsNextFrame) {
     EXPECT_EQ(Of(j, "late"), (V{"Start", "Update", "LateUpdate"}));
 }
 
+// Switched off during an Update pass, a component misses that pass's turn at once; switched on
+// again during one, it has its Update from the next pass, and the LateUpdate of this frame;
+// through it all the order stays the order the components were made in.
+TEST(Lifecycle, SwitchedOffAndOnDuringAPassKeepsTheOrderOfMaking) {
+    Journal j;  // outlives the world: teardown hooks still write to it
+    TestWorld w;
+    auto& a = GameObject::Create("a").AddComponent<Recorder>(j, "a");
+    auto& b = GameObject::Create("b").AddComponent<Recorder>(j, "b");
+    auto& c = GameObject::Create("c").AddComponent<Recorder>(j, "c");
+    w.Frame(0.001);
+    a.onUpdate = [&] { b.gameObject().SetActive(false); };
+    j.clear();
+    w.Frame(0.001);
+    EXPECT_EQ(j, (V{"a.Update", "b.OnDisable", "c.Update", "a.LateUpdate", "c.LateUpdate"}));
+    a.onUpdate = nullptr;
+    c.onUpdate = [&] {
+        b.gameObject().SetActive(true);
+        c.onUpdate = nullptr;
+    };
+    j.clear();
+    w.Frame(0.001);
+    EXPECT_EQ(j, (V{"a.Update", "c.Update", "b.OnEnable", "a.LateUpdate", "b.LateUpdate",
+                    "c.LateUpdate"}));
+    j.clear();
+    w.Frame(0.001);
+    EXPECT_EQ(j, (V{"a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                    "c.LateUpdate"}));
+    // A disabled component, enabled again outside any pass, is back in its place at once.
+    b.setEnabled(false);
+    b.setEnabled(true);
+    c.setEnabled(false);
+    j.clear();
+    w.Frame(0.001);
+    EXPECT_EQ(j, (V{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
 TEST(Lifecycle, InactiveObjectWakesOnFirstActivationOnly) {
     Journal j;  // outlives the world: teardown hooks still write to it
     TestWorld w;
