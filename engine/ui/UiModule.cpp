@@ -152,6 +152,19 @@ void UiModule::LayoutWorldCanvas(Canvas& canvas, UiPaintContext& paint) {
         drawList_.commands[c].clip = Vector4(0.0f, 0.0f, -1.0f, -1.0f);
 }
 
+UiModule::UiRole UiModule::RoleOf(const Component& c) {
+    const std::type_info* type = &typeid(c);
+    if (const auto known = roles_.find(type); known != roles_.end()) return known->second;
+    UiRole role = UiRole::Other;
+    if (dynamic_cast<const RectTransform*>(&c)) role = UiRole::Rect;
+    else if (dynamic_cast<const Graphic*>(&c)) role = UiRole::Graphic;
+    else if (dynamic_cast<const Selectable*>(&c)) role = UiRole::Selectable;
+    else if (dynamic_cast<const CanvasGroup*>(&c)) role = UiRole::Group;
+    else if (dynamic_cast<const RectMask2D*>(&c)) role = UiRole::Mask;
+    roles_.emplace(type, role);
+    return role;
+}
+
 void UiModule::LayoutTree(GameObject& object, const Visit& at, UiPaintContext& paint, bool root) {
     if (!object.activeSelf()) return;  // the roots are active in the hierarchy
     // One pass over the components, sorting out the ones the UI cares about.
@@ -163,16 +176,21 @@ void UiModule::LayoutTree(GameObject& object, const Visit& at, UiPaintContext& p
     for (const auto& c : object.components()) {
         if (c->IsDestroyed()) continue;
         Component* p = c.get();
-        if (auto* r = dynamic_cast<RectTransform*>(p)) {
-            if (!rt) rt = r;
-        } else if (auto* g = dynamic_cast<Graphic*>(p)) {
-            if (g->enabled()) graphics.Add(g);
-        } else if (auto* s = dynamic_cast<Selectable*>(p)) {
-            if (s->enabled()) selectables.Add(s);
-        } else if (auto* cg = dynamic_cast<CanvasGroup*>(p)) {
-            if (!group && cg->enabled()) group = cg;
-        } else if (auto* m = dynamic_cast<RectMask2D*>(p)) {
-            if (m->enabled()) masked = true;
+        switch (RoleOf(*p)) {
+            case UiRole::Rect:
+                if (!rt) rt = static_cast<RectTransform*>(p);
+                break;
+            case UiRole::Graphic:
+                if (p->enabled()) graphics.Add(static_cast<Graphic*>(p));
+                break;
+            case UiRole::Selectable:
+                if (p->enabled()) selectables.Add(static_cast<Selectable*>(p));
+                break;
+            case UiRole::Group:
+                if (!group && p->enabled()) group = static_cast<CanvasGroup*>(p);
+                break;
+            case UiRole::Mask: masked = masked || p->enabled(); break;
+            case UiRole::Other: break;
         }
     }
     // A canvas is its whole area; its own Transform scale places a world panel, not its layout.

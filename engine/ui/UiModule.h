@@ -3,7 +3,10 @@
 // into a draw list for the renderer, and between frames it turns mouse, finger and text
 // events into widget events. With no renderer it lays out for a 1280x720 screen, so tests
 // can press buttons by object path without a window.
+#include <cstdint>
 #include <functional>
+#include <typeinfo>
+#include <unordered_map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -97,6 +100,10 @@ private:
         std::optional<UiRect> clip;  // pixels, from the masks above
     };
 
+    // What a component is to the layout, worked out once per class (its dynamic type).
+    enum class UiRole : std::uint8_t { Other, Rect, Graphic, Selectable, Group, Mask };
+    UiRole RoleOf(const Component& c);
+
     void LayoutTree(GameObject& object, const Visit& at, UiPaintContext& paint, bool root = false);
     void LayoutWorldCanvas(Canvas& canvas, UiPaintContext& paint);
     UiRect ToScreen(const UiRect& canvasRect) const;
@@ -120,6 +127,7 @@ private:
     bool painting_ = true;       // the layout under way makes triangles
     bool paintAsked_ = false;    // the draw list has been read: always paint
     int scriptedPointer_ = 0;
+    std::unordered_map<const std::type_info*, UiRole> roles_;
 };
 
 }  // namespace cabbie

@@ -28,6 +28,7 @@ constexpr float kClearance = 2.2f;       // m between junction moves that cars c
 constexpr float kStopLine = 0.5f;        // m between a waiting car's front and its lane's end
 constexpr float kRingRefresh = 10.0f;    // m the player moves before the spawn ring is redrawn
 
+constexpr float kLongestCar = 12.0f;    // m, more than any traffic car's length
 constexpr float kStepMargin = 1.0f;     // m a car may move, or turn its corners, before it is looked for again
 constexpr float kCell = 32.0f;           // m, side of the grid cells cars are sorted into
 
@@ -373,10 +374,14 @@ float TrafficManager::StopSpeed(float gap) const {
 float TrafficManager::LeaderGap(int slot, std::vector<int>& leaders) const {
     const Slot& me = slots_[slot];
     float best = kNoGap;
+    // A car ahead farther than this leaves the speed at the lane's limit: no need to look.
+    const float cap = me.path.current().speedCap;
+    const float followReach = settings_.minGap + decisionLead_ + kLongestCar +
+                              std::max(cap * cap / (2.0f * settings_.comfortBrake), cap * settings_.timeGap);
     float start = -me.path.progress();  // distance from me to the start of each planned leg
     for (const LaneLeg& leg : me.path.legs()) {
         if (start > settings_.lookAhead) break;
-        {
+        if (start <= followReach) {
             for (int other : Matching(legIndex_, LegKey(leg.from, leg.to))) {
                 if (other == slot) continue;
                 const Slot& o = slots_[other];
