@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 // Draws a mesh at its object's pose with one material per submesh. Its visibility flag tells
 // game code whether any camera saw it in the last rendered frame (same answer headless).
 #include <memory>
@@ -47,6 +48,7 @@ private:
     RenderWorld* world_ = nullptr;  // the world it was last registered with
     bool visible_ = false;
     // Pose and box as of the last frame's culling, reused by the draw that follows.
+    std::ptrdiff_t worldIndex_ = -1;  // place in the render world's list, -1 when not in it
     Matrix4 frameModel_{1.0f};
     Bounds frameBounds_;
     // What the pose above was made from; unchanged, the pose is reused (a still city).

@@ -20,8 +20,26 @@ void RemoveKeepingOrder(std::vector<T*>& list, T& item) {
 }
 }  // namespace
 
-void RenderWorld::Add(MeshRenderer& r) { AddOnce(renderers_, r); }
-void RenderWorld::Remove(MeshRenderer& r) { RemoveKeepingOrder(renderers_, r); }
+void RenderWorld::Add(MeshRenderer& r) {
+    if (r.worldIndex_ >= 0) return;
+    r.worldIndex_ = static_cast<std::ptrdiff_t>(renderers_.size());
+    renderers_.push_back(&r);
+}
+
+void RenderWorld::Remove(MeshRenderer& r) {
+    if (r.worldIndex_ < 0) return;
+    renderers_[static_cast<std::size_t>(r.worldIndex_)] = nullptr;
+    r.worldIndex_ = -1;
+    ++removedRenderers_;
+}
+
+void RenderWorld::DropRemovedRenderers() const {
+    if (removedRenderers_ == 0) return;
+    std::erase(renderers_, nullptr);
+    for (std::size_t i = 0; i < renderers_.size(); ++i)
+        renderers_[i]->worldIndex_ = static_cast<std::ptrdiff_t>(i);
+    removedRenderers_ = 0;
+}
 void RenderWorld::Add(Camera& c) { AddOnce(cameras_, c); }
 void RenderWorld::Remove(Camera& c) { RemoveKeepingOrder(cameras_, c); }
 void RenderWorld::Add(Light& l) { AddOnce(lights_, l); }
@@ -31,6 +49,7 @@ const Matrix4& RenderWorld::FrameModel(const MeshRenderer& r) { return r.frameMo
 const Bounds& RenderWorld::FrameBounds(const MeshRenderer& r) { return r.frameBounds_; }
 
 void RenderWorld::PreparePoses() {
+    DropRemovedRenderers();
     for (MeshRenderer* r : renderers_) {
         r->visible_ = false;
         const std::uint32_t version = r->transform().worldVersion();

@@ -39,7 +39,10 @@ public:
     void Add(Light& l);
     void Remove(Light& l);
 
-    std::span<MeshRenderer* const> renderers() const { return renderers_; }
+    std::span<MeshRenderer* const> renderers() const {
+        DropRemovedRenderers();
+        return renderers_;
+    }
     std::span<Camera* const> cameras() const { return cameras_; }
     // The light of the scene: the first live one, or null.
     Light* sun() const { return lights_.empty() ? nullptr : lights_.front(); }
@@ -67,7 +70,11 @@ public:
 
 private:
     void PreparePoses();
-    std::vector<MeshRenderer*> renderers_;
+    void DropRemovedRenderers() const;
+    // Renderers come and go by the thousand when a city is built or torn down: one leaving
+    // leaves a hole, and the holes are closed (order kept) when the list is next read.
+    mutable std::vector<MeshRenderer*> renderers_;
+    mutable std::size_t removedRenderers_ = 0;
     std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;
     std::optional<Vector2> deferredScreen_;

@@ -110,6 +110,24 @@ TEST_F(CullingTest, VisibilityFollowsMovesAndDisabling) {
     EXPECT_FALSE(cube.isVisible());
 }
 
+// Renderers leaving and coming back keep the world's list in the order they came, each once.
+TEST_F(CullingTest, RenderersComingAndGoingKeepTheirOrderOnce) {
+    RenderWorld& render = world.engine().EnsureModule<RenderWorld>();
+    std::vector<MeshRenderer*> cubes;
+    for (int i = 0; i < 6; ++i) cubes.push_back(&MakeCube({static_cast<float>(i), 0, 10}));
+    const auto listed = [&] { return std::vector<MeshRenderer*>(render.renderers().begin(), render.renderers().end()); };
+    EXPECT_EQ(listed(), cubes);
+    cubes[1]->setEnabled(false);
+    cubes[4]->gameObject().SetActive(false);
+    cubes[1]->setEnabled(true);  // back at the end
+    cubes[1]->setEnabled(true);
+    EXPECT_EQ(listed(), (std::vector{cubes[0], cubes[2], cubes[3], cubes[5], cubes[1]}));
+    Destroy(cubes[2]->gameObject());
+    cubes[4]->gameObject().SetActive(true);
+    world.Frame();
+    EXPECT_EQ(listed(), (std::vector{cubes[0], cubes[3], cubes[5], cubes[1], cubes[4]}));
+}
+
 TEST_F(CullingTest, ChildRendererUsesItsParentsPose) {
     MakeCamera({0, 0, 0}, {0, 0, 1});
     auto& parent = GameObject::Create("Car");
