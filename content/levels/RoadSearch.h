@@ -1,0 +1,60 @@
+#pragma once
+// Metres by road from one waypoint, as the level planner needs them: a Dijkstra over the
+// open lanes that stops as soon as the waypoints asked about are settled, and goes on from
+// where it stopped when the next question comes from the same waypoint. The lanes are laid
+// out flat once per road graph, each link's length measured once.
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "packages/roads/RoadGraph.h"
+
+namespace cabbie::levels {
+
+inline constexpr float kUnreachable = std::numeric_limits<float>::infinity();
+
+// How the planner learns distances by road; the game uses RoadSearch.
+class RoadDistanceFinder {
+public:
+    virtual ~RoadDistanceFinder() = default;
+    // Metres from `from` to each waypoint of `graph`, exact (or kUnreachable) at least at
+    // `wanted`; the rest may be unfinished. Valid until the next call.
+    virtual std::span<const float> From(const roads::RoadGraph& graph, roads::WaypointId from,
+                                        std::span<const roads::WaypointId> wanted) = 0;
+};
+
+class RoadSearch final : public RoadDistanceFinder {
+public:
+    // The graphs asked about must outlive the search, unchanged.
+    std::span<const float> From(const roads::RoadGraph& graph, roads::WaypointId from,
+                                std::span<const roads::WaypointId> wanted) override;
+
+private:
+    // The open lanes of one graph: the links out of waypoint i are links[first[i]..first[i+1]).
+    // Most waypoints lie along a street with one way in and one way out: such a waypoint's
+    // distance is settled the moment the one before it is, without the queue.
+    struct Lanes {
+        const roads::RoadGraph* graph = nullptr;
+        std::vector<std::int32_t> first;
+        std::vector<std::pair<roads::WaypointId, float>> links;  // to, metres
+        std::vector<std::uint8_t> alongStreet;                   // one link in, one out
+    };
+    using Entry = std::pair<float, roads::WaypointId>;
+
+    const Lanes& LanesOf(const roads::RoadGraph& graph);
+    void Restart(const Lanes& lanes, roads::WaypointId from);
+
+    std::vector<Lanes> lanes_;
+    // The search under way.
+    const Lanes* current_ = nullptr;
+    roads::WaypointId origin_ = roads::kNoWaypoint;
+    std::vector<float> metres_;
+    std::vector<std::uint8_t> settled_;
+    std::vector<Entry> open_;  // a min-heap on metres, then waypoint
+    std::vector<std::uint32_t> wantedMark_;
+    std::uint32_t question_ = 0;
+};
+
+}  // namespace cabbie::levels
