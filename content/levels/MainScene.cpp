@@ -14,7 +14,9 @@
 #include "content/levels/TaxiFollower.h"
 #include "content/sound/SoundLibrary.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -181,6 +183,11 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
     ui.boxes = &boxManager;
     levelui::BuildLevelUi(gm, ui);
     if (options.autoplay) GameObject::Create("Autopilot").AddComponent<LevelAutopilot>().graph = world->roads.get();
+
+    // Heard on a real device, the level's sounds are synthesised now, behind the loading
+    // screen, rather than at their first play; the silent device never reads them.
+    if (auto* audio = Engine::Current().Module<AudioModule>(); audio && !dynamic_cast<NullAudioBackend*>(&audio->backend()))
+        sounds->MakeTaken();
 
     root.SetActive(true);
     boxes.SetActive(true);

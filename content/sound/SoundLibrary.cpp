@@ -4,12 +4,17 @@ namespace cabbie {
 
 const std::shared_ptr<AudioClip>& SoundLibrary::Get(GameSound sound) {
     auto& clip = clips_[static_cast<std::size_t>(sound)];
-    if (!clip) clip = SynthesiseSound(sound, rate_);
+    if (!clip) clip = DeferSound(sound, rate_);
     return clip;
 }
 
+void SoundLibrary::MakeTaken() {
+    for (const auto& clip : clips_)
+        if (clip) clip->data();
+}
+
 void SoundLibrary::Preload() {
-    for (GameSound s : kAllGameSounds) Get(s);
+    for (GameSound s : kAllGameSounds) Get(s)->data();
 }
 
 }  // namespace cabbie

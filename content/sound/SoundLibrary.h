@@ -1,5 +1,9 @@
 #pragma once
-// The game's clips, each synthesised once on first use and shared from then on.
+// The game's clips, one of each, shared. A clip is handed out before its samples exist:
+// they are synthesised the first time anything reads them, which a silent device (headless
+// runs, tests) never does, as it keeps time by the clip's length alone. A scene heard on
+// a real device makes the clips it took behind its loading screen (MakeTaken), so no
+// sound is synthesised at its first play.
 #include <array>
 #include <memory>
 
@@ -11,7 +15,9 @@ class SoundLibrary {
 public:
     explicit SoundLibrary(int rate = kGameSoundRate) : rate_(rate) {}
     const std::shared_ptr<AudioClip>& Get(GameSound sound);
-    // Makes every clip now (behind a loading screen rather than at the first coin).
+    // Synthesises the clips handed out so far that are not made yet.
+    void MakeTaken();
+    // Makes every clip now.
     void Preload();
 
 private:
