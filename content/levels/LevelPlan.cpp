@@ -83,7 +83,7 @@ public:
 
     Picked Pick(const roads::RoadGraph& graph, Dice& dice, const Origin& from, float wanted, std::vector<std::size_t>& used) {
         // The draws first: which stops are looked at never depends on the roads, so only the
-        // drawn ones that could be chosen need their distance.
+        // drawn ones that could be chosen need their distance, and only as far as it matters.
         draws_.clear();
         for (int tries = 0; tries < kDraws; ++tries)
             draws_.push_back(static_cast<std::size_t>(dice.Below(static_cast<int>(places_.stops.size()))));
@@ -94,35 +94,48 @@ public:
         targets_.clear();
         for (const std::size_t i : draws_)
             if (eligible(i)) targets_.push_back(places_.stopWaypoints[i]);
-        std::span<const float> metres = Distances(graph, from, targets_);
 
-        std::optional<std::size_t> best;
+        // Out to a reach first, farther only when the best stop found could still be beaten
+        // by one beyond it: a stop beyond the reach is off by more than the reach exceeds the
+        // wanted metres.
+        float reach = roads_.FirstReach(wanted);
+        std::span<const float> metres;
+        constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+        std::size_t best = kNone;
         float bestError = kUnreachable;
         auto consider = [&](std::size_t i) {
             if (!eligible(i)) return;
             const float road = metres[static_cast<std::size_t>(places_.stopWaypoints[i])];
-            if (road == kUnreachable) return;
+            if (road == kUnreachable || road > reach) return;
             const float error = std::abs(road - wanted);
             if (error < bestError) {
                 best = i;
                 bestError = error;
             }
         };
-        for (const std::size_t i : draws_) consider(i);
-        if (!best) {
-            // A corner of the map the draws missed: any stop that can be reached will do.
-            metres = Distances(graph, from, places_.stopWaypoints);
-            for (std::size_t i = 0; !best && i < places_.stops.size(); ++i) consider(i);
+        for (int widen = 0;; ++widen) {
+            metres = Distances(graph, from, targets_, reach);
+            best = kNone;
+            bestError = kUnreachable;
+            for (const std::size_t i : draws_) consider(i);
+            // A metre to spare keeps rounding out of the comparison.
+            if (reach == kUnreachable || (best != kNone && wanted + bestError + 1.0f <= reach)) break;
+            reach = widen < 3 ? reach * 2.0f : kUnreachable;
         }
-        const std::size_t chosen = best.value_or(0);
+        if (best == kNone) {
+            // A corner of the map the draws missed: any stop that can be reached will do.
+            metres = Distances(graph, from, places_.stopWaypoints, kUnreachable);
+            for (std::size_t i = 0; best == kNone && i < places_.stops.size(); ++i) consider(i);
+        }
+        const std::size_t chosen = best == kNone ? 0 : best;
         used.push_back(chosen);
         return {chosen, metres[static_cast<std::size_t>(places_.stopWaypoints[chosen])]};
     }
 
 private:
     std::span<const float> Distances(const roads::RoadGraph& graph, const Origin& from,
-                                     std::span<const roads::WaypointId> wanted) {
-        if (graph.Contains(from.waypoint)) return roads_.From(graph, from.waypoint, wanted);
+                                     std::span<const roads::WaypointId> wanted, float reach) {
+        if (graph.Contains(from.waypoint)) return roads_.From(graph, from.waypoint, wanted, reach);
         nowhere_.assign(static_cast<std::size_t>(graph.size()), kUnreachable);
         return nowhere_;
     }

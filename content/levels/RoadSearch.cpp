@@ -45,7 +45,7 @@ void RoadSearch::Restart(const Lanes& lanes, roads::WaypointId from) {
 }
 
 std::span<const float> RoadSearch::From(const roads::RoadGraph& graph, roads::WaypointId from,
-                                        std::span<const roads::WaypointId> wanted) {
+                                        std::span<const roads::WaypointId> wanted, float reach) {
     const Lanes& lanes = LanesOf(graph);
     if (current_ != &lanes || origin_ != from) Restart(lanes, from);
 
@@ -64,7 +64,8 @@ std::span<const float> RoadSearch::From(const roads::RoadGraph& graph, roads::Wa
         settled_[i] = 1;
         if (wantedMark_[i] == question_) --waiting;
     };
-    while (waiting > 0 && !open_.empty()) {
+    // Whatever is still unsettled lies at least as far as the nearest entry in the queue.
+    while (waiting > 0 && !open_.empty() && open_.front().first <= reach) {
         std::pop_heap(open_.begin(), open_.end(), later);
         const auto [at, id] = open_.back();
         open_.pop_back();

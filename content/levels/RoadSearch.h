@@ -1,7 +1,8 @@
 #pragma once
 // Metres by road from one waypoint, as the level planner needs them: a Dijkstra over the
-// open lanes that stops as soon as the waypoints asked about are settled, and goes on from
-// where it stopped when the next question comes from the same waypoint. The lanes are laid
+// open lanes that stops as soon as the waypoints asked about are settled or the rest lie
+// beyond the reach asked for, and goes on from where it stopped when the next question
+// comes from the same waypoint. The lanes are laid
 // out flat once per road graph, each link's length measured once.
 #include <cstdint>
 #include <limits>
@@ -19,17 +20,21 @@ inline constexpr float kUnreachable = std::numeric_limits<float>::infinity();
 class RoadDistanceFinder {
 public:
     virtual ~RoadDistanceFinder() = default;
-    // Metres from `from` to each waypoint of `graph`, exact (or kUnreachable) at least at
-    // `wanted`; the rest may be unfinished. Valid until the next call.
+    // Metres from `from` to each waypoint of `graph`. Exact at every waypoint of `wanted`
+    // that lies within `reach` metres; a wanted one farther off reads more than `reach` (or
+    // kUnreachable); the rest may be anything. Valid until the next call.
     virtual std::span<const float> From(const roads::RoadGraph& graph, roads::WaypointId from,
-                                        std::span<const roads::WaypointId> wanted) = 0;
+                                        std::span<const roads::WaypointId> wanted, float reach) = 0;
+    // How far the planner asks first when it looks for a stop `wanted` metres away; it asks
+    // again farther out when that is not enough to decide.
+    virtual float FirstReach(float wanted) const { return wanted * 1.25f + 50.0f; }
 };
 
 class RoadSearch final : public RoadDistanceFinder {
 public:
     // The graphs asked about must outlive the search, unchanged.
     std::span<const float> From(const roads::RoadGraph& graph, roads::WaypointId from,
-                                std::span<const roads::WaypointId> wanted) override;
+                                std::span<const roads::WaypointId> wanted, float reach) override;
 
 private:
     // The open lanes of one graph: the links out of waypoint i are links[first[i]..first[i+1]).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <queue>
 
@@ -41,10 +42,29 @@ std::vector<float> FullDijkstra(const roads::RoadGraph& graph, roads::WaypointId
 class ReferenceDistances final : public RoadDistanceFinder {
 public:
     std::span<const float> From(const roads::RoadGraph& graph, roads::WaypointId from,
-                                std::span<const roads::WaypointId>) override {
+                                std::span<const roads::WaypointId>, float) override {
         metres_ = FullDijkstra(graph, from);
         return metres_;
     }
+    // Every distance at once: the planner then weighs all its draws in one go.
+    float FirstReach(float) const override { return kUnreachable; }
+
+private:
+    std::vector<float> metres_;
+};
+
+// Tells no more than it must: starts short of the stops wanted, and everything beyond the
+// reach reads as lying just past it, so the planner has to ask again to decide.
+class StingyDistances final : public RoadDistanceFinder {
+public:
+    std::span<const float> From(const roads::RoadGraph& graph, roads::WaypointId from,
+                                std::span<const roads::WaypointId>, float reach) override {
+        metres_ = FullDijkstra(graph, from);
+        for (float& m : metres_)
+            if (m > reach && m != kUnreachable) m = std::nextafter(reach, kUnreachable);
+        return metres_;
+    }
+    float FirstReach(float wanted) const override { return wanted * 0.6f; }
 
 private:
     std::vector<float> metres_;
@@ -77,11 +97,11 @@ TEST(RoadSearch, SettlesWhatIsAskedAndResumesForMore) {
     RoadSearch search;
     const std::vector<float> want = FullDijkstra(g, 0);
     const std::vector<roads::WaypointId> near{1}, far{5, 6}, everything{0, 1, 2, 3, 4, 5, 6};
-    ExpectSameAt(search.From(g, 0, near), want, near, "first question");
+    ExpectSameAt(search.From(g, 0, near, kUnreachable), want, near, "first question");
     // The far ones were not needed for the first answer; asking again finishes them.
-    ExpectSameAt(search.From(g, 0, far), want, far, "resumed");
-    ExpectSameAt(search.From(g, 0, everything), want, everything, "all");
-    EXPECT_EQ(search.From(g, 0, everything)[6], kUnreachable) << "nothing leads from the ring to 6";
+    ExpectSameAt(search.From(g, 0, far, kUnreachable), want, far, "resumed");
+    ExpectSameAt(search.From(g, 0, everything, kUnreachable), want, everything, "all");
+    EXPECT_EQ(search.From(g, 0, everything, kUnreachable)[6], kUnreachable) << "nothing leads from the ring to 6";
 }
 
 TEST(RoadSearch, StartsAfreshFromAnotherWaypointOrGraph) {
@@ -104,9 +124,32 @@ TEST(RoadSearch, StartsAfreshFromAnotherWaypointOrGraph) {
         const std::vector<float> want = FullDijkstra(*c.graph, c.from);
         // A near target first, so the search stops short, then all of them.
         const roads::WaypointId next = (c.from + 1) % 6;
-        ExpectSameAt(search.From(*c.graph, c.from, std::span(&next, 1)), want, std::span(&next, 1), c.name);
-        ExpectSameAt(search.From(*c.graph, c.from, all), want, all, c.name);
+        ExpectSameAt(search.From(*c.graph, c.from, std::span(&next, 1), kUnreachable), want, std::span(&next, 1), c.name);
+        ExpectSameAt(search.From(*c.graph, c.from, all, kUnreachable), want, all, c.name);
     }
+}
+
+// Within the reach the distances are exact; a wanted waypoint beyond it reads farther than
+// the reach, whether the search got there or not.
+void ExpectWithin(std::span<const float> got, const std::vector<float>& want, std::span<const roads::WaypointId> at,
+                  float reach, const char* what) {
+    for (const roads::WaypointId w : at) {
+        const auto i = static_cast<std::size_t>(w);
+        if (want[i] <= reach)
+            EXPECT_EQ(got[i], want[i]) << what << ", waypoint " << w << " within " << reach;
+        else
+            EXPECT_GT(got[i], reach) << what << ", waypoint " << w << " is " << want[i] << " away";
+    }
+}
+
+TEST(RoadSearch, AnswersWithinAReachAndFartherWhenAskedAgain) {
+    roads::RoadGraph g = Ring();
+    RoadSearch search;
+    const std::vector<float> want = FullDijkstra(g, 0);
+    const std::vector<roads::WaypointId> all{0, 1, 2, 3, 4, 5, 6};
+    for (const float reach : {0.5f, 1.5f, 3.1f, 4.5f, 100.0f}) ExpectWithin(search.From(g, 0, all, reach), want, all, reach, "ring");
+    // Asked again nearer in, what was settled stays exact.
+    ExpectWithin(search.From(g, 0, all, 1.5f), want, all, 1.5f, "nearer again");
 }
 
 TEST(RoadSearch, MatchesTheFullSearchAcrossTheCity) {
@@ -122,8 +165,12 @@ TEST(RoadSearch, MatchesTheFullSearchAcrossTheCity) {
             // A handful of targets spread over the numbers, then every waypoint.
             std::vector<roads::WaypointId> some;
             for (roads::WaypointId w = from % 13; w < graph->size(); w += 211) some.push_back(w);
-            ExpectSameAt(search.From(*graph, from, some), want, some, "some");
-            ExpectSameAt(search.From(*graph, from, every), want, every, "every");
+            ExpectSameAt(search.From(*graph, from, some, kUnreachable), want, some, "some");
+            ExpectWithin(search.From(*graph, from + 1, every, 300.0f), FullDijkstra(*graph, from + 1), every, 300.0f,
+                         "within 300 m");
+            ExpectWithin(search.From(*graph, from + 1, every, 900.0f), FullDijkstra(*graph, from + 1), every, 900.0f,
+                         "then 900 m");
+            ExpectSameAt(search.From(*graph, from, every, kUnreachable), want, every, "every");
         }
 }
 
@@ -145,12 +192,7 @@ void ExpectSame(const std::vector<Pose>& a, const std::vector<Pose>& b, const st
     for (std::size_t i = 0; i < a.size(); ++i) ExpectSame(a[i], b[i], where + " " + std::to_string(i));
 }
 
-// Every level of every mode comes out exactly as the plain search plans it.
-TEST(LevelPlan, TheQuickSearchPlansEveryLevelAsThePlainOneDoes) {
-    const city::CityPlan city = city::CityPlan::Build();
-    ReferenceDistances plain;
-    const LevelPlan want = PlanLevels(city, plain);
-    const LevelPlan got = PlanLevels(city);
+void ExpectSamePlan(const LevelPlan& got, const LevelPlan& want) {
     for (int level = 0; level < LevelPlan::kCareer + LevelPlan::kJob; ++level) {
         const std::string where = "level " + std::to_string(level);
         const auto l = static_cast<std::size_t>(level);
@@ -174,6 +216,19 @@ TEST(LevelPlan, TheQuickSearchPlansEveryLevelAsThePlainOneDoes) {
     }
     ExpectSame(got.stuntSpawn, want.stuntSpawn, "stunt spawn");
 }
+
+// Every level of every mode comes out exactly as the plain search plans it.
+TEST(LevelPlan, TheQuickSearchPlansEveryLevelAsThePlainOneDoes) {
+    const city::CityPlan city = city::CityPlan::Build();
+    ReferenceDistances plain;
+    const LevelPlan want = PlanLevels(city, plain);
+    StingyDistances stingy;
+    for (const auto& [name, got] : {std::pair{"the quick search", PlanLevels(city)}, std::pair{"a stingy one", PlanLevels(city, stingy)}}) {
+        SCOPED_TRACE(name);
+        ExpectSamePlan(got, want);
+    }
+}
+
 
 }  // namespace
 }  // namespace cabbie::levels
