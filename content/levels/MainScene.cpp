@@ -94,7 +94,12 @@ traffic::TrafficCarFactory TrafficCars(Kit kit) {
 void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions& options) {
     const LevelPlan& plan = *world->levels;
     const Kit& kit = world->kit;
-    auto sounds = std::make_shared<SoundLibrary>();
+    // Heard on a real device, the level's sounds are synthesised as they are handed out,
+    // behind the loading screen; the silent device never reads them, so they are never made.
+    auto* audio = Engine::Current().Module<AudioModule>();
+    const bool silent = !audio || dynamic_cast<const NullAudioBackend*>(&audio->backend());
+    auto sounds = std::make_shared<SoundLibrary>(
+        kGameSoundRate, silent ? SoundLibrary::Synthesis::WhenFirstRead : SoundLibrary::Synthesis::WhenHandedOut);
     // A desktop build with a keyboard drives on the keyboard until the player picks otherwise.
     if (!Prefs::HasKey(PrefKeys::ControlSet)) {
         Prefs::SetInt(PrefKeys::ControlSet, 1);
@@ -183,11 +188,6 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
     ui.boxes = &boxManager;
     levelui::BuildLevelUi(gm, ui);
     if (options.autoplay) GameObject::Create("Autopilot").AddComponent<LevelAutopilot>().graph = world->roads.get();
-
-    // Heard on a real device, the level's sounds are synthesised now, behind the loading
-    // screen, rather than at their first play; the silent device never reads them.
-    if (auto* audio = Engine::Current().Module<AudioModule>(); audio && !dynamic_cast<NullAudioBackend*>(&audio->backend()))
-        sounds->MakeTaken();
 
     root.SetActive(true);
     boxes.SetActive(true);

@@ -4,13 +4,11 @@ namespace cabbie {
 
 const std::shared_ptr<AudioClip>& SoundLibrary::Get(GameSound sound) {
     auto& clip = clips_[static_cast<std::size_t>(sound)];
-    if (!clip) clip = DeferSound(sound, rate_);
+    if (!clip) {
+        clip = DeferSound(sound, rate_);
+        if (when_ == Synthesis::WhenHandedOut) clip->data();
+    }
     return clip;
-}
-
-void SoundLibrary::MakeTaken() {
-    for (const auto& clip : clips_)
-        if (clip) clip->data();
 }
 
 void SoundLibrary::Preload() {

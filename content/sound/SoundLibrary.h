@@ -1,9 +1,9 @@
 #pragma once
-// The game's clips, one of each, shared. A clip is handed out before its samples exist:
-// they are synthesised the first time anything reads them, which a silent device (headless
-// runs, tests) never does, as it keeps time by the clip's length alone. A scene heard on
-// a real device makes the clips it took behind its loading screen (MakeTaken), so no
-// sound is synthesised at its first play.
+// The game's clips, one of each, shared. A library made for a silent device (headless runs,
+// tests) hands its clips out unmade: their samples are synthesised the first time anything
+// reads them, which the silent device never does, as it keeps time by the clip's length
+// alone. Otherwise each clip is synthesised when first handed out, while its scene builds
+// behind the loading screen, so that no sound is synthesised at its first play.
 #include <array>
 #include <memory>
 
@@ -13,15 +13,17 @@ namespace cabbie {
 
 class SoundLibrary {
 public:
-    explicit SoundLibrary(int rate = kGameSoundRate) : rate_(rate) {}
+    enum class Synthesis { WhenHandedOut, WhenFirstRead };
+
+    explicit SoundLibrary(int rate = kGameSoundRate, Synthesis when = Synthesis::WhenHandedOut)
+        : rate_(rate), when_(when) {}
     const std::shared_ptr<AudioClip>& Get(GameSound sound);
-    // Synthesises the clips handed out so far that are not made yet.
-    void MakeTaken();
     // Makes every clip now.
     void Preload();
 
 private:
     int rate_;
+    Synthesis when_;
     std::array<std::shared_ptr<AudioClip>, kAllGameSounds.size()> clips_;
 };
 

@@ -209,18 +209,22 @@ TEST(GameSounds, EnginePitchFollowsTheRevs) {
 }
 
 TEST(SoundLibrary, MakesEachClipOnceAndSharesIt) {
-    SoundLibrary library(8000);
-    const auto& coin = library.Get(GameSound::Coin);
-    EXPECT_EQ(coin->frequency(), 8000);
-    EXPECT_EQ(library.Get(GameSound::Coin).get(), coin.get());
-    EXPECT_FALSE(coin->made()) << "made before anything read it";
-    const auto& horn = library.Get(GameSound::Horn);
-    library.MakeTaken();
-    EXPECT_TRUE(coin->made());
-    EXPECT_TRUE(horn->made());
-    EXPECT_FALSE(library.Get(GameSound::Chest)->made()) << "only what was taken is made";
-    library.Preload();
-    for (GameSound s : kAllGameSounds) EXPECT_TRUE(library.Get(s)->made()) << GameSoundName(s);
+    struct Case {
+        SoundLibrary::Synthesis when;
+        bool madeWhenHandedOut;
+    };
+    for (const Case c : {Case{SoundLibrary::Synthesis::WhenHandedOut, true}, Case{SoundLibrary::Synthesis::WhenFirstRead, false}}) {
+        SoundLibrary library(8000, c.when);
+        const auto& coin = library.Get(GameSound::Coin);
+        EXPECT_EQ(coin->frequency(), 8000);
+        EXPECT_EQ(library.Get(GameSound::Coin).get(), coin.get());
+        EXPECT_EQ(coin->made(), c.madeWhenHandedOut);
+        EXPECT_GT(coin->length(), 0.2);
+        EXPECT_FALSE(coin->data().empty());
+        EXPECT_TRUE(coin->made());
+        library.Preload();
+        for (GameSound s : kAllGameSounds) EXPECT_TRUE(library.Get(s)->made()) << GameSoundName(s);
+    }
 }
 
 // Set CABBIE_SOUND_DIR to keep the files and listen to them.
