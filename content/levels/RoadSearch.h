@@ -5,6 +5,7 @@
 // comes from the same waypoint. The lanes are laid
 // out flat once per road graph, each link's length measured once.
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <span>
 #include <utility>
@@ -51,7 +52,7 @@ private:
     const Lanes& LanesOf(const roads::RoadGraph& graph);
     void Restart(const Lanes& lanes, roads::WaypointId from);
 
-    std::vector<Lanes> lanes_;
+    std::deque<Lanes> lanes_;  // stays put as graphs are added: the search points into it
     // The search under way.
     const Lanes* current_ = nullptr;
     roads::WaypointId origin_ = roads::kNoWaypoint;
