@@ -7,7 +7,9 @@
 
 #include <string>
 
+#include "content/art/ArtKit.h"
 #include "content/city/CityPlan.h"
+#include "content/city/CityScene.h"
 #include "content/levels/LevelPlan.h"
 #include "content/levels/MainScene.h"
 #include "content/sound/GameSounds.h"
@@ -38,6 +40,30 @@ void BM_PlanLevels(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(cabbie::levels::PlanLevels(city));
 }
 BENCHMARK(BM_PlanLevels)->Unit(benchmark::kMillisecond);
+
+// The city's scene objects made from its plan (the objects awake, so the colliders are in the
+// physics world), in an engine of their own.
+void BM_CityScene(benchmark::State& state) {
+    const cabbie::city::CityPlan city = cabbie::city::CityPlan::Build();
+    const cabbie::art::ArtKit kit;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            cabbie::EngineOptions o;
+            o.logToStderr = false;
+            cabbie::Engine engine(o);
+            cabbie::PresentationOptions presentation;
+            presentation.headless = true;
+            cabbie::AddPresentation(engine, presentation);
+            state.ResumeTiming();
+            benchmark::DoNotOptimize(cabbie::city::BuildCityScene(city, kit));
+            engine.Step(1.0 / 60.0);
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CityScene)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_SynthesiseSound(benchmark::State& state) {
     const auto sound = cabbie::kAllGameSounds[static_cast<std::size_t>(state.range(0))];

@@ -28,10 +28,28 @@ struct MeshShapeData {
         part.m_indexType = PHY_INTEGER;
         part.m_vertexType = PHY_FLOAT;
         meshInterface.addIndexedMesh(part, PHY_INTEGER);
+        // Measured in one pass here rather than in Bullet's six (one per axis and side); the
+        // shapes read them instead of measuring again.
+        const auto [lo, hi] = Bounds(scaledVertices, indices);
+        meshInterface.setPremadeAabb(btVector3(lo.x, lo.y, lo.z), btVector3(hi.x, hi.y, hi.z));
         builder = std::make_unique<btBvhTriangleMeshShape>(&meshInterface, true, true);
-        // Later shapes on the same triangles take the bounds measured here instead of
-        // measuring them again.
-        meshInterface.setPremadeAabb(builder->getLocalAabbMin(), builder->getLocalAabbMax());
+    }
+
+    // The bounds of the triangles exactly as a Bullet triangle mesh measures them: per axis
+    // and side the first corner, in triangle order, that lies farthest, then its coordinate
+    // with the shape's margin (none) added or taken off.
+    static std::pair<Vector3, Vector3> Bounds(const std::vector<Vector3>& vertices, const std::vector<int>& indices) {
+        if (indices.empty()) return {Vector3(0.0f), Vector3(0.0f)};
+        Vector3 lo = vertices[static_cast<std::size_t>(indices[0])], hi = lo;
+        for (const int index : indices) {
+            const Vector3 v = vertices[static_cast<std::size_t>(index)];
+            for (int axis = 0; axis < 3; ++axis) {
+                if (v[axis] < lo[axis]) lo[axis] = v[axis];
+                if (v[axis] > hi[axis]) hi[axis] = v[axis];
+            }
+        }
+        constexpr float kMargin = 0.0f;  // a concave shape's margin when it is made
+        return {lo - kMargin, hi + kMargin};
     }
 
     // The whole triangles up to the first index out of range (a broken mesh keeps what is valid).
@@ -88,6 +106,13 @@ void MeshCollider::setSharedMesh(std::shared_ptr<const TriangleMesh> mesh) {
 }
 
 float MeshCollider::Volume(Vector3) const { return 0.0f; }
+
+std::pair<Vector3, Vector3> MeshCollider::TriangleBounds(const TriangleMesh& mesh, Vector3 scale) {
+    std::vector<Vector3> scaled;
+    scaled.reserve(mesh.vertices.size());
+    for (Vector3 v : mesh.vertices) scaled.push_back(v * scale);
+    return MeshShapeData::Bounds(scaled, MeshShapeData::ValidIndices(mesh));
+}
 
 std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vector3 scale) const {
     std::shared_ptr<MeshShapeData> data;

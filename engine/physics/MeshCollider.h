@@ -54,6 +54,8 @@ public:
     const std::shared_ptr<const TriangleMesh>& sharedMesh() const { return mesh_; }
     void setSharedMesh(std::shared_ptr<const TriangleMesh> mesh);
     float Volume(Vector3 scale) const override;
+    // Lowest and highest corner of the mesh's triangles at `scale`, as Bullet would measure them.
+    static std::pair<Vector3, Vector3> TriangleBounds(const TriangleMesh& mesh, Vector3 scale);
 
 private:
     std::unique_ptr<btCollisionShape> BuildShape(Vector3 scale) const override;
