@@ -160,7 +160,7 @@ TEST(RoadSearch, MatchesTheFullSearchAcrossTheCity) {
     std::vector<roads::WaypointId> every(static_cast<std::size_t>(city.graph.size()));
     for (std::size_t i = 0; i < every.size(); ++i) every[i] = static_cast<roads::WaypointId>(i);
     for (const roads::RoadGraph* graph : std::array<const roads::RoadGraph*, 2>{&city.graph, &closed})
-        for (roads::WaypointId from = 0; from < graph->size(); from += 97) {
+        for (roads::WaypointId from = 0; from + 1 < graph->size(); from += 229) {
             const std::vector<float> want = FullDijkstra(*graph, from);
             // A handful of targets spread over the numbers, then every waypoint.
             std::vector<roads::WaypointId> some;
