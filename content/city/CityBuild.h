@@ -30,6 +30,8 @@ public:
     explicit Clearance(const CityPlan& plan);
     // Distance from the box to the nearest road surface edge (kerb plus walkway); < 0 inside.
     float RoadClearance(const Box2& box) const;
+    // RoadClearance(box) >= margin, without measuring the roads that plainly lie farther.
+    bool ClearOfRoads(const Box2& box, float margin) const;
     // Distance from a point to the nearest road surface edge; < 0 on a road or walkway.
     float RoadClearance(Vector2 p) const;
     bool InRiver(const Box2& box) const;

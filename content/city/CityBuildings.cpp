@@ -81,7 +81,7 @@ void StreetFronts(CityPlan& plan, Clearance& clear, RandomGenerator& rng) {
                     const bool fits = !site.Contains(box.centre) && InsideMap(box) &&
                                       plan.DistrictAt(OnGround(box.centre)) == d &&
                                       !clear.HitsBuilding(box, st.gap) &&
-                                      clear.RoadClearance(box) >= 0.3f && !clear.InOpenSpace(box) &&
+                                      clear.ClearOfRoads(box, 0.3f) && !clear.InOpenSpace(box) &&
                                       !clear.InRiver(QuayMargin(box, d));
                     if (!fits) {
                         at += 3.0f;

@@ -48,6 +48,26 @@ float Clearance::RoadClearance(const Box2& box) const {
     return best;
 }
 
+bool Clearance::ClearOfRoads(const Box2& box, float margin) const {
+    const auto corners = box.Corners();
+    Vector2 lo = corners[0], hi = corners[0];
+    for (const Vector2& c : corners) lo = glm::min(lo, c), hi = glm::max(hi, c);
+    // A road whose bounds alone keep it this much beyond the margin cannot come nearer than
+    // the margin; a metre to spare is far more than the rounding of the exact distance.
+    constexpr float kSpare = 1.0f;
+    bool clear = true;
+    ForCells(lo - maxHalfWidth_ - 2.0f, hi + maxHalfWidth_ + 2.0f, [&](int c) {
+        for (int id : segmentCells_[c]) {
+            if (!clear) return;
+            const Segment& s = segments_[id];
+            const Vector2 gap = glm::max(Vector2(0.0f), glm::max(lo - glm::max(s.a, s.b), glm::min(s.a, s.b) - hi));
+            if (glm::length(gap) - s.halfWidth >= margin + kSpare) continue;
+            if (BoxSegmentDistance(box, s.a, s.b) - s.halfWidth < margin) clear = false;
+        }
+    });
+    return clear;
+}
+
 float Clearance::RoadClearance(Vector2 p) const {
     float best = 1e30f;
     ForCells(p - maxHalfWidth_ - 2.0f, p + maxHalfWidth_ + 2.0f, [&](int c) {

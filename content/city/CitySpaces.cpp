@@ -27,7 +27,7 @@ Box2 FindClearSpot(const Clearance& clear, Vector2 near, Vector2 half, float mar
         for (int k = 0; k < std::max(1, static_cast<int>(r / 2.0f)); ++k) {
             const float a = 6.2831853f * k / std::max(1.0f, std::floor(r / 2.0f));
             const Box2 box{near + r * Vector2{std::cos(a), std::sin(a)}, half, {1.0f, 0.0f}};
-            if (clear.RoadClearance(box) >= margin && !clear.InRiver(box) &&
+            if (clear.ClearOfRoads(box, margin) && !clear.InRiver(box) &&
                 (inSite || !clear.InOpenSpace(box)))
                 return box;
         }

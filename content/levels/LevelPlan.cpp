@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <queue>
+#include <span>
 #include <utility>
 
 #include "engine/core/Math.h"
@@ -54,32 +54,7 @@ float Flat(Vector3 a, Vector3 b) { return glm::length(Vector2(a.x - b.x, a.z - b
 
 // A stop nearer than this (straight line) is in plain sight, not a ride.
 constexpr float kOutOfSight = 80.0f;
-constexpr float kUnreachable = std::numeric_limits<float>::infinity();
-
-// Metres by road from `from` to every waypoint, along the lanes' directions and only through
-// open waypoints: the drive a taxi has to make, not the crow's flight.
-std::vector<float> RoadDistances(const roads::RoadGraph& graph, roads::WaypointId from) {
-    std::vector<float> metres(static_cast<std::size_t>(graph.size()), kUnreachable);
-    if (!graph.IsEnabled(from)) return metres;
-    using Entry = std::pair<float, roads::WaypointId>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    metres[static_cast<std::size_t>(from)] = 0.0f;
-    open.push({0.0f, from});
-    while (!open.empty()) {
-        const auto [at, id] = open.top();
-        open.pop();
-        if (at > metres[static_cast<std::size_t>(id)]) continue;
-        for (const roads::WaypointId next : graph.successors(id)) {
-            if (!graph.IsEnabled(next)) continue;
-            const float via = at + math::Distance(graph.waypoint(id).position, graph.waypoint(next).position);
-            if (via < metres[static_cast<std::size_t>(next)]) {
-                metres[static_cast<std::size_t>(next)] = via;
-                open.push({via, next});
-            }
-        }
-    }
-    return metres;
-}
+constexpr int kDraws = 60;
 
 // Where a drive starts: the stop's own lane waypoint, or the lane a spawned taxi faces along.
 struct Origin {
@@ -95,34 +70,82 @@ Origin FromSpawn(const roads::RoadGraph& graph, const Pose& spawn) {
 
 // The stop whose road distance from `from` is nearest `wanted` metres, out of a handful drawn
 // at random, never one of `used`, never one out of reach, and never within plain sight.
+// Distances are by road (RoadDistanceFinder): along the lanes' directions and only through
+// open waypoints, the drive a taxi has to make, not the crow's flight.
 struct Picked {
     std::size_t stop = 0;
     float metres = 0.0f;  // by road from the origin
 };
 
-Picked Pick(const Places& places, const roads::RoadGraph& graph, Dice& dice, const Origin& from, float wanted,
-            std::vector<std::size_t>& used) {
-    const std::vector<float> metres = graph.Contains(from.waypoint) ? RoadDistances(graph, from.waypoint)
-                                                                     : std::vector<float>(graph.size(), kUnreachable);
-    std::optional<std::size_t> best;
-    float bestError = kUnreachable;
-    auto consider = [&](std::size_t i) {
-        if (std::find(used.begin(), used.end(), i) != used.end()) return;
-        const float road = metres[static_cast<std::size_t>(places.stopWaypoints[i])];
-        if (road == kUnreachable || Flat(from.position, places.stops[i].lane) < kOutOfSight) return;
-        const float error = std::abs(road - wanted);
-        if (error < bestError) {
-            best = i;
-            bestError = error;
+class Picker {
+public:
+    Picker(const Places& places, RoadDistanceFinder& roads) : places_(places), roads_(roads) {}
+
+    Picked Pick(const roads::RoadGraph& graph, Dice& dice, const Origin& from, float wanted, std::vector<std::size_t>& used) {
+        // The draws first: which stops are looked at never depends on the roads, so only the
+        // drawn ones that could be chosen need their distance, and only as far as it matters.
+        draws_.clear();
+        for (int tries = 0; tries < kDraws; ++tries)
+            draws_.push_back(static_cast<std::size_t>(dice.Below(static_cast<int>(places_.stops.size()))));
+        auto eligible = [&](std::size_t i) {
+            return std::find(used.begin(), used.end(), i) == used.end() &&
+                   Flat(from.position, places_.stops[i].lane) >= kOutOfSight;
+        };
+        targets_.clear();
+        for (const std::size_t i : draws_)
+            if (eligible(i)) targets_.push_back(places_.stopWaypoints[i]);
+
+        // Out to a reach first, farther only when the best stop found could still be beaten
+        // by one beyond it: a stop beyond the reach is off by more than the reach exceeds the
+        // wanted metres.
+        float reach = roads_.FirstReach(wanted);
+        std::span<const float> metres;
+        constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+        std::size_t best = kNone;
+        float bestError = kUnreachable;
+        auto consider = [&](std::size_t i) {
+            if (!eligible(i)) return;
+            const float road = metres[static_cast<std::size_t>(places_.stopWaypoints[i])];
+            if (road == kUnreachable || road > reach) return;
+            const float error = std::abs(road - wanted);
+            if (error < bestError) {
+                best = i;
+                bestError = error;
+            }
+        };
+        for (int widen = 0;; ++widen) {
+            metres = Distances(graph, from, targets_, reach);
+            best = kNone;
+            bestError = kUnreachable;
+            for (const std::size_t i : draws_) consider(i);
+            // A metre to spare keeps rounding out of the comparison.
+            if (reach == kUnreachable || (best != kNone && wanted + bestError + 1.0f <= reach)) break;
+            reach = widen < 3 ? reach * 2.0f : kUnreachable;
         }
-    };
-    for (int tries = 0; tries < 60; ++tries) consider(static_cast<std::size_t>(dice.Below(static_cast<int>(places.stops.size()))));
-    // A corner of the map the draws missed: any stop that can be reached will do.
-    for (std::size_t i = 0; !best && i < places.stops.size(); ++i) consider(i);
-    const std::size_t chosen = best.value_or(0);
-    used.push_back(chosen);
-    return {chosen, metres[static_cast<std::size_t>(places.stopWaypoints[chosen])]};
-}
+        if (best == kNone) {
+            // A corner of the map the draws missed: any stop that can be reached will do.
+            metres = Distances(graph, from, places_.stopWaypoints, kUnreachable);
+            for (std::size_t i = 0; best == kNone && i < places_.stops.size(); ++i) consider(i);
+        }
+        const std::size_t chosen = best == kNone ? 0 : best;
+        used.push_back(chosen);
+        return {chosen, metres[static_cast<std::size_t>(places_.stopWaypoints[chosen])]};
+    }
+
+private:
+    std::span<const float> Distances(const roads::RoadGraph& graph, const Origin& from,
+                                     std::span<const roads::WaypointId> wanted, float reach) {
+        if (graph.Contains(from.waypoint)) return roads_.From(graph, from.waypoint, wanted, reach);
+        nowhere_.assign(static_cast<std::size_t>(graph.size()), kUnreachable);
+        return nowhere_;
+    }
+
+    const Places& places_;
+    RoadDistanceFinder& roads_;
+    std::vector<std::size_t> draws_;
+    std::vector<roads::WaypointId> targets_;
+    std::vector<float> nowhere_;
+};
 
 // Cones in a chicane along the approach to a stop, coins on the way, boxes near the start.
 Scenery Dress(const Pose& start, const Stop& firstStop, int level, Dice& dice) {
@@ -164,9 +187,15 @@ LevelPlan::RoadMetres LevelPlan::CareerRoadMetres(int level) {
 }
 
 LevelPlan PlanLevels(const city::CityPlan& city) {
+    RoadSearch search;
+    return PlanLevels(city, search);
+}
+
+LevelPlan PlanLevels(const city::CityPlan& city, RoadDistanceFinder& roadMetres) {
     LevelPlan plan;
     const Places places = Collect(city);
     if (places.stops.empty() || places.spawns.empty()) return plan;
+    Picker picker(places, roadMetres);
     // The roads as the levels find them: the airport variant closes waypoint 775 and the
     // lane behind it, the station variant leaves everything open.
     roads::RoadGraph airportRoads = city.graph;
@@ -194,10 +223,10 @@ LevelPlan PlanLevels(const city::CityPlan& city) {
             for (int p = 0; p < passengers; ++p) {
                 const float legs = static_cast<float>(passengers - p);
                 const float approach = p == 0 ? metres.toFirst : metres.toNext;
-                const Picked pick = Pick(places, roads, dice, from, std::min(approach, left * 0.25f / legs), used);
+                const Picked pick = picker.Pick(roads, dice, from, std::min(approach, left * 0.25f / legs), used);
                 left -= pick.metres;
                 const float ride = left / legs - (p + 1 < passengers ? metres.toNext : 0.0f);
-                const Picked drop = Pick(places, roads, dice, at(pick.stop), std::max(ride, 150.0f), used);
+                const Picked drop = picker.Pick(roads, dice, at(pick.stop), std::max(ride, 150.0f), used);
                 left -= drop.metres;
                 plan.career[static_cast<std::size_t>(level)].push_back({stop(pick.stop), stop(drop.stop)});
                 from = at(drop.stop);
@@ -206,8 +235,8 @@ LevelPlan PlanLevels(const city::CityPlan& city) {
             // Jobs spread round the start so the rival has a fair chance; later jobs farther out.
             const float l = static_cast<float>(level - LevelPlan::kCareer);
             for (int j = 0; j < 3; ++j) {
-                const Picked pick = Pick(places, roads, dice, spawn, 250.0f + 100.0f * static_cast<float>(j), used);
-                const Picked drop = Pick(places, roads, dice, at(pick.stop), 500.0f + 25.0f * l, used);
+                const Picked pick = picker.Pick(roads, dice, spawn, 250.0f + 100.0f * static_cast<float>(j), used);
+                const Picked drop = picker.Pick(roads, dice, at(pick.stop), 500.0f + 25.0f * l, used);
                 plan.jobs[static_cast<std::size_t>(level - LevelPlan::kCareer)][static_cast<std::size_t>(j)] = {
                     stop(pick.stop), stop(drop.stop)};
             }
@@ -221,8 +250,8 @@ LevelPlan PlanLevels(const city::CityPlan& city) {
         const Pose start = places.spawns[static_cast<std::size_t>(dice.Below(static_cast<int>(places.spawns.size())))];
         plan.freeSpawns[static_cast<std::size_t>(ride)] = start;
         std::vector<std::size_t> used;
-        const Picked pick = Pick(places, airportRoads, dice, FromSpawn(airportRoads, start), 300.0f, used);
-        const Picked drop = Pick(places, airportRoads, dice, {places.stops[pick.stop].lane, places.stopWaypoints[pick.stop]},
+        const Picked pick = picker.Pick(airportRoads, dice, FromSpawn(airportRoads, start), 300.0f, used);
+        const Picked drop = picker.Pick(airportRoads, dice, {places.stops[pick.stop].lane, places.stopWaypoints[pick.stop]},
                                  600.0f + 40.0f * static_cast<float>(ride), used);
         plan.freeRides[static_cast<std::size_t>(ride)] = {places.stops[pick.stop], places.stops[drop.stop]};
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/city/CityPlan.h"
+#include "content/levels/RoadSearch.h"
 
 namespace cabbie::levels {
 
@@ -59,5 +60,7 @@ struct LevelPlan {
 };
 
 LevelPlan PlanLevels(const city::CityPlan& city);
+// The same plan with distances by road from `roadMetres` (the game's is a RoadSearch).
+LevelPlan PlanLevels(const city::CityPlan& city, RoadDistanceFinder& roadMetres);
 
 }  // namespace cabbie::levels

@@ -14,7 +14,9 @@
 #include "content/levels/TaxiFollower.h"
 #include "content/sound/SoundLibrary.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -92,7 +94,12 @@ traffic::TrafficCarFactory TrafficCars(Kit kit) {
 void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions& options) {
     const LevelPlan& plan = *world->levels;
     const Kit& kit = world->kit;
-    auto sounds = std::make_shared<SoundLibrary>();
+    // Heard on a real device, the level's sounds are synthesised as they are handed out,
+    // behind the loading screen; the silent device never reads them, so they are never made.
+    auto* audio = Engine::Current().Module<AudioModule>();
+    const bool silent = !audio || dynamic_cast<const NullAudioBackend*>(&audio->backend());
+    auto sounds = std::make_shared<SoundLibrary>(
+        kGameSoundRate, silent ? SoundLibrary::Synthesis::WhenFirstRead : SoundLibrary::Synthesis::WhenHandedOut);
     // A desktop build with a keyboard drives on the keyboard until the player picks otherwise.
     if (!Prefs::HasKey(PrefKeys::ControlSet)) {
         Prefs::SetInt(PrefKeys::ControlSet, 1);

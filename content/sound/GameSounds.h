@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 
@@ -47,5 +48,12 @@ std::string_view GameSoundName(GameSound sound);
 bool GameSoundLoops(GameSound sound);
 // Synthesises the clip afresh (tens of milliseconds; keep it, see SoundLibrary).
 std::shared_ptr<AudioClip> SynthesiseSound(GameSound sound, int rate = kGameSoundRate);
+// The same clip, its samples synthesised only when first read.
+std::shared_ptr<AudioClip> DeferSound(GameSound sound, int rate = kGameSoundRate);
+// The finished interleaved samples of a sound.
+std::vector<float> SynthesiseSamples(GameSound sound, int rate = kGameSoundRate);
+// Its length in sample frames and its channels, known without synthesising it.
+std::size_t GameSoundFrames(GameSound sound, int rate = kGameSoundRate);
+int GameSoundChannels(GameSound sound);
 
 }  // namespace cabbie

@@ -2,9 +2,99 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace cabbie {
+
+// One mesh at one scale as Bullet reads it, and the tree over its triangles.
+struct MeshShapeData {
+    std::vector<Vector3> scaledVertices;
+    std::vector<int> indices;
+    btTriangleIndexVertexArray meshInterface;
+    std::unique_ptr<btBvhTriangleMeshShape> builder;  // owns the tree every collider's shape reads
+
+    MeshShapeData(const TriangleMesh& mesh, Vector3 scale) : indices(ValidIndices(mesh)) {
+        scaledVertices.reserve(mesh.vertices.size());
+        for (Vector3 v : mesh.vertices) scaledVertices.push_back(v * scale);
+        if (indices.size() < 3) return;
+        btIndexedMesh part;
+        part.m_numTriangles = static_cast<int>(indices.size() / 3);
+        part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(indices.data());
+        part.m_triangleIndexStride = 3 * sizeof(int);
+        part.m_numVertices = static_cast<int>(scaledVertices.size());
+        part.m_vertexBase = reinterpret_cast<const unsigned char*>(scaledVertices.data());
+        part.m_vertexStride = sizeof(Vector3);
+        part.m_indexType = PHY_INTEGER;
+        part.m_vertexType = PHY_FLOAT;
+        meshInterface.addIndexedMesh(part, PHY_INTEGER);
+        // Measured in one pass here rather than in Bullet's six (one per axis and side); the
+        // shapes read them instead of measuring again.
+        const auto [lo, hi] = Bounds(scaledVertices, indices);
+        meshInterface.setPremadeAabb(btVector3(lo.x, lo.y, lo.z), btVector3(hi.x, hi.y, hi.z));
+        builder = std::make_unique<btBvhTriangleMeshShape>(&meshInterface, true, true);
+    }
+
+    // The bounds of the triangles exactly as a Bullet triangle mesh measures them: per axis
+    // and side the first corner, in triangle order, that lies farthest, then its coordinate
+    // with the shape's margin (none) added or taken off.
+    static std::pair<Vector3, Vector3> Bounds(const std::vector<Vector3>& vertices, const std::vector<int>& indices) {
+        if (indices.empty()) return {Vector3(0.0f), Vector3(0.0f)};
+        Vector3 lo = vertices[static_cast<std::size_t>(indices[0])], hi = lo;
+        for (const int index : indices) {
+            const Vector3 v = vertices[static_cast<std::size_t>(index)];
+            for (int axis = 0; axis < 3; ++axis) {
+                if (v[axis] < lo[axis]) lo[axis] = v[axis];
+                if (v[axis] > hi[axis]) hi[axis] = v[axis];
+            }
+        }
+        constexpr float kMargin = 0.0f;  // a concave shape's margin when it is made
+        return {lo - kMargin, hi + kMargin};
+    }
+
+    // The whole triangles up to the first index out of range (a broken mesh keeps what is valid).
+    static std::vector<int> ValidIndices(const TriangleMesh& mesh) {
+        std::vector<int> valid;
+        const std::size_t whole = mesh.indices.size() / 3 * 3;
+        valid.reserve(whole);
+        for (std::size_t i = 0; i < whole; ++i) {
+            const std::uint32_t index = mesh.indices[i];
+            if (index >= mesh.vertices.size()) {
+                valid.resize(valid.size() / 3 * 3);
+                break;
+            }
+            valid.push_back(static_cast<int>(index));
+        }
+        return valid;
+    }
+
+    // Whether `mesh` at `scale` still gives exactly these triangles.
+    bool Matches(const TriangleMesh& mesh, Vector3 scale) const {
+        if (mesh.vertices.size() != scaledVertices.size()) return false;
+        for (std::size_t i = 0; i < scaledVertices.size(); ++i)
+            if (mesh.vertices[i] * scale != scaledVertices[i]) return false;
+        return ValidIndices(mesh) == indices;
+    }
+};
+
+namespace {
+
+// A collider's own shape over a shared tree; it keeps the tree and the triangles alive.
+struct HoldsMeshData {
+    std::shared_ptr<MeshShapeData> data;
+};
+
+ATTRIBUTE_ALIGNED16(class) SharedTreeShape : private HoldsMeshData, public btBvhTriangleMeshShape {
+public:
+    BT_DECLARE_ALIGNED_ALLOCATOR();
+    explicit SharedTreeShape(std::shared_ptr<MeshShapeData> shared)
+        : HoldsMeshData{std::move(shared)},
+          btBvhTriangleMeshShape(&data->meshInterface, true, false) {
+        setOptimizedBvh(data->builder->getOptimizedBvh());
+    }
+};
+
+}  // namespace
 
 MeshCollider::MeshCollider() = default;
 MeshCollider::MeshCollider(std::shared_ptr<const TriangleMesh> mesh) : mesh_(std::move(mesh)) {}
@@ -17,39 +107,33 @@ void MeshCollider::setSharedMesh(std::shared_ptr<const TriangleMesh> mesh) {
 
 float MeshCollider::Volume(Vector3) const { return 0.0f; }
 
+std::pair<Vector3, Vector3> MeshCollider::TriangleBounds(const TriangleMesh& mesh, Vector3 scale) {
+    std::vector<Vector3> scaled;
+    scaled.reserve(mesh.vertices.size());
+    for (Vector3 v : mesh.vertices) scaled.push_back(v * scale);
+    return MeshShapeData::Bounds(scaled, MeshShapeData::ValidIndices(mesh));
+}
+
 std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vector3 scale) const {
-    scaledVertices_.clear();
-    bulletIndices_.clear();
+    std::shared_ptr<MeshShapeData> data;
     if (mesh_) {
-        scaledVertices_.reserve(mesh_->vertices.size());
-        for (Vector3 v : mesh_->vertices) scaledVertices_.push_back(v * scale);
-        const std::size_t whole = mesh_->indices.size() / 3 * 3;
-        bulletIndices_.reserve(whole);
-        for (std::size_t i = 0; i < whole; ++i) {
-            const std::uint32_t index = mesh_->indices[i];
-            if (index >= scaledVertices_.size()) {  // a broken mesh: keep what is valid
-                bulletIndices_.resize(bulletIndices_.size() / 3 * 3);
-                break;
-            }
-            bulletIndices_.push_back(static_cast<int>(index));
+        auto& trees = mesh_->shapes.trees_;
+        // Trees no collider uses any more, of scales no longer in use or of changed triangles, go.
+        std::erase_if(trees, [&](const auto& t) {
+            return t.second.use_count() == 1 && (t.first != scale || !t.second->Matches(*mesh_, scale));
+        });
+        for (const auto& [treeScale, tree] : trees)
+            if (treeScale == scale && tree->Matches(*mesh_, scale)) data = tree;
+        if (!data) {
+            data = std::make_shared<MeshShapeData>(*mesh_, scale);
+            trees.emplace_back(scale, data);
         }
     }
-    if (bulletIndices_.size() < 3) {
+    if (!data || !data->builder) {
         // Nothing to collide with: a tiny inert sphere keeps the object valid.
         return std::make_unique<btSphereShape>(0.001f);
     }
-    btIndexedMesh part;
-    part.m_numTriangles = static_cast<int>(bulletIndices_.size() / 3);
-    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(bulletIndices_.data());
-    part.m_triangleIndexStride = 3 * sizeof(int);
-    part.m_numVertices = static_cast<int>(scaledVertices_.size());
-    part.m_vertexBase = reinterpret_cast<const unsigned char*>(scaledVertices_.data());
-    part.m_vertexStride = sizeof(Vector3);
-    part.m_indexType = PHY_INTEGER;
-    part.m_vertexType = PHY_FLOAT;
-    meshInterface_ = std::make_unique<btTriangleIndexVertexArray>();
-    meshInterface_->addIndexedMesh(part, PHY_INTEGER);
-    return std::make_unique<btBvhTriangleMeshShape>(meshInterface_.get(), true, true);
+    return std::make_unique<SharedTreeShape>(std::move(data));
 }
 
 }  // namespace cabbie

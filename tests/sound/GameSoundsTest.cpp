@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -85,6 +86,27 @@ TEST_P(EverySound, IsAudibleFiniteInRangeAndOfPlausibleLength) {
         for (double v : x) mean += v;
         EXPECT_LT(std::abs(mean / static_cast<double>(x.size())), 1e-3) << "steady offset";
     }
+}
+
+// The library hands clips out unmade: their length and layout must be what synthesis gives,
+// at any rate (the frame counts round differently), and the samples the same when made.
+TEST_P(EverySound, IsKnownInLengthBeforeItIsMadeAndComesOutTheSame) {
+    const Expect e = GetParam();
+    for (const int rate : {8000, 11025, 22050}) {
+        const auto deferred = DeferSound(e.sound, rate);
+        EXPECT_FALSE(deferred->made());
+        const auto made = SynthesiseSound(e.sound, rate);
+        EXPECT_EQ(deferred->samples(), made->samples()) << rate << " Hz";
+        EXPECT_EQ(deferred->channels(), made->channels()) << rate << " Hz";
+        EXPECT_EQ(deferred->frequency(), rate);
+        EXPECT_EQ(deferred->name(), made->name());
+        const auto a = deferred->data(), b = made->data();
+        ASSERT_EQ(a.size(), b.size()) << rate << " Hz";
+        EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin())) << rate << " Hz";
+    }
+    const auto& fromLibrary = Library().Get(e.sound);
+    EXPECT_EQ(fromLibrary->samples(), GameSoundFrames(e.sound));
+    EXPECT_EQ(fromLibrary->channels(), GameSoundChannels(e.sound));
 }
 
 TEST_P(EverySound, StartsAndEndsWithoutAClick) {
@@ -187,12 +209,22 @@ TEST(GameSounds, EnginePitchFollowsTheRevs) {
 }
 
 TEST(SoundLibrary, MakesEachClipOnceAndSharesIt) {
-    SoundLibrary library(8000);
-    const auto& coin = library.Get(GameSound::Coin);
-    EXPECT_EQ(coin->frequency(), 8000);
-    EXPECT_EQ(library.Get(GameSound::Coin).get(), coin.get());
-    library.Preload();
-    for (GameSound s : kAllGameSounds) EXPECT_TRUE(library.Get(s)) << GameSoundName(s);
+    struct Case {
+        SoundLibrary::Synthesis when;
+        bool madeWhenHandedOut;
+    };
+    for (const Case c : {Case{SoundLibrary::Synthesis::WhenHandedOut, true}, Case{SoundLibrary::Synthesis::WhenFirstRead, false}}) {
+        SoundLibrary library(8000, c.when);
+        const auto& coin = library.Get(GameSound::Coin);
+        EXPECT_EQ(coin->frequency(), 8000);
+        EXPECT_EQ(library.Get(GameSound::Coin).get(), coin.get());
+        EXPECT_EQ(coin->made(), c.madeWhenHandedOut);
+        EXPECT_GT(coin->length(), 0.2);
+        EXPECT_FALSE(coin->data().empty());
+        EXPECT_TRUE(coin->made());
+        library.Preload();
+        for (GameSound s : kAllGameSounds) EXPECT_TRUE(library.Get(s)->made()) << GameSoundName(s);
+    }
 }
 
 // Set CABBIE_SOUND_DIR to keep the files and listen to them.

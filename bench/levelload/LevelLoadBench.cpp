@@ -1,0 +1,112 @@
+// What loading a level costs, whole and in its parts: the level plan over the city's roads,
+// each game sound's synthesis, and the load of "Main" with the city headless (until the first
+// frame of the level runs), in CPU seconds of this thread.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <string>
+
+#include "content/art/ArtKit.h"
+#include "content/city/CityPlan.h"
+#include "content/city/CityScene.h"
+#include "content/levels/LevelPlan.h"
+#include "content/levels/MainScene.h"
+#include "content/sound/GameSounds.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputModule.h"
+#include "engine/render/Presentation.h"
+#include "engine/store/Prefs.h"
+#include "game/level/GameManager.h"
+#include "game/store/PrefKeys.h"
+
+namespace {
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+void BM_CityPlan(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(cabbie::city::CityPlan::Build());
+}
+BENCHMARK(BM_CityPlan)->Unit(benchmark::kMillisecond);
+
+void BM_PlanLevels(benchmark::State& state) {
+    const cabbie::city::CityPlan city = cabbie::city::CityPlan::Build();
+    for (auto _ : state) benchmark::DoNotOptimize(cabbie::levels::PlanLevels(city));
+}
+BENCHMARK(BM_PlanLevels)->Unit(benchmark::kMillisecond);
+
+// The city's scene objects made from its plan (the objects awake, so the colliders are in the
+// physics world), in an engine of their own.
+void BM_CityScene(benchmark::State& state) {
+    const cabbie::city::CityPlan city = cabbie::city::CityPlan::Build();
+    const cabbie::art::ArtKit kit;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            cabbie::EngineOptions o;
+            o.logToStderr = false;
+            cabbie::Engine engine(o);
+            cabbie::PresentationOptions presentation;
+            presentation.headless = true;
+            cabbie::AddPresentation(engine, presentation);
+            state.ResumeTiming();
+            benchmark::DoNotOptimize(cabbie::city::BuildCityScene(city, kit));
+            engine.Step(1.0 / 60.0);
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CityScene)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_SynthesiseSound(benchmark::State& state) {
+    const auto sound = cabbie::kAllGameSounds[static_cast<std::size_t>(state.range(0))];
+    for (auto _ : state) benchmark::DoNotOptimize(cabbie::SynthesiseSound(sound));
+    state.SetLabel(std::string(cabbie::GameSoundName(sound)));
+}
+BENCHMARK(BM_SynthesiseSound)->DenseRange(0, static_cast<int>(cabbie::kAllGameSounds.size()) - 1)->Unit(benchmark::kMillisecond);
+
+// From asking for "Main" to the end of the first frame with the level and the city in place,
+// with the modules `cabbie --headless` runs; the engine's own start and end are left out.
+void BM_LoadLevel(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    double cpu = 0.0;
+    int frames = 0;
+    for (auto _ : state) {
+        cabbie::EngineOptions o;
+        o.seed = 7;
+        o.logToStderr = false;
+        cabbie::Engine engine(o);
+        cabbie::PresentationOptions presentation;
+        presentation.headless = true;
+        cabbie::AddPresentation(engine, presentation);
+        engine.EnsureModule<cabbie::InputModule>();
+        engine.EnsureModule<cabbie::AudioModule>();
+        cabbie::Prefs::SetInt(cabbie::PrefKeys::Mode, level < 20 ? 0 : 1);
+        cabbie::Prefs::SetInt(cabbie::PrefKeys::Level, level);
+        cabbie::levels::RegisterLevelScenes(engine.Scenes(), {true});
+        const double start = ThreadCpuSeconds();
+        cabbie::SceneManager::LoadScene(cabbie::levels::kMainScene);
+        int frame = 0;
+        for (; frame < 60 && !(cabbie::GameManager::Instance.get() && cabbie::GameObject::Find("City")); ++frame)
+            engine.Step(1.0 / 60.0);
+        engine.Step(1.0 / 60.0);
+        cpu += ThreadCpuSeconds() - start;
+        frames += frame + 1;
+        if (!cabbie::GameObject::Find("City")) state.SkipWithError("the city never came");
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["load_cpu_ms"] = 1000.0 * cpu / n;
+    state.counters["frames"] = frames / n;
+}
+BENCHMARK(BM_LoadLevel)->ArgName("level")->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
