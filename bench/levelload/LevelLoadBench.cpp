@@ -3,32 +3,22 @@
 // frame of the level runs), in CPU seconds of this thread.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <string>
 
+#include "bench/support/HeadlessLevel.h"
 #include "content/art/ArtKit.h"
 #include "content/city/CityPlan.h"
 #include "content/city/CityScene.h"
 #include "content/levels/LevelPlan.h"
 #include "content/levels/MainScene.h"
 #include "content/sound/GameSounds.h"
-#include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/InputModule.h"
 #include "engine/render/Presentation.h"
-#include "engine/store/Prefs.h"
 #include "game/level/GameManager.h"
-#include "game/store/PrefKeys.h"
 
 namespace {
 
-double ThreadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
 
 void BM_CityPlan(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(cabbie::city::CityPlan::Build());
@@ -79,25 +69,15 @@ void BM_LoadLevel(benchmark::State& state) {
     double cpu = 0.0;
     int frames = 0;
     for (auto _ : state) {
-        cabbie::EngineOptions o;
-        o.seed = 7;
-        o.logToStderr = false;
-        cabbie::Engine engine(o);
-        cabbie::PresentationOptions presentation;
-        presentation.headless = true;
-        cabbie::AddPresentation(engine, presentation);
-        engine.EnsureModule<cabbie::InputModule>();
-        engine.EnsureModule<cabbie::AudioModule>();
-        cabbie::Prefs::SetInt(cabbie::PrefKeys::Mode, level < 20 ? 0 : 1);
-        cabbie::Prefs::SetInt(cabbie::PrefKeys::Level, level);
-        cabbie::levels::RegisterLevelScenes(engine.Scenes(), {true});
-        const double start = ThreadCpuSeconds();
+        cabbie::Engine engine(cabbie::benchkit::HeadlessOptions());
+        cabbie::benchkit::PrepareHeadlessLevel(engine, level < 20 ? 0 : 1, level);
+        const double start = cabbie::benchkit::ThreadCpuSeconds();
         cabbie::SceneManager::LoadScene(cabbie::levels::kMainScene);
         int frame = 0;
         for (; frame < 60 && !(cabbie::GameManager::Instance.get() && cabbie::GameObject::Find("City")); ++frame)
             engine.Step(1.0 / 60.0);
         engine.Step(1.0 / 60.0);
-        cpu += ThreadCpuSeconds() - start;
+        cpu += cabbie::benchkit::ThreadCpuSeconds() - start;
         frames += frame + 1;
         if (!cabbie::GameObject::Find("City")) state.SkipWithError("the city never came");
     }

@@ -6,22 +6,16 @@
 // tests' pace: one or two fixed steps per frame).
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <chrono>
 #include <fstream>
 #include <string>
 
+#include "bench/support/HeadlessLevel.h"
 #include "content/autopilot/LevelAutopilot.h"
 #include "content/levels/MainScene.h"
 #include "engine/core/Engine.h"
-#include "engine/audio/AudioModule.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/InputModule.h"
-#include "engine/render/Presentation.h"
-#include "engine/store/Prefs.h"
 #include "game/level/GameManager.h"
-#include "game/store/PrefKeys.h"
 
 namespace {
 
@@ -39,11 +33,6 @@ double PeakMemoryMB() {
 
 // CPU time of this thread: on a shared machine the wall clock also counts the time other
 // processes had the core.
-double ThreadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
 
 struct Played {
     double gameSeconds = 0.0;
@@ -53,21 +42,10 @@ struct Played {
 };
 
 Played PlayLevel(int mode, int level, double frameTime) {
-    cabbie::EngineOptions o;
-    o.seed = 7;
-    o.logToStderr = false;
-    cabbie::Engine engine(o);
-    // What `cabbie --headless` runs with: the null renderer, input and the silent audio device.
-    cabbie::PresentationOptions presentation;
-    presentation.headless = true;
-    cabbie::AddPresentation(engine, presentation);
-    engine.EnsureModule<cabbie::InputModule>();
-    engine.EnsureModule<cabbie::AudioModule>();
-    cabbie::Prefs::SetInt(cabbie::PrefKeys::Mode, mode);
-    cabbie::Prefs::SetInt(cabbie::PrefKeys::Level, level);
-    cabbie::levels::RegisterLevelScenes(engine.Scenes(), {true});
+    cabbie::Engine engine(cabbie::benchkit::HeadlessOptions());
+    cabbie::benchkit::PrepareHeadlessLevel(engine, mode, level);
     const auto start = std::chrono::steady_clock::now();
-    const double cpuStart = ThreadCpuSeconds();
+    const double cpuStart = cabbie::benchkit::ThreadCpuSeconds();
     cabbie::SceneManager::LoadScene(cabbie::levels::kMainScene);
     // Until the payout is on screen, or 15 minutes of game time.
     cabbie::Ref<cabbie::LevelAutopilot> pilot;
@@ -79,7 +57,7 @@ Played PlayLevel(int mode, int level, double frameTime) {
         p.finished = pilot && pilot->finished();
     }
     p.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    p.cpuSeconds = ThreadCpuSeconds() - cpuStart;
+    p.cpuSeconds = cabbie::benchkit::ThreadCpuSeconds() - cpuStart;
     p.gameSeconds = engine.GetClock().time;
     return p;
 }

@@ -18,6 +18,20 @@ protected:
         g.AddComponent<BoxCollider>(Vector3(1.0f)).setIsTrigger(trigger);
         return g;
     }
+    // A ray along +z from the origin hit the near face of the 1 m box named `expected` (or,
+    // for none, hit nothing).
+    static void ExpectNearFaceHit(bool found, const RaycastHit& hit, const char* expected) {
+        if (!expected) {
+            EXPECT_FALSE(found);
+            return;
+        }
+        ASSERT_TRUE(found);
+        EXPECT_EQ(hit.collider->gameObject().name(), expected);
+        const float face = hit.collider->transform().position().z - 0.5f;
+        EXPECT_NEAR(hit.distance, face, 1e-3f);
+        EXPECT_NEAR(hit.point.z, face, 1e-3f);
+        EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+    }
 };
 
 struct RayCase {
@@ -37,16 +51,7 @@ TEST_P(RayLayerTest, RayStopsAtTheFirstColliderItMaySee) {
     RaycastHit hit;
     const bool found = physics().Raycast({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 2.0f}, hit, 100.0f,
                                          GetParam().mask, GetParam().hitTriggers);
-    if (!GetParam().expected) {
-        EXPECT_FALSE(found);
-        return;
-    }
-    ASSERT_TRUE(found);
-    EXPECT_EQ(hit.collider->gameObject().name(), GetParam().expected);
-    const float face = hit.collider->transform().position().z - 0.5f;
-    EXPECT_NEAR(hit.distance, face, 1e-3f);
-    EXPECT_NEAR(hit.point.z, face, 1e-3f);
-    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+    ExpectNearFaceHit(found, hit, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,17 +115,9 @@ TEST_P(BodyRayTest, BodyRaysSeeOnlyBodiesThroughWallsAndTriggers) {
     RaycastHit hit;
     const bool found = physics().RaycastBodies({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 3.0f}, hit,
                                                GetParam().length, GetParam().mask);
-    if (!GetParam().expected) {
-        EXPECT_FALSE(found);
-        return;
-    }
-    ASSERT_TRUE(found);
-    EXPECT_EQ(hit.collider->gameObject().name(), GetParam().expected);
+    ExpectNearFaceHit(found, hit, GetParam().expected);
+    if (!found) return;
     EXPECT_EQ(hit.rigidbody, hit.collider->attachedRigidbody());
-    const float face = hit.collider->transform().position().z - 0.5f;
-    EXPECT_NEAR(hit.distance, face, 1e-3f);
-    EXPECT_NEAR(hit.point.z, face, 1e-3f);
-    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
     // The whole-world ray still stops at the wall.
     ASSERT_TRUE(physics().Raycast({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, hit, GetParam().length,
                                   GetParam().mask));
