@@ -102,10 +102,13 @@ Template TaxiTemplate(Kit kit, int car) {
                 }
 
                 // Where a boarding passenger walks to, beside that door, with the seated models.
+                // The volume starts a hand above the road, over the kerb's height: a walker
+                // fills it, the city's surface never does (the physics would otherwise test it
+                // against the road's triangles every step for nothing).
                 GameObject& seat = GameObject::Create("PassengerTarget", &root.transform());
                 seat.setTag("PassengerTarget");
                 seat.transform().setLocalPosition({shape.width * 0.5f + 0.6f, 0.0f, shape.cabinShift - 0.5f});
-                seat.AddComponent<BoxCollider>(Vector3(1.2f, 2.0f, 1.6f), Vector3(0.0f, 1.0f, 0.0f)).setIsTrigger(true);
+                seat.AddComponent<BoxCollider>(Vector3(1.2f, 1.75f, 1.6f), Vector3(0.0f, 1.125f, 0.0f)).setIsTrigger(true);
                 auto& passengers = root.AddComponent<PassengerManager>();
                 for (int i = 0; i < kSeatedPassengers; ++i)
                     passengers.passengerNew.push_back({"SeatedPassenger", [kit, i, shape](GameObject& seated) {
