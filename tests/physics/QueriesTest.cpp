@@ -18,6 +18,22 @@ protected:
         g.AddComponent<BoxCollider>(Vector3(1.0f)).setIsTrigger(trigger);
         return g;
     }
+    // A kinematic car on layer 2: a cab (layer 6) 3 m and a bed (layer 7) 6 m along +z.
+    Rigidbody& CabAndBed() {
+        GameObject& car = GameObject::Create("Car");
+        car.setLayer(2);
+        const auto part = [&](const char* name, int layer, float z) {
+            GameObject& g = GameObject::Create(name, &car.transform());
+            g.setLayer(layer);
+            g.transform().setLocalPosition({0.0f, 0.0f, z});
+            g.AddComponent<BoxCollider>(Vector3(1.0f));
+        };
+        part("Cab", 6, 3.0f);
+        part("Bed", 7, 6.0f);
+        auto& rb = car.AddComponent<Rigidbody>();
+        rb.setIsKinematic(true);
+        return rb;
+    }
     // A ray along +z from the origin hit the near face of the 1 m box named `expected` (or,
     // for none, hit nothing).
     static void ExpectNearFaceHit(bool found, const RaycastHit& hit, const char* expected) {
@@ -71,18 +87,7 @@ TEST_F(QueriesTest, RayIsLimitedByItsLength) {
 }
 
 TEST_F(QueriesTest, RayPicksTheChildColliderOfABody) {
-    GameObject& car = GameObject::Create("Car");
-    car.setLayer(2);
-    GameObject& cab = GameObject::Create("Cab", &car.transform());
-    cab.setLayer(6);
-    cab.transform().setLocalPosition({0.0f, 0.0f, 3.0f});
-    cab.AddComponent<BoxCollider>(Vector3(1.0f));
-    GameObject& bed = GameObject::Create("Bed", &car.transform());
-    bed.setLayer(7);
-    bed.transform().setLocalPosition({0.0f, 0.0f, 6.0f});
-    bed.AddComponent<BoxCollider>(Vector3(1.0f));
-    auto& rb = car.AddComponent<Rigidbody>();
-    rb.setIsKinematic(true);
+    Rigidbody& rb = CabAndBed();
     RaycastHit hit;
     ASSERT_TRUE(physics().Raycast({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, hit));
     EXPECT_EQ(hit.collider->gameObject().name(), "Cab");
@@ -133,19 +138,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QueriesTest, BodyRayPicksTheChildColliderAndStartsInsideABox) {
-    GameObject& car = GameObject::Create("Car");
-    GameObject& cab = GameObject::Create("Cab", &car.transform());
-    cab.transform().setLocalPosition({0.0f, 0.0f, 3.0f});
-    cab.AddComponent<BoxCollider>(Vector3(1.0f));
-    GameObject& bed = GameObject::Create("Bed", &car.transform());
-    bed.setLayer(7);
-    bed.transform().setLocalPosition({0.0f, 0.0f, 6.0f});
-    bed.AddComponent<BoxCollider>(Vector3(1.0f));
-    car.AddComponent<Rigidbody>().setIsKinematic(true);
+    Rigidbody& rb = CabAndBed();
     Steps(1);
     RaycastHit hit;
     ASSERT_TRUE(physics().RaycastBodies({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, hit));
     EXPECT_EQ(hit.collider->gameObject().name(), "Cab");
+    EXPECT_EQ(hit.rigidbody, &rb);
+    ASSERT_TRUE(physics().RaycastBodies({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, hit, 100.0f, ~LayerBit(6)));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Bed");
     // From inside the body's broadphase box (between its two parts), forward: the bed.
     ASSERT_TRUE(physics().RaycastBodies({0.0f, 0.0f, 4.5f}, {0.0f, 0.0f, 1.0f}, hit));
     EXPECT_EQ(hit.collider->gameObject().name(), "Bed");
