@@ -139,10 +139,11 @@ void Engine::RunHook(void (Component::*hook)(), unsigned skipBit) {
         if (c->enabledHookRan_ && !c->IsDestroyed()) JoinHooks(*c);
 }
 
+bool Engine::MadeBefore(const Component* a, const Component* b) {
+    return a->registryIndex_ < b->registryIndex_;
+}
+
 void Engine::JoinHooks(Component& c) {
-    const auto inRegistryOrder = [](const Component* a, const Component* b) {
-        return a->registryIndex_ < b->registryIndex_;
-    };
     for (std::size_t slot = 0; slot < hookCandidates_.size(); ++slot) {
         if ((c.noHooks_ & (1u << slot)) != 0) continue;
         if (runningHook_ == static_cast<int>(slot)) {
@@ -150,22 +151,19 @@ void Engine::JoinHooks(Component& c) {
             continue;
         }
         std::vector<Component*>& list = hookCandidates_[slot];
-        const auto at = std::lower_bound(list.begin(), list.end(), &c, inRegistryOrder);
+        const auto at = std::lower_bound(list.begin(), list.end(), &c, MadeBefore);
         if (at == list.end() || *at != &c) list.insert(at, &c);
     }
 }
 
 void Engine::LeaveHooks(Component& c) {
-    const auto inRegistryOrder = [](const Component* a, const Component* b) {
-        return a->registryIndex_ < b->registryIndex_;
-    };
     for (std::size_t slot = 0; slot < hookCandidates_.size(); ++slot) {
         if (runningHook_ == static_cast<int>(slot)) {
             leftDuringPass_[slot] = true;
             continue;
         }
         std::vector<Component*>& list = hookCandidates_[slot];
-        const auto at = std::lower_bound(list.begin(), list.end(), &c, inRegistryOrder);
+        const auto at = std::lower_bound(list.begin(), list.end(), &c, MadeBefore);
         if (at != list.end() && *at == &c) list.erase(at);
     }
 }

@@ -166,6 +166,7 @@ private:
     void DisableHook(Component& c);
     void JoinHooks(Component& c);
     void LeaveHooks(Component& c);
+    static bool MadeBefore(const Component* a, const Component* b);  // registry order
     void DestroyObjectTree(GameObject& g);
     void DestroyComponent(Component& c);
     void ProcessDestroys();

@@ -3,14 +3,14 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Transform.h"
-#include "engine/physics/CityDynamicsWorld.h"
 #include "engine/physics/BulletConvert.h"
+#include "engine/physics/CityDynamicsWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 

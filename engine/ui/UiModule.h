@@ -5,10 +5,10 @@
 // can press buttons by object path without a window.
 #include <cstdint>
 #include <functional>
-#include <typeinfo>
-#include <unordered_map>
 #include <optional>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineModule.h"
