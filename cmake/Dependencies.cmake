@@ -28,3 +28,14 @@ endif()
 if(CABBIE_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+
+# Navigation: Recast and Detour have no CMake or pkg-config file in Debian.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
+find_library(DETOUR_TILE_CACHE_LIBRARY DetourTileCache REQUIRED)
+add_library(Recast::Navigation INTERFACE IMPORTED)
+target_include_directories(Recast::Navigation INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(Recast::Navigation INTERFACE ${DETOUR_TILE_CACHE_LIBRARY} ${DETOUR_CROWD_LIBRARY}
+                      ${DETOUR_LIBRARY} ${RECAST_LIBRARY})

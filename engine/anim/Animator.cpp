@@ -1,11 +1,54 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace cabbie {
+
+namespace {
+
+constexpr Quaternion kNoTurn{1.0f, 0.0f, 0.0f, 0.0f};
+// Passes of a looping clip looked at in one Advance: a frame longer than this (a stall of
+// minutes) drops the events and root motion of the passes beyond.
+constexpr float kMaxPassesPerAdvance = 1000.0f;
+
+// Where the root track has carried the object after `u` passes of `clip` (looping clips add
+// one cycle's displacement per finished pass).
+Vector3 RootPositionAt(const AnimationClip& clip, const AnimationTrack& root, float u) {
+    if (root.positions.empty()) return Vector3(0.0f);
+    if (!clip.loop) return *root.SamplePosition(std::clamp(u, 0.0f, 1.0f) * clip.length);
+    const float passes = std::floor(u);
+    const Vector3 cycle = root.positions.back().value - root.positions.front().value;
+    return cycle * passes + *root.SamplePosition((u - passes) * clip.length);
+}
+
+Quaternion RootRotationAt(const AnimationClip& clip, const AnimationTrack& root, float u) {
+    if (root.rotations.empty()) return kNoTurn;
+    if (!clip.loop) return *root.SampleRotation(std::clamp(u, 0.0f, 1.0f) * clip.length);
+    const float passes = std::floor(u);
+    const Quaternion cycle = glm::inverse(root.rotations.front().value) * root.rotations.back().value;
+    Quaternion q = kNoTurn;
+    for (int k = 0; k < static_cast<int>(passes); ++k) q = q * cycle;
+    return q * *root.SampleRotation((u - passes) * clip.length);
+}
+
+// Weighted average of turns, one at a time (slerp toward each by its share so far).
+struct TurnAverage {
+    Quaternion value = kNoTurn;
+    float total = 0.0f;
+    void Add(Quaternion q, float weight) {
+        if (weight <= 0.0f) return;
+        total += weight;
+        value = glm::slerp(value, q, weight / total);
+    }
+};
+
+}  // namespace
 
 const AnimatorController::State* AnimatorController::FindState(std::string_view name) const {
     for (const auto& s : states)
@@ -17,11 +60,13 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     controller_ = std::move(controller);
     bools_.clear();
     floats_.clear();
-    clip_ = previousClip_ = nullptr;
-    current_.clear();
+    current_ = previous_ = Playing{};
+    fadeLeft_ = fadeLength_ = 0.0f;
+    channels_.clear();
     if (!controller_) return;
     for (const auto& p : controller_->boolParameters) bools_[p] = false;
-    if (!controller_->states.empty()) Enter(controller_->states.front(), 0.0f);
+    for (const auto& p : controller_->floatParameters) floats_[p] = 0.0f;
+    if (!controller_->states.empty()) Enter(controller_->states.front(), 0.0f, 0.0f);
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
@@ -46,82 +91,241 @@ float Animator::GetFloat(std::string_view name) const {
     return it == floats_.end() ? 0.0f : it->second;
 }
 
-std::vector<Animator::Binding> Animator::Bind(const AnimationClip& clip) {
-    std::vector<Binding> out;
-    for (const auto& track : clip.tracks) {
-        if (track.path.empty()) continue;  // root motion, handled apart
-        if (Transform* t = transform().Find(track.path)) out.push_back({&track, t});
+void Animator::Play(std::string_view state, float normalizedTime) {
+    const AnimatorController::State* s = controller_ ? controller_->FindState(state) : nullptr;
+    if (!s) {
+        Debug::LogWarning("Animator on {} has no state \"{}\"", gameObject().name(), state);
+        return;
     }
-    return out;
+    Enter(*s, 0.0f, normalizedTime);
 }
 
-void Animator::Enter(const AnimatorController::State& state, float fade) {
-    previousClip_ = clip_;
-    previousTime_ = clip_ ? clip_->LocalTime(stateTime_) : 0.0f;
-    previousBindings_ = std::move(bindings_);
-    fadeLength_ = fadeLeft_ = previousClip_ ? fade : 0.0f;
+void Animator::CrossFade(std::string_view state, float duration) {
+    const AnimatorController::State* s = controller_ ? controller_->FindState(state) : nullptr;
+    if (!s) {
+        Debug::LogWarning("Animator on {} has no state \"{}\"", gameObject().name(), state);
+        return;
+    }
+    Enter(*s, duration, 0.0f);
+}
 
-    current_ = state.name;
-    clip_ = state.clip.get();
-    stateSpeed_ = state.speed;
-    stateTime_ = 0.0f;
-    bindings_ = clip_ ? Bind(*clip_) : std::vector<Binding>{};
-    const AnimationTrack* root = clip_ ? clip_->RootTrack() : nullptr;
-    lastRootPosition_ = root ? root->SamplePosition(0.0f).value_or(Vector3{0.0f}) : Vector3{0.0f};
+std::size_t Animator::ChannelFor(Transform& target) {
+    for (std::size_t i = 0; i < channels_.size(); ++i)
+        if (channels_[i].target == &target) return i;
+    channels_.push_back({&target, Ref<GameObject>(target.gameObject()), kNoTurn, 0.0f, Vector3(0.0f), 0.0f});
+    return channels_.size() - 1;
+}
+
+void Animator::Enter(const AnimatorController::State& state, float fade, float normalizedTime) {
+    if (fade > 0.0f && current_.state) {
+        previous_ = std::move(current_);
+        fadeLength_ = fadeLeft_ = fade;
+    } else {
+        previous_ = Playing{};
+        fadeLength_ = fadeLeft_ = 0.0f;
+    }
+    current_ = Playing{};
+    current_.state = &state;
+    current_.name = state.name;
+    current_.normalized = normalizedTime;
+    if (state.blendParameter.empty()) {
+        if (state.clip) current_.clips.push_back(state.clip.get());
+    } else {
+        for (const auto& m : state.motions)
+            if (m.clip) current_.clips.push_back(m.clip.get());
+    }
+    for (std::size_t m = 0; m < current_.clips.size(); ++m)
+        for (const auto& track : current_.clips[m]->tracks) {
+            if (track.path.empty()) continue;  // root motion, handled apart
+            if (Transform* t = transform().Find(track.path)) current_.bindings.push_back({m, &track, ChannelFor(*t)});
+        }
+}
+
+std::vector<float> Animator::Weights(const Playing& p) const {
+    std::vector<float> w(p.clips.size(), 0.0f);
+    if (w.empty()) return w;
+    if (p.state->blendParameter.empty() || w.size() == 1) {
+        w[0] = 1.0f;
+        return w;
+    }
+    const auto& motions = p.state->motions;
+    const float v = GetFloat(p.state->blendParameter);
+    if (v <= motions.front().threshold) {
+        w.front() = 1.0f;
+    } else if (v >= motions.back().threshold) {
+        w.back() = 1.0f;
+    } else {
+        std::size_t i = 0;
+        while (i + 2 < motions.size() && v >= motions[i + 1].threshold) ++i;
+        const float span = motions[i + 1].threshold - motions[i].threshold;
+        const float f = span > 0.0f ? (v - motions[i].threshold) / span : 1.0f;
+        w[i] = 1.0f - f;
+        w[i + 1] = f;
+    }
+    return w;
+}
+
+void Animator::Accumulate(const Playing& p, const std::vector<float>& weights, float weight) {
+    for (const Binding& b : p.bindings) {
+        const float w = weights[b.motion] * weight;
+        if (w <= 0.0f) continue;
+        const AnimationClip& clip = *p.clips[b.motion];
+        const float u = clip.loop ? p.normalized - std::floor(p.normalized) : std::clamp(p.normalized, 0.0f, 1.0f);
+        Channel& c = channels_[b.channel];
+        if (auto rot = b.track->SampleRotation(u * clip.length)) {
+            // A running slerp by each clip's share: two clips cross over evenly in angle.
+            c.rotationWeight += w;
+            c.rotation = c.rotationWeight > w ? glm::slerp(c.rotation, *rot, w / c.rotationWeight) : *rot;
+        }
+        if (auto pos = b.track->SamplePosition(u * clip.length)) {
+            c.position += *pos * w;
+            c.positionWeight += w;
+        }
+    }
+}
+
+Vector3 Animator::RootMotion(const Playing& p, const std::vector<float>& weights, float from, float to) const {
+    Vector3 sum(0.0f);
+    for (std::size_t m = 0; m < p.clips.size(); ++m)
+        if (const AnimationTrack* root = p.clips[m]->RootTrack(); root && weights[m] > 0.0f)
+            sum += (RootPositionAt(*p.clips[m], *root, to) - RootPositionAt(*p.clips[m], *root, from)) * weights[m];
+    return sum;
+}
+
+Quaternion Animator::RootTurn(const Playing& p, const std::vector<float>& weights, float from, float to) const {
+    TurnAverage turn;
+    for (std::size_t m = 0; m < p.clips.size(); ++m) {
+        const AnimationTrack* root = p.clips[m]->RootTrack();
+        const Quaternion q = root ? glm::inverse(RootRotationAt(*p.clips[m], *root, from)) *
+                                        RootRotationAt(*p.clips[m], *root, to)
+                                  : kNoTurn;
+        turn.Add(q, weights[m]);
+    }
+    return turn.value;
+}
+
+void Animator::FireEvents(const Playing& p, const std::vector<float>& weights, float from, float to,
+                          std::vector<AnimationEvent>& out) const {
+    // A blend tells the events of its strongest clip only: a walk and a run crossing over
+    // make one set of footfalls, not two.
+    const auto strongest = std::max_element(weights.begin(), weights.end());
+    if (strongest == weights.end() || to <= from) return;
+    const AnimationClip& clip = *p.clips[static_cast<std::size_t>(strongest - weights.begin())];
+    if (clip.events.empty() || clip.length <= 0.0f) return;
+    struct Due {
+        float at;
+        const AnimationEvent* event;
+    };
+    std::vector<Due> due;
+    const float firstPass = clip.loop ? std::floor(from) : 0.0f;
+    const float lastPass = clip.loop ? std::min(std::floor(to), firstPass + kMaxPassesPerAdvance) : 0.0f;
+    for (float pass = firstPass; pass <= lastPass; pass += 1.0f)
+        for (const AnimationEvent& e : clip.events) {
+            const float at = pass + std::clamp(e.time / clip.length, 0.0f, 1.0f);
+            if (at >= from && at < to) due.push_back({at, &e});
+        }
+    std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.at < b.at; });
+    for (const Due& d : due) out.push_back(*d.event);
 }
 
 const AnimatorController::Transition* Animator::DueTransition() const {
     for (const auto& tr : controller_->transitions) {
-        if (tr.to == current_) continue;
-        if (!tr.from.empty() && tr.from != current_) continue;
-        bool holds = true;
-        for (const auto& c : tr.conditions) holds = holds && GetBool(c.parameter) == c.value;
-        if (holds) return &tr;
+        if (tr.to == current_.name) continue;
+        if (!tr.from.empty() && tr.from != current_.name) continue;
+        if (tr.exitTime >= 0.0f && current_.normalized < tr.exitTime) continue;
+        if (std::all_of(tr.conditions.begin(), tr.conditions.end(), [this](const auto& c) { return Holds(c); }))
+            return &tr;
     }
     return nullptr;
 }
 
+bool Animator::Holds(const AnimatorController::Condition& c) const {
+    using Test = AnimatorController::Condition::Test;
+    switch (c.test) {
+        case Test::kBool: return GetBool(c.parameter) == c.value;
+        case Test::kGreater: return GetFloat(c.parameter) > c.threshold;
+        case Test::kLess: return GetFloat(c.parameter) < c.threshold;
+    }
+    return false;
+}
+
+// Moves `p` on by `dt` seconds at the present blend weights; returns where it started.
+float Animator::Step(Playing& p, const std::vector<float>& weights, float dt) const {
+    p.length = 0.0f;
+    for (std::size_t m = 0; m < p.clips.size(); ++m) p.length += p.clips[m]->length * weights[m];
+    const float from = p.normalized;
+    if (p.length > 0.0f) p.normalized += std::min(dt * speed * p.state->speed / p.length, kMaxPassesPerAdvance);
+    return from;
+}
+
 void Animator::Advance(float dt) {
+    fired_.clear();
+    deltaPosition_ = Vector3(0.0f);
+    deltaRotation_ = kNoTurn;
     if (!controller_) return;
     if (const auto* tr = DueTransition()) {
-        if (const auto* state = controller_->FindState(tr->to)) Enter(*state, tr->duration);
+        if (const auto* state = controller_->FindState(tr->to)) Enter(*state, tr->duration, 0.0f);
     }
-    if (!clip_) return;
+    if (!current_.state) return;
 
-    const float previousStateTime = stateTime_;
-    stateTime_ += dt * speed * stateSpeed_;
-    const float t = clip_->LocalTime(stateTime_);
+    const std::vector<float> weights = Weights(current_);
+    const float from = Step(current_, weights, dt);
+    std::vector<float> previousWeights;
+    float previousFrom = 0.0f;
+    if (previous_.state) {
+        previousWeights = Weights(previous_);
+        previousFrom = Step(previous_, previousWeights, dt);
+    }
+    fadeLeft_ = fadeLeft_ - dt > 1e-6f ? fadeLeft_ - dt : 0.0f;  // no sliver of a fade left by rounding
+    const float weight = currentWeight();
 
-    fadeLeft_ = std::max(0.0f, fadeLeft_ - dt);
-    const float weight = fadeLength_ > 0.0f ? 1.0f - fadeLeft_ / fadeLength_ : 1.0f;
-    for (const auto& b : bindings_) {
-        auto rot = b.track->SampleRotation(t);
-        auto pos = b.track->SamplePosition(t);
-        if (weight < 1.0f) {
-            for (const auto& p : previousBindings_) {
-                if (p.target != b.target) continue;
-                if (rot) rot = glm::slerp(p.track->SampleRotation(previousTime_).value_or(*rot), *rot, weight);
-                if (pos) pos = glm::mix(p.track->SamplePosition(previousTime_).value_or(*pos), *pos, weight);
-            }
+    for (Channel& c : channels_) c.rotationWeight = c.positionWeight = 0.0f, c.position = Vector3(0.0f);
+    Accumulate(current_, weights, weight);
+    if (previous_.state) Accumulate(previous_, previousWeights, 1.0f - weight);
+    for (Channel& c : channels_) {
+        if (c.rotationWeight <= 0.0f && c.positionWeight <= 0.0f) continue;
+        if (!c.object.get()) continue;  // the part was destroyed
+        if (c.rotationWeight > 0.0f) c.target->setLocalRotation(c.rotation);
+        if (c.positionWeight > 0.0f) c.target->setLocalPosition(c.position / c.positionWeight);
+    }
+
+    Vector3 move = RootMotion(current_, weights, from, current_.normalized) * weight;
+    TurnAverage turn;
+    turn.Add(RootTurn(current_, weights, from, current_.normalized), weight);
+    if (previous_.state) {
+        move += RootMotion(previous_, previousWeights, previousFrom, previous_.normalized) * (1.0f - weight);
+        turn.Add(RootTurn(previous_, previousWeights, previousFrom, previous_.normalized), 1.0f - weight);
+    }
+
+    std::vector<AnimationEvent> events;
+    FireEvents(current_, weights, from, current_.normalized, events);
+    if (fadeLeft_ <= 0.0f) previous_ = Playing{};
+    ApplyRootMotion(move, turn.value);
+
+    // Listeners run last: they may play another state or switch this animator off.
+    if (events.empty()) return;
+    for (const auto& e : events) fired_.push_back(e.name);
+    const std::vector<std::shared_ptr<Component>> listeners(gameObject().components().begin(),
+                                                            gameObject().components().end());
+    for (const auto& e : events)
+        for (const auto& c : listeners)
+            if (auto* l = dynamic_cast<AnimationEventListener*>(c.get()); l && !c->IsDestroyed() && c->isActiveAndEnabled())
+                l->OnAnimationEvent(*this, e);
+}
+
+void Animator::ApplyRootMotion(Vector3 local, Quaternion turn) {
+    Transform& t = transform();
+    const Quaternion facing = t.rotation();
+    deltaPosition_ = facing * local;
+    deltaRotation_ = facing * turn * glm::inverse(facing);
+    if (!applyRootMotion) return;
+    for (const auto& c : gameObject().components())
+        if (auto* l = dynamic_cast<AnimatorMoveListener*>(c.get()); l && !c->IsDestroyed() && c->isActiveAndEnabled()) {
+            l->OnAnimatorMove(*this);
+            return;
         }
-        if (rot) b.target->setLocalRotation(*rot);
-        if (pos) b.target->setLocalPosition(*pos);
-    }
-
-    // Root motion: the root track's movement since the last frame, in the object's frame.
-    if (const AnimationTrack* root = clip_->RootTrack()) {
-        const Vector3 now = root->SamplePosition(t).value_or(lastRootPosition_);
-        const bool wrapped = clip_->loop && clip_->LocalTime(previousStateTime) > t;
-        Vector3 delta = now - lastRootPosition_;
-        if (wrapped) {
-            // Finish the old cycle, then start the new one from the clip's first pose.
-            const Vector3 end = root->SamplePosition(clip_->length).value_or(now);
-            const Vector3 start = root->SamplePosition(0.0f).value_or(now);
-            delta = (end - lastRootPosition_) + (now - start);
-        }
-        if (applyRootMotion) transform().Translate(transform().rotation() * delta, false);
-        lastRootPosition_ = now;
-    }
+    if (deltaPosition_ != Vector3(0.0f)) t.Translate(deltaPosition_, false);
+    if (turn != kNoTurn) t.setRotation(glm::normalize(deltaRotation_ * facing));
 }
 
 void Animator::Update() { Advance(Time::deltaTime()); }

@@ -45,6 +45,10 @@ public:
     virtual void LateUpdate() { noHooks_ |= kNoLateUpdate; }
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
+    // Every fixed step while a trigger overlap lasts, the step it began included. Like the
+    // per-frame hooks, the base version notes that the class has none and is not called again.
+    virtual void OnTriggerStay(Collider&) { noHooks_ |= kNoTriggerStay; }
+    bool hearsTriggerStay() const { return (noHooks_ & kNoTriggerStay) == 0; }
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnCollisionExit(const Collision&) {}
     virtual void OnDisable() {}
@@ -75,7 +79,7 @@ protected:
     }
 
 private:
-    static constexpr unsigned kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
+    static constexpr unsigned kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4, kNoTriggerStay = 8;
     unsigned noHooks_ = 0;
 
     friend class Engine;

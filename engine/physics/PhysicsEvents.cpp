@@ -1,5 +1,6 @@
 // Trigger and collision hooks: the touching pairs of each step are compared with those of the
-// step before, and each start and end is delivered once to both sides.
+// step before, and each start and end is delivered once to both sides; every trigger pair
+// still touching is then told it stays.
 #include <algorithm>
 
 #include "engine/core/Engine.h"
@@ -194,7 +195,58 @@ void Deliver(Collider& self, Collider& other, const EventView& e,
     }
 }
 
+// Whether a component that hears of `self`'s contacts wants OnTriggerStay. Allocates nothing:
+// it runs for every touching trigger pair on every step.
+bool HasStayListener(const Collider& self) {
+    if (self.IsDestroyed() || self.gameObject().IsDestroyed()) return false;
+    const auto wants = [](const GameObject& g) {
+        for (const auto& c : g.components())
+            if (c->hearsTriggerStay() && !c->IsDestroyed()) return true;
+        return false;
+    };
+    if (wants(self.gameObject())) return true;
+    const Rigidbody* rb = self.attachedRigidbody();
+    return rb && &rb->gameObject() != &self.gameObject() && wants(rb->gameObject());
+}
+
+void DeliverStay(Collider& self, Collider& other, std::vector<std::shared_ptr<Object>>& listeners) {
+    CollectListeners(self, listeners);
+    for (const auto& object : listeners) {
+        auto& c = static_cast<Component&>(*object);
+        if (c.hearsTriggerStay() && !c.IsDestroyed() && c.isActiveAndEnabled()) c.OnTriggerStay(other);
+    }
+}
+
 }  // namespace
+
+void PhysicsWorld::DeliverStays() {
+    // A snapshot of the pairs: the hooks may switch colliders off, which drops their pairs.
+    stays_.clear();
+    for (const Contact& c : contacts_) {
+        if (!c.trigger) continue;
+        const auto& a = static_cast<const Collider&>(*c.a);
+        const auto& b = static_cast<const Collider&>(*c.b);
+        if (HasStayListener(a) || HasStayListener(b)) {
+            stays_.push_back(c.a);
+            stays_.push_back(c.b);
+        }
+    }
+    if (stays_.empty()) return;
+    delivering_ = true;
+    std::vector<std::shared_ptr<Object>> listeners;
+    // An earlier hook of this step may have ended the overlap.
+    const auto live = [](const Collider& a, const Collider& b) {
+        return !a.IsDestroyed() && !b.IsDestroyed() && a.isActiveAndEnabled() && b.isActiveAndEnabled();
+    };
+    for (std::size_t i = 0; i + 1 < stays_.size(); i += 2) {
+        auto& a = static_cast<Collider&>(*stays_[i]);
+        auto& b = static_cast<Collider&>(*stays_[i + 1]);
+        if (live(a, b)) DeliverStay(a, b, listeners);
+        if (live(a, b)) DeliverStay(b, a, listeners);
+    }
+    delivering_ = false;
+    stays_.clear();
+}
 
 void PhysicsWorld::DeliverEvents() {
     if (events_.empty()) return;

@@ -377,6 +377,7 @@ void PhysicsWorld::FixedStep(double dt) {
     SyncAfterStep();
     CollectContacts();
     DeliverEvents();
+    DeliverStays();
     const Clock& clock = Engine::Current().GetClock();
     if (clock.fixedAccumulator + 1e-9 < clock.fixedDeltaTime)
         Interpolate(static_cast<float>(clock.fixedAccumulator / clock.fixedDeltaTime));

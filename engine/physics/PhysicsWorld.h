@@ -94,6 +94,7 @@ private:
     void Interpolate(float alpha);
     void CollectContacts();
     void DeliverEvents();
+    void DeliverStays();
     void DropPairsOf(const Collider& c);
     void AttachToBody(Collider& c, Rigidbody& rb);
     void MakeStandalone(Collider& c);
@@ -120,6 +121,7 @@ private:
     std::vector<WheelCollider*> wheels_;
     std::vector<Contact> contacts_, previousContacts_;
     std::vector<PendingEvent> events_;
+    std::vector<std::shared_ptr<Object>> stays_;  // trigger pairs with a stay listener, two a pair
     long stepCount_ = 0;
     std::uint64_t bodyVersion_ = 1;  // moves on when bodies come, go or are rebuilt
     bool delivering_ = false;  // inside the hooks of a step
