@@ -1,11 +1,14 @@
 #include "content/art/ArtScenes.h"
 
 #include <cstdint>
+#include <string_view>
 
 #include "content/art/Buildings.h"
+#include "content/art/FigureAnimations.h"
 #include "content/art/Landmarks.h"
 #include "content/art/Props.h"
 #include "content/art/Streets.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
@@ -207,6 +210,43 @@ ShowcaseScene BuildArtGallery(const ArtKit& kit) {
     s.sun = &Sun({47, 50, 0});
     ApplySky(SkyKind::Clear, RenderSettings::Current(), s.sun);
     s.camera = &MainCamera({0, 9, -30}, {0, 1, 10});
+    return s;
+}
+
+ShowcaseScene BuildFigureLineup(const ArtKit& kit, float seconds) {
+    ShowcaseScene s;
+    GameObject& street = GameObject::Create("FigureLineup");
+    auto pavement = MakeMaterial("LineupPavement", ColorFromHex(0xB8B4AA));
+    GameObject& ground = CreatePrimitive(PrimitiveType::Plane, pavement, &street.transform());
+    ground.transform().setLocalScale({3.0f, 1.0f, 1.2f});
+    const struct {
+        FigureLook look;
+        const char* state;  // "" for the ground blend at `forward`
+        float forward;
+    } cast[] = {{PlayerLook(), "", kRunForward},      {ManLook(0), "", kWalkForward},
+                {WomanLook(0), "", kJogForward},      {WomanLook(1), "", 0.0f},
+                {PlayerLook(), "Punch1", 0.0f},       {ManLook(1), "Kick1", 0.0f},
+                {ManLook(2), "Enemy1_Hit2", 0.0f},    {WomanLook(2), "Enemy1_Death", 0.0f},
+                {ManLook(3), "Drive Car", 0.0f},      {WomanLook(3), "Punch3", 0.0f}};
+    for (std::size_t i = 0; i < std::size(cast); ++i) {
+        GameObject& person = GameObject::Create("Figure", &street.transform());
+        person.transform().setLocalPosition({-11.25f + 2.5f * static_cast<float>(i), 0, 0});
+        person.transform().setLocalEulerAngles({0, 90, 0});  // walking to the right, side-on
+        s.people.push_back(BuildFigure(person, kit, cast[i].look));
+        auto& animator = person.AddComponent<Animator>();
+        animator.SetController(MakeOnFootAnimator(s.people.back(), person));
+        animator.SetBool("OnGround", true);
+        animator.SetFloat("Forward", cast[i].forward);
+        animator.SetFloat("CarStatus", 4.0f);  // seated
+        animator.SetBool("DriveCar", true);
+        if (*cast[i].state) animator.Play(cast[i].state);
+        // Moves are caught at their most telling moment; gaits at `seconds`.
+        const bool move = *cast[i].state && std::string_view(cast[i].state) != "Drive Car";
+        animator.Advance(move ? (std::string_view(cast[i].state) == "Enemy1_Death" ? 1.5f : 0.2f) : seconds);
+    }
+    s.sun = &Sun({50, 30, 0});
+    ApplySky(SkyKind::Clear, RenderSettings::Current(), s.sun);
+    s.camera = &MainCamera({0, 1.4f, -9.5f}, {0, 0.8f, 0});
     return s;
 }
 

@@ -34,6 +34,11 @@ struct CityBlockScene {
 // in a row, props, figures in each pose, and the landmarks behind.
 ShowcaseScene BuildArtGallery(const ArtKit& kit);
 
+// The open world's people in a row on a pavement, each playing one of its clips for
+// `seconds` (walk, jog and run by the player and passers-by, a punch, a kick, a blow taken, a
+// fall, a jump, seated): a look at the animation without a game running.
+ShowcaseScene BuildFigureLineup(const ArtKit& kit, float seconds);
+
 // A grid of streets with buildings, trees, lamps, cones and parked cars until `renderers`
 // mesh renderers exist, seen from above a corner. The same layout for the same count.
 CityBlockScene BuildCityBlock(const ArtKit& kit, int renderers);

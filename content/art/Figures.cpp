@@ -12,10 +12,12 @@ namespace cabbie::art {
 namespace {
 
 constexpr float kShoulderY = 0.54f, kShoulderX = 0.26f, kHipX = 0.10f, kNeckY = 0.60f;
-constexpr float kUpperLeg = 0.46f, kUpperArm = 0.29f;
+constexpr float kUpperLeg = kThighLength, kUpperArm = 0.29f;
+constexpr int kPlayerJacket = 4;  // palette::kClothes, the warm yellow
 
 struct PartMeshes {
     std::shared_ptr<const Mesh> pelvis, torso, head, upperArm, lowerArm, upperLeg, lowerLeg;
+    std::shared_ptr<const Mesh> narrowTorso, skirt, longHair, cap;
 };
 
 // Every part hangs from (or, for torso and head, stands on) its joint at the origin.
@@ -44,6 +46,16 @@ const PartMeshes& Parts() {
         b.SelectSubMesh(1);
         b.Box({0, -0.455f, 0.05f}, {0.14f, 0.07f, 0.27f});  // shoe
         p.lowerLeg = std::make_shared<const Mesh>(b.Build());
+        b.TaperedBox({0, 0.08f, 0}, {0.34f, 0.21f}, {0.38f, 0.22f}, 0.50f);
+        p.narrowTorso = std::make_shared<const Mesh>(b.Build());
+        // Hangs from the hips, flaring out to just above the knee; open below so legs show.
+        b.TaperedBox({0, -0.26f, 0}, {0.46f, 0.30f}, {0.37f, 0.23f}, 0.30f);
+        p.skirt = std::make_shared<const Mesh>(b.Build());
+        b.Box({0, 0.10f, -0.11f}, {0.22f, 0.26f, 0.06f});  // down the back of the head
+        p.longHair = std::make_shared<const Mesh>(b.Build());
+        b.Box({0, 0.32f, -0.01f}, {0.25f, 0.06f, 0.26f});
+        b.Box({0, 0.30f, 0.15f}, {0.23f, 0.02f, 0.12f});  // peak
+        p.cap = std::make_shared<const Mesh>(b.Build());
         return p;
     }();
     return parts;
@@ -75,13 +87,20 @@ FigureRig BuildFigure(GameObject& root, const ArtKit& kit, const FigureLook& loo
     FigureRig rig;
     rig.root = &root;
     rig.hips = &Joint(root, "Hips", {0, 0.95f, 0}, p.pelvis, {bottom});
-    rig.spine = &Joint(*rig.hips, "Spine", {0, 0.06f, 0}, p.torso, {top});
+    const bool woman = look.body == Body::kWoman;
+    rig.spine = &Joint(*rig.hips, "Spine", {0, 0.06f, 0}, woman ? p.narrowTorso : p.torso, {top});
     rig.head = &Joint(*rig.spine, "Head", {0, kNeckY, 0}, p.head, {skin, hair});
+    if (woman) {
+        Joint(*rig.hips, "Skirt", {0, 0, 0}, p.skirt, {bottom});
+        Joint(*rig.head, "Hair", {0, 0, 0}, p.longHair, {hair});
+    }
+    if (look.cap) Joint(*rig.head, "Cap", {0, 0, 0}, p.cap, {top});
+    const float shoulderX = woman ? kShoulderX - 0.035f : kShoulderX;
     static constexpr const char* kArm[2][2] = {{"UpperArm_L", "LowerArm_L"}, {"UpperArm_R", "LowerArm_R"}};
     static constexpr const char* kLeg[2][2] = {{"UpperLeg_L", "LowerLeg_L"}, {"UpperLeg_R", "LowerLeg_R"}};
     for (std::size_t s = 0; s < 2; ++s) {
         const float x = s == kLeft ? -1.0f : 1.0f;
-        rig.upperArms[s] = &Joint(*rig.spine, kArm[s][0], {x * kShoulderX, kShoulderY, 0}, p.upperArm, {top});
+        rig.upperArms[s] = &Joint(*rig.spine, kArm[s][0], {x * shoulderX, kShoulderY, 0}, p.upperArm, {top});
         rig.lowerArms[s] = &Joint(*rig.upperArms[s], kArm[s][1], {0, -kUpperArm, 0}, p.lowerArm, {skin});
         rig.upperLegs[s] = &Joint(*rig.hips, kLeg[s][0], {x * kHipX, 0, 0}, p.upperLeg, {bottom});
         rig.lowerLegs[s] = &Joint(*rig.upperLegs[s], kLeg[s][1], {0, -kUpperLeg, 0}, p.lowerLeg,
@@ -90,6 +109,18 @@ FigureRig BuildFigure(GameObject& root, const ArtKit& kit, const FigureLook& loo
     ApplyPose(rig, IdlePose());
     return rig;
 }
+
+FigureLook ManLook(int variant) {
+    const int v = variant < 0 ? -variant : variant;
+    return {v % 5, (v * 3 + 1) % 8, 5 + v % 3, v % 4, Body::kMan, v % 4 == 3};
+}
+
+FigureLook WomanLook(int variant) {
+    const int v = variant < 0 ? -variant : variant;
+    return {(v + 2) % 5, (v * 5 + 3) % 8, (v * 3 + 1) % 8, (v + 1) % 5, Body::kWoman, false};
+}
+
+FigureLook PlayerLook() { return {1, kPlayerJacket, 5, 3, Body::kMan, true}; }
 
 FigurePose IdlePose() {
     FigurePose p;

@@ -11,12 +11,28 @@ namespace cabbie::art {
 
 enum Side { kLeft = 0, kRight = 1 };
 
+// The leg's measurements: hip joint to knee, knee to the sole; standing straight the hips are
+// their sum above the feet.
+inline constexpr float kThighLength = 0.46f;  // m
+inline constexpr float kShinLength = 0.49f;   // m
+inline constexpr float kHipHalfWidth = 0.10f; // m, hip joint either side of the middle
+
+enum class Body { kMan, kWoman };
+
 struct FigureLook {
     int skin = 0;     // palette::kSkinTones
     int top = 0;      // palette::kClothes, shirt and sleeves
-    int bottom = 5;   // palette::kClothes, trousers
+    int bottom = 5;   // palette::kClothes, trousers (a skirt on a woman)
     int hair = 0;     // palette::kHair
+    Body body = Body::kMan;  // a woman has narrower shoulders, a skirt and long hair
+    bool cap = false;        // a peaked cap in the top colour
 };
+
+// The open world's people: men and women in a few looks each, and the player (yellow jacket
+// and cap, so the figure reads at a glance among the crowd).
+FigureLook ManLook(int variant);
+FigureLook WomanLook(int variant);
+FigureLook PlayerLook();
 
 struct FigureRig {
     GameObject* root = nullptr;   // at the feet

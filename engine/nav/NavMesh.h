@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -17,7 +16,6 @@
 
 class dtNavMesh;
 class dtNavMeshQuery;
-class dtQueryFilter;
 
 namespace cabbie {
 

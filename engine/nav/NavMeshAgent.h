@@ -3,7 +3,6 @@
 // steers it there each fixed step, round walls, carved obstacles and the other agents. It moves
 // its object itself, or, with updatePosition off, only works out the velocity and follows the
 // object wherever its own motor (root motion, a rigid body) takes it.
-#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

@@ -1,7 +1,7 @@
-// render_shot OUT.png [--es] [--sky N] [--frames N] [--city N] [--gallery] [--quality 0-2]
+// render_shot OUT.png [--es] [--sky N] [--frames N] [--city N] [--gallery] [--figures S] [--quality 0-2]
 //             [--scale F] [--camera x,y,z,tx,ty,tz]
 // Opens a 1280x720 window, builds the taxi showcase (or a city block of N objects, or the
-// gallery of every model) with a
+// gallery of every model, or the people's clips at S seconds) with a
 // minimap in the corner, renders a few frames and saves the last one.
 #include <array>
 #include <cstdio>
@@ -73,11 +73,13 @@ int main(int argc, char** argv) {
     ws.vsync = false;
     int sky = 0, frames = 3, city = 0, quality = QualitySettings::kHigh;
     bool gallery = false;
+    float figures = -1.0f;  // s into the people's clips, when shown
     float scale = 1.0f;
     std::optional<std::array<float, 6>> eye;  // camera position and target
     for (int i = 2; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--es")) ws.openGlEs = true;
         else if (!std::strcmp(argv[i], "--gallery")) gallery = true;
+        else if (!std::strcmp(argv[i], "--figures") && i + 1 < argc) figures = static_cast<float>(std::atof(argv[++i]));
         else if (!std::strcmp(argv[i], "--scale") && i + 1 < argc) scale = static_cast<float>(std::atof(argv[++i]));
         else if (!std::strcmp(argv[i], "--sky") && i + 1 < argc) sky = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::atoi(argv[++i]);
@@ -99,6 +101,8 @@ int main(int argc, char** argv) {
             camera = art::BuildCityBlock(kit, city).camera;
         else if (gallery)
             camera = art::BuildArtGallery(kit).camera;
+        else if (figures >= 0.0f)
+            camera = art::BuildFigureLineup(kit, figures).camera;
         else
             camera = art::BuildTaxiShowcase(kit, static_cast<art::SkyKind>(sky % art::kSkyKindCount)).camera;
         if (eye) {
@@ -124,7 +128,7 @@ int main(int argc, char** argv) {
         for (int f = 0; f < frames; ++f) {
             AddMinimap(renderer, minimapTexture, disc);
             // A developer outline in pure cyan round the chest by the kerb.
-            if (city == 0 && !gallery)
+            if (city == 0 && !gallery && figures < 0.0f)
                 DebugDraw::Box({7.4f, 0.55f, 17.5f}, {1.4f, 0.9f, 1.1f}, Vector4(0, 1, 1, 1));
             if (f == frames - 1) renderer.SaveScreenshot(argv[1]);
             engine.Step(1.0 / 60.0);

@@ -1,0 +1,98 @@
+// The on-foot clips: gaits move at their stated speed with the planted foot still on the
+// ground, the moves tell their moment of impact, and every state the game names exists.
+#include <gtest/gtest.h>
+
+#include "content/art/FigureAnimations.h"
+#include "content/art/FigureMotions.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Transform.h"
+#include "tests/support/TestWorld.h"
+
+namespace cabbie::art {
+namespace {
+
+class FigureMotionTest : public ::testing::Test {
+protected:
+    testkit::TestWorld world;
+    ArtKit kit;
+};
+
+struct GaitCase {
+    const char* name;
+    float forward;
+    float speed;  // m/s
+};
+
+// Played with root motion at 60 frames a second for two cycles: the figure covers stride x
+// cadence, and while a sole is on the ground it does not move over it.
+TEST_F(FigureMotionTest, GaitsMoveAtTheirSpeedWithoutFootSliding) {
+    const GaitCase cases[] = {{"walk", kWalkForward, 1.4f}, {"jog", kJogForward, 3.0f}, {"run", kRunForward, 5.0f}};
+    for (const GaitCase& c : cases) {
+        GameObject& figure = GameObject::Create("Walker");
+        const FigureRig rig = BuildFigure(figure, kit, ManLook(0));
+        auto& animator = figure.AddComponent<Animator>();
+        animator.SetController(MakeOnFootAnimator(rig, figure));
+        animator.SetBool("OnGround", true);
+        animator.SetFloat("Forward", c.forward);
+        animator.applyRootMotion = true;
+        constexpr float kDt = 1.0f / 60.0f;
+        constexpr int kFrames = 150;  // 2.5 s
+        float worst = 0.0f;
+        std::array<std::optional<Vector3>, 2> planted;
+        for (int f = 0; f < kFrames; ++f) {
+            animator.Advance(kDt);
+            for (const Side leg : {kLeft, kRight}) {
+                const Vector3 sole = rig.lowerLegs[leg]->transform().TransformPoint({0.0f, -kShinLength, 0.0f});
+                if (sole.y > 0.003f) {  // lifted: the next landing starts afresh
+                    planted[leg].reset();
+                    continue;
+                }
+                if (!planted[leg]) planted[leg] = sole;
+                worst = std::max(worst, glm::distance(Vector2(sole.x, sole.z), Vector2(planted[leg]->x, planted[leg]->z)));
+            }
+        }
+        const float speed = figure.transform().position().z / (kDt * kFrames);
+        EXPECT_NEAR(speed, c.speed, 0.02f * c.speed) << c.name;
+        EXPECT_LT(worst, 0.02f) << c.name << ": a planted sole slid";
+        EXPECT_NEAR(figure.transform().position().x, 0.0f, 1e-3f) << c.name;
+        figure.SetActive(false);
+    }
+}
+
+TEST_F(FigureMotionTest, SolesTouchTheGroundAndTheGaitSpeedsAreStrideTimesCadence) {
+    for (const Gait& g : {WalkGait(), JogGait(), RunGait()}) {
+        float lowest = 1e9f;
+        for (int k = 0; k < 64; ++k) lowest = std::min(lowest, SolePosition(GaitPose(g, k / 64.0f), kLeft).y);
+        EXPECT_NEAR(lowest, 0.0f, 1e-3f);
+        EXPECT_FLOAT_EQ(g.speed(), g.stride / g.cycle);
+    }
+    EXPECT_NEAR(WalkGait().speed(), 1.4f, 1e-4f);
+    EXPECT_NEAR(RunGait().speed(), 5.0f, 1e-4f);
+}
+
+TEST_F(FigureMotionTest, TheGameNamesEveryStateAndAttacksHitOnceAndReturn) {
+    GameObject& figure = GameObject::Create("Player");
+    const FigureRig rig = BuildFigure(figure, kit, PlayerLook());
+    auto& animator = figure.AddComponent<Animator>();
+    const auto controller = MakeOnFootAnimator(rig, figure);
+    animator.SetController(controller);
+    animator.SetBool("OnGround", true);
+    for (const char* s : {"Drive Car", "Drive Bike", "Punch1", "Punch2", "Punch3", "Kick1", "Kick2", "Enemy1_Attack1",
+                          "Enemy1_Attack2", "Enemy1_Attack3", "Enemy1_Hit1", "Enemy1_Hit2", "player_hit1",
+                          "player_hit2", "Enemy1_Death"})
+        EXPECT_NE(controller->FindState(s), nullptr) << s;
+    animator.Play("Punch1");
+    int hits = 0;
+    for (int f = 0; f < 60; ++f) {
+        animator.Advance(1.0f / 60.0f);
+        for (const auto& e : animator.firedEvents()) hits += e == "HitBox";
+    }
+    EXPECT_EQ(hits, 1);
+    EXPECT_NE(animator.currentState(), "Punch1");  // back to standing after it
+    animator.SetBool("OnGround", false);
+    animator.Advance(0.05f);
+    EXPECT_EQ(animator.currentState(), "Airborne");
+}
+
+}  // namespace
+}  // namespace cabbie::art
