@@ -41,9 +41,10 @@ void PlaceFoot(FigurePose& p, Side leg, Vector3 sole) {
 
 }  // namespace
 
-Gait WalkGait() { return {1.4f, 1.0f, 0.62f, 0.10f, 0.025f, 3.0f, 22.0f, 18.0f}; }
-Gait JogGait() { return {2.16f, 0.72f, 0.42f, 0.18f, 0.04f, 8.0f, 30.0f, 70.0f}; }
-Gait RunGait() { return {3.2f, 0.64f, 0.35f, 0.26f, 0.05f, 14.0f, 42.0f, 85.0f}; }
+// Strides short enough that the hips stay high: the planted foot sweeps about 0.8 m.
+Gait WalkGait() { return {1.3f, 1.3f / 1.4f, 0.62f, 0.10f, 0.02f, 3.0f, 22.0f, 18.0f}; }
+Gait JogGait() { return {2.0f, 2.0f / 3.0f, 0.38f, 0.18f, 0.035f, 8.0f, 30.0f, 70.0f}; }
+Gait RunGait() { return {2.9f, 2.9f / 5.0f, 0.30f, 0.26f, 0.045f, 12.0f, 42.0f, 85.0f}; }
 
 FigurePose GaitPose(const Gait& g, float phase) {
     FigurePose p = IdlePose();

@@ -19,8 +19,9 @@ struct Gait {
     float speed() const { return stride / cycle; }
 };
 
-// Walk 1.4 m/s (1.4 m a cycle at 1 cycle/s, 120 steps a minute), jog 3.0 m/s (2.16 m at
-// 0.72 s), run 5.0 m/s (3.2 m at 0.64 s): the animator's "Forward" 0.2, 0.5 and 1.
+// Walk 1.4 m/s (a 1.3 m stride every 0.93 s, 129 steps a minute), jog 3.0 m/s (2.0 m every
+// 0.67 s, 180 steps a minute), run 5.0 m/s (2.9 m every 0.58 s, 207 steps a minute): stride
+// length x cadence = speed. The animator's "Forward" 0.2, 0.5 and 1.
 Gait WalkGait();
 Gait JogGait();
 Gait RunGait();

@@ -9,9 +9,11 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -21,6 +23,7 @@ namespace {
 
 constexpr int kMaxVertsPerPoly = 6;
 constexpr int kMaxPathPolys = 2048;
+constexpr unsigned kMaxBuildThreads = 8;
 constexpr std::uint32_t kCacheMagic = 0x4E41564Du;  // "NAVM"
 constexpr std::uint32_t kCacheVersion = 1;
 
@@ -304,13 +307,25 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavGeometry& geometry, const NavMe
     if (!mesh->Init(settings, lo, tilesX, tilesZ)) return nullptr;
     const TileBuckets buckets = Bucket(geometry, lo, tileWorld, static_cast<float>(rc.borderSize) * settings.cellSize,
                                        tilesX, tilesZ);
-    rcContext ctx(false);
-    for (int z = 0; z < tilesZ; ++z)
-        for (int x = 0; x < tilesX; ++x) {
-            auto layers = RasteriseTile(ctx, geometry, buckets.triangles[static_cast<std::size_t>(z * tilesX + x)], rc,
-                                        lo, hi, x, z, mesh->cache_->compressor);
-            if (!mesh->AddLayers(layers)) return nullptr;
-        }
+    // Tiles are rasterised independently, spread over a few threads, then added in order: the
+    // mesh is the same whatever the number of threads.
+    const int tileCount = tilesX * tilesZ;
+    std::vector<std::vector<std::vector<unsigned char>>> layers(static_cast<std::size_t>(tileCount));
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        rcContext ctx(false);
+        for (int i = next++; i < tileCount; i = next++)
+            layers[static_cast<std::size_t>(i)] = RasteriseTile(ctx, geometry, buckets.triangles[static_cast<std::size_t>(i)],
+                                                                rc, lo, hi, i % tilesX, i / tilesX, mesh->cache_->compressor);
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxBuildThreads);
+    {
+        std::vector<std::jthread> pool;
+        for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+        work();
+    }
+    for (auto& tile : layers)
+        if (!mesh->AddLayers(tile)) return nullptr;
     mesh->BuildAllTiles();
     mesh->key_ = CacheKey(geometry, settings);
     if (mesh->polygonCount() == 0) return nullptr;

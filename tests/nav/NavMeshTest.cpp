@@ -1,6 +1,9 @@
 // Building the mesh from colliders, and its queries: paths, nearest points, random points,
 // carved obstacles and the cache file.
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
 
 #include "engine/nav/NavMeshObstacle.h"
 #include "tests/nav/NavFixture.h"
@@ -154,6 +157,24 @@ TEST_F(NavMeshTest, TheCacheIsUsedOnlyForTheSameGeometryAndSettings) {
     auto rebuilt = NavMesh::BuildOrLoad(Geometry(), wider, file, &cached);
     EXPECT_TRUE(rebuilt);
     EXPECT_FALSE(cached);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(NavMeshTest, TwoBuildsOfTheSameGeometryWriteTheSameBytes) {
+    // Tiles are rasterised on several threads: their order must not show in the result.
+    const auto dir = std::filesystem::temp_directory_path() / ("cabbie_nav_same_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    NavMeshSettings small = Settings();
+    small.tileSize = 24;  // many tiles, so the threads interleave
+    auto read = [](const std::filesystem::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    ASSERT_TRUE(NavMesh::Build(Geometry(), small)->Save(dir / "a.bin"));
+    ASSERT_TRUE(NavMesh::Build(Geometry(), small)->Save(dir / "b.bin"));
+    const std::string a = read(dir / "a.bin"), b = read(dir / "b.bin");
+    EXPECT_GT(a.size(), 1000u);
+    EXPECT_TRUE(a == b);
     std::filesystem::remove_all(dir);
 }
 
