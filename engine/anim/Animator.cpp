@@ -141,12 +141,13 @@ void Animator::Enter(const AnimatorController::State& state, float fade, float n
         }
 }
 
-std::vector<float> Animator::Weights(const Playing& p) const {
-    std::vector<float> w(p.clips.size(), 0.0f);
-    if (w.empty()) return w;
+void Animator::Weigh(Playing& p) const {
+    std::vector<float>& w = p.weights;
+    w.assign(p.clips.size(), 0.0f);
+    if (w.empty()) return;
     if (p.state->blendParameter.empty() || w.size() == 1) {
         w[0] = 1.0f;
-        return w;
+        return;
     }
     const auto& motions = p.state->motions;
     const float v = GetFloat(p.state->blendParameter);
@@ -162,12 +163,11 @@ std::vector<float> Animator::Weights(const Playing& p) const {
         w[i] = 1.0f - f;
         w[i + 1] = f;
     }
-    return w;
 }
 
-void Animator::Accumulate(const Playing& p, const std::vector<float>& weights, float weight) {
+void Animator::Accumulate(const Playing& p, float weight) {
     for (const Binding& b : p.bindings) {
-        const float w = weights[b.motion] * weight;
+        const float w = p.weights[b.motion] * weight;
         if (w <= 0.0f) continue;
         const AnimationClip& clip = *p.clips[b.motion];
         const float u = clip.loop ? p.normalized - std::floor(p.normalized) : std::clamp(p.normalized, 0.0f, 1.0f);
@@ -184,7 +184,8 @@ void Animator::Accumulate(const Playing& p, const std::vector<float>& weights, f
     }
 }
 
-Vector3 Animator::RootMotion(const Playing& p, const std::vector<float>& weights, float from, float to) const {
+Vector3 Animator::RootMotion(const Playing& p, float from, float to) const {
+    const std::vector<float>& weights = p.weights;
     Vector3 sum(0.0f);
     for (std::size_t m = 0; m < p.clips.size(); ++m)
         if (const AnimationTrack* root = p.clips[m]->RootTrack(); root && weights[m] > 0.0f)
@@ -192,7 +193,8 @@ Vector3 Animator::RootMotion(const Playing& p, const std::vector<float>& weights
     return sum;
 }
 
-Quaternion Animator::RootTurn(const Playing& p, const std::vector<float>& weights, float from, float to) const {
+Quaternion Animator::RootTurn(const Playing& p, float from, float to) const {
+    const std::vector<float>& weights = p.weights;
     TurnAverage turn;
     for (std::size_t m = 0; m < p.clips.size(); ++m) {
         const AnimationTrack* root = p.clips[m]->RootTrack();
@@ -204,8 +206,8 @@ Quaternion Animator::RootTurn(const Playing& p, const std::vector<float>& weight
     return turn.value;
 }
 
-void Animator::FireEvents(const Playing& p, const std::vector<float>& weights, float from, float to,
-                          std::vector<AnimationEvent>& out) const {
+void Animator::FireEvents(const Playing& p, float from, float to, std::vector<AnimationEvent>& out) const {
+    const std::vector<float>& weights = p.weights;
     // A blend tells the events of its strongest clip only: a walk and a run crossing over
     // make one set of footfalls, not two.
     const auto strongest = std::max_element(weights.begin(), weights.end());
@@ -249,10 +251,11 @@ bool Animator::Holds(const AnimatorController::Condition& c) const {
     return false;
 }
 
-// Moves `p` on by `dt` seconds at the present blend weights; returns where it started.
-float Animator::Step(Playing& p, const std::vector<float>& weights, float dt) const {
+// Weighs `p`'s clips and moves it on by `dt` seconds; returns where it started.
+float Animator::Step(Playing& p, float dt) const {
+    Weigh(p);
     p.length = 0.0f;
-    for (std::size_t m = 0; m < p.clips.size(); ++m) p.length += p.clips[m]->length * weights[m];
+    for (std::size_t m = 0; m < p.clips.size(); ++m) p.length += p.clips[m]->length * p.weights[m];
     const float from = p.normalized;
     if (p.length > 0.0f) p.normalized += std::min(dt * speed * p.state->speed / p.length, kMaxPassesPerAdvance);
     return from;
@@ -268,20 +271,14 @@ void Animator::Advance(float dt) {
     }
     if (!current_.state) return;
 
-    const std::vector<float> weights = Weights(current_);
-    const float from = Step(current_, weights, dt);
-    std::vector<float> previousWeights;
-    float previousFrom = 0.0f;
-    if (previous_.state) {
-        previousWeights = Weights(previous_);
-        previousFrom = Step(previous_, previousWeights, dt);
-    }
+    const float from = Step(current_, dt);
+    const float previousFrom = previous_.state ? Step(previous_, dt) : 0.0f;
     fadeLeft_ = fadeLeft_ - dt > 1e-6f ? fadeLeft_ - dt : 0.0f;  // no sliver of a fade left by rounding
     const float weight = currentWeight();
 
     for (Channel& c : channels_) c.rotationWeight = c.positionWeight = 0.0f, c.position = Vector3(0.0f);
-    Accumulate(current_, weights, weight);
-    if (previous_.state) Accumulate(previous_, previousWeights, 1.0f - weight);
+    Accumulate(current_, weight);
+    if (previous_.state) Accumulate(previous_, 1.0f - weight);
     for (Channel& c : channels_) {
         if (c.rotationWeight <= 0.0f && c.positionWeight <= 0.0f) continue;
         if (!c.object.get()) continue;  // the part was destroyed
@@ -289,16 +286,16 @@ void Animator::Advance(float dt) {
         if (c.positionWeight > 0.0f) c.target->setLocalPosition(c.position / c.positionWeight);
     }
 
-    Vector3 move = RootMotion(current_, weights, from, current_.normalized) * weight;
+    Vector3 move = RootMotion(current_, from, current_.normalized) * weight;
     TurnAverage turn;
-    turn.Add(RootTurn(current_, weights, from, current_.normalized), weight);
+    turn.Add(RootTurn(current_, from, current_.normalized), weight);
     if (previous_.state) {
-        move += RootMotion(previous_, previousWeights, previousFrom, previous_.normalized) * (1.0f - weight);
-        turn.Add(RootTurn(previous_, previousWeights, previousFrom, previous_.normalized), 1.0f - weight);
+        move += RootMotion(previous_, previousFrom, previous_.normalized) * (1.0f - weight);
+        turn.Add(RootTurn(previous_, previousFrom, previous_.normalized), 1.0f - weight);
     }
 
     std::vector<AnimationEvent> events;
-    FireEvents(current_, weights, from, current_.normalized, events);
+    FireEvents(current_, from, current_.normalized, events);
     if (fadeLeft_ <= 0.0f) previous_ = Playing{};
     ApplyRootMotion(move, turn.value);
 

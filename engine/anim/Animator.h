@@ -96,18 +96,18 @@ private:
         std::string name;
         std::vector<const AnimationClip*> clips;  // the clip, or the blend's motions
         std::vector<Binding> bindings;
+        std::vector<float> weights;  // of each clip this frame (kept: no allocation a frame)
         float normalized = 0.0f;  // passes played
         float length = 0.0f;      // s of one pass at the present blend weights
     };
 
     void Enter(const AnimatorController::State& state, float fade, float normalizedTime);
-    std::vector<float> Weights(const Playing& p) const;
-    void Accumulate(const Playing& p, const std::vector<float>& weights, float weight);
-    Vector3 RootMotion(const Playing& p, const std::vector<float>& weights, float from, float to) const;
-    Quaternion RootTurn(const Playing& p, const std::vector<float>& weights, float from, float to) const;
-    void FireEvents(const Playing& p, const std::vector<float>& weights, float from, float to,
-                    std::vector<AnimationEvent>& out) const;
-    float Step(Playing& p, const std::vector<float>& weights, float dt) const;
+    void Weigh(Playing& p) const;
+    void Accumulate(const Playing& p, float weight);
+    Vector3 RootMotion(const Playing& p, float from, float to) const;
+    Quaternion RootTurn(const Playing& p, float from, float to) const;
+    void FireEvents(const Playing& p, float from, float to, std::vector<AnimationEvent>& out) const;
+    float Step(Playing& p, float dt) const;
     void ApplyRootMotion(Vector3 local, Quaternion turn);
     const AnimatorController::Transition* DueTransition() const;
     bool Holds(const AnimatorController::Condition& c) const;

@@ -13,6 +13,7 @@
 namespace cabbie {
 
 namespace {
+constexpr float kResumeMargin = 0.5f;  // m beyond the stopping distance that sets a halted agent going
 Vector3 V(const float* p) { return {p[0], p[1], p[2]}; }
 }  // namespace
 
@@ -66,26 +67,34 @@ void NavMeshAgent::RequestMove(dtCrowd& crowd) {
     dtPolyRef ref = 0;
     float nearest[3];
     const float ext[3] = {1.0f, 2.0f, 1.0f};
-    crowd.getNavMeshQuery()->findNearestPoly(&destination_.x, ext, crowd.getFilter(0), &ref, nearest);
+    const dtCrowdAgent* ag = crowd.getAgent(index_);
+    crowd.getNavMeshQuery()->findNearestPoly(&destination_.x, ext, crowd.getFilter(ag->params.queryFilterType), &ref,
+                                             nearest);
     if (ref) crowd.requestMoveTarget(index_, ref, nearest);
     moveRequested_ = false;
 }
 
-void NavMeshAgent::BeforeCrowdStep(dtCrowd& crowd) {
+void NavMeshAgent::BeforeCrowdStep(dtCrowd& crowd, unsigned char filter) {
     dtCrowdAgent* ag = crowd.getEditableAgent(index_);
     if (!ag || !ag->active) return;
-    // Settings changed since the last step reach the crowd.
-    if (ag->params.maxSpeed != speed || ag->params.maxAcceleration != acceleration || ag->params.radius != radius) {
+    // Settings changed since the last step (or set just after the agent was made) reach the crowd.
+    if (ag->params.maxSpeed != speed || ag->params.maxAcceleration != acceleration || ag->params.radius != radius ||
+        ag->params.height != height || ag->params.queryFilterType != filter) {
+        const bool replan = ag->params.queryFilterType != filter;
         dtCrowdAgentParams p = ag->params;
         p.maxSpeed = speed;
         p.maxAcceleration = acceleration;
         p.radius = radius;
+        p.height = height;
+        p.queryFilterType = filter;
         crowd.updateAgentParameters(index_, &p);
+        if (replan && hasPath_) moveRequested_ = true;  // its path may cross areas it may no longer walk
     }
     if (!updatePosition) {
         // The object went where its motor took it; the agent follows it over the surface.
         const Vector3 at = transform().position();
-        ag->corridor.movePosition(&at.x, const_cast<dtNavMeshQuery*>(crowd.getNavMeshQuery()), crowd.getFilter(0));
+        ag->corridor.movePosition(&at.x, const_cast<dtNavMeshQuery*>(crowd.getNavMeshQuery()),
+                                  crowd.getFilter(ag->params.queryFilterType));
         dtVcopy(ag->npos, ag->corridor.getPos());
     }
     if (moveRequested_) RequestMove(crowd);
@@ -120,7 +129,10 @@ void NavMeshAgent::AfterCrowdStep(dtCrowd& crowd, float dt) {
         if (!reachesEnd) d += glm::distance(from, destination_);
         remaining_ = d;
         if (ag->targetState == DT_CROWDAGENT_TARGET_FAILED) hasPath_ = false;
-        if (!halted_ && remaining_ <= std::max(stoppingDistance, 0.05f)) halted_ = true;
+        // Halts inside the stopping distance; walks on if pushed well out of it again.
+        const float stop = std::max(stoppingDistance, 0.05f);
+        if (!halted_ && remaining_ <= stop) halted_ = true;
+        else if (halted_ && remaining_ > stop + kResumeMargin) halted_ = false;
     }
 
     if (updateRotation && updatePosition) {

@@ -45,7 +45,7 @@ public:
     // Called by NavWorld.
     void OnPlaced(int crowdIndex) { index_ = crowdIndex; }
     int crowdIndex() const { return index_; }
-    void BeforeCrowdStep(dtCrowd& crowd);
+    void BeforeCrowdStep(dtCrowd& crowd, unsigned char filter);  // `filter`: the crowd's for areaMask
     void AfterCrowdStep(dtCrowd& crowd, float dt);
 
 protected:

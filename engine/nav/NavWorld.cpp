@@ -52,6 +52,7 @@ void NavWorld::SetNavMesh(std::unique_ptr<NavMesh> mesh) {
     for (NavMeshObstacle* o : obstacles_) o->carved.reset(), o->crowdIndex = -1;
     dtFreeCrowd(crowd_);
     crowd_ = nullptr;
+    filters_.clear();
     mesh_ = std::move(mesh);
     if (!mesh_) return;
     crowd_ = dtAllocCrowd();
@@ -67,8 +68,18 @@ void NavWorld::SetNavMesh(std::unique_ptr<NavMesh> mesh) {
     avoid.adaptiveRings = 2;
     avoid.adaptiveDepth = 3;
     crowd_->setObstacleAvoidanceParams(0, &avoid);
+    filters_ = {kNavAllAreas};  // Detour's filter 0 walks everything; obstacles are placed with it
     for (NavMeshAgent* a : agents_) Place(*a);
     for (NavMeshObstacle* o : obstacles_) Place(*o);
+}
+
+unsigned char NavWorld::FilterFor(NavAreaMask areas) {
+    for (std::size_t i = 0; i < filters_.size(); ++i)
+        if (filters_[i] == areas) return static_cast<unsigned char>(i);
+    if (filters_.size() >= DT_CROWD_MAX_QUERY_FILTER_TYPE) return DT_CROWD_MAX_QUERY_FILTER_TYPE - 1;
+    crowd_->getEditableFilter(static_cast<int>(filters_.size()))->setIncludeFlags(areas);
+    filters_.push_back(areas);
+    return static_cast<unsigned char>(filters_.size() - 1);
 }
 
 void NavWorld::Place(NavMeshAgent& agent) {
@@ -87,7 +98,7 @@ void NavWorld::Place(NavMeshAgent& agent) {
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
                     DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     p.obstacleAvoidanceType = 0;
-    p.queryFilterType = 0;
+    p.queryFilterType = FilterFor(agent.areaMask);
     const int index = crowd_->addAgent(&hit->position.x, &p);
     agent.OnPlaced(index);
 }
@@ -180,7 +191,7 @@ void NavWorld::FixedStep(double dt) {
     for (NavMeshAgent* a : agents_)
         if (a->crowdIndex() < 0) Place(*a);
     for (NavMeshAgent* a : agents_)
-        if (a->crowdIndex() >= 0) a->BeforeCrowdStep(*crowd_);
+        if (a->crowdIndex() >= 0) a->BeforeCrowdStep(*crowd_, FilterFor(a->areaMask));
     crowd_->update(step, nullptr);
     // A hook below may disable an agent, which takes it out of the list.
     const std::vector<NavMeshAgent*> moved = agents_;

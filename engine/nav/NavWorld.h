@@ -41,6 +41,9 @@ public:
     dtCrowd* crowd() const { return crowd_; }
 
 private:
+    // The crowd's query filter that walks `areas` (Detour has 16; masks beyond share the last).
+    unsigned char FilterFor(NavAreaMask areas);
+
     void Place(NavMeshAgent& agent);
     void Place(NavMeshObstacle& obstacle);
     void Unplace(NavMeshObstacle& obstacle);
@@ -49,6 +52,7 @@ private:
     dtCrowd* crowd_ = nullptr;
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavMeshObstacle*> obstacles_;
+    std::vector<NavAreaMask> filters_;  // area mask of each crowd filter in use
 };
 
 }  // namespace cabbie

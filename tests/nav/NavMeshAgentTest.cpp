@@ -58,6 +58,22 @@ TEST_F(NavMeshAgentTest, StoppingDistanceHaltsItShort) {
     EXPECT_LE(a.remainingDistance(), 2.0f);
 }
 
+TEST_F(NavMeshAgentTest, AHaltedAgentCarriedAwayWantsToWalkBack) {
+    UseMesh();
+    NavMeshAgent& a = Walker("Walker", {-5.0f, 0.0f, -10.0f});
+    a.updatePosition = false;  // its body is moved by hand here
+    a.stoppingDistance = 2.0f;
+    a.SetDestination({5.0f, 0.0f, -10.0f});
+    for (int i = 0; i < 400; ++i) {
+        Steps(1);
+        a.transform().Translate(a.desiredVelocity() * static_cast<float>(kStep), false);
+    }
+    EXPECT_LT(glm::length(a.desiredVelocity()), 0.05f);  // halted short of it
+    a.transform().setPosition({-2.0f, 0.0f, -10.0f});    // carried 5 m back
+    Steps(5);
+    EXPECT_GT(a.desiredVelocity().x, 1.0f);  // and off again toward the destination
+}
+
 TEST_F(NavMeshAgentTest, AgentsHeadOnStepAsideAndBothArrive) {
     UseMesh();
     NavMeshAgent& a = Walker("A", {-12.0f, 0.0f, -10.0f});
@@ -111,6 +127,35 @@ TEST_F(NavMeshAgentTest, WithoutUpdatePositionItSteersAndFollowsTheObject) {
     EXPECT_GT(a.transform().position().x, 0.0f);
     EXPECT_LT(glm::distance(a.nextPosition(), a.transform().position()), 0.3f);
     EXPECT_GT(a.desiredVelocity().x, 0.0f);
+}
+
+TEST_F(NavMeshAgentTest, AnAgentKeepsToTheAreasOfItsMask) {
+    // A 10 m square of road (area 2) standing 5 cm proud of the floor, south of the wall.
+    GameObject& road = GameObject::Create("Road", &level->transform());
+    road.setTag("Road");
+    road.transform().setPosition({0.0f, -0.45f, -10.0f});
+    road.AddComponent<BoxCollider>(Vector3(10.0f, 1.0f, 10.0f));
+    NavWorld::Current().SetNavMesh(NavMesh::Build(
+        NavGeometry::FromColliders(*level, [](const Collider& c) {
+            return c.CompareTag("Wall") ? kNavNotWalkable : c.CompareTag("Road") ? 2 : kNavWalkable;
+        }),
+        Settings()));
+    NavMeshAgent& pedestrian = Walker("Pedestrian", {-10.0f, 0.0f, -10.0f});
+    pedestrian.areaMask = NavAreaBit(kNavWalkable);
+    NavMeshAgent& anyone = Walker("Anyone", {-10.0f, 0.0f, -12.0f});
+    ASSERT_TRUE(pedestrian.SetDestination({10.0f, 0.0f, -10.0f}));
+    ASSERT_TRUE(anyone.SetDestination({10.0f, 0.0f, -12.0f}));
+    float pedestrianOff = 0.0f, anyoneOff = 0.0f;
+    for (int i = 0; i < 800; ++i) {
+        Steps(1);
+        pedestrianOff = std::max(pedestrianOff, std::abs(pedestrian.transform().position().z + 10.0f));
+        anyoneOff = std::max(anyoneOff, std::abs(anyone.transform().position().z + 12.0f));
+    }
+    EXPECT_GT(pedestrianOff, 5.0f);  // round the road
+    EXPECT_LT(anyoneOff, 1.0f);      // straight over it
+    EXPECT_LT(glm::distance(pedestrian.transform().position(), Vector3(10.0f, 0.0f, -10.0f)), 0.5f);
+    // Nowhere on the road is a destination for the pedestrian.
+    EXPECT_FALSE(pedestrian.SetDestination({0.0f, 0.0f, -10.0f}));
 }
 
 TEST_F(NavMeshAgentTest, NoMeshOrNoSurfaceMeansNoDestination) {
