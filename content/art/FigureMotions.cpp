@@ -85,15 +85,6 @@ Vector3 SolePosition(const FigurePose& p, Side leg) {
     return {leg == kLeft ? -kHipHalfWidth : kHipHalfWidth, y, z};
 }
 
-FigurePose CrouchPose(float depth) {
-    FigurePose p = IdlePose();
-    p.hipsHeight = kLegReach - 0.30f * std::clamp(depth, 0.0f, 1.0f);
-    p.spine.x = 18.0f * depth;
-    p.upperArms = {Vector3{30.0f * depth, 0, -8}, Vector3{30.0f * depth, 0, 8}};
-    for (const Side leg : {kLeft, kRight}) PlaceFoot(p, leg, {0.0f, 0.0f, 0.05f});
-    return p;
-}
-
 FigurePose AirbornePose(float rising) {
     rising = std::clamp(rising, 0.0f, 1.0f);
     FigurePose p = IdlePose();

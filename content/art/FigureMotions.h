@@ -34,7 +34,6 @@ FigurePose GaitPose(const Gait& gait, float phase);
 // the no-slide check measures.
 Vector3 SolePosition(const FigurePose& pose, Side leg);
 
-FigurePose CrouchPose(float depth);  // 0 standing .. 1 knees deep, before a jump
 FigurePose AirbornePose(float rising);  // 1 going up, legs tucked; 0 falling, legs reaching down
 FigurePose GuardPose();  // fists up, feet apart
 // A punch at `t` 0..1 (out and back): 0 right jab, 1 left jab, 2 hook.

@@ -70,6 +70,34 @@ TEST_F(FigureMotionTest, SolesTouchTheGroundAndTheGaitSpeedsAreStrideTimesCadenc
     EXPECT_NEAR(RunGait().speed(), 5.0f, 1e-4f);
 }
 
+TEST_F(FigureMotionTest, LooksSetTheBodyAndEveryFigureHasTheJointsTheClipsMove) {
+    const struct {
+        const char* name;
+        FigureLook look;
+        bool skirt, cap;
+    } cases[] = {{"man", ManLook(0), false, false},
+                 {"man in a cap", ManLook(3), false, true},
+                 {"woman", WomanLook(1), true, false},
+                 {"player", PlayerLook(), false, true}};
+    for (const auto& c : cases) {
+        GameObject& figure = GameObject::Create(c.name);
+        BuildFigure(figure, kit, c.look);
+        for (const char* part : {"Hips", "Hips/Spine", "Hips/Spine/Head", "Hips/Spine/UpperArm_L/LowerArm_L",
+                                 "Hips/Spine/UpperArm_R/LowerArm_R", "Hips/UpperLeg_L/LowerLeg_L", "Hips/UpperLeg_R/LowerLeg_R"})
+            EXPECT_NE(figure.transform().Find(part), nullptr) << c.name << " " << part;
+        EXPECT_EQ(figure.transform().Find("Hips/Skirt") != nullptr, c.skirt) << c.name;
+        EXPECT_EQ(figure.transform().Find("Hips/Spine/Head/Hair") != nullptr, c.skirt) << c.name;
+        EXPECT_EQ(figure.transform().Find("Hips/Spine/Head/Cap") != nullptr, c.cap) << c.name;
+    }
+    // Shoulders: a woman's arms hang closer in.
+    GameObject& man = GameObject::Create("Man");
+    GameObject& woman = GameObject::Create("Woman");
+    BuildFigure(man, kit, ManLook(0));
+    BuildFigure(woman, kit, WomanLook(0));
+    EXPECT_LT(std::abs(woman.transform().Find("Hips/Spine/UpperArm_L")->localPosition().x),
+              std::abs(man.transform().Find("Hips/Spine/UpperArm_L")->localPosition().x));
+}
+
 TEST_F(FigureMotionTest, TheGameNamesEveryStateAndAttacksHitOnceAndReturn) {
     GameObject& figure = GameObject::Create("Player");
     const FigureRig rig = BuildFigure(figure, kit, PlayerLook());
