@@ -274,7 +274,7 @@ bool NavMesh::Init(const NavMeshSettings& s, Vector3 origin, int tilesX, int til
     return dtStatusSucceed(query_->init(mesh_, kMaxPathPolys));
 }
 
-bool NavMesh::AddLayers(std::vector<std::vector<unsigned char>>& layers) {
+bool NavMesh::AddLayers(const std::vector<std::vector<unsigned char>>& layers) {
     for (auto& layer : layers) {
         // The tile cache keeps (and frees) its own copy of each layer.
         auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(layer.size()), DT_ALLOC_PERM));
@@ -324,8 +324,12 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavGeometry& geometry, const NavMe
         for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
         work();
     }
-    for (auto& tile : layers)
-        if (!mesh->AddLayers(tile)) return nullptr;
+    for (const auto& tile : layers)
+        if (!mesh->AddLayers(tile)) {
+            Debug::LogWarning("Navigation mesh: the tiles' floors did not fit; more than {} a tile needs a higher maxLayersPerTile",
+                              settings.maxLayersPerTile);
+            return nullptr;
+        }
     mesh->BuildAllTiles();
     mesh->key_ = CacheKey(geometry, settings);
     if (mesh->polygonCount() == 0) return nullptr;

@@ -77,7 +77,7 @@ private:
     struct TileCache;
     NavMesh();
     bool Init(const NavMeshSettings& settings, Vector3 origin, int tilesX, int tilesZ);
-    bool AddLayers(std::vector<std::vector<unsigned char>>& layers);
+    bool AddLayers(const std::vector<std::vector<unsigned char>>& layers);
     void BuildAllTiles();
 
     NavMeshSettings settings_;
