@@ -1,20 +1,19 @@
-# Fails when a layer includes a header from a layer above it.
-set(_above_engine "packages/|game/|content/|app/")
-set(_above_packages "game/|content/|app/")
-set(_above_game "content/|app/")
-set(_above_content "app/")
-set(_bad "")
-foreach(layer engine packages game content)
-  file(GLOB_RECURSE _files "${ROOT}/${layer}/*.h" "${ROOT}/${layer}/*.cpp")
-  foreach(f ${_files})
-    file(STRINGS "${f}" _lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"(${_above_${layer}})")
-    if(_lines)
-      list(APPEND _bad "${f}: ${_lines}")
-    endif()
-  endforeach()
-endforeach()
-if(_bad)
-  string(REPLACE ";" "\n" _msg "${_bad}")
-  message(FATAL_ERROR "Layering violations:\n${_msg}")
+# The module graph check in script mode:
+#   cmake -DROOT=<tree> [-DDOC=<page>] [-DWRITE_DOC=ON] -P cmake/CheckLayers.cmake
+# Fails on a wrong-way include or a module cycle (see ModuleGraph.cmake). With DOC, also fails
+# when the page's module graph section differs from the tree's graph; WRITE_DOC rewrites it.
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/ModuleGraph.cmake")
+if(NOT ROOT)
+  message(FATAL_ERROR "usage: cmake -DROOT=<tree> [-DDOC=<page>] [-DWRITE_DOC=ON] -P ${CMAKE_CURRENT_LIST_FILE}")
 endif()
-message(STATUS "layering ok")
+cabbie_check_module_graph("${ROOT}")
+if(DOC)
+  cabbie_module_graph_doc("${DOC}" "${WRITE_DOC}" _fresh)
+  if(NOT _fresh)
+    cabbie_module_graph_text(_graph)
+    message(FATAL_ERROR "The module graph in ${DOC} is stale. It should read:\n${_graph}\n"
+                        "Refresh it with: cmake -DROOT=. -DDOC=${DOC} -DWRITE_DOC=ON -P cmake/CheckLayers.cmake")
+  endif()
+endif()
+message(STATUS "module graph ok")
