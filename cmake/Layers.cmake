@@ -161,5 +161,7 @@ function(cabbie_layers_end)
     add_executable(cabbie_${_layer}_link_check "${_main}")
     target_link_libraries(cabbie_${_layer}_link_check PRIVATE
       -Wl,--whole-archive ${_archives} -Wl,--no-whole-archive ${_libs})
+    # Only the link matters; the program is never run, so it keeps no symbols or debug info.
+    target_link_options(cabbie_${_layer}_link_check PRIVATE -s)
   endforeach()
 endfunction()
