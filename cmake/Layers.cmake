@@ -77,11 +77,18 @@ function(cabbie_layers_begin)
   endif()
 endfunction()
 
-# After the layer folders are added: links every module to the modules it includes, checks
-# that hand-written links point downwards only, and adds one link check per layer. A layer's
-# check links every object of that layer (whole archives) against its own layer and those
-# below only, so a call into a higher layer fails to link even when no include shows it.
+# After the layer folders are added: checks the module libraries, links every module to the
+# modules it includes, and adds one link check per layer.
 function(cabbie_layers_end)
+  _cabbie_check_module_libraries()
+  _cabbie_link_modules_by_includes()
+  _cabbie_add_layer_link_checks()
+endfunction()
+
+# Every folder with sources has a library, and hand-written links (the layer targets' and each
+# module's DEPS) point downwards only. A module's DEPS on another module with no include
+# behind it is reported: stale, or a dependency the includes do not show.
+function(_cabbie_check_module_libraries)
   get_property(_targets GLOBAL PROPERTY CABBIE_MODULE_TARGETS)
   get_property(_modules GLOBAL PROPERTY CABBIE_GRAPH_MODULES)
   set(_fail "")
@@ -93,17 +100,33 @@ function(cabbie_layers_end)
     endif()
   endforeach()
 
-  foreach(_t ${_targets})
+  set(_checked ${_targets})
+  foreach(_layer ${CABBIE_LAYERS})
+    if(TARGET cabbie_${_layer} AND NOT cabbie_${_layer} IN_LIST _targets)
+      list(APPEND _checked cabbie_${_layer})
+    endif()
+  endforeach()
+  set(_unused "")
+  foreach(_t ${_checked})
     get_property(_folder GLOBAL PROPERTY CABBIE_MODULE_FOLDER_${_t})
+    if(NOT _folder)
+      string(REGEX REPLACE "^cabbie_" "" _folder ${_t})
+    endif()
     cabbie_layer_rank("${_folder}" _rank)
+    get_property(_deps GLOBAL PROPERTY CABBIE_GRAPH_DEPS_${_folder})
     get_target_property(_type ${_t} TYPE)
     set(_links "")
     if(NOT _type STREQUAL "INTERFACE_LIBRARY")
       get_target_property(_links ${_t} LINK_LIBRARIES)
     endif()
     get_target_property(_ilinks ${_t} INTERFACE_LINK_LIBRARIES)
-    foreach(_l ${_links} ${_ilinks})
+    set(_all ${_links} ${_ilinks})
+    list(REMOVE_DUPLICATES _all)
+    foreach(_l ${_all})
       get_property(_lfolder GLOBAL PROPERTY CABBIE_MODULE_FOLDER_${_l})
+      if(_lfolder AND _folder MATCHES "/" AND NOT _lfolder IN_LIST _deps)
+        string(APPEND _unused "\n  ${_t} (${_folder}) names ${_l}, but no file of ${_folder} includes ${_lfolder}")
+      endif()
       if(NOT _lfolder AND _l MATCHES "^cabbie_([a-z]+)$")
         if(CMAKE_MATCH_1 IN_LIST CABBIE_LAYERS)
           set(_lfolder ${CMAKE_MATCH_1})
@@ -117,10 +140,18 @@ function(cabbie_layers_end)
       endif()
     endforeach()
   endforeach()
+  if(_unused)
+    message(WARNING "Module links with no include behind them (stale, or a dependency the "
+                    "includes do not show; links follow the includes by themselves):${_unused}")
+  endif()
   if(_fail)
     message(FATAL_ERROR "Layer link targets:\n${_fail}")
   endif()
+endfunction()
 
+# Each module's library links the libraries of the modules its files include.
+function(_cabbie_link_modules_by_includes)
+  get_property(_targets GLOBAL PROPERTY CABBIE_MODULE_TARGETS)
   foreach(_t ${_targets})
     get_property(_folder GLOBAL PROPERTY CABBIE_MODULE_FOLDER_${_t})
     get_property(_deps GLOBAL PROPERTY CABBIE_GRAPH_DEPS_${_folder})
@@ -138,7 +169,13 @@ function(cabbie_layers_end)
       target_link_libraries(${_t} PUBLIC ${_libs})
     endif()
   endforeach()
+endfunction()
 
+# cabbie_<layer>_link_check links every object of the layer (whole archives) against that layer
+# and the ones below only, so a call into a higher layer fails to link even when no include
+# shows it (a hand-written declaration, a header reached another way).
+function(_cabbie_add_layer_link_checks)
+  get_property(_targets GLOBAL PROPERTY CABBIE_MODULE_TARGETS)
   set(_main "${CMAKE_BINARY_DIR}/layer_link_check.cpp")
   file(CONFIGURE OUTPUT "${_main}" CONTENT "int main() { return 0; }\n")
   foreach(_layer ${CABBIE_LAYERS})

@@ -188,6 +188,16 @@ elseif(CASE STREQUAL "upward_link")
   expect_configure_fails(_out)
   expect_contains("${_out}" "cabbie_engine_a (engine/a) links cabbie_game_b (game/b), a layer above it")
 
+elseif(CASE STREQUAL "upward_layer_link")
+  file(APPEND "${_tree}/engine/CMakeLists.txt" "target_link_libraries(cabbie_engine INTERFACE cabbie_game)\n")
+  expect_configure_fails(_out)
+  expect_contains("${_out}" "cabbie_engine (engine) links cabbie_game (game), a layer above it")
+
+elseif(CASE STREQUAL "stale_deps")
+  plant(game/c/CMakeLists.txt "cabbie_module(cabbie_game_c game DEPS cabbie_engine_a)\n")
+  expect_configure_passes(_out)
+  expect_contains("${_out}" "cabbie_game_c (game/c) names cabbie_engine_a, but no file of game/c includes engine/a")
+
 else()
   message(FATAL_ERROR "unknown case ${CASE}")
 endif()
