@@ -183,6 +183,19 @@ elseif(CASE STREQUAL "no_library")
   expect_configure_fails(_out)
   expect_contains("${_out}" "game/e has .cpp files but no library")
 
+elseif(CASE STREQUAL "hand_made_library")
+  # game/b makes its library itself; it is still linked by the includes of game/c.
+  plant(game/b/CMakeLists.txt [=[
+add_library(cabbie_game_b STATIC B.cpp)
+target_include_directories(cabbie_game_b PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(cabbie_game_b PUBLIC cabbie_engine_a)
+]=])
+  expect_configure_passes(_out)
+  build(_ok _out)
+  if(NOT _ok)
+    fail("the tree did not build" "${_out}")
+  endif()
+
 elseif(CASE STREQUAL "upward_link")
   plant(engine/a/CMakeLists.txt "cabbie_module(cabbie_engine_a engine DEPS cabbie_game_b)\n")
   expect_configure_fails(_out)
