@@ -71,8 +71,8 @@ function(cabbie_layers_begin)
   if(EXISTS "${_doc}")
     cabbie_module_graph_doc("${_doc}" OFF _fresh)
     if(NOT _fresh)
-      message(WARNING "The module graph in docs/architecture.md is stale; refresh it with: "
-                      "cmake -DROOT=. -DDOC=docs/architecture.md -DWRITE_DOC=ON -P cmake/CheckLayers.cmake")
+      message(WARNING "The module graph in docs/architecture.md is stale; refresh it with:\n"
+                      "  cmake -DROOT=. -DDOC=docs/architecture.md -DWRITE_DOC=ON -P cmake/CheckLayers.cmake")
     endif()
   endif()
 endfunction()
