@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "content/art/Palette.h"
 #include "content/menu/MenuTexts.h"
 #include "engine/core/Math.h"
 
@@ -72,7 +73,7 @@ std::shared_ptr<const Bitmap> SkylinePicture() {
     constexpr int kW = 640, kH = 360;
     constexpr int kStreet = 318;  // the kerb line, pixels from the top
     const Rgb top = Hex(0x1B2A49), horizon = Hex(0xF29E4C), far = Hex(0x3A3F5C), near = Hex(0x23262F);
-    const Rgb window = Hex(0xFFE3A0), road = Hex(0x2A2E34), stripe = Hex(0xF5C518);
+    const Rgb window = Hex(palette::kWindowLit), road = Hex(0x2A2E34), stripe = Hex(palette::kTaxiYellow);
     return Paint(kW, kH, [&](Bitmap& b, int x, int y, float fx, float fy) {
         Rgb c = Mix(top, horizon, std::pow(fy / kStreet, 1.6f));
         if (fy > kStreet) c = fy < kStreet + 4 ? Hex(0x8E949B) : road;
