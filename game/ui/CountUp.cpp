@@ -19,8 +19,9 @@ bool CountUp::Step(float seconds) {
         return true;
     }
     carry_ -= whole;
-    const int step = static_cast<int>(whole);
-    shown_ += target_ > shown_ ? step : -step;
+    // Less than the distance left, so the sum stays between the two ints; the step alone may not fit one.
+    const auto step = static_cast<long long>(whole);
+    shown_ = static_cast<int>(static_cast<long long>(shown_) + (target_ > shown_ ? step : -step));
     return false;
 }
 
