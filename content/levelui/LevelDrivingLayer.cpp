@@ -293,22 +293,26 @@ void ControlsRow(GameObject& parent, float y, ControlsManager& controls, std::ar
     GameObject& row = ui::MakeWidget("ControlsRow", parent, {{0.5f, 0.5f}, {0, y}, {1100, 130}});
     Ref<ControlsManager> manager(controls);
     auto* facesAt = &faces;
-    for (int i = 0; i < 5; ++i) {
-        Button& b = ui::RoundButton("Scheme" + std::to_string(i), row,
-                                {{0.5f, 0.5f}, {static_cast<float>(i - 2) * 220.0f, 0}, {200, 120}},
-                                W("controls." + std::to_string(i)), {}, ui::kWhite);
-        Image* face = b.gameObject().GetComponent<Image>();
+    const std::vector<Button*> schemes = ui::MakeButtonRow(
+        row, "Scheme", static_cast<int>(faces.size()), {200, 120}, 220.0f,
+        [](int i) { return W("controls." + std::to_string(i)); },
+        [manager, facesAt](int i) -> std::function<void()> {
+            return [manager, i, facesAt] {
+                ControlsManager* c = manager.get();
+                if (!c) return;
+                c->SelectControls(i);
+                for (std::size_t k = 0; k < facesAt->size(); ++k)
+                    if (Image* f = (*facesAt)[k].get()) f->sprite = static_cast<int>(k) == i ? c->highlighter : c->normal;
+            };
+        },
+        ui::kWhite);
+    for (std::size_t i = 0; i < schemes.size(); ++i) {
+        Image* face = schemes[i]->gameObject().GetComponent<Image>();
         face->sprite = i == 0 ? controls.highlighter : controls.normal;
-        faces[static_cast<std::size_t>(i)] = *face;
-        b.onClick.AddListener([manager, i, facesAt] {
-            ControlsManager* c = manager.get();
-            if (!c) return;
-            c->SelectControls(i);
-            for (int k = 0; k < 5; ++k)
-                if (Image* f = (*facesAt)[static_cast<std::size_t>(k)].get()) f->sprite = k == i ? c->highlighter : c->normal;
-        });
-        if (i == ControlsManager::kKeyboard) keyboard = b;
+        faces[i] = *face;
     }
+    static_assert(ControlsManager::kKeyboard < std::tuple_size_v<std::array<Ref<Image>, 5>>);
+    keyboard = *schemes[ControlsManager::kKeyboard];
 }
 
 // On screens squarer than 16:9 the canvas is narrower (1440 units at 4:3): the corner controls

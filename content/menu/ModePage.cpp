@@ -41,12 +41,13 @@ void BuildModePage(GameObject& canvas, MenuParts& parts) {
     modes.blackPanelMode = dim.gameObject();
 
     Ref<tween::TweenAnimation>* pulses[5] = {nullptr, &modes.jobMode, &modes.openWMode, &modes.freeMode, &modes.stuntMode};
+    const std::vector<Button*> cards = ui::MakeButtonRow(
+        row, "Mode", 5, {320.0f, 440.0f}, 350.0f, {},
+        [&menu](int mode) { return On(menu, [mode](MainMenuManager& m) { m.SelectMode(mode); }); });
     for (int mode = 0; mode < 5; ++mode) {
         const std::string n = std::to_string(mode);
-        Button& card = ui::RoundButton("Mode" + n, row, At({static_cast<float>(mode - 2) * 350.0f, 0.0f}, {320.0f, 440.0f}),
-                                            "", On(menu, [mode](MainMenuManager& m) { m.SelectMode(mode); }),
-                                            ui::kModeColours[mode]);
-        GameObject& c = card.gameObject();
+        GameObject& c = cards[static_cast<std::size_t>(mode)]->gameObject();
+        c.GetComponent<Image>()->color = ui::kModeColours[mode];
         const Vector4 ink = mode == 0 ? ui::kDark : ui::kWhite;
         ui::MakeLabel("Name", c, At({0.0f, 80.0f}, {290.0f, 120.0f}), MenuWords("mode." + n), 56, TextAnchor::MiddleCenter, ink)
             .raycastTarget = false;

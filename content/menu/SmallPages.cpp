@@ -54,16 +54,16 @@ void BuildSettingsPage(GameObject& canvas, MenuParts& parts) {
     controls.highlighter = MakeSprite("highlighter", ui::FlatPicture(ui::kMagenta));
     controls.normal = MakeSprite("normal", ui::FlatPicture(ui::kButton));
     GameObject& row = ui::MakeWidget("ControlsRow", *card, At({0.0f, -20.0f}, {1150.0f, 140.0f}));
-    for (int i = 0; i < ControlsManagerMenu::kSchemes; ++i) {
-        Button& b = ui::RoundButton("Scheme" + std::to_string(i), row,
-                                         At({static_cast<float>(i - 2) * 225.0f, 0.0f}, {205.0f, 130.0f}),
-                                         MenuWords("controls." + std::to_string(i)),
-                                         On(controls, [i](ControlsManagerMenu& c) { c.SelectControls(i); }), ui::kWhite);
-        Image* face = b.gameObject().GetComponent<Image>();
+    const std::vector<Button*> schemes = ui::MakeButtonRow(
+        row, "Scheme", ControlsManagerMenu::kSchemes, {205.0f, 130.0f}, 225.0f,
+        [](int i) { return MenuWords("controls." + std::to_string(i)); },
+        [&controls](int i) { return On(controls, [i](ControlsManagerMenu& c) { c.SelectControls(i); }); }, ui::kWhite);
+    for (Button* b : schemes) {
+        Image* face = b->gameObject().GetComponent<Image>();
         face->sprite = controls.normal;
         controls.controlButtons.emplace_back(*face);
-        if (i == ControlsManagerMenu::kKeyboardScheme) controls.Keyboard = b.gameObject();
     }
+    controls.Keyboard = schemes[ControlsManagerMenu::kKeyboardScheme]->gameObject();
     ui::MainButton("DoneButton", *card, At({0.0f, -210.0f}, {340.0f, 120.0f}), MenuWords("settings.done"),
                    Switch({Ref<GameObject>(settings.panel)}, {}));
 }

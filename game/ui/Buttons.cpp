@@ -55,6 +55,19 @@ Button& IconButton(const std::string& name, GameObject& parent, const Place& pla
     return button;
 }
 
+std::vector<Button*> MakeButtonRow(GameObject& row, const std::string& stem, int count, Vector2 size, float pitch,
+                                   const std::function<std::string(int)>& label,
+                                   const std::function<std::function<void()>(int)>& onClick, Vector4 colour) {
+    std::vector<Button*> buttons;
+    const float first = -0.5f * pitch * static_cast<float>(count - 1);
+    for (int i = 0; i < count; ++i) {
+        const Place place{{0.5f, 0.5f}, {first + pitch * static_cast<float>(i), 0.0f}, size};
+        buttons.push_back(&RoundButton(stem + std::to_string(i), row, place, label ? label(i) : std::string(),
+                                       onClick ? onClick(i) : std::function<void()>(), colour));
+    }
+    return buttons;
+}
+
 Text* LabelOf(Button& button) {
     Transform* label = button.gameObject().transform().Find("Label");
     return label ? label->gameObject().GetComponent<Text>() : nullptr;

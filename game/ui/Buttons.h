@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
@@ -28,6 +29,13 @@ Button& PillButton(const std::string& name, GameObject& parent, const Place& pla
 // A face with one picture in the middle (70 % of its short side) and no label.
 Button& IconButton(const std::string& name, GameObject& parent, const Place& place, std::shared_ptr<const Sprite> icon,
                    std::function<void()> onClick, Vector4 colour = kPanel, Vector4 iconColour = kYellow);
+
+// `count` round buttons in one row across the middle of `row`, `pitch` canvas units from centre
+// to centre, named `stem` + index, each labelled `label(i)` (empty: no label) and calling
+// `onClick(i)`. Choice rows: control schemes, mode cards.
+std::vector<Button*> MakeButtonRow(GameObject& row, const std::string& stem, int count, Vector2 size, float pitch,
+                                   const std::function<std::string(int)>& label,
+                                   const std::function<std::function<void()>(int)>& onClick, Vector4 colour = kButton);
 
 // The label of a button made here; null for a button without one.
 Text* LabelOf(Button& button);

@@ -63,5 +63,23 @@ TEST_F(Buttons, TheMainButtonIsYellowWithDarkInk) {
     EXPECT_EQ(LabelOf(b)->color, kDark);
 }
 
+TEST_F(Buttons, ARowOfChoicesIsCentredAndEachCallsWithItsOwnIndex) {
+    GameObject& row = MakeWidget("Schemes", canvas, {{0.5f, 0.5f}, {}, {1100.0f, 130.0f}});
+    std::vector<int> chosen;
+    const std::vector<Button*> buttons = MakeButtonRow(
+        row, "Scheme", 5, {200.0f, 120.0f}, 220.0f, [](int i) { return "Scheme " + std::to_string(i); },
+        [&chosen](int i) -> std::function<void()> { return [&chosen, i] { chosen.push_back(i); }; });
+    ASSERT_EQ(buttons.size(), 5u);
+    const float xs[] = {-440.0f, -220.0f, 0.0f, 220.0f, 440.0f};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_EQ(buttons[i]->gameObject().name(), "Scheme" + std::to_string(i));
+        EXPECT_FLOAT_EQ(buttons[i]->GetComponent<RectTransform>()->anchoredPosition.x, xs[i]);
+        EXPECT_EQ(LabelOf(*buttons[i])->text, "Scheme " + std::to_string(i));
+    }
+    ASSERT_TRUE(ui.Click("Canvas/Schemes/Scheme3"));
+    ASSERT_TRUE(ui.Click("Canvas/Schemes/Scheme0"));
+    EXPECT_EQ(chosen, (std::vector<int>{3, 0}));
+}
+
 }  // namespace
 }  // namespace cabbie::ui::test
