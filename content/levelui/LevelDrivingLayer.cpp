@@ -54,7 +54,7 @@ ui::HoldButton& HoldFace(Image& face, MobileButtons& buttons, MobileButtons::But
 }
 
 ui::HoldButton& Pedal(const std::string& name, GameObject& parent, const Place& place, std::string_view key,
-                  Vector4 colour, MobileButtons& buttons, MobileButtons::Button which) {
+                      Vector4 colour, MobileButtons& buttons, MobileButtons::Button which) {
     Image& face = ui::RoundPanel(name, parent, place, colour, 36.0f);
     Text& label = ui::MakeLabel("Label", face.gameObject(), {{0.5f, 0.5f}, {}, place.size - Vector2(16.0f)}, W(key),
                                 static_cast<int>(std::min(60.0f, place.size.x * 0.24f)));
@@ -64,7 +64,7 @@ ui::HoldButton& Pedal(const std::string& name, GameObject& parent, const Place& 
 }
 
 ui::HoldButton& SteerButton(const std::string& name, GameObject& parent, const Place& place, bool right,
-                        MobileButtons& buttons) {
+                            MobileButtons& buttons) {
     Image& face = ui::RoundPanel(name, parent, place, ui::kButton, 36.0f);
     ui::MakePicture("Arrow", face.gameObject(), {{0.5f, 0.5f}, {}, place.size * 0.55f},
                     std::make_shared<Sprite>(Sprite{right ? "right" : "left", ui::ArrowPicture(right)}));
@@ -90,7 +90,8 @@ void DrivingControls(GameObject& canvas, GameManager& gm, LevelUi& out) {
     GameObject& wheelObject = ui::MakeWidget("SteeringWheel", group, Corner({0, 0}, {60, 50}, {400, 400}));
     out.wheel = wheelObject.AddComponent<SteeringWheelControl>();
 
-    Image& base = ui::RoundPanel("Joystick", group, {{0, 0}, {270, 270}, {340, 340}}, ui::WithAlpha(ui::kPanel, 0.6f), 170.0f);
+    Image& base =
+        ui::RoundPanel("Joystick", group, {{0, 0}, {270, 270}, {340, 340}}, ui::WithAlpha(ui::kPanel, 0.6f), 170.0f);
     Image& knob = ui::RoundPanel("Handle", base.gameObject(), {{0.5f, 0.5f}, {}, {150, 150}}, ui::kYellowButton, 75.0f);
     auto& stick = base.gameObject().AddComponent<joystick::Joystick>();
     stick.handle = *knob.gameObject().GetComponent<RectTransform>();
@@ -136,19 +137,20 @@ void Hud(GameObject& canvas, GameManager& gm, HUDFPS& fps, const LevelUiOptions&
     Image& coins = ui::PillPanel("Coins", hud, Corner({0, 1}, {40, -40}, {330, 100}));
     Image& coin = ui::MakePanel("Icon", coins.gameObject(), Corner({0, 0.5f}, {18, 0}, {70, 70}), ui::kWhite);
     coin.sprite = std::make_shared<Sprite>(Sprite{"coin", ui::CoinIcon()});
-    gm.coinsText = ui::MakeLabel("CoinsText", coins.gameObject(), Corner({0, 0.5f}, {106, 0}, {200, 90}), W("hud.coins"),
-                                 60, TextAnchor::MiddleLeft, ui::kGold);
+    gm.coinsText = ui::MakeLabel("CoinsText", coins.gameObject(), Corner({0, 0.5f}, {106, 0}, {200, 90}),
+                                 W("hud.coins"), 60, TextAnchor::MiddleLeft, ui::kGold);
     GameObject& lives = ui::MakeWidget("Hits", hud, Corner({0, 1}, {48, -156}, {520, 44}));
     gm.lives.clear();
     for (int i = 0; i < GameManager::kHitsAllowed; ++i) {
-        Image& icon = ui::RoundPanel("Hit" + std::to_string(i), lives, Corner({0, 0.5f}, {static_cast<float>(i) * 52.0f, 0}, {42, 42}),
-                                 ui::kYellow, 12.0f);
+        Image& icon =
+            ui::RoundPanel("Hit" + std::to_string(i), lives,
+                           Corner({0, 0.5f}, {static_cast<float>(i) * 52.0f, 0}, {42, 42}), ui::kYellow, 12.0f);
         icon.raycastTarget = false;
-        ui::RoundPanel("Window", icon.gameObject(), {{0.5f, 0.62f}, {}, {26, 12}}, ui::kDark, 4.0f).raycastTarget = false;
+        ui::Shape("Window", icon.gameObject(), {{0.5f, 0.62f}, {}, {26, 12}}, ui::kDark, 4.0f);
         gm.lives.emplace_back(icon.gameObject());
     }
     Button& belt = ui::RoundButton("SeatBeltButton", hud, Corner({0, 1}, {40, -220}, {330, 100}), W("hud.seatBelt"), {},
-                               ui::kMagenta);
+                                   ui::kMagenta);
     Ref<GameManager> level(gm);
     belt.onClick.AddListener([level] {
         if (GameManager* g = level.get()) g->SeatBeltManager();
@@ -161,11 +163,10 @@ void Hud(GameObject& canvas, GameManager& gm, HUDFPS& fps, const LevelUiOptions&
     Image& timer = ui::PillPanel("Timer", hud, Corner({0.5f, 1}, {0, -40}, {250, 110}));
     timer.gameObject().GetComponent<RectTransform>()->pivot = {0.5f, 1.0f};
     // A stopwatch face: a white ring and one yellow hand.
-    Image& clock = ui::RoundPanel("Clock", timer.gameObject(), Corner({0, 0.5f}, {24, 0}, {62, 62}), ui::kWhite, 31.0f);
-    clock.raycastTarget = false;
-    ui::RoundPanel("Face", clock.gameObject(), {{0.5f, 0.5f}, {}, {46, 46}}, ui::kDark, 23.0f).raycastTarget = false;
-    ui::RoundPanel("Hand", clock.gameObject(), {{0.5f, 0.5f}, {0, 8}, {8, 22}}, ui::kYellow, 4.0f).raycastTarget = false;
-    ui::RoundPanel("Crown", clock.gameObject(), {{0.5f, 1.0f}, {0, 4}, {16, 10}}, ui::kWhite, 3.0f).raycastTarget = false;
+    Image& clock = ui::Shape("Clock", timer.gameObject(), Corner({0, 0.5f}, {24, 0}, {62, 62}), ui::kWhite, 31.0f);
+    ui::Shape("Face", clock.gameObject(), {{0.5f, 0.5f}, {}, {46, 46}}, ui::kDark, 23.0f);
+    ui::Shape("Hand", clock.gameObject(), {{0.5f, 0.5f}, {0, 8}, {8, 22}}, ui::kYellow, 4.0f);
+    ui::Shape("Crown", clock.gameObject(), {{0.5f, 1.0f}, {0, 4}, {16, 10}}, ui::kWhite, 3.0f);
     gm.timerText = ui::MakeLabel("TimerText", timer.gameObject(), Corner({1, 0.5f}, {-26, 0}, {150, 96}), W("hud.timer"),
                                  66, TextAnchor::MiddleRight);
     Hide(timer.gameObject());
@@ -174,28 +175,29 @@ void Hud(GameObject& canvas, GameManager& gm, HUDFPS& fps, const LevelUiOptions&
     gm.wrongParkingSign = Banner("WrongParkingSign", hud, banner, "message.wrongParking", ui::kMagenta);
     gm.wrongParkingSign2 = Banner("WrongParkingSign2", hud, banner, "message.wrongParking", ui::kMagenta);
     Text* warning = nullptr;
-    gm.warningMessageObject = Banner("WarningMessage", hud, banner, "message.warning", ui::kWarning,
-                                     &warning);
+    gm.warningMessageObject = Banner("WarningMessage", hud, banner, "message.warning", ui::kWarning, &warning);
     gm.warningMessage = *warning;
 
     // Top right: the minimap, with the pause, camera and reset buttons beside it.
     BuildMiniMap(gm, hud, options, out);
     Ref<GameObject> pausePanel = out.pausePanel;
-    Button& pause = ui::RoundButton("PauseButton", hud, Corner({1, 1}, {-450, -40}, {124, 124}), "", [level, pausePanel] {
-        if (GameObject* p = pausePanel.get()) p->SetActive(true);
-        if (GameManager* g = level.get()) g->Pause();
-    });
+    Button& pause =
+        ui::RoundButton("PauseButton", hud, Corner({1, 1}, {-450, -40}, {124, 124}), "", [level, pausePanel] {
+            if (GameObject* p = pausePanel.get()) p->SetActive(true);
+            if (GameManager* g = level.get()) g->Pause();
+        });
     for (float x : {-14.0f, 14.0f})
-        ui::RoundPanel("Bar", pause.gameObject(), {{0.5f, 0.5f}, {x, 0}, {16, 52}}, ui::kWhite, 5.0f).raycastTarget = false;
+        ui::Shape("Bar", pause.gameObject(), {{0.5f, 0.5f}, {x, 0}, {16, 52}}, ui::kWhite, 5.0f);
     gm.pauseBtn = pause.gameObject();
     // The view button finds the driving camera when pressed: the taxi and its camera are
     // spawned after the screens are built.
     gm.cameraBtn = ui::RoundButton("CameraButton", hud, Corner({1, 1}, {-450, -184}, {124, 124}), W("hud.camera"), [] {
                        if (auto* camera = FindObjectOfType<VehicleCamera>()) camera->ChangeCamera();
                    }).gameObject();
-    gm.ResetButton = ui::RoundButton("ResetButton", hud, Corner({1, 1}, {-450, -328}, {124, 124}), W("hud.reset"), [level] {
-                         if (GameManager* g = level.get()) g->ResetPlayerCar();
-                     }).gameObject();
+    gm.ResetButton =
+        ui::RoundButton("ResetButton", hud, Corner({1, 1}, {-450, -328}, {124, 124}), W("hud.reset"), [level] {
+            if (GameManager* g = level.get()) g->ResetPlayerCar();
+        }).gameObject();
 }
 
 // --- Call and mission messages ---
@@ -204,11 +206,10 @@ void CallPanel(GameObject& canvas, GameManager& gm) {
     Image& panel = ui::RoundPanel("CallPanel", canvas, {{0.5f, 0}, {0, 40}, {800, 300}, {0.5f, 0}});
     GameObject& g = panel.gameObject();
     // The caller: a magenta disc with a handset in it.
-    Image& caller = ui::RoundPanel("Caller", g, Corner({0, 1}, {30, -24}, {90, 90}), ui::kMagenta, 45.0f);
-    caller.raycastTarget = false;
-    ui::RoundPanel("Handset", caller.gameObject(), {{0.5f, 0.5f}, {}, {22, 54}}, ui::kWhite, 10.0f).raycastTarget = false;
-    ui::RoundPanel("Ear", caller.gameObject(), {{0.5f, 0.5f}, {8, 22}, {22, 14}}, ui::kWhite, 6.0f).raycastTarget = false;
-    ui::RoundPanel("Mouth", caller.gameObject(), {{0.5f, 0.5f}, {8, -22}, {22, 14}}, ui::kWhite, 6.0f).raycastTarget = false;
+    Image& caller = ui::Shape("Caller", g, Corner({0, 1}, {30, -24}, {90, 90}), ui::kMagenta, 45.0f);
+    ui::Shape("Handset", caller.gameObject(), {{0.5f, 0.5f}, {}, {22, 54}}, ui::kWhite, 10.0f);
+    ui::Shape("Ear", caller.gameObject(), {{0.5f, 0.5f}, {8, 22}, {22, 14}}, ui::kWhite, 6.0f);
+    ui::Shape("Mouth", caller.gameObject(), {{0.5f, 0.5f}, {8, -22}, {22, 14}}, ui::kWhite, 6.0f);
     ui::MakeLabel("Title", g, Corner({0, 1}, {140, -24}, {600, 90}), W("call.title"), 52, TextAnchor::MiddleLeft,
                   ui::kYellow);
     gm.levelStartMessage.clear();
@@ -219,15 +220,17 @@ void CallPanel(GameObject& canvas, GameManager& gm) {
         gm.levelStartMessage.emplace_back(line.gameObject());
     }
     Ref<GameManager> level(gm);
-    Button& accept = ui::MainButton("AcceptButton", g, Corner({1, 0}, {-30, 24}, {340, 104}), W("call.accept"), [level] {
-        // One button for both kinds of mission: each manager acts only on its own levels.
-        if (GameManager* l = level.get()) l->CityLevelsManager();
-        if (GameManager* l = level.get()) l->JobAssigningLevelsManager();
-    });
+    Button& accept =
+        ui::MainButton("AcceptButton", g, Corner({1, 0}, {-30, 24}, {340, 104}), W("call.accept"), [level] {
+            // One button for both kinds of mission: each manager acts only on its own levels.
+            if (GameManager* l = level.get()) l->CityLevelsManager();
+            if (GameManager* l = level.get()) l->JobAssigningLevelsManager();
+        });
     ui::RoundButton("DeclineButton", g, Corner({0, 0}, {30, 24}, {340, 104}), W("call.decline"), [level] {
         if (GameManager* l = level.get()) l->CallStatus(true);
     });
-    gm.handAnimator = ui::PointingHand("Hand", accept.gameObject(), {{1.0f, 1.0f}, {-10.0f, 0.0f}, {100.0f, 100.0f}}, W("hand"));
+    gm.handAnimator =
+        ui::PointingHand("Hand", accept.gameObject(), {{1.0f, 1.0f}, {-10.0f, 0.0f}, {100.0f, 100.0f}}, W("hand"));
     Hide(g);
     gm.startMessageAndCallPanel = g;
 }
@@ -288,7 +291,8 @@ void ControlsChoice(GameObject& canvas, ControlsManager& controls) {
 
 void ControlsRow(GameObject& parent, float y, ControlsManager& controls, std::array<Ref<Image>, 5>& faces,
                  Ref<Button>& keyboard) {
-    if (!controls.highlighter) controls.highlighter = std::make_shared<Sprite>(Sprite{"highlighter", ui::FlatPicture(ui::kYellowButton)});
+    if (!controls.highlighter)
+        controls.highlighter = std::make_shared<Sprite>(Sprite{"highlighter", ui::FlatPicture(ui::kYellowButton)});
     if (!controls.normal) controls.normal = std::make_shared<Sprite>(Sprite{"normal", ui::FlatPicture(ui::kButton)});
     GameObject& row = ui::MakeWidget("ControlsRow", parent, {{0.5f, 0.5f}, {0, y}, {1100, 130}});
     Ref<ControlsManager> manager(controls);
@@ -302,7 +306,8 @@ void ControlsRow(GameObject& parent, float y, ControlsManager& controls, std::ar
                 if (!c) return;
                 c->SelectControls(i);
                 for (std::size_t k = 0; k < facesAt->size(); ++k)
-                    if (Image* f = (*facesAt)[k].get()) f->sprite = static_cast<int>(k) == i ? c->highlighter : c->normal;
+                    if (Image* f = (*facesAt)[k].get())
+                        f->sprite = static_cast<int>(k) == i ? c->highlighter : c->normal;
             };
         },
         ui::kWhite);

@@ -26,11 +26,13 @@ Text& Title(GameObject& card, std::string_view key, float y, int size = kLook.ti
     return ui::CardTitle(card, W(key), y, size, colour);
 }
 
-Text& Body(GameObject& card, std::string_view key, float y) { return ui::CardBody(card, W(key), y, kLook.bodySize, kLook.inset); }
+Text& Body(GameObject& card, std::string_view key, float y) {
+    return ui::CardBody(card, W(key), y, kLook.bodySize, kLook.inset);
+}
 
 // A card with a title, a line and two answers: the main one at the right, the other at the left.
-GameObject& Question(const std::string& name, GameObject& canvas, float width, std::string_view key, ui::DialogButton yes,
-                     ui::DialogButton no) {
+GameObject& Question(const std::string& name, GameObject& canvas, float width, std::string_view key,
+                     ui::DialogButton yes, ui::DialogButton no) {
     yes.place = At({width * 0.2f, -110.0f}, yes.place.size);
     no.place = At({-width * 0.2f, -110.0f}, no.place.size);
     no.main = false;
@@ -63,11 +65,11 @@ void PausePanel(GameObject& canvas, const Wiring& w, GameManager& gm, LevelUi& o
         };
     };
     ui::MainButton("ResumeButton", *card, At({0.0f, 150.0f}, {520.0f, 120.0f}), W("pause.resume"),
-               hideThen([](GameManager& g) { g.Resume(); }));
+                   hideThen([](GameManager& g) { g.Resume(); }));
     ui::RoundButton("RestartButton", *card, At({-190.0f, 0.0f}, {340.0f, 110.0f}), W("pause.restart"),
-                w.Call([](GameManager& g) { g.Restart(); }));
+                    w.Call([](GameManager& g) { g.Restart(); }));
     ui::RoundButton("MenuButton", *card, At({190.0f, 0.0f}, {340.0f, 110.0f}), W("pause.menu"),
-                w.Call([](GameManager& g) { g.Menu(); }));
+                    w.Call([](GameManager& g) { g.Menu(); }));
     ui::MakeLabel("ControlsTitle", *card, At({0.0f, -115.0f}, {900.0f, 60.0f}), W("pause.controls"), 40,
                   TextAnchor::MiddleCenter, ui::kGrey);
     if (ControlsManager* controls = out.controls.get())
@@ -82,11 +84,11 @@ void RevivalPanel(GameObject& canvas, const Wiring& w, GameManager& gm) {
     Title(*card, "revive.title", 230.0f);
     Body(*card, "revive.body", 140.0f);
     ui::MainButton("ReviveCoinsButton", *card, At({-250.0f, 10.0f}, {460.0f, 120.0f}), W("revive.coins"),
-               w.Call([](GameManager& g) { g.ReviveWithCash(); }));
+                   w.Call([](GameManager& g) { g.ReviveWithCash(); }));
     ui::RoundButton("ReviveVideoButton", *card, At({250.0f, 10.0f}, {460.0f, 120.0f}), W("revive.video"),
-                w.Call([](GameManager& g) { g.ReviveWithAd(); }), ui::kMagenta);
+                    w.Call([](GameManager& g) { g.ReviveWithAd(); }), ui::kMagenta);
     ui::RoundButton("NoThanksButton", *card, At({0.0f, -150.0f}, {360.0f, 100.0f}), W("revive.decline"),
-                w.Call([](GameManager& g) { g.NotRevived(); }));
+                    w.Call([](GameManager& g) { g.NotRevived(); }));
     Image& note = ui::RoundPanel("NotEnoughCash", *card, At({0.0f, -250.0f}, {760.0f, 80.0f}), ui::kMagenta, 20.0f);
     ui::MakeLabel("Label", note.gameObject(), At({}, {720.0f, 70.0f}), W("revive.notEnough"), 36);
     note.gameObject().SetActive(false);
@@ -132,17 +134,18 @@ void LevelComplete(GameObject& canvas, const Wiring& w, GameManager& gm) {
         y -= (line.field == &gm.penalityText) ? 96.0f : 80.0f;
     }
     // The counted total flies in beside the total line once the payout is done.
-    gm.totalCoinsEffect = ui::MakeLabel("TotalCoinsEffect", *card, At({470.0f, 250.0f - 4 * 80.0f - 16.0f}, {220.0f, 72.0f}),
-                                        "0", 56, TextAnchor::MiddleCenter, ui::kGold);
+    gm.totalCoinsEffect =
+        ui::MakeLabel("TotalCoinsEffect", *card, At({470.0f, 250.0f - 4 * 80.0f - 16.0f}, {220.0f, 72.0f}), "0", 56,
+                      TextAnchor::MiddleCenter, ui::kGold);
     gm.totalCoinsEffect->gameObject().SetActive(false);
     Button& next = ui::MainButton("NextButton", *card, At({380.0f, -230.0f}, {360.0f, 120.0f}), W("complete.next"),
-                              w.Call([](GameManager& g) { g.NextLevelManager(); }));
+                                  w.Call([](GameManager& g) { g.NextLevelManager(); }));
     ui::RoundButton("RestartButton", *card, At({0.0f, -230.0f}, {320.0f, 110.0f}), W("complete.restart"),
-                w.Call([](GameManager& g) { g.Restart(); }));
+                    w.Call([](GameManager& g) { g.Restart(); }));
     ui::RoundButton("MenuButton", *card, At({-370.0f, -230.0f}, {320.0f, 110.0f}), W("complete.menu"),
-                w.Call([](GameManager& g) { g.Menu(); }));
+                    w.Call([](GameManager& g) { g.Menu(); }));
     ui::RoundButton("DoubleUpButton", *card, At({0.0f, -360.0f}, {620.0f, 110.0f}), W("complete.double"),
-                w.Call([](GameManager& g) { g.DoubleUpCoins(); }), ui::kMagenta);
+                    w.Call([](GameManager& g) { g.DoubleUpCoins(); }), ui::kMagenta);
     gm.handAnimatorOnNext =
         ui::PointingHand("HandOnNext", next.gameObject(), {{1.0f, 0.0f}, {0.0f, 0.0f}, {110.0f, 110.0f}}, W("hand"));
     gm.levelCompletePanel = panel;
@@ -154,27 +157,28 @@ void LevelFailed(GameObject& canvas, const Wiring& w, GameManager& gm) {
     Title(*card, "failed.title", 190.0f, 72, ui::kMagenta);
     Body(*card, "failed.body", 90.0f);
     ui::MainButton("RestartButton", *card, At({200.0f, -110.0f}, {380.0f, 120.0f}), W("failed.restart"),
-               w.Call([](GameManager& g) { g.Restart(); }));
+                   w.Call([](GameManager& g) { g.Restart(); }));
     ui::RoundButton("MenuButton", *card, At({-200.0f, -110.0f}, {340.0f, 110.0f}), W("failed.menu"),
-                w.Call([](GameManager& g) { g.Menu(); }));
+                    w.Call([](GameManager& g) { g.Menu(); }));
     gm.levelFailedPanel = panel;
 }
 
 void SecondCarOffer(GameObject& canvas, const Wiring& w, GameManager& gm) {
-    gm.newCarUnlockPanel =
-        Question("NewCarUnlockPanel", canvas, 1000.0f, "secondCar",
-                 {"YesButton", W("secondCar.yes"), w.Call([](GameManager& g) { g.YesUnlockSecondCar(1); }), At({}, {360.0f, 120.0f})},
-                 {"NoButton", W("secondCar.no"), w.Call([](GameManager& g) { g.NoUnlockSecondCar(); }), At({}, {340.0f, 110.0f})});
+    gm.newCarUnlockPanel = Question("NewCarUnlockPanel", canvas, 1000.0f, "secondCar",
+                                    {"YesButton", W("secondCar.yes"),
+                                     w.Call([](GameManager& g) { g.YesUnlockSecondCar(1); }), At({}, {360.0f, 120.0f})},
+                                    {"NoButton", W("secondCar.no"),
+                                     w.Call([](GameManager& g) { g.NoUnlockSecondCar(); }), At({}, {340.0f, 110.0f})});
 }
 
 void LicenceOffer(GameObject& canvas, const Wiring& w, GameManager& gm) {
     // The menu carries on with the licence card; "Later" leaves the result panel beneath.
     ui::DialogButton later{"LaterButton", W("licence.no"), {}, At({}, {340.0f, 110.0f})};
     later.closes = true;
-    gm.drivingTestPassedPanel =
-        Question("DrivingTestPassedPanel", canvas, 1100.0f, "licence",
-                 {"LicenceButton", W("licence.yes"), w.Call([](GameManager& g) { g.Menu(); }), At({}, {420.0f, 120.0f})},
-                 std::move(later));
+    gm.drivingTestPassedPanel = Question(
+        "DrivingTestPassedPanel", canvas, 1100.0f, "licence",
+        {"LicenceButton", W("licence.yes"), w.Call([](GameManager& g) { g.Menu(); }), At({}, {420.0f, 120.0f})},
+        std::move(later));
 }
 
 void Loading(GameObject& canvas, GameManager& gm) {
@@ -183,7 +187,8 @@ void Loading(GameObject& canvas, GameManager& gm) {
     ui::MakeLabel("Title", g, At({0.0f, 120.0f}, {1200.0f, 140.0f}), W("loading.title"), 110, TextAnchor::MiddleCenter,
                   ui::kYellow);
     Image& bar = ui::RoundPanel("Bar", g, At({0.0f, -20.0f}, {900.0f, 26.0f}), ui::kButton, 13.0f);
-    ui::RoundPanel("Stripe", bar.gameObject(), {{0.0f, 0.5f}, {0.0f, 0.0f}, {180.0f, 26.0f}, {0.0f, 0.5f}}, ui::kMagenta, 13.0f);
+    ui::RoundPanel("Stripe", bar.gameObject(), {{0.0f, 0.5f}, {0.0f, 0.0f}, {180.0f, 26.0f}, {0.0f, 0.5f}},
+                   ui::kMagenta, 13.0f);
     gm.loadingText = ui::MakeLabel("LoadingText", g, At({-20.0f, -110.0f}, {200.0f, 90.0f}), W("loading.counter"), 64,
                                    TextAnchor::MiddleRight);
     ui::MakeLabel("Percent", g, At({40.0f, -110.0f}, {80.0f, 90.0f}), W("loading.percent"), 64, TextAnchor::MiddleLeft);
@@ -206,14 +211,15 @@ void RankUp(GameObject& canvas, GameManager& gm, MysteryBoxManager* boxes) {
     Image& avatar = ui::RoundPanel("Avatar", *card, At({-260.0f, 30.0f}, {220.0f, 220.0f}), ui::kWhite, 110.0f);
     avatar.sprite = std::make_shared<Sprite>(Sprite{"avatar0", ui::AvatarPicture(0)});
     Text& name = ui::MakeLabel("PlayerName", *card, At({120.0f, 100.0f}, {520.0f, 70.0f}), "", 48, TextAnchor::MiddleLeft);
-    ui::MakeLabel("RankCaption", *card, At({120.0f, 40.0f}, {520.0f, 50.0f}), W("rankUp.rank"), 36, TextAnchor::MiddleLeft,
-                  ui::kGrey);
+    ui::MakeLabel("RankCaption", *card, At({120.0f, 40.0f}, {520.0f, 50.0f}), W("rankUp.rank"), 36,
+                  TextAnchor::MiddleLeft, ui::kGrey);
     Text& rank = ui::MakeLabel("Rank", *card, At({120.0f, -40.0f}, {520.0f, 110.0f}), "", 96, TextAnchor::MiddleLeft,
                                ui::kYellow);
     Ref<MysteryBoxManager> box = boxes ? Ref<MysteryBoxManager>(*boxes) : Ref<MysteryBoxManager>();
-    Button& collect = ui::MainButton("CollectButton", *card, At({0.0f, -210.0f}, {560.0f, 120.0f}), W("rankUp.collect"), [box] {
-        if (MysteryBoxManager* b = box.get()) b->CollectCoinsRank();
-    });
+    Button& collect =
+        ui::MainButton("CollectButton", *card, At({0.0f, -210.0f}, {560.0f, 120.0f}), W("rankUp.collect"), [box] {
+            if (MysteryBoxManager* b = box.get()) b->CollectCoinsRank();
+        });
     GameObject& coin = ui::MakePanel("AnimatedCoinRank", collect.gameObject(),
                                      {{1.0f, 0.5f}, {40.0f, 0.0f}, {80.0f, 80.0f}}, ui::kWhite)
                            .gameObject();
@@ -223,7 +229,8 @@ void RankUp(GameObject& canvas, GameManager& gm, MysteryBoxManager* boxes) {
     if (boxes) {
         boxes->avatarSprites.clear();
         for (int k = 0; k < ui::kAvatars; ++k)
-            boxes->avatarSprites.push_back(std::make_shared<Sprite>(Sprite{"avatar" + std::to_string(k), ui::AvatarPicture(k)}));
+            boxes->avatarSprites.push_back(
+                std::make_shared<Sprite>(Sprite{"avatar" + std::to_string(k), ui::AvatarPicture(k)}));
         boxes->avatarImage = avatar;
         boxes->playerNameText = name;
         boxes->rankText = rank;
@@ -241,11 +248,13 @@ void BoxScreen(GameObject& canvas, MysteryBoxManager& boxes) {
     Image& bg = ui::MakeFullPanel("RewardBoxBg", g, ui::kBackdrop);
     ui::MakeLabel("Title", g, {{0.5f, 1.0f}, {0.0f, -80.0f}, {1200.0f, 110.0f}}, W("boxes.title"), 80,
                   TextAnchor::MiddleCenter, ui::kYellow);
-    boxes.prizes = ui::MakePrizeRow(g, {{0.5f, 1.0f}, {0.0f, -240.0f}, {1500.0f, 130.0f}}, MysteryBoxManager::kMaxBoxes);
+    boxes.prizes =
+        ui::MakePrizeRow(g, {{0.5f, 1.0f}, {0.0f, -240.0f}, {1500.0f, 130.0f}}, MysteryBoxManager::kMaxBoxes);
     boxes.coinsImage = std::make_shared<Sprite>(Sprite{"coin", ui::CoinIcon()});
-    Button& tap = ui::MainButton("TapToOpen", g, {{0.5f, 0.0f}, {0.0f, 140.0f}, {520.0f, 130.0f}}, W("boxes.tap"), [box] {
-        if (MysteryBoxManager* b = box.get()) b->GetRewardFromBox();
-    });
+    Button& tap =
+        ui::MainButton("TapToOpen", g, {{0.5f, 0.0f}, {0.0f, 140.0f}, {520.0f, 130.0f}}, W("boxes.tap"), [box] {
+            if (MysteryBoxManager* b = box.get()) b->GetRewardFromBox();
+        });
     boxes.tapToOpen = tap.gameObject();
     boxes.tapToOpenHand =
         ui::PointingHand("TapToOpenHand", tap.gameObject(), {{1.0f, 0.0f}, {0.0f, 0.0f}, {110.0f, 110.0f}}, W("hand"));
@@ -253,9 +262,8 @@ void BoxScreen(GameObject& canvas, MysteryBoxManager& boxes) {
     ui::MakeLabel("Label", unlocked.gameObject(), At({}, {860.0f, 120.0f}), W("boxes.carUnlocked"), 64);
     unlocked.gameObject().SetActive(false);
     boxes.carUnlockedTextObject = unlocked.gameObject();
-    GameObject& glow = ui::RoundPanel("NewCarUnlockedEffect", g, At({0.0f, 0.0f}, {1000.0f, 170.0f}),
-                                  ui::kGlow, 40.0f)
-                           .gameObject();
+    GameObject& glow =
+        ui::RoundPanel("NewCarUnlockedEffect", g, At({0.0f, 0.0f}, {1000.0f, 170.0f}), ui::kGlow, 40.0f).gameObject();
     glow.GetComponent<Image>()->raycastTarget = false;
     glow.SetActive(false);
     boxes.newCarUnlockedEffect = glow;
@@ -265,9 +273,11 @@ void BoxScreen(GameObject& canvas, MysteryBoxManager& boxes) {
     boxes.allCarImages.clear();
     boxes.carCard.clear();
     for (int car = 0; car < GameManager::kCars; ++car) {
-        auto card = std::make_shared<Sprite>(Sprite{"car" + std::to_string(car), ui::CarCardPicture(ui::kCarCardPaints[car])});
+        auto card =
+            std::make_shared<Sprite>(Sprite{"car" + std::to_string(car), ui::CarCardPicture(ui::kCarCardPaints[car])});
         boxes.carCard.push_back(card);
-        Image& picture = ui::RoundPanel("Car" + std::to_string(car), g, At({0.0f, 180.0f}, {360.0f, 240.0f}), ui::kWhite, 24.0f);
+        Image& picture =
+            ui::RoundPanel("Car" + std::to_string(car), g, At({0.0f, 180.0f}, {360.0f, 240.0f}), ui::kWhite, 24.0f);
         picture.sprite = card;
         picture.raycastTarget = false;
         ui::MakeLabel("Name", picture.gameObject(), {{0.5f, 0.0f}, {0.0f, -40.0f}, {500.0f, 64.0f}},

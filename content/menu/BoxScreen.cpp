@@ -116,21 +116,22 @@ void BuildBoxScreen(GameObject& canvas, MenuParts& parts) {
     bg.raycastTarget = false;
     ui::MakeLabel("Title", panel, At({0.0f, -80.0f}, {1200.0f, 110.0f}, {0.5f, 1.0f}), MenuWords("boxes.title"), 80,
                   TextAnchor::MiddleCenter, ui::kYellow);
-    boxes.prizes = ui::MakePrizeRow(panel, At({0.0f, -250.0f}, {1500.0f, 130.0f}, {0.5f, 1.0f}), MysteryBoxManager::kMaxBoxes);
+    boxes.prizes =
+        ui::MakePrizeRow(panel, At({0.0f, -250.0f}, {1500.0f, 130.0f}, {0.5f, 1.0f}), MysteryBoxManager::kMaxBoxes);
     boxes.coinsImage = parts.art.coin;
     Button& tap = ui::MainButton("TapToOpen", panel, At({0.0f, 140.0f}, {520.0f, 140.0f}, {0.5f, 0.0f}),
-                                      MenuWords("boxes.tap"), On(boxes, [](MysteryBoxManager& b) { b.GetRewardFromBox(); }));
+                                 MenuWords("boxes.tap"), On(boxes, [](MysteryBoxManager& b) { b.GetRewardFromBox(); }));
     boxes.tapToOpen = tap.gameObject();
-    boxes.tapToOpenHand = ui::PointingHand("TapToOpenHand", tap.gameObject(), At({0.0f, 0.0f}, {110.0f, 110.0f}, {1.0f, 0.0f}),
-                                           MenuWords("hand"));
+    boxes.tapToOpenHand = ui::PointingHand("TapToOpenHand", tap.gameObject(),
+                                           At({0.0f, 0.0f}, {110.0f, 110.0f}, {1.0f, 0.0f}), MenuWords("hand"));
 
-    Image& caption = ui::RoundPanel("CarUnlockedText", panel, At({0.0f, 120.0f}, {900.0f, 120.0f}, {0.5f, 0.0f}), ui::kMagenta);
+    Image& caption =
+        ui::RoundPanel("CarUnlockedText", panel, At({0.0f, 120.0f}, {900.0f, 120.0f}, {0.5f, 0.0f}), ui::kMagenta);
     ui::MakeLabel("Label", caption.gameObject(), At({0.0f, 0.0f}, {860.0f, 110.0f}), MenuWords("boxes.carUnlocked"), 60);
     caption.gameObject().SetActive(false);
     boxes.carUnlockedTextObject = caption.gameObject();
-    Image& effect = ui::RoundPanel("NewCarUnlockedEffect", panel, At({0.0f, 0.0f}, {760.0f, 520.0f}),
-                                        ui::WithAlpha(ui::kGold, 0.22f), 60.0f);
-    effect.raycastTarget = false;
+    Image& effect = ui::Shape("NewCarUnlockedEffect", panel, At({0.0f, 0.0f}, {760.0f, 520.0f}),
+                                   ui::WithAlpha(ui::kGold, 0.22f), 60.0f);
     effect.gameObject().SetActive(false);
     boxes.newCarUnlockedEffect = effect.gameObject();
     boxes.allCarImages.clear();
@@ -138,8 +139,8 @@ void BuildBoxScreen(GameObject& canvas, MenuParts& parts) {
     for (int car = 0; car < MainMenuManager::kCars; ++car) {
         auto card = MakeSprite("card", ui::CarCardPicture(ui::kYellow));
         boxes.carCard.push_back(card);
-        Image& picture = ui::RoundPanel("Car" + std::to_string(car), panel, At({0.0f, 40.0f}, {540.0f, 360.0f}),
-                                             ui::kWhite, 30.0f);
+        Image& picture =
+            ui::RoundPanel("Car" + std::to_string(car), panel, At({0.0f, 40.0f}, {540.0f, 360.0f}), ui::kWhite, 30.0f);
         picture.sprite = card;
         picture.raycastTarget = false;
         ui::MakeLabel("Name", picture.gameObject(), At({0.0f, -50.0f}, {600.0f, 80.0f}, {0.5f, 0.0f}), CarName(car), 56,

@@ -35,8 +35,9 @@ void BuildDialogs(GameObject& canvas, MenuParts& parts) {
                                     On(menu, [](MainMenuManager& m) { m.WatchVideoToUnlockLevel(); }), false);
     watch.colour = ui::kMagenta;
     menu.levelVideoAdPanel =
-        MenuDialog("LevelVideoAdPanel", canvas, {1000.0f, 460.0f}, "video.title", "video.body",
-                   {watch, Answer("CancelButton", "video.cancel", {-220.0f, -120.0f}, {340.0f, 120.0f}, {}, false, true)})
+        MenuDialog(
+            "LevelVideoAdPanel", canvas, {1000.0f, 460.0f}, "video.title", "video.body",
+            {watch, Answer("CancelButton", "video.cancel", {-220.0f, -120.0f}, {340.0f, 120.0f}, {}, false, true)})
             .panel;
     menu.videoNotAvailablePanel = Notice(canvas, "VideoNotAvailablePanel", "video.title", "video.notAvailable");
     menu.internetNotAvailable = Notice(canvas, "InternetNotAvailable", "video.title", "video.noInternet");

@@ -39,9 +39,10 @@ void LockDisplay(GameObject& page, CarLockManager& locks, const MenuArt& art, in
         return;
     }
     GameObject& tag = ui::MakeWidget("BuyTag" + n, page, At({0.0f, 110.0f}, {620.0f, 150.0f}, {0.5f, 0.0f}));
-    ui::MainButton("BuyButton", tag, At({0.0f, 0.0f}, {620.0f, 150.0f}),
-                        MenuWords("garage.buy") + "  " + std::to_string(CarLockManager::kPrice[static_cast<std::size_t>(car)]),
-                        On(locks, [car](CarLockManager& l) { l.UnlockCar(car); }));
+    ui::MainButton(
+        "BuyButton", tag, At({0.0f, 0.0f}, {620.0f, 150.0f}),
+        MenuWords("garage.buy") + "  " + std::to_string(CarLockManager::kPrice[static_cast<std::size_t>(car)]),
+        On(locks, [car](CarLockManager& l) { l.UnlockCar(car); }));
     ui::MakePicture("Padlock", tag, At({-240.0f, 0.0f}, {90.0f, 90.0f}), art.padlock, ui::kDark);
     tag.SetActive(false);
     locks.buyTag.emplace_back(tag);
@@ -50,12 +51,13 @@ void LockDisplay(GameObject& page, CarLockManager& locks, const MenuArt& art, in
     Image& back = ui::RoundPanel("Back", strip, {}, ui::kPanel);
     back.GetComponent<RectTransform>()->Stretch();
     back.raycastTarget = false;
-    ui::MakeLabel("Caption", strip, At({0.0f, -32.0f}, {680.0f, 50.0f}, {0.5f, 1.0f}), MenuWords("garage.cards"), ui::text::kSmall);
+    ui::MakeLabel("Caption", strip, At({0.0f, -32.0f}, {680.0f, 50.0f}, {0.5f, 1.0f}), MenuWords("garage.cards"),
+                  ui::text::kSmall);
     auto& slots = SlotsOf(locks, car);
     for (int j = 0; j < CarLockManager::kCardsPerCar; ++j) {
-        Image& slot = ui::RoundPanel("Card" + std::to_string(j), strip,
-                                          At({static_cast<float>(j - 2) * 130.0f, -26.0f}, {100.0f, 128.0f}), ui::kWhite,
-                                          12.0f);
+        Image& slot =
+            ui::RoundPanel("Card" + std::to_string(j), strip,
+                           At({static_cast<float>(j - 2) * 130.0f, -26.0f}, {100.0f, 128.0f}), ui::kWhite, 12.0f);
         slot.sprite = art.cardEmpty;
         slot.raycastTarget = false;
         slots.emplace_back(slot);
@@ -90,24 +92,31 @@ void BuildGaragePage(GameObject& canvas, MenuParts& parts) {
             if (CarLockManager* ll = l.get()) ll->PreviousLock();
         };
     };
-    menu.previousBtn = ui::IconButton("PreviousButton", page, At({-430.0f, -90.0f}, {130.0f, 110.0f}, {0.5f, 1.0f}), parts.art.arrowLeft, previous());
-    menu.nextBtn = ui::IconButton("NextButton", page, At({430.0f, -90.0f}, {130.0f, 110.0f}, {0.5f, 1.0f}), parts.art.arrowRight, next());
-    menu.previousMainButton = ui::IconButton("PreviousMainButton", page, At({120.0f, 0.0f}, {170.0f, 240.0f}, {0.0f, 0.5f}), parts.art.arrowLeft, previous());
-    menu.nextMainButton = ui::IconButton("NextMainButton", page, At({-120.0f, 0.0f}, {170.0f, 240.0f}, {1.0f, 0.5f}), parts.art.arrowRight, next());
+    menu.previousBtn = ui::IconButton("PreviousButton", page, At({-430.0f, -90.0f}, {130.0f, 110.0f}, {0.5f, 1.0f}),
+                                      parts.art.arrowLeft, previous());
+    menu.nextBtn = ui::IconButton("NextButton", page, At({430.0f, -90.0f}, {130.0f, 110.0f}, {0.5f, 1.0f}),
+                                  parts.art.arrowRight, next());
+    menu.previousMainButton =
+        ui::IconButton("PreviousMainButton", page, At({120.0f, 0.0f}, {170.0f, 240.0f}, {0.0f, 0.5f}),
+                       parts.art.arrowLeft, previous());
+    menu.nextMainButton = ui::IconButton("NextMainButton", page, At({-120.0f, 0.0f}, {170.0f, 240.0f}, {1.0f, 0.5f}),
+                                         parts.art.arrowRight, next());
 
     for (int car = 0; car < MainMenuManager::kCars; ++car) LockDisplay(page, locks, parts.art, car);
     for (int car = 1; car < MainMenuManager::kCars; ++car)
         CollectedOf(locks, car) = MakeSprite("card", ui::CarCardPicture(ui::kYellow));
 
-    locks.selectButton = ui::MainButton("SelectButton", page, At({-330.0f, 110.0f}, {540.0f, 150.0f}, {1.0f, 0.0f}),
-                                             MenuWords("garage.select"), On(menu, [](MainMenuManager& m) { m.SelectedCar(); }))
-                             .gameObject();
-    Image& owned = ui::PillPanel("CustomizationPanel", page, At({330.0f, 110.0f}, {380.0f, 110.0f}, {0.0f, 0.0f}), ui::kOwned);
+    locks.selectButton =
+        ui::MainButton("SelectButton", page, At({-330.0f, 110.0f}, {540.0f, 150.0f}, {1.0f, 0.0f}),
+                       MenuWords("garage.select"), On(menu, [](MainMenuManager& m) { m.SelectedCar(); }))
+            .gameObject();
+    Image& owned =
+        ui::PillPanel("CustomizationPanel", page, At({330.0f, 110.0f}, {380.0f, 110.0f}, {0.0f, 0.0f}), ui::kOwned);
     owned.raycastTarget = false;
     ui::MakeLabel("Label", owned.gameObject(), At({0.0f, 0.0f}, {340.0f, 90.0f}), MenuWords("garage.owned"), 40);
     locks.customizationPanel = owned.gameObject();
     ui::RoundButton("BackButton", page, At({170.0f, 110.0f}, {260.0f, 120.0f}, {0.0f, 0.0f}), MenuWords("garage.back"),
-                         On(menu, [](MainMenuManager& m) { m.GarageBackClick(); }));
+                    On(menu, [](MainMenuManager& m) { m.GarageBackClick(); }));
     // The owned badge sits right of the back button.
     owned.GetComponent<RectTransform>()->anchoredPosition = {520.0f, 110.0f};
 

@@ -44,7 +44,7 @@ void LevelPage(GameObject& canvas, MainMenuManager& menu, const MenuArt& art, co
         const float x = (static_cast<float>(level % kColumns) - 2.0f) * kSpacing.x;
         const float y = (1.5f - static_cast<float>(level / kColumns)) * kSpacing.y;
         Button& b = ui::RoundButton("Level" + std::to_string(level), grid, At({x, y}, kButton),
-                                         std::to_string(level + 1), Choose(menu, m.mode, level), ui::kWhite);
+                                    std::to_string(level + 1), Choose(menu, m.mode, level), ui::kWhite);
         Image& face = *b.gameObject().GetComponent<Image>();
         face.sprite = menu.normalLevel;
         if (Text* t = ui::LabelOf(b)) {
@@ -53,24 +53,24 @@ void LevelPage(GameObject& canvas, MainMenuManager& menu, const MenuArt& art, co
         }
         (menu.*m.levels).emplace_back(face);
         if (m.mode == 0 && level < 3) {
-            GameObject& hand = ui::PointingHand("Hand", b.gameObject(), At({0.0f, 0.0f}, {110.0f, 110.0f}, {1.0f, 0.0f}),
-                                                 MenuWords("hand"));
+            GameObject& hand = ui::PointingHand("Hand", b.gameObject(),
+                                                At({0.0f, 0.0f}, {110.0f, 110.0f}, {1.0f, 0.0f}), MenuWords("hand"));
             menu.levelAnimArrow.emplace_back(hand);
         }
         if (level == 0) continue;
         // Over the whole button, so a locked level cannot be chosen; a tap offers the video.
         Button& lock = ui::RoundButton("Lock", b.gameObject(), At({0.0f, 0.0f}, kButton), "",
-                                            Offer(menu, m.mode, level - 1), ui::WithAlpha(ui::kShade, 0.62f));
+                                       Offer(menu, m.mode, level - 1), ui::WithAlpha(ui::kShade, 0.62f));
         // In the corner, so the level's number still reads through the shade.
         ui::MakePicture("Padlock", lock.gameObject(), At({40.0f, 40.0f}, {58.0f, 58.0f}, {0.0f, 0.0f}), art.padlock);
         (menu.*m.locks).emplace_back(lock.gameObject());
-        Image& video =
-            ui::MakePicture("VideoBadge", lock.gameObject(), At({-10.0f, -10.0f}, {76.0f, 76.0f}, {1.0f, 1.0f}), art.video);
+        Image& video = ui::MakePicture("VideoBadge", lock.gameObject(),
+                                       At({-10.0f, -10.0f}, {76.0f, 76.0f}, {1.0f, 1.0f}), art.video);
         video.gameObject().SetActive(false);
         (menu.*m.badges).emplace_back(video.gameObject());
     }
     ui::RoundButton("BackButton", page, At({-170.0f, -90.0f}, {260.0f, 120.0f}, {1.0f, 1.0f}), MenuWords("levels.back"),
-                         Switch({Ref<GameObject>(page)}, {menu.modePanel}));
+                    Switch({Ref<GameObject>(page)}, {menu.modePanel}));
 }
 
 }  // namespace

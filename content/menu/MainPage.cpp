@@ -36,7 +36,7 @@ void ModeRow(GameObject& card, const std::string& key, float y, Vector4 colour, 
 void ProgressCard(GameObject& page, MenuParts& parts) {
     ProgressManager& p = parts.progress;
     Button& card = ui::RoundButton("ProgressCard", page, At({340.0f, 300.0f}, {600.0f, 400.0f}, {0.0f, 0.0f}), "",
-                                        On(p, [](ProgressManager& m) { m.CheckProgress(); }), ui::kPanel);
+                                   On(p, [](ProgressManager& m) { m.CheckProgress(); }), ui::kPanel);
     GameObject& c = card.gameObject();
     ui::MakeLabel("Heading", c, At({40.0f, -60.0f}, {300.0f, 70.0f}, {0.0f, 1.0f}), MenuWords("main.progress"), 46,
                   TextAnchor::MiddleLeft, ui::kYellow)
@@ -54,8 +54,9 @@ void ProgressCard(GameObject& page, MenuParts& parts) {
 
 // The progress dialogue the card opens: avatar, rank and the overall bar filling over a second.
 void ProgressDialog(GameObject& canvas, MenuParts& parts, Ref<GameObject>& dialog) {
-    const ui::Dialog d = MenuDialog("ProgressDialog", canvas, {1000.0f, 560.0f}, "main.progress", "",
-                                    {Answer("CloseButton", "dialog.ok", {120.0f, -190.0f}, {340.0f, 110.0f}, {}, true, true)});
+    const ui::Dialog d =
+        MenuDialog("ProgressDialog", canvas, {1000.0f, 560.0f}, "main.progress", "",
+                   {Answer("CloseButton", "dialog.ok", {120.0f, -190.0f}, {340.0f, 110.0f}, {}, true, true)});
     GameObject* card = &d.card;
     ProgressManager& p = parts.progress;
     Image& avatar = ui::RoundPanel("Avatar", *card, At({-330.0f, 20.0f}, {170.0f, 170.0f}), ui::kWhite, 85.0f);
@@ -77,12 +78,11 @@ void BuildMainPage(GameObject& canvas, MenuParts& parts) {
     GameObject& page = Page("MenuPanel", canvas, parts.art.skyline, true);
     menu.menuPanel = page;
     // A dark band behind the top row keeps it readable over the bright sky.
-    Image& band = ui::MakePanel("TopBand", page, At({0.0f, -90.0f}, {4000.0f, 180.0f}, {0.5f, 1.0f}),
-                                ui::kShade);
+    Image& band = ui::MakePanel("TopBand", page, At({0.0f, -90.0f}, {4000.0f, 180.0f}, {0.5f, 1.0f}), ui::kShade);
     band.raycastTarget = false;
 
-    ui::MakeLabel("GameTitle", page, At({0.0f, 250.0f}, {1200.0f, 200.0f}), MenuWords("main.title"), ui::text::kGameTitle,
-                  TextAnchor::MiddleCenter, ui::kYellow);
+    ui::MakeLabel("GameTitle", page, At({0.0f, 250.0f}, {1200.0f, 200.0f}), MenuWords("main.title"),
+                  ui::text::kGameTitle, TextAnchor::MiddleCenter, ui::kYellow);
     ui::MakeLabel("Subtitle", page, At({0.0f, 120.0f}, {1200.0f, 80.0f}), MenuWords("main.subtitle"), 52);
 
     // Rank chip beside the coins (the coins chip is the canvas's own, over every page).
@@ -112,16 +112,16 @@ void BuildMainPage(GameObject& canvas, MenuParts& parts) {
     Image& flagPicture = ui::MakePicture("Flag", flag.gameObject(), At({0.0f, 0.0f}, {132.0f, 88.0f}), nullptr);
     menu.menuCountryFlag = flagPicture;
     ui::RoundButton("SettingsButton", page, At({-330.0f, -90.0f}, {260.0f, 120.0f}, {1.0f, 1.0f}),
-                         MenuWords("main.settings"), {});
+                    MenuWords("main.settings"), {});
     ui::RoundButton("QuitButton", page, At({-110.0f, -90.0f}, {160.0f, 120.0f}, {1.0f, 1.0f}), MenuWords("main.exit"),
-                         On(menu, [](MainMenuManager& m) { m.Exit_MainClick(); }));
+                    On(menu, [](MainMenuManager& m) { m.Exit_MainClick(); }));
 
     // Bottom right: Play, the one thing to press, and the garage beside it. Both open the
     // garage; the page switch is wired with the other pages' (MenuScene).
     ui::MainButton("PlayButton", page, At({-330.0f, 160.0f}, {520.0f, 170.0f}, {1.0f, 0.0f}), MenuWords("main.play"),
-                        On(menu, [](MainMenuManager& m) { m.PlayClicked(); }));
+                   On(menu, [](MainMenuManager& m) { m.PlayClicked(); }));
     ui::RoundButton("GarageButton", page, At({-330.0f, 360.0f}, {420.0f, 130.0f}, {1.0f, 0.0f}),
-                         MenuWords("main.garage"), On(menu, [](MainMenuManager& m) { m.GarageClicked(); }));
+                    MenuWords("main.garage"), On(menu, [](MainMenuManager& m) { m.GarageClicked(); }));
     Ref<GameObject> progressDialog;
     ProgressDialog(canvas, parts, progressDialog);
     if (Button* b = page.transform().Find("ProgressCard")->gameObject().GetComponent<Button>())

@@ -26,8 +26,8 @@ GameObject& Page(const std::string& name, GameObject& canvas, std::shared_ptr<co
 }
 
 Text& PageTitle(GameObject& page, const std::string& key, float y) {
-    return ui::MakeLabel("Title", page, At({0.0f, y}, {1100.0f, 110.0f}, {0.5f, 1.0f}), MenuWords(key), ui::text::kPageTitle,
-                         TextAnchor::MiddleCenter, ui::kYellow);
+    return ui::MakeLabel("Title", page, At({0.0f, y}, {1100.0f, 110.0f}, {0.5f, 1.0f}), MenuWords(key),
+                         ui::text::kPageTitle, TextAnchor::MiddleCenter, ui::kYellow);
 }
 
 ui::Dialog MenuDialog(const std::string& name, GameObject& canvas, Vector2 size, const std::string& titleKey,

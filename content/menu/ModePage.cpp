@@ -34,16 +34,17 @@ void BuildModePage(GameObject& canvas, MenuParts& parts) {
 
     GameObject& row = ui::MakeWidget("Modes", page, At({0.0f, -20.0f}, {1800.0f, 480.0f}));
     // Under the cards; an announced card is moved in front of it.
-    Image& dim = ui::MakePanel("BlackPanelMode", row, At({0.0f, 0.0f}, {4000.0f, 3000.0f}), ui::WithAlpha(ui::kBackdrop, 0.7f));
+    Image& dim =
+        ui::MakePanel("BlackPanelMode", row, At({0.0f, 0.0f}, {4000.0f, 3000.0f}), ui::WithAlpha(ui::kBackdrop, 0.7f));
     Button& dimClose = dim.gameObject().AddComponent<Button>();
     dimClose.onClick.AddListener(Switch({Ref<GameObject>(dim.gameObject())}, {}));
     dim.gameObject().SetActive(false);
     modes.blackPanelMode = dim.gameObject();
 
     Ref<tween::TweenAnimation>* pulses[5] = {nullptr, &modes.jobMode, &modes.openWMode, &modes.freeMode, &modes.stuntMode};
-    const std::vector<Button*> cards = ui::MakeButtonRow(
-        row, "Mode", 5, {320.0f, 440.0f}, 350.0f, {},
-        [&menu](int mode) { return On(menu, [mode](MainMenuManager& m) { m.SelectMode(mode); }); });
+    const std::vector<Button*> cards =
+        ui::MakeButtonRow(row, "Mode", 5, {320.0f, 440.0f}, 350.0f, {},
+                          [&menu](int mode) { return On(menu, [mode](MainMenuManager& m) { m.SelectMode(mode); }); });
     for (int mode = 0; mode < 5; ++mode) {
         const std::string n = std::to_string(mode);
         GameObject& c = cards[static_cast<std::size_t>(mode)]->gameObject();
@@ -58,7 +59,7 @@ void BuildModePage(GameObject& canvas, MenuParts& parts) {
         if (pulses[mode]) *pulses[mode] = Pulse(c);
     }
     ui::RoundButton("BackButton", page, At({-170.0f, -90.0f}, {260.0f, 120.0f}, {1.0f, 1.0f}), MenuWords("mode.back"),
-                         Switch({Ref<GameObject>(page)}, {menu.menuPanel}));
+                    Switch({Ref<GameObject>(page)}, {menu.menuPanel}));
 
     menu.comingSoonPanel =
         MenuDialog("ComingSoonPanel", canvas, {1000.0f, 440.0f}, "comingSoon.title", "comingSoon.body",

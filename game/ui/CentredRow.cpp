@@ -14,7 +14,8 @@ void CentredRow::LateUpdate() {
         if (child->gameObject().activeSelf())
             if (auto* rect = child->gameObject().GetComponent<RectTransform>()) shown.push_back(rect);
     const float first = -0.5f * pitch * static_cast<float>(shown.empty() ? 0 : shown.size() - 1);
-    for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->anchoredPosition = {first + pitch * static_cast<float>(i), 0.0f};
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        shown[i]->anchoredPosition = {first + pitch * static_cast<float>(i), 0.0f};
 }
 
 }  // namespace cabbie::ui

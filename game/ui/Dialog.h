@@ -34,7 +34,8 @@ struct Dialog {
 };
 
 Dialog MakeDialog(const std::string& name, GameObject& parent, Vector2 size, const std::string& title,
-                  const std::string& body, std::initializer_list<DialogButton> buttons = {}, const DialogLook& look = {});
+                  const std::string& body, std::initializer_list<DialogButton> buttons = {},
+                  const DialogLook& look = {});
 
 // A card's title and line of explanation at height `y` from its centre, for panels that place
 // their own lines.

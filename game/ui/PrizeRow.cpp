@@ -11,8 +11,8 @@ std::vector<Ref<Image>> MakePrizeRow(GameObject& parent, const Place& place, int
     row.AddComponent<CentredRow>();
     std::vector<Ref<Image>> prizes(1);
     for (int k = 1; k <= slots; ++k) {
-        Image& slot = RoundPanel("Prize" + std::to_string(k), row, {{0.5f, 0.5f}, {0.0f, 0.0f}, {124.0f, 124.0f}}, kWhite,
-                                 18.0f);
+        Image& slot =
+            RoundPanel("Prize" + std::to_string(k), row, {{0.5f, 0.5f}, {0.0f, 0.0f}, {124.0f, 124.0f}}, kWhite, 18.0f);
         slot.gameObject().SetActive(false);
         prizes.emplace_back(slot);
     }

@@ -12,7 +12,7 @@ inline constexpr int kBody = 42;         // a dialog's line of explanation
 inline constexpr int kLine = 44;         // one-line banners and result rows
 inline constexpr int kCaption = 38;
 inline constexpr int kSmall = 32;
-inline constexpr int kButtonMax = 54;    // a button label's largest size; smaller on short buttons
-inline constexpr int kFitMin = 22;       // a long label in another language shrinks down to this
+inline constexpr int kButtonMax = 54;  // a button label's largest size; smaller on short buttons
+inline constexpr int kFitMin = 22;     // a long label in another language shrinks down to this
 
 }  // namespace cabbie::ui::text

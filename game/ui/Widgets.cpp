@@ -49,8 +49,14 @@ Image& PillPanel(const std::string& name, GameObject& parent, const Place& place
     return RoundPanel(name, parent, place, colour, place.size.y * 0.5f);
 }
 
-Image& MakePicture(const std::string& name, GameObject& parent, const Place& place, std::shared_ptr<const Sprite> sprite,
-                   Vector4 colour) {
+Image& Shape(const std::string& name, GameObject& parent, const Place& place, Vector4 colour, float corner) {
+    Image& image = RoundPanel(name, parent, place, colour, corner);
+    image.raycastTarget = false;
+    return image;
+}
+
+Image& MakePicture(const std::string& name, GameObject& parent, const Place& place,
+                   std::shared_ptr<const Sprite> sprite, Vector4 colour) {
     Image& image = MakePanel(name, parent, place, colour);
     image.sprite = std::move(sprite);
     image.raycastTarget = false;
@@ -68,7 +74,8 @@ Text& MakeLabel(const std::string& name, GameObject& parent, const Place& place,
     return label;
 }
 
-GameObject& ModalPanel(const std::string& name, GameObject& parent, Vector2 size, GameObject** card, Vector4 cardColour) {
+GameObject& ModalPanel(const std::string& name, GameObject& parent, Vector2 size, GameObject** card,
+                       Vector4 cardColour) {
     GameObject& backdrop = MakeFullPanel(name, parent, kBackdrop).gameObject();
     *card = &RoundPanel("Card", backdrop, {{0.5f, 0.5f}, {0.0f, 0.0f}, size}, cardColour).gameObject();
     backdrop.SetActive(false);

@@ -35,9 +35,12 @@ Image& RoundPanel(const std::string& name, GameObject& parent, const Place& plac
                   float corner = kCorner);
 // Rounded at half its height: chips, banners, discs.
 Image& PillPanel(const std::string& name, GameObject& parent, const Place& place, Vector4 colour = kPanel);
+// A rounded shape that lets taps through: the parts of icons drawn from shapes (a clock hand,
+// a handset), and decorations on buttons.
+Image& Shape(const std::string& name, GameObject& parent, const Place& place, Vector4 colour, float corner = kCorner);
 // A picture that lets taps through to what is under it.
-Image& MakePicture(const std::string& name, GameObject& parent, const Place& place, std::shared_ptr<const Sprite> sprite,
-                   Vector4 colour = kWhite);
+Image& MakePicture(const std::string& name, GameObject& parent, const Place& place,
+                   std::shared_ptr<const Sprite> sprite, Vector4 colour = kWhite);
 Text& MakeLabel(const std::string& name, GameObject& parent, const Place& place, const std::string& text,
                 int fontSize = 48, TextAnchor alignment = TextAnchor::MiddleCenter, Vector4 colour = kWhite);
 // A full-screen dark backdrop that swallows taps, hidden, with a centred rounded card of `size`

@@ -39,8 +39,8 @@ protected:
     std::vector<GameObject*> Pressables(GameObject& root) const {
         std::vector<GameObject*> out;
         for (Component* c : root.GetComponentsInChildren<Component>()) {
-            if (!dynamic_cast<Button*>(c) && !dynamic_cast<ui::HoldButton*>(c) && !dynamic_cast<joystick::Joystick*>(c) &&
-                !dynamic_cast<SteeringWheelControl*>(c))
+            if (!dynamic_cast<Button*>(c) && !dynamic_cast<ui::HoldButton*>(c) &&
+                !dynamic_cast<joystick::Joystick*>(c) && !dynamic_cast<SteeringWheelControl*>(c))
                 continue;
             out.push_back(&c->gameObject());
         }

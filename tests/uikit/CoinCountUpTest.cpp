@@ -1,7 +1,6 @@
 // The count-up label: it climbs in game time, ends on the exact target, says so once.
-#include "game/ui/CoinCountUp.h"
-
 #include "engine/core/Time.h"
+#include "game/ui/CoinCountUp.h"
 #include "tests/uikit/KitFixture.h"
 
 namespace cabbie::ui::test {

@@ -1,11 +1,11 @@
 // The count-up of coin animations: the whole part of frame time x rate each frame, the
 // fraction carried, the exact target at the end, whatever the frame rate.
-#include "game/ui/CountUp.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "game/ui/CountUp.h"
 
 namespace cabbie::ui::test {
 namespace {

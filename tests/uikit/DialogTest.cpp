@@ -1,9 +1,8 @@
 // Dialogs: hidden until shown, their lines as given, each button calling its handler once a
 // click, a closing button hiding the dialog after its handler.
-#include "game/ui/Dialog.h"
-
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/ui/Dialog.h"
 #include "tests/uikit/KitFixture.h"
 
 namespace cabbie::ui::test {
@@ -54,7 +53,8 @@ TEST_F(DialogTest, EachButtonCallsItsOwnHandlerOnceAClick) {
 
 TEST_F(DialogTest, TheBackdropSwallowsTapsMeantForWhatIsUnderIt) {
     int under = 0;
-    GameObject& behind = MakePanel("Behind", canvas, {{0.0f, 0.0f}, {20.0f, 20.0f}, {200.0f, 200.0f}, {0.0f, 0.0f}}).gameObject();
+    GameObject& behind =
+        MakePanel("Behind", canvas, {{0.0f, 0.0f}, {20.0f, 20.0f}, {200.0f, 200.0f}, {0.0f, 0.0f}}).gameObject();
     behind.AddComponent<Button>().onClick.AddListener([&] { ++under; });
     Dialog d = Ask();
     ASSERT_TRUE(ui.Click("Canvas/Behind"));

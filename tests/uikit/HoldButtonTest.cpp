@@ -1,9 +1,8 @@
 // Hold buttons: held while a finger is on them, let go once when it lifts or they are hidden.
-#include "game/ui/HoldButton.h"
-
 #include <vector>
 
 #include "engine/ui/RectTransform.h"
+#include "game/ui/HoldButton.h"
 #include "tests/uikit/KitFixture.h"
 
 namespace cabbie::ui::test {

@@ -25,7 +25,9 @@ TEST_F(Rows, SlotsAreNumberedFromOneAndHidden) {
 
 TEST_F(Rows, TheShownSlotsAreCentredAsAGroup) {
     const std::vector<Ref<Image>> prizes = MakePrizeRow(canvas, {}, 10);
-    auto x = [&](int k) { return prizes[static_cast<std::size_t>(k)]->GetComponent<RectTransform>()->anchoredPosition.x; };
+    auto x = [&](int k) {
+        return prizes[static_cast<std::size_t>(k)]->GetComponent<RectTransform>()->anchoredPosition.x;
+    };
     struct Case {
         std::vector<int> shown;
         std::vector<float> xs;  // canvas units, at a pitch of 150
@@ -34,7 +36,8 @@ TEST_F(Rows, TheShownSlotsAreCentredAsAGroup) {
         for (int k = 1; k <= 10; ++k) prizes[static_cast<std::size_t>(k)]->gameObject().SetActive(false);
         for (int k : c.shown) prizes[static_cast<std::size_t>(k)]->gameObject().SetActive(true);
         world.Frame();
-        for (std::size_t i = 0; i < c.shown.size(); ++i) EXPECT_FLOAT_EQ(x(c.shown[i]), c.xs[i]) << "slot " << c.shown[i];
+        for (std::size_t i = 0; i < c.shown.size(); ++i)
+            EXPECT_FLOAT_EQ(x(c.shown[i]), c.xs[i]) << "slot " << c.shown[i];
     }
 }
 
