@@ -32,12 +32,12 @@ Text& Body(GameObject& card, std::string_view key, float y) {
 
 // A card with a title, a line and two answers: the main one at the right, the other at the left.
 GameObject& Question(const std::string& name, GameObject& canvas, float width, std::string_view key,
-                     ui::DialogButton yes, ui::DialogButton no) {
+                     ui::DialogButton yes, ui::DialogButton no, const ui::DialogLook& look = kLook) {
     yes.place = At({width * 0.2f, -110.0f}, yes.place.size);
     no.place = At({-width * 0.2f, -110.0f}, no.place.size);
     no.main = false;
     return ui::MakeDialog(name, canvas, {width, 560.0f}, W(std::string(key) + ".title"), W(std::string(key) + ".body"),
-                          {std::move(yes), std::move(no)}, kLook)
+                          {std::move(yes), std::move(no)}, look)
         .panel;
 }
 
@@ -56,7 +56,7 @@ struct Wiring {
 void PausePanel(GameObject& canvas, const Wiring& w, GameManager& gm, LevelUi& out) {
     GameObject* card = nullptr;
     GameObject& panel = ui::ModalPanel("PausePanel", canvas, {1180.0f, 760.0f}, &card);
-    Title(*card, "pause.title", 290.0f, 80);
+    Title(*card, "pause.title", 290.0f, ui::text::kPanelTitle);
     Ref<GameObject> self(panel);
     auto hideThen = [self, &w](auto f) {
         return [self, call = w.Call(f)] {
@@ -110,7 +110,7 @@ void VideoNotAvailable(GameObject& canvas, GameManager& gm) {
 void LevelComplete(GameObject& canvas, const Wiring& w, GameManager& gm) {
     GameObject* card = nullptr;
     GameObject& panel = ui::ModalPanel("LevelCompletePanel", canvas, {1240.0f, 880.0f}, &card);
-    Title(*card, "complete.title", 360.0f, 80);
+    Title(*card, "complete.title", 360.0f, ui::text::kPanelTitle);
     struct Line {
         const char* name;
         const char* key;
@@ -152,15 +152,13 @@ void LevelComplete(GameObject& canvas, const Wiring& w, GameManager& gm) {
 }
 
 void LevelFailed(GameObject& canvas, const Wiring& w, GameManager& gm) {
-    GameObject* card = nullptr;
-    GameObject& panel = ui::ModalPanel("LevelFailedPanel", canvas, {1000.0f, 560.0f}, &card);
-    Title(*card, "failed.title", 190.0f, 72, ui::kMagenta);
-    Body(*card, "failed.body", 90.0f);
-    ui::MainButton("RestartButton", *card, At({200.0f, -110.0f}, {380.0f, 120.0f}), W("failed.restart"),
-                   w.Call([](GameManager& g) { g.Restart(); }));
-    ui::RoundButton("MenuButton", *card, At({-200.0f, -110.0f}, {340.0f, 110.0f}), W("failed.menu"),
-                    w.Call([](GameManager& g) { g.Menu(); }));
-    gm.levelFailedPanel = panel;
+    ui::DialogLook failed = kLook;
+    failed.titleSize = 72;
+    failed.titleColour = ui::kMagenta;
+    gm.levelFailedPanel = Question(
+        "LevelFailedPanel", canvas, 1000.0f, "failed",
+        {"RestartButton", W("failed.restart"), w.Call([](GameManager& g) { g.Restart(); }), At({}, {380.0f, 120.0f})},
+        {"MenuButton", W("failed.menu"), w.Call([](GameManager& g) { g.Menu(); }), At({}, {340.0f, 110.0f})}, failed);
 }
 
 void SecondCarOffer(GameObject& canvas, const Wiring& w, GameManager& gm) {

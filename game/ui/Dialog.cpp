@@ -25,7 +25,7 @@ Dialog MakeDialog(const std::string& name, GameObject& parent, Vector2 size, con
     GameObject* card = nullptr;
     GameObject& panel = ModalPanel(name, parent, size, &card, look.card);
     const float top = size.y * 0.5f;
-    CardTitle(*card, title, top - 90.0f, look.titleSize);
+    CardTitle(*card, title, top - 90.0f, look.titleSize, look.titleColour);
     if (!body.empty()) CardBody(*card, body, top - 190.0f, look.bodySize, look.inset);
     for (const DialogButton& b : buttons) {
         std::function<void()> click = b.onClick;

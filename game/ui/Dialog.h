@@ -16,6 +16,7 @@ struct DialogLook {
     int titleSize = text::kDialogTitle;
     int bodySize = text::kBody;
     float inset = 50.0f;  // canvas units from the card's sides to its line of explanation
+    Vector4 titleColour = kYellow;
 };
 
 struct DialogButton {

@@ -64,6 +64,18 @@ TEST_F(DialogTest, TheBackdropSwallowsTapsMeantForWhatIsUnderIt) {
     EXPECT_EQ(under, 1);
 }
 
+TEST_F(DialogTest, ALookSetsTheCardAndTheTitle) {
+    DialogLook look;
+    look.card = kPanel;
+    look.titleSize = 72;
+    look.titleColour = kMagenta;
+    Dialog d = MakeDialog("Failed", canvas, {1000.0f, 560.0f}, "Out of hits", "Try again", {}, look);
+    EXPECT_EQ(d.card.GetComponent<Image>()->color, kPanel);
+    Text* title = d.card.transform().Find("Title")->gameObject().GetComponent<Text>();
+    EXPECT_EQ(title->fontSize, 72);
+    EXPECT_EQ(title->color, kMagenta);
+}
+
 TEST_F(DialogTest, ADialogWithoutALineHasNoBody) {
     Dialog d = MakeDialog("Wait", canvas, {900.0f, 260.0f}, "Loading", "");
     EXPECT_EQ(TextAt(d.card, "Title"), "Loading");
