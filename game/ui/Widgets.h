@@ -2,10 +2,12 @@
 // The basic pieces of a screen built in code: canvases, placed widgets, panels and labels in
 // the game's look (dark translucent rounded panels, white bold labels). Positions and sizes
 // are canvas units of the 1920x1080 reference screen, y up, measured from the anchor.
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/ui/Palette.h"
 #include "game/ui/TextSizes.h"
