@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/CarModels.h"
+#include "content/art/Palette.h"
 #include "content/garage/Turntable.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -40,7 +41,7 @@ void BuildRoom(GameObject& room) {
     auto floor = MakeMaterial("GarageFloor", ColorFromHex(0x2A2E34));
     auto wall = MakeMaterial("GarageWall", ColorFromHex(0x3B414A));
     auto panel = MakeMaterial("GaragePanel", ColorFromHex(0x323840));
-    auto strip = Glowing("GarageStrip", 0xF5C518, 0.9f);
+    auto strip = Glowing("GarageStrip", palette::kTaxiYellow, 0.9f);
     auto lamp = Glowing("GarageLamp", 0xFFF4D6, 1.2f);
     Block("Floor", t, PrimitiveType::Plane, floor, {0.0f, 0.0f, 0.0f}, {4.0f, 1.0f, 4.0f}).GetComponent<MeshRenderer>()->castShadows =
         false;

@@ -9,7 +9,6 @@
 #include "content/levels/CutSceneViewer.h"
 #include "content/levels/DoorTwin.h"
 #include "content/levels/DummyDriverBody.h"
-#include "content/ui/UiKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
@@ -27,6 +26,7 @@
 #include "game/level/GameManager.h"
 #include "game/openworld/DriverManager.h"
 #include "game/openworld/DriverWalk.h"
+#include "game/ui/UiKit.h"
 
 namespace cabbie::levels {
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "content/levelui/ControlSchemeView.h"
-#include "content/levelui/HoldButton.h"
 #include "content/levelui/LevelUiParts.h"
 #include "content/levelui/LevelUiTexts.h"
 #include "content/levelui/NarrowScreenLayout.h"
@@ -16,6 +15,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/HUDFPS.h"
 #include "game/level/TutorialManager.h"
+#include "game/ui/HoldButton.h"
 #include "packages/joystick/Joystick.h"
 #include "packages/vehicle/MobileButtons.h"
 #include "packages/vehicle/VehicleCamera.h"
@@ -29,18 +29,12 @@ std::string W(std::string_view key) { return std::string(Words(key)); }
 
 Place Corner(Vector2 anchor, Vector2 position, Vector2 size) { return {anchor, position, size, anchor}; }
 
-GameObject& Stretched(const std::string& name, GameObject& parent) {
-    GameObject& g = ui::MakeWidget(name, parent, {});
-    g.GetComponent<RectTransform>()->Stretch();
-    return g;
-}
-
 void Hide(GameObject& g) { g.SetActive(false); }
 
 // A banner with one line, hidden.
 GameObject& Banner(const std::string& name, GameObject& parent, const Place& place, std::string_view key,
                    Vector4 colour, Text** label = nullptr) {
-    Image& panel = RoundPanel(name, parent, place, colour, place.size.y * 0.5f);
+    Image& panel = ui::PillPanel(name, parent, place, colour);
     Text& text = ui::MakeLabel("Text", panel.gameObject(), {{0.5f, 0.5f}, {}, place.size - Vector2(40.0f, 8.0f)},
                                W(key), 44);
     if (label) *label = &text;
@@ -50,53 +44,55 @@ GameObject& Banner(const std::string& name, GameObject& parent, const Place& pla
 
 // --- On-screen controls ---
 
-HoldButton& HoldFace(Image& face, MobileButtons& buttons, MobileButtons::Button which) {
-    auto& hold = face.gameObject().AddComponent<HoldButton>();
-    hold.buttons = buttons;
-    hold.which = which;
+// Holds its button of the touch scheme while a finger is on it.
+ui::HoldButton& HoldFace(Image& face, MobileButtons& buttons, MobileButtons::Button which) {
+    auto& hold = face.gameObject().AddComponent<ui::HoldButton>();
+    hold.onHold.AddListener([buttons = Ref<MobileButtons>(buttons), which](bool held) {
+        if (MobileButtons* b = buttons.get()) b->SetPressed(which, held);
+    });
     return hold;
 }
 
-HoldButton& Pedal(const std::string& name, GameObject& parent, const Place& place, std::string_view key,
-                  Vector4 colour, MobileButtons& buttons, MobileButtons::Button which) {
-    Image& face = RoundPanel(name, parent, place, colour, 36.0f);
+ui::HoldButton& Pedal(const std::string& name, GameObject& parent, const Place& place, std::string_view key,
+                      Vector4 colour, MobileButtons& buttons, MobileButtons::Button which) {
+    Image& face = ui::RoundPanel(name, parent, place, colour, 36.0f);
     Text& label = ui::MakeLabel("Label", face.gameObject(), {{0.5f, 0.5f}, {}, place.size - Vector2(16.0f)}, W(key),
                                 static_cast<int>(std::min(60.0f, place.size.x * 0.24f)));
     label.raycastTarget = false;
-    if (colour == kYellowButton) label.color = kDark;
+    if (colour == ui::kYellowButton) label.color = ui::kDark;
     return HoldFace(face, buttons, which);
 }
 
-HoldButton& SteerButton(const std::string& name, GameObject& parent, const Place& place, bool right,
-                        MobileButtons& buttons) {
-    Image& face = RoundPanel(name, parent, place, ui::kButton, 36.0f);
-    Image& arrow = ui::MakePanel("Arrow", face.gameObject(), {{0.5f, 0.5f}, {}, place.size * 0.55f}, ui::kWhite);
-    arrow.sprite = std::make_shared<Sprite>(Sprite{right ? "right" : "left", ArrowPicture(right)});
-    arrow.raycastTarget = false;
+ui::HoldButton& SteerButton(const std::string& name, GameObject& parent, const Place& place, bool right,
+                            MobileButtons& buttons) {
+    Image& face = ui::RoundPanel(name, parent, place, ui::kButton, 36.0f);
+    ui::MakePicture("Arrow", face.gameObject(), {{0.5f, 0.5f}, {}, place.size * 0.55f},
+                    std::make_shared<Sprite>(Sprite{right ? "right" : "left", ui::ArrowPicture(right)}));
     return HoldFace(face, buttons, right ? MobileButtons::Button::Right : MobileButtons::Button::Left);
 }
 
 void DrivingControls(GameObject& canvas, GameManager& gm, LevelUi& out) {
-    GameObject& group = Stretched("Controls", canvas);
+    GameObject& group = ui::MakeStretched("Controls", canvas);
     MobileButtons& buttons = group.AddComponent<MobileButtons>();
     out.mobileButtons = buttons;
     gm.controls = group;
 
-    GameObject& pedals = Stretched("Pedals", group);
-    Pedal("GasButton", pedals, Corner({1, 0}, {-60, 60}, {210, 280}), "controls.gas", kYellowButton, buttons,
+    GameObject& pedals = ui::MakeStretched("Pedals", group);
+    Pedal("GasButton", pedals, Corner({1, 0}, {-60, 60}, {210, 280}), "controls.gas", ui::kYellowButton, buttons,
           MobileButtons::Button::Gas);
     Pedal("BrakeButton", pedals, Corner({1, 0}, {-300, 60}, {210, 200}), "controls.brake", ui::kButton, buttons,
           MobileButtons::Button::Brake);
 
-    GameObject& steer = Stretched("SteerButtons", group);
+    GameObject& steer = ui::MakeStretched("SteerButtons", group);
     SteerButton("LeftButton", steer, Corner({0, 0}, {60, 60}, {210, 210}), false, buttons);
     SteerButton("RightButton", steer, Corner({0, 0}, {300, 60}, {210, 210}), true, buttons);
 
     GameObject& wheelObject = ui::MakeWidget("SteeringWheel", group, Corner({0, 0}, {60, 50}, {400, 400}));
     out.wheel = wheelObject.AddComponent<SteeringWheelControl>();
 
-    Image& base = RoundPanel("Joystick", group, {{0, 0}, {270, 270}, {340, 340}}, Vector4(0.1f, 0.11f, 0.14f, 0.6f), 170.0f);
-    Image& knob = RoundPanel("Handle", base.gameObject(), {{0.5f, 0.5f}, {}, {150, 150}}, kYellowButton, 75.0f);
+    Image& base =
+        ui::RoundPanel("Joystick", group, {{0, 0}, {270, 270}, {340, 340}}, ui::WithAlpha(ui::kPanel, 0.6f), 170.0f);
+    Image& knob = ui::RoundPanel("Handle", base.gameObject(), {{0.5f, 0.5f}, {}, {150, 150}}, ui::kYellowButton, 75.0f);
     auto& stick = base.gameObject().AddComponent<joystick::Joystick>();
     stick.handle = *knob.gameObject().GetComponent<RectTransform>();
     stick.deadZone = 0.08f;
@@ -116,8 +112,7 @@ void DrivingControls(GameObject& canvas, GameManager& gm, LevelUi& out) {
 
 // The camera's drag area under everything else on the layer.
 void CameraDragArea(GameObject& canvas, GameManager& gm) {
-    Image& area = ui::MakePanel("MobileDragArea", canvas, {}, Vector4(0.0f));
-    area.gameObject().GetComponent<RectTransform>()->Stretch();
+    Image& area = ui::MakeFullPanel("MobileDragArea", canvas, Vector4(0.0f));
     auto& drag = area.gameObject().AddComponent<DragArea>();
     drag.onDrag.AddListener([](Vector2 pixels) {
         // About half a turn across a 1080 px tall screen.
@@ -129,50 +124,49 @@ void CameraDragArea(GameObject& canvas, GameManager& gm) {
 // --- HUD ---
 
 void Hud(GameObject& canvas, GameManager& gm, HUDFPS& fps, const LevelUiOptions& options, LevelUi& out) {
-    GameObject& hud = Stretched("HUD", canvas);
+    GameObject& hud = ui::MakeStretched("HUD", canvas);
     gm.gamePlayAllUi = hud;
 
-    Image& crack = ui::MakePanel("CrackEffect", hud, {}, ui::kWhite);
-    crack.gameObject().GetComponent<RectTransform>()->Stretch();
-    crack.sprite = std::make_shared<Sprite>(Sprite{"crack", CrackPicture()});
+    Image& crack = ui::MakeFullPanel("CrackEffect", hud, ui::kWhite);
+    crack.sprite = std::make_shared<Sprite>(Sprite{"crack", ui::CrackPicture()});
     crack.raycastTarget = false;
     Hide(crack.gameObject());
     gm.crackEffect = crack.gameObject();
 
     // Top left: coins, hits left, seat belt, frame rate.
-    Image& coins = RoundPanel("Coins", hud, Corner({0, 1}, {40, -40}, {330, 100}), ui::kPanel, 50.0f);
+    Image& coins = ui::PillPanel("Coins", hud, Corner({0, 1}, {40, -40}, {330, 100}));
     Image& coin = ui::MakePanel("Icon", coins.gameObject(), Corner({0, 0.5f}, {18, 0}, {70, 70}), ui::kWhite);
-    coin.sprite = std::make_shared<Sprite>(Sprite{"coin", CoinIcon()});
-    gm.coinsText = ui::MakeLabel("CoinsText", coins.gameObject(), Corner({0, 0.5f}, {106, 0}, {200, 90}), W("hud.coins"),
-                                 60, TextAnchor::MiddleLeft, kGold);
+    coin.sprite = std::make_shared<Sprite>(Sprite{"coin", ui::CoinIcon()});
+    gm.coinsText = ui::MakeLabel("CoinsText", coins.gameObject(), Corner({0, 0.5f}, {106, 0}, {200, 90}),
+                                 W("hud.coins"), 60, TextAnchor::MiddleLeft, ui::kGold);
     GameObject& lives = ui::MakeWidget("Hits", hud, Corner({0, 1}, {48, -156}, {520, 44}));
     gm.lives.clear();
     for (int i = 0; i < GameManager::kHitsAllowed; ++i) {
-        Image& icon = RoundPanel("Hit" + std::to_string(i), lives, Corner({0, 0.5f}, {static_cast<float>(i) * 52.0f, 0}, {42, 42}),
-                                 ui::kYellow, 12.0f);
+        Image& icon =
+            ui::RoundPanel("Hit" + std::to_string(i), lives,
+                           Corner({0, 0.5f}, {static_cast<float>(i) * 52.0f, 0}, {42, 42}), ui::kYellow, 12.0f);
         icon.raycastTarget = false;
-        RoundPanel("Window", icon.gameObject(), {{0.5f, 0.62f}, {}, {26, 12}}, kDark, 4.0f).raycastTarget = false;
+        ui::Shape("Window", icon.gameObject(), {{0.5f, 0.62f}, {}, {26, 12}}, ui::kDark, 4.0f);
         gm.lives.emplace_back(icon.gameObject());
     }
-    Button& belt = RoundButton("SeatBeltButton", hud, Corner({0, 1}, {40, -220}, {330, 100}), W("hud.seatBelt"), {},
-                               ui::kMagenta);
+    Button& belt = ui::RoundButton("SeatBeltButton", hud, Corner({0, 1}, {40, -220}, {330, 100}), W("hud.seatBelt"), {},
+                                   ui::kMagenta);
     Ref<GameManager> level(gm);
     belt.onClick.AddListener([level] {
         if (GameManager* g = level.get()) g->SeatBeltManager();
     });
     gm.seatBeltBtn = belt.gameObject();
     fps._fpsText = ui::MakeLabel("FpsText", hud, Corner({0, 1}, {44, -334}, {300, 40}), W("hud.fps"), 28,
-                                 TextAnchor::MiddleLeft, kGrey);
+                                 TextAnchor::MiddleLeft, ui::kGrey);
 
     // Top centre: the countdown of timed levels, then the banners.
-    Image& timer = RoundPanel("Timer", hud, Corner({0.5f, 1}, {0, -40}, {250, 110}), ui::kPanel, 55.0f);
+    Image& timer = ui::PillPanel("Timer", hud, Corner({0.5f, 1}, {0, -40}, {250, 110}));
     timer.gameObject().GetComponent<RectTransform>()->pivot = {0.5f, 1.0f};
     // A stopwatch face: a white ring and one yellow hand.
-    Image& clock = RoundPanel("Clock", timer.gameObject(), Corner({0, 0.5f}, {24, 0}, {62, 62}), ui::kWhite, 31.0f);
-    clock.raycastTarget = false;
-    RoundPanel("Face", clock.gameObject(), {{0.5f, 0.5f}, {}, {46, 46}}, kDark, 23.0f).raycastTarget = false;
-    RoundPanel("Hand", clock.gameObject(), {{0.5f, 0.5f}, {0, 8}, {8, 22}}, ui::kYellow, 4.0f).raycastTarget = false;
-    RoundPanel("Crown", clock.gameObject(), {{0.5f, 1.0f}, {0, 4}, {16, 10}}, ui::kWhite, 3.0f).raycastTarget = false;
+    Image& clock = ui::Shape("Clock", timer.gameObject(), Corner({0, 0.5f}, {24, 0}, {62, 62}), ui::kWhite, 31.0f);
+    ui::Shape("Face", clock.gameObject(), {{0.5f, 0.5f}, {}, {46, 46}}, ui::kDark, 23.0f);
+    ui::Shape("Hand", clock.gameObject(), {{0.5f, 0.5f}, {0, 8}, {8, 22}}, ui::kYellow, 4.0f);
+    ui::Shape("Crown", clock.gameObject(), {{0.5f, 1.0f}, {0, 4}, {16, 10}}, ui::kWhite, 3.0f);
     gm.timerText = ui::MakeLabel("TimerText", timer.gameObject(), Corner({1, 0.5f}, {-26, 0}, {150, 96}), W("hud.timer"),
                                  66, TextAnchor::MiddleRight);
     Hide(timer.gameObject());
@@ -181,41 +175,41 @@ void Hud(GameObject& canvas, GameManager& gm, HUDFPS& fps, const LevelUiOptions&
     gm.wrongParkingSign = Banner("WrongParkingSign", hud, banner, "message.wrongParking", ui::kMagenta);
     gm.wrongParkingSign2 = Banner("WrongParkingSign2", hud, banner, "message.wrongParking", ui::kMagenta);
     Text* warning = nullptr;
-    gm.warningMessageObject = Banner("WarningMessage", hud, banner, "message.warning", Vector4(0.80f, 0.35f, 0.05f, 0.95f),
-                                     &warning);
+    gm.warningMessageObject = Banner("WarningMessage", hud, banner, "message.warning", ui::kWarning, &warning);
     gm.warningMessage = *warning;
 
     // Top right: the minimap, with the pause, camera and reset buttons beside it.
     BuildMiniMap(gm, hud, options, out);
     Ref<GameObject> pausePanel = out.pausePanel;
-    Button& pause = RoundButton("PauseButton", hud, Corner({1, 1}, {-450, -40}, {124, 124}), "", [level, pausePanel] {
-        if (GameObject* p = pausePanel.get()) p->SetActive(true);
-        if (GameManager* g = level.get()) g->Pause();
-    });
+    Button& pause =
+        ui::RoundButton("PauseButton", hud, Corner({1, 1}, {-450, -40}, {124, 124}), "", [level, pausePanel] {
+            if (GameObject* p = pausePanel.get()) p->SetActive(true);
+            if (GameManager* g = level.get()) g->Pause();
+        });
     for (float x : {-14.0f, 14.0f})
-        RoundPanel("Bar", pause.gameObject(), {{0.5f, 0.5f}, {x, 0}, {16, 52}}, ui::kWhite, 5.0f).raycastTarget = false;
+        ui::Shape("Bar", pause.gameObject(), {{0.5f, 0.5f}, {x, 0}, {16, 52}}, ui::kWhite, 5.0f);
     gm.pauseBtn = pause.gameObject();
     // The view button finds the driving camera when pressed: the taxi and its camera are
     // spawned after the screens are built.
-    gm.cameraBtn = RoundButton("CameraButton", hud, Corner({1, 1}, {-450, -184}, {124, 124}), W("hud.camera"), [] {
+    gm.cameraBtn = ui::RoundButton("CameraButton", hud, Corner({1, 1}, {-450, -184}, {124, 124}), W("hud.camera"), [] {
                        if (auto* camera = FindObjectOfType<VehicleCamera>()) camera->ChangeCamera();
                    }).gameObject();
-    gm.ResetButton = RoundButton("ResetButton", hud, Corner({1, 1}, {-450, -328}, {124, 124}), W("hud.reset"), [level] {
-                         if (GameManager* g = level.get()) g->ResetPlayerCar();
-                     }).gameObject();
+    gm.ResetButton =
+        ui::RoundButton("ResetButton", hud, Corner({1, 1}, {-450, -328}, {124, 124}), W("hud.reset"), [level] {
+            if (GameManager* g = level.get()) g->ResetPlayerCar();
+        }).gameObject();
 }
 
 // --- Call and mission messages ---
 
 void CallPanel(GameObject& canvas, GameManager& gm) {
-    Image& panel = RoundPanel("CallPanel", canvas, {{0.5f, 0}, {0, 40}, {800, 300}, {0.5f, 0}});
+    Image& panel = ui::RoundPanel("CallPanel", canvas, {{0.5f, 0}, {0, 40}, {800, 300}, {0.5f, 0}});
     GameObject& g = panel.gameObject();
     // The caller: a magenta disc with a handset in it.
-    Image& caller = RoundPanel("Caller", g, Corner({0, 1}, {30, -24}, {90, 90}), ui::kMagenta, 45.0f);
-    caller.raycastTarget = false;
-    RoundPanel("Handset", caller.gameObject(), {{0.5f, 0.5f}, {}, {22, 54}}, ui::kWhite, 10.0f).raycastTarget = false;
-    RoundPanel("Ear", caller.gameObject(), {{0.5f, 0.5f}, {8, 22}, {22, 14}}, ui::kWhite, 6.0f).raycastTarget = false;
-    RoundPanel("Mouth", caller.gameObject(), {{0.5f, 0.5f}, {8, -22}, {22, 14}}, ui::kWhite, 6.0f).raycastTarget = false;
+    Image& caller = ui::Shape("Caller", g, Corner({0, 1}, {30, -24}, {90, 90}), ui::kMagenta, 45.0f);
+    ui::Shape("Handset", caller.gameObject(), {{0.5f, 0.5f}, {}, {22, 54}}, ui::kWhite, 10.0f);
+    ui::Shape("Ear", caller.gameObject(), {{0.5f, 0.5f}, {8, 22}, {22, 14}}, ui::kWhite, 6.0f);
+    ui::Shape("Mouth", caller.gameObject(), {{0.5f, 0.5f}, {8, -22}, {22, 14}}, ui::kWhite, 6.0f);
     ui::MakeLabel("Title", g, Corner({0, 1}, {140, -24}, {600, 90}), W("call.title"), 52, TextAnchor::MiddleLeft,
                   ui::kYellow);
     gm.levelStartMessage.clear();
@@ -226,22 +220,24 @@ void CallPanel(GameObject& canvas, GameManager& gm) {
         gm.levelStartMessage.emplace_back(line.gameObject());
     }
     Ref<GameManager> level(gm);
-    Button& accept = MainButton("AcceptButton", g, Corner({1, 0}, {-30, 24}, {340, 104}), W("call.accept"), [level] {
-        // One button for both kinds of mission: each manager acts only on its own levels.
-        if (GameManager* l = level.get()) l->CityLevelsManager();
-        if (GameManager* l = level.get()) l->JobAssigningLevelsManager();
-    });
-    RoundButton("DeclineButton", g, Corner({0, 0}, {30, 24}, {340, 104}), W("call.decline"), [level] {
+    Button& accept =
+        ui::MainButton("AcceptButton", g, Corner({1, 0}, {-30, 24}, {340, 104}), W("call.accept"), [level] {
+            // One button for both kinds of mission: each manager acts only on its own levels.
+            if (GameManager* l = level.get()) l->CityLevelsManager();
+            if (GameManager* l = level.get()) l->JobAssigningLevelsManager();
+        });
+    ui::RoundButton("DeclineButton", g, Corner({0, 0}, {30, 24}, {340, 104}), W("call.decline"), [level] {
         if (GameManager* l = level.get()) l->CallStatus(true);
     });
-    gm.handAnimator = PointingHand("Hand", accept.gameObject(), {{1.0f, 1.0f}, {-10.0f, 0.0f}, {100.0f, 100.0f}});
+    gm.handAnimator =
+        ui::PointingHand("Hand", accept.gameObject(), {{1.0f, 1.0f}, {-10.0f, 0.0f}, {100.0f, 100.0f}}, W("hand"));
     Hide(g);
     gm.startMessageAndCallPanel = g;
 }
 
 void MessagePanels(GameObject& canvas, GameManager& gm) {
     const Place place{{0.5f, 1}, {0, -160}, {1040, 104}, {0.5f, 1}};
-    Image& mid = RoundPanel("MessagePanel", canvas, place, ui::kPanel, 52.0f);
+    Image& mid = ui::PillPanel("MessagePanel", canvas, place);
     auto line = [](GameObject& parent, const std::string& name, std::string_view text, Vector4 colour) -> GameObject& {
         Text& t = ui::MakeLabel(name, parent, {{0.5f, 0.5f}, {}, {980, 100}}, std::string(text), 44,
                                 TextAnchor::MiddleCenter, colour);
@@ -256,7 +252,7 @@ void MessagePanels(GameObject& canvas, GameManager& gm) {
     Hide(mid.gameObject());
     gm.MidAndCompleteMessagePanel = mid.gameObject();
 
-    Image& rival = RoundPanel("AiMessagePanel", canvas, place, Vector4(0.45f, 0.05f, 0.30f, 0.88f), 52.0f);
+    Image& rival = ui::PillPanel("AiMessagePanel", canvas, place, ui::kRival);
     gm.aiFirstMessage = line(rival.gameObject(), "RivalFirst", Words("message.rival.first"), ui::kWhite);
     gm.aiSecondMessage = line(rival.gameObject(), "RivalSecond", Words("message.rival.second"), ui::kWhite);
     Hide(rival.gameObject());
@@ -267,11 +263,11 @@ void MessagePanels(GameObject& canvas, GameManager& gm) {
 
 GameObject& TutorialPanel(const std::string& name, GameObject& canvas, std::string_view key, TutorialManager& tutorials) {
     GameObject* card = nullptr;
-    GameObject& panel = ModalPanel(name, canvas, {1100, 460}, &card);
+    GameObject& panel = ui::ModalPanel(name, canvas, {1100, 460}, &card);
     ui::MakeLabel("Text", *card, {{0.5f, 0.5f}, {0, 70}, {900, 200}}, W(key), 48);
     Ref<TutorialManager> manager(tutorials);
     Ref<GameObject> self(panel);
-    MainButton("OkButton", *card, {{0.5f, 0.5f}, {0, -130}, {360, 120}}, W("tutorial.ok"), [manager, self] {
+    ui::MainButton("OkButton", *card, {{0.5f, 0.5f}, {0, -130}, {360, 120}}, W("tutorial.ok"), [manager, self] {
         if (GameObject* p = self.get()) p->SetActive(false);
         if (TutorialManager* t = manager.get()) t->Ok();
     });
@@ -280,12 +276,12 @@ GameObject& TutorialPanel(const std::string& name, GameObject& canvas, std::stri
 
 void ControlsChoice(GameObject& canvas, ControlsManager& controls) {
     GameObject* card = nullptr;
-    GameObject& panel = ModalPanel("ControlsPanel", canvas, {1280, 560}, &card);
+    GameObject& panel = ui::ModalPanel("ControlsPanel", canvas, {1280, 560}, &card);
     ui::MakeLabel("Title", *card, {{0.5f, 0.5f}, {0, 190}, {1180, 90}}, W("controls.title"), 60, TextAnchor::MiddleCenter,
                   ui::kYellow);
     ControlsRow(*card, 20.0f, controls, controls.buttonsInStart, controls.keyBoardInStart);
     Ref<GameObject> self(panel);
-    MainButton("DoneButton", *card, {{0.5f, 0.5f}, {0, -180}, {380, 120}}, W("controls.done"), [self] {
+    ui::MainButton("DoneButton", *card, {{0.5f, 0.5f}, {0, -180}, {380, 120}}, W("controls.done"), [self] {
         if (GameObject* p = self.get()) p->SetActive(false);
     });
     controls.controlsPanel = panel;
@@ -295,27 +291,33 @@ void ControlsChoice(GameObject& canvas, ControlsManager& controls) {
 
 void ControlsRow(GameObject& parent, float y, ControlsManager& controls, std::array<Ref<Image>, 5>& faces,
                  Ref<Button>& keyboard) {
-    if (!controls.highlighter) controls.highlighter = std::make_shared<Sprite>(Sprite{"highlighter", FlatPicture(kYellowButton)});
-    if (!controls.normal) controls.normal = std::make_shared<Sprite>(Sprite{"normal", FlatPicture(ui::kButton)});
+    if (!controls.highlighter)
+        controls.highlighter = std::make_shared<Sprite>(Sprite{"highlighter", ui::FlatPicture(ui::kYellowButton)});
+    if (!controls.normal) controls.normal = std::make_shared<Sprite>(Sprite{"normal", ui::FlatPicture(ui::kButton)});
     GameObject& row = ui::MakeWidget("ControlsRow", parent, {{0.5f, 0.5f}, {0, y}, {1100, 130}});
     Ref<ControlsManager> manager(controls);
     auto* facesAt = &faces;
-    for (int i = 0; i < 5; ++i) {
-        Button& b = RoundButton("Scheme" + std::to_string(i), row,
-                                {{0.5f, 0.5f}, {static_cast<float>(i - 2) * 220.0f, 0}, {200, 120}},
-                                W("controls." + std::to_string(i)), {}, ui::kWhite);
-        Image* face = b.gameObject().GetComponent<Image>();
+    const std::vector<Button*> schemes = ui::MakeButtonRow(
+        row, "Scheme", static_cast<int>(faces.size()), {200, 120}, 220.0f,
+        [](int i) { return W("controls." + std::to_string(i)); },
+        [manager, facesAt](int i) -> std::function<void()> {
+            return [manager, i, facesAt] {
+                ControlsManager* c = manager.get();
+                if (!c) return;
+                c->SelectControls(i);
+                for (std::size_t k = 0; k < facesAt->size(); ++k)
+                    if (Image* f = (*facesAt)[k].get())
+                        f->sprite = static_cast<int>(k) == i ? c->highlighter : c->normal;
+            };
+        },
+        ui::kWhite);
+    for (std::size_t i = 0; i < schemes.size(); ++i) {
+        Image* face = schemes[i]->gameObject().GetComponent<Image>();
         face->sprite = i == 0 ? controls.highlighter : controls.normal;
-        faces[static_cast<std::size_t>(i)] = *face;
-        b.onClick.AddListener([manager, i, facesAt] {
-            ControlsManager* c = manager.get();
-            if (!c) return;
-            c->SelectControls(i);
-            for (int k = 0; k < 5; ++k)
-                if (Image* f = (*facesAt)[static_cast<std::size_t>(k)].get()) f->sprite = k == i ? c->highlighter : c->normal;
-        });
-        if (i == ControlsManager::kKeyboard) keyboard = b;
+        faces[i] = *face;
     }
+    static_assert(ControlsManager::kKeyboard < std::tuple_size_v<std::array<Ref<Image>, 5>>);
+    keyboard = *schemes[ControlsManager::kKeyboard];
 }
 
 // On screens squarer than 16:9 the canvas is narrower (1440 units at 4:3): the corner controls
@@ -358,7 +360,7 @@ void BuildDrivingLayer(GameManager& gm, GameObject& canvas, const LevelUiOptions
             rect->anchoredPosition = {-500.0f, -60.0f};
             rect->sizeDelta = {980.0f, 420.0f};
             Image& arrow = ui::MakePanel("Arrow", card->gameObject(), {{1.0f, 0.75f}, {60, 0}, {100, 100}}, ui::kMagenta);
-            arrow.sprite = std::make_shared<Sprite>(Sprite{"arrow", ArrowPicture(true)});
+            arrow.sprite = std::make_shared<Sprite>(Sprite{"arrow", ui::ArrowPicture(true)});
             arrow.raycastTarget = false;
         }
         t->tutorialPanelForMap = map;

@@ -27,9 +27,9 @@ void BuildMiniMap(GameManager& gm, GameObject& hud, const LevelUiOptions& option
     auto& follow = cameraObject.AddComponent<MiniMapFollow>();
     follow.level = gm;
 
-    Image& frame = RoundPanel("MiniMap", hud, {{1, 1}, {-40, -40}, {384, 384}, {1, 1}}, ui::kMagenta, 44.0f);
-    frame.raycastTarget = false;
-    Image& picture = RoundPanel("MiniMapPlane", frame.gameObject(), {{0.5f, 0.5f}, {}, {368, 368}}, ui::kWhite, 37.0f);
+    Image& frame = ui::Shape("MiniMap", hud, {{1, 1}, {-40, -40}, {384, 384}, {1, 1}}, ui::kMagenta, 44.0f);
+    Image& picture =
+        ui::RoundPanel("MiniMapPlane", frame.gameObject(), {{0.5f, 0.5f}, {}, {368, 368}}, ui::kWhite, 37.0f);
     picture.sprite = std::make_shared<Sprite>(Sprite{"minimap", texture->uiImage()});
     picture.raycastTarget = false;
     GameObject& overlayObject = ui::MakeWidget("Route", picture.gameObject(), {});

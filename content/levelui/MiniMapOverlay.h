@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
+#include "game/ui/Palette.h"
 
 namespace cabbie {
 class Camera;
@@ -20,8 +21,8 @@ class MiniMapOverlay : public Graphic {
 public:
     Ref<Camera> mapCamera;
     Ref<MiniMapFollow> follow;
-    Vector4 routeColour{0.85f, 0.11f, 0.60f, 1.0f};
-    Vector4 arrowColour{0.96f, 0.77f, 0.09f, 1.0f};
+    Vector4 routeColour = ui::kMagenta;
+    Vector4 arrowColour = ui::kYellow;
     float routeWidth = 10.0f;  // canvas units
     float arrowSize = 34.0f;   // canvas units, tip to tail
 

@@ -5,9 +5,9 @@
 // frame, so a window resized or a device turned applies at once.
 #include <vector>
 
-#include "content/ui/UiKit.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/ui/UiKit.h"
 
 namespace cabbie {
 class RectTransform;

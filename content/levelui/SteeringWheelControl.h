@@ -7,6 +7,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
+#include "game/ui/Palette.h"
 
 namespace cabbie::levelui {
 
@@ -18,7 +19,7 @@ public:
     float maxAngle = 135.0f;     // degrees of turn for full lock
     float returnSpeed = 540.0f;  // degrees per second back to the centre once released
     Vector4 rimColour{0.12f, 0.13f, 0.16f, 0.9f};
-    Vector4 markColour{0.96f, 0.77f, 0.09f, 1.0f};
+    Vector4 markColour = ui::kYellow;
 
     // Degrees turned, clockwise positive.
     float angle() const { return angle_; }

@@ -3,8 +3,8 @@
 // flying coins. The coins count into the balance chip that sits over every menu page.
 #include <memory>
 
+#include "content/art/Palette.h"
 #include "content/art/Props.h"
-#include "content/levelui/PrizeRow.h"
 #include "content/menu/MenuParts.h"
 #include "content/menu/MenuPictures.h"
 #include "content/sound/SoundLibrary.h"
@@ -69,7 +69,7 @@ void ChestStage(MenuParts& parts) {
     auto floor = MakeMaterial("BoxFloor", ColorFromHex(0x241E2E));
     GameObject& ground = CreatePrimitive(PrimitiveType::Plane, floor, &stage.transform());
     ground.transform().setLocalScale({3.0f, 1.0f, 3.0f});
-    auto glow = MakeMaterial("BoxStand", ColorFromHex(0xC9A13B));
+    auto glow = MakeMaterial("BoxStand", ColorFromHex(palette::kBrass));
     glow->emission = Vector3(0.35f, 0.25f, 0.05f);
     GameObject& stand = CreatePrimitive(PrimitiveType::Cylinder, glow, &stage.transform());
     stand.setName("Stand");
@@ -112,33 +112,35 @@ void BuildBoxScreen(GameObject& canvas, MenuParts& parts) {
 
     GameObject& panel = Page("RewardBoxPanel", canvas, nullptr, false);
     Image& bg = ui::MakePanel("RewardBoxBg", panel, At({0.0f, -190.0f}, {4000.0f, 380.0f}, {0.5f, 1.0f}),
-                              Vector4(0.0f, 0.0f, 0.0f, 0.45f));
+                              ui::WithAlpha(ui::kBackdrop, 0.45f));
     bg.raycastTarget = false;
     ui::MakeLabel("Title", panel, At({0.0f, -80.0f}, {1200.0f, 110.0f}, {0.5f, 1.0f}), MenuWords("boxes.title"), 80,
                   TextAnchor::MiddleCenter, ui::kYellow);
-    levelui::BuildPrizeRow(panel, At({0.0f, -250.0f}, {1500.0f, 130.0f}, {0.5f, 1.0f}), boxes);
+    boxes.prizes =
+        ui::MakePrizeRow(panel, At({0.0f, -250.0f}, {1500.0f, 130.0f}, {0.5f, 1.0f}), MysteryBoxManager::kMaxBoxes);
     boxes.coinsImage = parts.art.coin;
-    Button& tap = levelui::MainButton("TapToOpen", panel, At({0.0f, 140.0f}, {520.0f, 140.0f}, {0.5f, 0.0f}),
-                                      MenuWords("boxes.tap"), On(boxes, [](MysteryBoxManager& b) { b.GetRewardFromBox(); }));
+    Button& tap = ui::MainButton("TapToOpen", panel, At({0.0f, 140.0f}, {520.0f, 140.0f}, {0.5f, 0.0f}),
+                                 MenuWords("boxes.tap"), On(boxes, [](MysteryBoxManager& b) { b.GetRewardFromBox(); }));
     boxes.tapToOpen = tap.gameObject();
-    boxes.tapToOpenHand = levelui::PointingHand("TapToOpenHand", tap.gameObject(), At({0.0f, 0.0f}, {110.0f, 110.0f}, {1.0f, 0.0f}));
+    boxes.tapToOpenHand = ui::PointingHand("TapToOpenHand", tap.gameObject(),
+                                           At({0.0f, 0.0f}, {110.0f, 110.0f}, {1.0f, 0.0f}), MenuWords("hand"));
 
-    Image& caption = levelui::RoundPanel("CarUnlockedText", panel, At({0.0f, 120.0f}, {900.0f, 120.0f}, {0.5f, 0.0f}), ui::kMagenta);
+    Image& caption =
+        ui::RoundPanel("CarUnlockedText", panel, At({0.0f, 120.0f}, {900.0f, 120.0f}, {0.5f, 0.0f}), ui::kMagenta);
     ui::MakeLabel("Label", caption.gameObject(), At({0.0f, 0.0f}, {860.0f, 110.0f}), MenuWords("boxes.carUnlocked"), 60);
     caption.gameObject().SetActive(false);
     boxes.carUnlockedTextObject = caption.gameObject();
-    Image& effect = levelui::RoundPanel("NewCarUnlockedEffect", panel, At({0.0f, 0.0f}, {760.0f, 520.0f}),
-                                        Vector4(1.0f, 0.8f, 0.2f, 0.22f), 60.0f);
-    effect.raycastTarget = false;
+    Image& effect = ui::Shape("NewCarUnlockedEffect", panel, At({0.0f, 0.0f}, {760.0f, 520.0f}),
+                                   ui::WithAlpha(ui::kGold, 0.22f), 60.0f);
     effect.gameObject().SetActive(false);
     boxes.newCarUnlockedEffect = effect.gameObject();
     boxes.allCarImages.clear();
     boxes.carCard.clear();
     for (int car = 0; car < MainMenuManager::kCars; ++car) {
-        auto card = MakeSprite("card", levelui::CarCardPicture(ui::kYellow));
+        auto card = MakeSprite("card", ui::CarCardPicture(ui::kYellow));
         boxes.carCard.push_back(card);
-        Image& picture = levelui::RoundPanel("Car" + std::to_string(car), panel, At({0.0f, 40.0f}, {540.0f, 360.0f}),
-                                             ui::kWhite, 30.0f);
+        Image& picture =
+            ui::RoundPanel("Car" + std::to_string(car), panel, At({0.0f, 40.0f}, {540.0f, 360.0f}), ui::kWhite, 30.0f);
         picture.sprite = card;
         picture.raycastTarget = false;
         ui::MakeLabel("Name", picture.gameObject(), At({0.0f, -50.0f}, {600.0f, 80.0f}, {0.5f, 0.0f}), CarName(car), 56,

@@ -12,17 +12,6 @@
 namespace cabbie::menu {
 namespace {
 
-Button& Arrow(const std::string& name, GameObject& page, const ui::Place& place, std::shared_ptr<const Sprite> picture,
-              std::function<void()> click) {
-    Button& b = levelui::RoundButton(name, page, place, "", std::move(click), ui::kPanel);
-    if (Transform* label = b.gameObject().transform().Find("Label")) label->gameObject().SetActive(false);
-    const float side = std::min(place.size.x, place.size.y) * 0.7f;
-    Image& icon = ui::MakePanel("Icon", b.gameObject(), At({0.0f, 0.0f}, {side, side}), ui::kYellow);
-    icon.sprite = std::move(picture);
-    icon.raycastTarget = false;
-    return b;
-}
-
 std::vector<Ref<Image>>& SlotsOf(CarLockManager& locks, int car) {
     std::array<std::vector<Ref<Image>>*, 9> lists{&locks.car2Cards, &locks.car3Cards, &locks.car4Cards,
                                                   &locks.car5Cards, &locks.car6Cards, &locks.car7Cards,
@@ -50,25 +39,25 @@ void LockDisplay(GameObject& page, CarLockManager& locks, const MenuArt& art, in
         return;
     }
     GameObject& tag = ui::MakeWidget("BuyTag" + n, page, At({0.0f, 110.0f}, {620.0f, 150.0f}, {0.5f, 0.0f}));
-    levelui::MainButton("BuyButton", tag, At({0.0f, 0.0f}, {620.0f, 150.0f}),
-                        MenuWords("garage.buy") + "  " + std::to_string(CarLockManager::kPrice[static_cast<std::size_t>(car)]),
-                        On(locks, [car](CarLockManager& l) { l.UnlockCar(car); }));
-    Image& lock = ui::MakePanel("Padlock", tag, At({-240.0f, 0.0f}, {90.0f, 90.0f}), levelui::kDark);
-    lock.sprite = art.padlock;
-    lock.raycastTarget = false;
+    ui::MainButton(
+        "BuyButton", tag, At({0.0f, 0.0f}, {620.0f, 150.0f}),
+        MenuWords("garage.buy") + "  " + std::to_string(CarLockManager::kPrice[static_cast<std::size_t>(car)]),
+        On(locks, [car](CarLockManager& l) { l.UnlockCar(car); }));
+    ui::MakePicture("Padlock", tag, At({-240.0f, 0.0f}, {90.0f, 90.0f}), art.padlock, ui::kDark);
     tag.SetActive(false);
     locks.buyTag.emplace_back(tag);
 
     GameObject& strip = ui::MakeWidget("CarCards" + n, page, At({0.0f, -290.0f}, {720.0f, 220.0f}, {0.5f, 1.0f}));
-    Image& back = levelui::RoundPanel("Back", strip, {}, ui::kPanel);
+    Image& back = ui::RoundPanel("Back", strip, {}, ui::kPanel);
     back.GetComponent<RectTransform>()->Stretch();
     back.raycastTarget = false;
-    ui::MakeLabel("Caption", strip, At({0.0f, -32.0f}, {680.0f, 50.0f}, {0.5f, 1.0f}), MenuWords("garage.cards"), 32);
+    ui::MakeLabel("Caption", strip, At({0.0f, -32.0f}, {680.0f, 50.0f}, {0.5f, 1.0f}), MenuWords("garage.cards"),
+                  ui::text::kSmall);
     auto& slots = SlotsOf(locks, car);
     for (int j = 0; j < CarLockManager::kCardsPerCar; ++j) {
-        Image& slot = levelui::RoundPanel("Card" + std::to_string(j), strip,
-                                          At({static_cast<float>(j - 2) * 130.0f, -26.0f}, {100.0f, 128.0f}), ui::kWhite,
-                                          12.0f);
+        Image& slot =
+            ui::RoundPanel("Card" + std::to_string(j), strip,
+                           At({static_cast<float>(j - 2) * 130.0f, -26.0f}, {100.0f, 128.0f}), ui::kWhite, 12.0f);
         slot.sprite = art.cardEmpty;
         slot.raycastTarget = false;
         slots.emplace_back(slot);
@@ -85,7 +74,7 @@ void BuildGaragePage(GameObject& canvas, MenuParts& parts) {
     GameObject& page = Page("GaragePage", canvas, nullptr, false);
 
     Image& band = ui::MakePanel("TopBand", page, At({0.0f, -90.0f}, {4000.0f, 180.0f}, {0.5f, 1.0f}),
-                                Vector4(0.03f, 0.04f, 0.08f, 0.55f));
+                                ui::WithAlpha(ui::kShade, 0.55f));
     band.raycastTarget = false;
     locks.taxiName = ui::MakeLabel("TaxiName", page, At({0.0f, -90.0f}, {820.0f, 110.0f}, {0.5f, 1.0f}), CarName(0), 72,
                                    TextAnchor::MiddleCenter, ui::kYellow);
@@ -103,37 +92,43 @@ void BuildGaragePage(GameObject& canvas, MenuParts& parts) {
             if (CarLockManager* ll = l.get()) ll->PreviousLock();
         };
     };
-    menu.previousBtn = Arrow("PreviousButton", page, At({-430.0f, -90.0f}, {130.0f, 110.0f}, {0.5f, 1.0f}), parts.art.arrowLeft, previous());
-    menu.nextBtn = Arrow("NextButton", page, At({430.0f, -90.0f}, {130.0f, 110.0f}, {0.5f, 1.0f}), parts.art.arrowRight, next());
-    menu.previousMainButton = Arrow("PreviousMainButton", page, At({120.0f, 0.0f}, {170.0f, 240.0f}, {0.0f, 0.5f}), parts.art.arrowLeft, previous());
-    menu.nextMainButton = Arrow("NextMainButton", page, At({-120.0f, 0.0f}, {170.0f, 240.0f}, {1.0f, 0.5f}), parts.art.arrowRight, next());
+    menu.previousBtn = ui::IconButton("PreviousButton", page, At({-430.0f, -90.0f}, {130.0f, 110.0f}, {0.5f, 1.0f}),
+                                      parts.art.arrowLeft, previous());
+    menu.nextBtn = ui::IconButton("NextButton", page, At({430.0f, -90.0f}, {130.0f, 110.0f}, {0.5f, 1.0f}),
+                                  parts.art.arrowRight, next());
+    menu.previousMainButton =
+        ui::IconButton("PreviousMainButton", page, At({120.0f, 0.0f}, {170.0f, 240.0f}, {0.0f, 0.5f}),
+                       parts.art.arrowLeft, previous());
+    menu.nextMainButton = ui::IconButton("NextMainButton", page, At({-120.0f, 0.0f}, {170.0f, 240.0f}, {1.0f, 0.5f}),
+                                         parts.art.arrowRight, next());
 
     for (int car = 0; car < MainMenuManager::kCars; ++car) LockDisplay(page, locks, parts.art, car);
     for (int car = 1; car < MainMenuManager::kCars; ++car)
-        CollectedOf(locks, car) = MakeSprite("card", levelui::CarCardPicture(ui::kYellow));
+        CollectedOf(locks, car) = MakeSprite("card", ui::CarCardPicture(ui::kYellow));
 
-    locks.selectButton = levelui::MainButton("SelectButton", page, At({-330.0f, 110.0f}, {540.0f, 150.0f}, {1.0f, 0.0f}),
-                                             MenuWords("garage.select"), On(menu, [](MainMenuManager& m) { m.SelectedCar(); }))
-                             .gameObject();
-    Image& owned = levelui::RoundPanel("CustomizationPanel", page, At({330.0f, 110.0f}, {380.0f, 110.0f}, {0.0f, 0.0f}),
-                                       Vector4(0.16f, 0.45f, 0.30f, 0.9f), 55.0f);
+    locks.selectButton =
+        ui::MainButton("SelectButton", page, At({-330.0f, 110.0f}, {540.0f, 150.0f}, {1.0f, 0.0f}),
+                       MenuWords("garage.select"), On(menu, [](MainMenuManager& m) { m.SelectedCar(); }))
+            .gameObject();
+    Image& owned =
+        ui::PillPanel("CustomizationPanel", page, At({330.0f, 110.0f}, {380.0f, 110.0f}, {0.0f, 0.0f}), ui::kOwned);
     owned.raycastTarget = false;
     ui::MakeLabel("Label", owned.gameObject(), At({0.0f, 0.0f}, {340.0f, 90.0f}), MenuWords("garage.owned"), 40);
     locks.customizationPanel = owned.gameObject();
-    levelui::RoundButton("BackButton", page, At({170.0f, 110.0f}, {260.0f, 120.0f}, {0.0f, 0.0f}), MenuWords("garage.back"),
-                         On(menu, [](MainMenuManager& m) { m.GarageBackClick(); }));
+    ui::RoundButton("BackButton", page, At({170.0f, 110.0f}, {260.0f, 120.0f}, {0.0f, 0.0f}), MenuWords("garage.back"),
+                    On(menu, [](MainMenuManager& m) { m.GarageBackClick(); }));
     // The owned badge sits right of the back button.
     owned.GetComponent<RectTransform>()->anchoredPosition = {520.0f, 110.0f};
 
-    GameObject* card = nullptr;
-    GameObject& poor = Dialog("NotEnoughCoins", canvas, {1000.0f, 420.0f}, "garage.notEnoughTitle", "garage.notEnough", &card);
-    levelui::MainButton("OkButton", *card, At({0.0f, -120.0f}, {300.0f, 110.0f}), MenuWords("garage.ok"),
-                        Switch({Ref<GameObject>(poor)}, {}));
-    locks.notEnoughCoins = poor;
-    GameObject& notice = Dialog("NewCarUnlockMSG", canvas, {1000.0f, 420.0f}, "garage.newCarTitle", "garage.newCar", &card);
-    levelui::MainButton("OkButton", *card, At({0.0f, -120.0f}, {300.0f, 110.0f}), MenuWords("garage.ok"),
-                        On(locks, [](CarLockManager& l) { l.UnlockNewCarInformMsg_Cross_Click(); }));
-    locks.NewCarUnlockMSG = notice;
+    locks.notEnoughCoins =
+        MenuDialog("NotEnoughCoins", canvas, {1000.0f, 420.0f}, "garage.notEnoughTitle", "garage.notEnough",
+                   {Answer("OkButton", "garage.ok", {0.0f, -120.0f}, {300.0f, 110.0f}, {}, true, true)})
+            .panel;
+    locks.NewCarUnlockMSG =
+        MenuDialog("NewCarUnlockMSG", canvas, {1000.0f, 420.0f}, "garage.newCarTitle", "garage.newCar",
+                   {Answer("OkButton", "garage.ok", {0.0f, -120.0f}, {300.0f, 110.0f},
+                           On(locks, [](CarLockManager& l) { l.UnlockNewCarInformMsg_Cross_Click(); }))})
+            .panel;
     locks.cashTextInstance = menu;
 }
 

@@ -43,39 +43,34 @@ void LevelPage(GameObject& canvas, MainMenuManager& menu, const MenuArt& art, co
     for (int level = 0; level < MainMenuManager::kLevelsPerMode; ++level) {
         const float x = (static_cast<float>(level % kColumns) - 2.0f) * kSpacing.x;
         const float y = (1.5f - static_cast<float>(level / kColumns)) * kSpacing.y;
-        Button& b = levelui::RoundButton("Level" + std::to_string(level), grid, At({x, y}, kButton),
-                                         std::to_string(level + 1), Choose(menu, m.mode, level), ui::kWhite);
+        Button& b = ui::RoundButton("Level" + std::to_string(level), grid, At({x, y}, kButton),
+                                    std::to_string(level + 1), Choose(menu, m.mode, level), ui::kWhite);
         Image& face = *b.gameObject().GetComponent<Image>();
         face.sprite = menu.normalLevel;
-        if (Transform* label = b.gameObject().transform().Find("Label"))
-            if (auto* t = label->gameObject().GetComponent<Text>()) {
-                t->color = levelui::kDark;
-                t->fontSize = t->resizeTextMaxSize = 80;
-            }
+        if (Text* t = ui::LabelOf(b)) {
+            t->color = ui::kDark;
+            t->fontSize = t->resizeTextMaxSize = 80;
+        }
         (menu.*m.levels).emplace_back(face);
         if (m.mode == 0 && level < 3) {
-            GameObject& hand = levelui::PointingHand("Hand", b.gameObject(), At({0.0f, 0.0f}, {110.0f, 110.0f}, {1.0f, 0.0f}));
+            GameObject& hand = ui::PointingHand("Hand", b.gameObject(),
+                                                At({0.0f, 0.0f}, {110.0f, 110.0f}, {1.0f, 0.0f}), MenuWords("hand"));
             menu.levelAnimArrow.emplace_back(hand);
         }
         if (level == 0) continue;
         // Over the whole button, so a locked level cannot be chosen; a tap offers the video.
-        Button& lock = levelui::RoundButton("Lock", b.gameObject(), At({0.0f, 0.0f}, kButton), "",
-                                            Offer(menu, m.mode, level - 1), Vector4(0.04f, 0.05f, 0.08f, 0.62f));
-        if (Transform* label = lock.gameObject().transform().Find("Label")) label->gameObject().SetActive(false);
+        Button& lock = ui::RoundButton("Lock", b.gameObject(), At({0.0f, 0.0f}, kButton), "",
+                                       Offer(menu, m.mode, level - 1), ui::WithAlpha(ui::kShade, 0.62f));
         // In the corner, so the level's number still reads through the shade.
-        Image& icon = ui::MakePanel("Padlock", lock.gameObject(), At({40.0f, 40.0f}, {58.0f, 58.0f}, {0.0f, 0.0f}), ui::kWhite);
-        icon.sprite = art.padlock;
-        icon.raycastTarget = false;
+        ui::MakePicture("Padlock", lock.gameObject(), At({40.0f, 40.0f}, {58.0f, 58.0f}, {0.0f, 0.0f}), art.padlock);
         (menu.*m.locks).emplace_back(lock.gameObject());
-        Image& video = ui::MakePanel("VideoBadge", lock.gameObject(), At({-10.0f, -10.0f}, {76.0f, 76.0f}, {1.0f, 1.0f}),
-                                     ui::kWhite);
-        video.sprite = art.video;
-        video.raycastTarget = false;
+        Image& video = ui::MakePicture("VideoBadge", lock.gameObject(),
+                                       At({-10.0f, -10.0f}, {76.0f, 76.0f}, {1.0f, 1.0f}), art.video);
         video.gameObject().SetActive(false);
         (menu.*m.badges).emplace_back(video.gameObject());
     }
-    levelui::RoundButton("BackButton", page, At({-170.0f, -90.0f}, {260.0f, 120.0f}, {1.0f, 1.0f}), MenuWords("levels.back"),
-                         Switch({Ref<GameObject>(page)}, {menu.modePanel}));
+    ui::RoundButton("BackButton", page, At({-170.0f, -90.0f}, {260.0f, 120.0f}, {1.0f, 1.0f}), MenuWords("levels.back"),
+                    Switch({Ref<GameObject>(page)}, {menu.modePanel}));
 }
 
 }  // namespace

@@ -13,10 +13,9 @@ void BuildLoadingScreen(GameObject& canvas, MenuParts& parts) {
     // Fills while the screen is up, from empty each time it shows.
     CustomAnimationManager& filling = page.AddComponent<CustomAnimationManager>();
     // Over the coin chip and every dialog: nothing is pressable while the level loads.
-    Image& shade = ui::MakePanel("Dark", page, {}, Vector4(0.02f, 0.03f, 0.06f, 0.55f));
-    shade.GetComponent<RectTransform>()->Stretch();
-    ui::MakeLabel("Title", page, At({0.0f, 170.0f}, {1000.0f, 130.0f}), MenuWords("loading.title"), 100,
-                  TextAnchor::MiddleCenter, ui::kYellow);
+    ui::MakeFullPanel("Dark", page, ui::WithAlpha(ui::kShade, 0.55f));
+    ui::MakeLabel("Title", page, At({0.0f, 170.0f}, {1000.0f, 130.0f}), MenuWords("loading.title"),
+                  ui::text::kLoadingTitle, TextAnchor::MiddleCenter, ui::kYellow);
     menu.loadingText = ui::MakeLabel("Counter", page, At({-110.0f, 10.0f}, {300.0f, 130.0f}), "0", 110,
                                      TextAnchor::MiddleRight, ui::kWhite);
     ui::MakeLabel("Percent", page, At({100.0f, 10.0f}, {120.0f, 130.0f}), MenuWords("loading.percent"), 90,
@@ -25,11 +24,9 @@ void BuildLoadingScreen(GameObject& canvas, MenuParts& parts) {
     GameObject& row = ui::MakeWidget("Bars", page, At({0.0f, -150.0f}, {1000.0f, 60.0f}));
     for (int i = 0; i < 5; ++i) {
         const float x = (static_cast<float>(i) - 2.0f) * 200.0f;
-        Image& track = levelui::RoundPanel("Track" + std::to_string(i), row, At({x, 0.0f}, {170.0f, 34.0f}),
-                                           Vector4(1.0f, 1.0f, 1.0f, 0.15f), 17.0f);
-        track.raycastTarget = false;
-        Image& bar = ui::MakePanel("Fill", track.gameObject(), {}, ui::kYellow);
-        bar.GetComponent<RectTransform>()->Stretch();
+        Image& track = ui::Shape("Track" + std::to_string(i), row, At({x, 0.0f}, {170.0f, 34.0f}),
+                                      ui::WithAlpha(ui::kTrack, 0.15f), 17.0f);
+        Image& bar = ui::MakeFullPanel("Fill", track.gameObject(), ui::kYellow);
         bar.type = Image::Type::Filled;
         bar.fillMethod = Image::FillMethod::Horizontal;
         bar.fillOrigin = Image::kLeft;
@@ -37,11 +34,10 @@ void BuildLoadingScreen(GameObject& canvas, MenuParts& parts) {
         bar.raycastTarget = false;
         filling.fillingImage.emplace_back(bar);
         // A grey dot under each bar turns yellow (its cover goes) once the bar is full.
-        Image& done = levelui::RoundPanel("Done", track.gameObject(), At({0.0f, -50.0f}, {26.0f, 26.0f}, {0.5f, 0.5f}),
-                                          ui::kYellow, 13.0f);
-        done.raycastTarget = false;
-        Image& cover = levelui::RoundPanel("Cover", done.gameObject(), {}, levelui::kGrey, 13.0f);
-        cover.GetComponent<RectTransform>()->Stretch();
+        Image& done = ui::Shape("Done", track.gameObject(), At({0.0f, -50.0f}, {26.0f, 26.0f}, {0.5f, 0.5f}),
+                                     ui::kYellow, 13.0f);
+        Image& cover = ui::MakeFullPanel("Cover", done.gameObject(), ui::kGrey);
+        cover.cornerRadius = 13.0f;
         cover.raycastTarget = false;
         filling.fakeImage.emplace_back(cover.gameObject());
     }

@@ -11,10 +11,9 @@ namespace cabbie::menu {
 namespace {
 
 Image& Bar(const std::string& name, GameObject& parent, const ui::Place& place, Vector4 colour) {
-    Image& track = levelui::RoundPanel(name + "Track", parent, place, Vector4(1.0f, 1.0f, 1.0f, 0.12f), place.size.y * 0.5f);
+    Image& track = ui::PillPanel(name + "Track", parent, place, ui::kTrack);
     track.raycastTarget = false;
-    Image& fill = ui::MakePanel(name, track.gameObject(), {}, colour);
-    fill.gameObject().GetComponent<RectTransform>()->Stretch();
+    Image& fill = ui::MakeFullPanel(name, track.gameObject(), colour);
     fill.type = Image::Type::Filled;
     fill.fillMethod = Image::FillMethod::Horizontal;
     fill.fillOrigin = Image::kLeft;
@@ -36,10 +35,9 @@ void ModeRow(GameObject& card, const std::string& key, float y, Vector4 colour, 
 
 void ProgressCard(GameObject& page, MenuParts& parts) {
     ProgressManager& p = parts.progress;
-    Button& card = levelui::RoundButton("ProgressCard", page, At({340.0f, 300.0f}, {600.0f, 400.0f}, {0.0f, 0.0f}), "",
-                                        On(p, [](ProgressManager& m) { m.CheckProgress(); }), ui::kPanel);
+    Button& card = ui::RoundButton("ProgressCard", page, At({340.0f, 300.0f}, {600.0f, 400.0f}, {0.0f, 0.0f}), "",
+                                   On(p, [](ProgressManager& m) { m.CheckProgress(); }), ui::kPanel);
     GameObject& c = card.gameObject();
-    if (Transform* label = c.transform().Find("Label")) label->gameObject().SetActive(false);
     ui::MakeLabel("Heading", c, At({40.0f, -60.0f}, {300.0f, 70.0f}, {0.0f, 1.0f}), MenuWords("main.progress"), 46,
                   TextAnchor::MiddleLeft, ui::kYellow)
         .GetComponent<RectTransform>()
@@ -49,18 +47,20 @@ void ProgressCard(GameObject& page, MenuParts& parts) {
     ui::MakeLabel("PercentSign", c, At({-45.0f, -60.0f}, {50.0f, 70.0f}, {1.0f, 1.0f}), "%", 44, TextAnchor::MiddleLeft,
                   ui::kYellow);
     p.progressBar = Bar("OverallBar", c, At({0.0f, 75.0f}, {520.0f, 36.0f}), ui::kYellow);
-    ModeRow(c, "main.career", -5.0f, levelui::kGold, p.progressBarCareer, p.careerlevelCounter);
+    ModeRow(c, "main.career", -5.0f, ui::kGold, p.progressBarCareer, p.careerlevelCounter);
     ModeRow(c, "main.job", -85.0f, ui::kMagenta, p.progressBarJob, p.joblevelCounter);
-    ModeRow(c, "main.stunt", -165.0f, Vector4(0.20f, 0.72f, 0.75f, 1.0f), p.progressBarStunt, p.stuntLevelCounter);
+    ModeRow(c, "main.stunt", -165.0f, ui::kAqua, p.progressBarStunt, p.stuntLevelCounter);
 }
 
 // The progress dialogue the card opens: avatar, rank and the overall bar filling over a second.
 void ProgressDialog(GameObject& canvas, MenuParts& parts, Ref<GameObject>& dialog) {
-    GameObject* card = nullptr;
-    GameObject& panel = Dialog("ProgressDialog", canvas, {1000.0f, 560.0f}, "main.progress", "", &card);
+    const ui::Dialog d =
+        MenuDialog("ProgressDialog", canvas, {1000.0f, 560.0f}, "main.progress", "",
+                   {Answer("CloseButton", "dialog.ok", {120.0f, -190.0f}, {340.0f, 110.0f}, {}, true, true)});
+    GameObject* card = &d.card;
     ProgressManager& p = parts.progress;
-    Image& avatar = levelui::RoundPanel("Avatar", *card, At({-330.0f, 20.0f}, {170.0f, 170.0f}), ui::kWhite, 85.0f);
-    avatar.sprite = MakeSprite("avatar", levelui::AvatarPicture(0));
+    Image& avatar = ui::RoundPanel("Avatar", *card, At({-330.0f, 20.0f}, {170.0f, 170.0f}), ui::kWhite, 85.0f);
+    avatar.sprite = MakeSprite("avatar", ui::AvatarPicture(0));
     p.avatarDialogue = avatar;
     ui::MakeLabel("RankLabel", *card, At({-330.0f, -110.0f}, {240.0f, 60.0f}), MenuWords("main.rank"), 38);
     p.rankDialogue = ui::MakeLabel("Rank", *card, At({-330.0f, -170.0f}, {240.0f, 70.0f}), "0", 56, TextAnchor::MiddleCenter,
@@ -68,9 +68,7 @@ void ProgressDialog(GameObject& canvas, MenuParts& parts, Ref<GameObject>& dialo
     p.progressBarDialogue = Bar("DialogueBar", *card, At({120.0f, 30.0f}, {560.0f, 44.0f}), ui::kYellow);
     p.progressTextDialogue = ui::MakeLabel("Percent", *card, At({120.0f, -60.0f}, {300.0f, 90.0f}), "0", 72,
                                            TextAnchor::MiddleCenter, ui::kYellow);
-    levelui::MainButton("CloseButton", *card, At({120.0f, -190.0f}, {340.0f, 110.0f}), MenuWords("dialog.ok"),
-                        Switch({Ref<GameObject>(panel)}, {}));
-    dialog = panel;
+    dialog = d.panel;
 }
 
 }  // namespace
@@ -80,16 +78,15 @@ void BuildMainPage(GameObject& canvas, MenuParts& parts) {
     GameObject& page = Page("MenuPanel", canvas, parts.art.skyline, true);
     menu.menuPanel = page;
     // A dark band behind the top row keeps it readable over the bright sky.
-    Image& band = ui::MakePanel("TopBand", page, At({0.0f, -90.0f}, {4000.0f, 180.0f}, {0.5f, 1.0f}),
-                                Vector4(0.03f, 0.04f, 0.08f, 0.45f));
+    Image& band = ui::MakePanel("TopBand", page, At({0.0f, -90.0f}, {4000.0f, 180.0f}, {0.5f, 1.0f}), ui::kShade);
     band.raycastTarget = false;
 
-    ui::MakeLabel("GameTitle", page, At({0.0f, 250.0f}, {1200.0f, 200.0f}), MenuWords("main.title"), 170,
-                  TextAnchor::MiddleCenter, ui::kYellow);
+    ui::MakeLabel("GameTitle", page, At({0.0f, 250.0f}, {1200.0f, 200.0f}), MenuWords("main.title"),
+                  ui::text::kGameTitle, TextAnchor::MiddleCenter, ui::kYellow);
     ui::MakeLabel("Subtitle", page, At({0.0f, 120.0f}, {1200.0f, 80.0f}), MenuWords("main.subtitle"), 52);
 
     // Rank chip beside the coins (the coins chip is the canvas's own, over every page).
-    Image& rank = levelui::RoundPanel("RankChip", page, At({640.0f, -90.0f}, {300.0f, 110.0f}, {0.0f, 1.0f}), ui::kPanel, 55.0f);
+    Image& rank = ui::PillPanel("RankChip", page, At({640.0f, -90.0f}, {300.0f, 110.0f}, {0.0f, 1.0f}));
     ui::MakeLabel("Label", rank.gameObject(), At({-50.0f, 0.0f}, {150.0f, 90.0f}), MenuWords("main.rank"), 40,
                   TextAnchor::MiddleCenter, ui::kWhite);
     parts.progress.rankText = ui::MakeLabel("Rank", rank.gameObject(), At({80.0f, 0.0f}, {110.0f, 90.0f}), "0", 56,
@@ -97,8 +94,8 @@ void BuildMainPage(GameObject& canvas, MenuParts& parts) {
 
     // The licence badge, at the far left of the top row.
     GameObject& badge = ui::MakeWidget("LicenceBadge", page, At({990.0f, -90.0f}, {300.0f, 120.0f}, {0.0f, 1.0f}));
-    Image& avatar = levelui::RoundPanel("Avatar", badge, At({-90.0f, 0.0f}, {110.0f, 110.0f}), ui::kWhite, 55.0f);
-    avatar.sprite = MakeSprite("avatar", levelui::AvatarPicture(0));
+    Image& avatar = ui::RoundPanel("Avatar", badge, At({-90.0f, 0.0f}, {110.0f, 110.0f}), ui::kWhite, 55.0f);
+    avatar.sprite = MakeSprite("avatar", ui::AvatarPicture(0));
     avatar.raycastTarget = false;
     ui::MakeLabel("Label", badge, At({60.0f, 0.0f}, {190.0f, 80.0f}), MenuWords("main.licence"), 38,
                   TextAnchor::MiddleCenter, ui::kYellow);
@@ -110,23 +107,21 @@ void BuildMainPage(GameObject& canvas, MenuParts& parts) {
     ProgressCard(page, parts);
 
     // Top right: country flag, settings, quit.
-    Button& flag = levelui::RoundButton("CountryButton", page, At({-560.0f, -90.0f}, {170.0f, 120.0f}, {1.0f, 1.0f}), "", {},
-                                        ui::kPanel);
-    if (Transform* label = flag.gameObject().transform().Find("Label")) label->gameObject().SetActive(false);
-    Image& flagPicture = ui::MakePanel("Flag", flag.gameObject(), At({0.0f, 0.0f}, {132.0f, 88.0f}), ui::kWhite);
-    flagPicture.raycastTarget = false;
+    Button& flag = ui::RoundButton("CountryButton", page, At({-560.0f, -90.0f}, {170.0f, 120.0f}, {1.0f, 1.0f}), "", {},
+                                   ui::kPanel);
+    Image& flagPicture = ui::MakePicture("Flag", flag.gameObject(), At({0.0f, 0.0f}, {132.0f, 88.0f}), nullptr);
     menu.menuCountryFlag = flagPicture;
-    levelui::RoundButton("SettingsButton", page, At({-330.0f, -90.0f}, {260.0f, 120.0f}, {1.0f, 1.0f}),
-                         MenuWords("main.settings"), {});
-    levelui::RoundButton("QuitButton", page, At({-110.0f, -90.0f}, {160.0f, 120.0f}, {1.0f, 1.0f}), MenuWords("main.exit"),
-                         On(menu, [](MainMenuManager& m) { m.Exit_MainClick(); }));
+    ui::RoundButton("SettingsButton", page, At({-330.0f, -90.0f}, {260.0f, 120.0f}, {1.0f, 1.0f}),
+                    MenuWords("main.settings"), {});
+    ui::RoundButton("QuitButton", page, At({-110.0f, -90.0f}, {160.0f, 120.0f}, {1.0f, 1.0f}), MenuWords("main.exit"),
+                    On(menu, [](MainMenuManager& m) { m.Exit_MainClick(); }));
 
     // Bottom right: Play, the one thing to press, and the garage beside it. Both open the
     // garage; the page switch is wired with the other pages' (MenuScene).
-    levelui::MainButton("PlayButton", page, At({-330.0f, 160.0f}, {520.0f, 170.0f}, {1.0f, 0.0f}), MenuWords("main.play"),
-                        On(menu, [](MainMenuManager& m) { m.PlayClicked(); }));
-    levelui::RoundButton("GarageButton", page, At({-330.0f, 360.0f}, {420.0f, 130.0f}, {1.0f, 0.0f}),
-                         MenuWords("main.garage"), On(menu, [](MainMenuManager& m) { m.GarageClicked(); }));
+    ui::MainButton("PlayButton", page, At({-330.0f, 160.0f}, {520.0f, 170.0f}, {1.0f, 0.0f}), MenuWords("main.play"),
+                   On(menu, [](MainMenuManager& m) { m.PlayClicked(); }));
+    ui::RoundButton("GarageButton", page, At({-330.0f, 360.0f}, {420.0f, 130.0f}, {1.0f, 0.0f}),
+                    MenuWords("main.garage"), On(menu, [](MainMenuManager& m) { m.GarageClicked(); }));
     Ref<GameObject> progressDialog;
     ProgressDialog(canvas, parts, progressDialog);
     if (Button* b = page.transform().Find("ProgressCard")->gameObject().GetComponent<Button>())

@@ -7,9 +7,8 @@
 #include <string>
 
 #include "content/garage/Showroom.h"
-#include "content/levelui/LevelUiParts.h"
 #include "content/menu/MenuTexts.h"
-#include "content/ui/UiKit.h"
+#include "game/ui/UiKit.h"
 
 namespace cabbie {
 class CarLockManager;
@@ -60,11 +59,12 @@ ui::Place At(Vector2 position, Vector2 size, Vector2 anchor = {0.5f, 0.5f});
 // A full-screen page, over `backdrop` (the city skyline) when given, shown or hidden.
 GameObject& Page(const std::string& name, GameObject& canvas, std::shared_ptr<const Sprite> backdrop, bool shown);
 Text& PageTitle(GameObject& page, const std::string& key, float y = -90.0f);
-// A modal card over a dim backdrop, hidden, with a title and an optional body line.
-GameObject& Dialog(const std::string& name, GameObject& canvas, Vector2 size, const std::string& titleKey,
-                   const std::string& bodyKey, GameObject** card);
-// The coin balance chip: a coin and the number.
-Text& CoinChip(GameObject& parent, const ui::Place& place, std::shared_ptr<const Sprite> coin);
+// A dialog of the menu: the title and line are text keys; buttons as ui::MakeDialog takes them.
+ui::Dialog MenuDialog(const std::string& name, GameObject& canvas, Vector2 size, const std::string& titleKey,
+                      const std::string& bodyKey, std::initializer_list<ui::DialogButton> buttons = {});
+// A dialog's button, `main` (yellow) or plain, placed in its card.
+ui::DialogButton Answer(const char* name, const std::string& key, Vector2 position, Vector2 size,
+                        std::function<void()> onClick, bool main = true, bool closes = false);
 
 // A click handler that calls `f` on the component while it lives.
 template <class T, class F>

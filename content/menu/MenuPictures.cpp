@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "content/art/Palette.h"
 #include "content/menu/MenuTexts.h"
 #include "engine/core/Math.h"
 
@@ -72,10 +73,10 @@ std::shared_ptr<const Bitmap> SkylinePicture() {
     constexpr int kW = 640, kH = 360;
     constexpr int kStreet = 318;  // the kerb line, pixels from the top
     const Rgb top = Hex(0x1B2A49), horizon = Hex(0xF29E4C), far = Hex(0x3A3F5C), near = Hex(0x23262F);
-    const Rgb window = Hex(0xFFE3A0), road = Hex(0x2A2E34), stripe = Hex(0xF5C518);
+    const Rgb window = Hex(palette::kWindowLit), road = Hex(0x2A2E34), stripe = Hex(palette::kTaxiYellow);
     return Paint(kW, kH, [&](Bitmap& b, int x, int y, float fx, float fy) {
         Rgb c = Mix(top, horizon, std::pow(fy / kStreet, 1.6f));
-        if (fy > kStreet) c = fy < kStreet + 4 ? Hex(0x8E949B) : road;
+        if (fy > kStreet) c = fy < kStreet + 4 ? Hex(palette::kConcrete) : road;
         if (fy > kStreet + 20 && fy < kStreet + 24 && (x / 28) % 2 == 0) c = stripe;
         Put(b, x, y, c);
         Put(b, x, y, Hex(0xFFD37A), Disc(fx, fy, 470, 250, 46) * 0.9f);  // the low sun
@@ -106,7 +107,7 @@ std::shared_ptr<const Bitmap> LevelFacePicture(bool highlighted) {
 }
 
 std::shared_ptr<const Bitmap> PadlockPicture() {
-    const Rgb body = Hex(0xE8E8E8), shackle = Hex(0xB9BEC4), keyhole = Hex(0x2B2F34);
+    const Rgb body = Hex(0xE8E8E8), shackle = Hex(palette::kConcreteLight), keyhole = Hex(palette::kWindowFrame);
     return Paint(64, 64, [&](Bitmap& b, int x, int y, float fx, float fy) {
         const float ring = Disc(fx, fy, 32, 26, 15) * (1.0f - Disc(fx, fy, 32, 26, 9));
         if (fy < 30) Put(b, x, y, shackle, ring);
@@ -116,7 +117,7 @@ std::shared_ptr<const Bitmap> PadlockPicture() {
 }
 
 std::shared_ptr<const Bitmap> VideoBadgePicture() {
-    const Rgb disc = Hex(0xD81B9A), white = Hex(0xFFFFFF);
+    const Rgb disc = Hex(palette::kAccentMagenta), white = Hex(0xFFFFFF);
     return Paint(64, 64, [&](Bitmap& b, int x, int y, float fx, float fy) {
         Put(b, x, y, disc, Disc(fx, fy, 32, 32, 30));
         const float inside = std::min({(fx - 24.0f), 26.0f - std::abs(fy - 32.0f) * 1.6f - (fx - 24.0f) * 0.9f});
@@ -125,7 +126,7 @@ std::shared_ptr<const Bitmap> VideoBadgePicture() {
 }
 
 std::shared_ptr<const Bitmap> EmptyCardPicture() {
-    const Rgb card = Hex(0x4A5058), mark = Hex(0x8E949B);
+    const Rgb card = Hex(palette::kAsphaltLight), mark = Hex(palette::kConcrete);
     return Paint(96, 128, [&](Bitmap& b, int x, int y, float fx, float fy) {
         Put(b, x, y, card, RoundRect(fx, fy, 0, 0, 96, 128, 12));
         // A question mark: an open ring on top, a stem and a dot.
@@ -183,7 +184,7 @@ std::shared_ptr<const Bitmap> FlagPicture(int index) {
         Put(b, x, y, Hex(f.colours[band]));
         if (f.kind == 1) Put(b, x, y, Hex(f.colours[1]), Disc(fx, fy, kW / 2.0f, kH / 2.0f, 19));
         if (f.kind == 2 && ((fx > 28 && fx < 40) || (fy > 26 && fy < 38))) Put(b, x, y, Hex(f.colours[1]));
-        if (x == 0 || y == 0 || x == kW - 1 || y == kH - 1) Put(b, x, y, Hex(0x30343A), 0.6f);  // a thin edge
+        if (x == 0 || y == 0 || x == kW - 1 || y == kH - 1) Put(b, x, y, Hex(palette::kTrim), 0.6f);  // a thin edge
     });
 }
 

@@ -10,10 +10,6 @@
 namespace cabbie::menu {
 namespace {
 
-constexpr Vector4 kModeColours[5] = {
-    {0.96f, 0.77f, 0.09f, 0.96f}, {0.85f, 0.11f, 0.60f, 0.96f}, {0.20f, 0.62f, 0.45f, 0.96f},
-    {0.23f, 0.43f, 0.80f, 0.96f}, {0.90f, 0.42f, 0.12f, 0.96f}};
-
 tween::TweenAnimation& Pulse(GameObject& button) {
     auto& t = button.AddComponent<tween::TweenAnimation>();
     t.type = tween::TweenType::Scale;
@@ -38,21 +34,22 @@ void BuildModePage(GameObject& canvas, MenuParts& parts) {
 
     GameObject& row = ui::MakeWidget("Modes", page, At({0.0f, -20.0f}, {1800.0f, 480.0f}));
     // Under the cards; an announced card is moved in front of it.
-    Image& dim = ui::MakePanel("BlackPanelMode", row, At({0.0f, 0.0f}, {4000.0f, 3000.0f}), Vector4(0.0f, 0.0f, 0.0f, 0.7f));
+    Image& dim =
+        ui::MakePanel("BlackPanelMode", row, At({0.0f, 0.0f}, {4000.0f, 3000.0f}), ui::WithAlpha(ui::kBackdrop, 0.7f));
     Button& dimClose = dim.gameObject().AddComponent<Button>();
     dimClose.onClick.AddListener(Switch({Ref<GameObject>(dim.gameObject())}, {}));
     dim.gameObject().SetActive(false);
     modes.blackPanelMode = dim.gameObject();
 
     Ref<tween::TweenAnimation>* pulses[5] = {nullptr, &modes.jobMode, &modes.openWMode, &modes.freeMode, &modes.stuntMode};
+    const std::vector<Button*> cards =
+        ui::MakeButtonRow(row, "Mode", 5, {320.0f, 440.0f}, 350.0f, {},
+                          [&menu](int mode) { return On(menu, [mode](MainMenuManager& m) { m.SelectMode(mode); }); });
     for (int mode = 0; mode < 5; ++mode) {
         const std::string n = std::to_string(mode);
-        Button& card = levelui::RoundButton("Mode" + n, row, At({static_cast<float>(mode - 2) * 350.0f, 0.0f}, {320.0f, 440.0f}),
-                                            "", On(menu, [mode](MainMenuManager& m) { m.SelectMode(mode); }),
-                                            kModeColours[mode]);
-        GameObject& c = card.gameObject();
-        if (Transform* label = c.transform().Find("Label")) label->gameObject().SetActive(false);
-        const Vector4 ink = mode == 0 ? levelui::kDark : ui::kWhite;
+        GameObject& c = cards[static_cast<std::size_t>(mode)]->gameObject();
+        c.GetComponent<Image>()->color = ui::kModeColours[mode];
+        const Vector4 ink = mode == 0 ? ui::kDark : ui::kWhite;
         ui::MakeLabel("Name", c, At({0.0f, 80.0f}, {290.0f, 120.0f}), MenuWords("mode." + n), 56, TextAnchor::MiddleCenter, ink)
             .raycastTarget = false;
         Text& about = ui::MakeLabel("About", c, At({0.0f, -80.0f}, {280.0f, 160.0f}), MenuWords("mode." + n + ".about"), 36,
@@ -61,14 +58,13 @@ void BuildModePage(GameObject& canvas, MenuParts& parts) {
         about.raycastTarget = false;
         if (pulses[mode]) *pulses[mode] = Pulse(c);
     }
-    levelui::RoundButton("BackButton", page, At({-170.0f, -90.0f}, {260.0f, 120.0f}, {1.0f, 1.0f}), MenuWords("mode.back"),
-                         Switch({Ref<GameObject>(page)}, {menu.menuPanel}));
+    ui::RoundButton("BackButton", page, At({-170.0f, -90.0f}, {260.0f, 120.0f}, {1.0f, 1.0f}), MenuWords("mode.back"),
+                    Switch({Ref<GameObject>(page)}, {menu.menuPanel}));
 
-    GameObject* card = nullptr;
-    GameObject& soon = Dialog("ComingSoonPanel", canvas, {1000.0f, 440.0f}, "comingSoon.title", "comingSoon.body", &card);
-    levelui::MainButton("OkButton", *card, At({0.0f, -130.0f}, {300.0f, 110.0f}), MenuWords("comingSoon.ok"),
-                        Switch({Ref<GameObject>(soon)}, {}));
-    menu.comingSoonPanel = soon;
+    menu.comingSoonPanel =
+        MenuDialog("ComingSoonPanel", canvas, {1000.0f, 440.0f}, "comingSoon.title", "comingSoon.body",
+                   {Answer("OkButton", "comingSoon.ok", {0.0f, -130.0f}, {300.0f, 110.0f}, {}, true, true)})
+            .panel;
 }
 
 }  // namespace cabbie::menu

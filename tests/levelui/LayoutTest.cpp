@@ -2,8 +2,8 @@
 // thumb, clear of the others, and the middle of the screen stays open for the road.
 #include <vector>
 
-#include "content/levelui/HoldButton.h"
 #include "content/levelui/SteeringWheelControl.h"
+#include "game/ui/HoldButton.h"
 #include "packages/joystick/Joystick.h"
 #include "packages/vehicle/VehiclePackage.h"
 #include "tests/levelui/LevelUiFixture.h"
@@ -39,8 +39,8 @@ protected:
     std::vector<GameObject*> Pressables(GameObject& root) const {
         std::vector<GameObject*> out;
         for (Component* c : root.GetComponentsInChildren<Component>()) {
-            if (!dynamic_cast<Button*>(c) && !dynamic_cast<HoldButton*>(c) && !dynamic_cast<joystick::Joystick*>(c) &&
-                !dynamic_cast<SteeringWheelControl*>(c))
+            if (!dynamic_cast<Button*>(c) && !dynamic_cast<ui::HoldButton*>(c) &&
+                !dynamic_cast<joystick::Joystick*>(c) && !dynamic_cast<SteeringWheelControl*>(c))
                 continue;
             out.push_back(&c->gameObject());
         }

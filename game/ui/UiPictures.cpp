@@ -1,11 +1,12 @@
+#include "game/ui/UiPictures.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
-#include "content/levelui/LevelUiParts.h"
-#include "content/levelui/LevelUiTexts.h"
-#include "engine/ui/RectTransform.h"
+#include "game/ui/Palette.h"
 
-namespace cabbie::levelui {
+namespace cabbie::ui {
 namespace {
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
@@ -40,7 +41,7 @@ std::shared_ptr<const Bitmap> CoinIcon() {
             const float dx = static_cast<float>(x) - 31.5f, dy = static_cast<float>(y) - 31.5f;
             const float r = std::sqrt(dx * dx + dy * dy);
             if (r > 31.0f) continue;
-            const float rim = r > 25.0f ? 0.78f : 1.0f;         // a darker rim
+            const float rim = r > 25.0f ? 0.78f : 1.0f;           // a darker rim
             const float shine = dx + dy < -20.0f ? 1.08f : 1.0f;  // light from the top-left
             Put(*b, x, y, {kGold.r * rim * shine, kGold.g * rim * shine, kGold.b * rim, std::min(1.0f, 31.5f - r)});
         }
@@ -56,8 +57,8 @@ std::shared_ptr<const Bitmap> CrackPicture() {
     for (float radius : {14.0f, 30.0f})
         for (int a = 0; a < 360; ++a) {
             const float t = static_cast<float>(a) * 3.14159f / 180.0f;
-            Put(*b, static_cast<int>(impact.x + std::cos(t) * radius), static_cast<int>(impact.y + std::sin(t) * radius),
-                {1, 1, 1, 0.6f});
+            Put(*b, static_cast<int>(impact.x + std::cos(t) * radius),
+                static_cast<int>(impact.y + std::sin(t) * radius), {1, 1, 1, 0.6f});
         }
     return b;
 }
@@ -75,9 +76,9 @@ std::shared_ptr<const Bitmap> CarCardPicture(Vector4 paint) {
             const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
             if (!inBox(fx, fy, 0, 0, kW, kH, 16)) continue;
             Vector4 c = card;
-            if (inBox(fx, fy, 56, 30, 136, 66, 12)) c = paint;                                   // cabin
+            if (inBox(fx, fy, 56, 30, 136, 66, 12)) c = paint;                                      // cabin
             if (inBox(fx, fy, 66, 38, 94, 62, 5) || inBox(fx, fy, 100, 38, 128, 62, 5)) c = glass;  // windows
-            if (inBox(fx, fy, 22, 58, 170, 92, 12)) c = paint;                                   // body
+            if (inBox(fx, fy, 22, 58, 170, 92, 12)) c = paint;                                      // body
             for (float wx : {56.0f, 138.0f})
                 if ((fx - wx) * (fx - wx) + (fy - 92) * (fy - 92) < 17 * 17)
                     c = (fx - wx) * (fx - wx) + (fy - 92) * (fy - 92) < 7 * 7 ? Vector4(0.7f, 0.7f, 0.72f, 1) : tyre;
@@ -87,13 +88,17 @@ std::shared_ptr<const Bitmap> CarCardPicture(Vector4 paint) {
 }
 
 std::shared_ptr<const Bitmap> AvatarPicture(int index) {
-    static constexpr Vector4 kBackgrounds[] = {{0.96f, 0.77f, 0.09f, 1}, {0.85f, 0.11f, 0.60f, 1}, {0.10f, 0.60f, 0.65f, 1},
-                                               {0.35f, 0.55f, 0.30f, 1}, {0.55f, 0.30f, 0.75f, 1}};
-    static constexpr Vector4 kSkins[] = {{0.96f, 0.80f, 0.66f, 1}, {0.78f, 0.57f, 0.42f, 1}, {0.55f, 0.38f, 0.26f, 1},
-                                         {0.90f, 0.72f, 0.56f, 1}, {0.40f, 0.27f, 0.19f, 1}};
-    static constexpr Vector4 kHair[] = {{0.25f, 0.16f, 0.08f, 1}, {0.08f, 0.07f, 0.07f, 1}, {0.55f, 0.35f, 0.12f, 1},
-                                        {0.75f, 0.70f, 0.62f, 1}, {0.12f, 0.10f, 0.10f, 1}};
-    const auto k = static_cast<std::size_t>(std::clamp(index, 0, 4));
+    static constexpr Vector4 kSkins[] = {{0.96f, 0.80f, 0.66f, 1},
+                                         {0.78f, 0.57f, 0.42f, 1},
+                                         {0.55f, 0.38f, 0.26f, 1},
+                                         {0.90f, 0.72f, 0.56f, 1},
+                                         {0.40f, 0.27f, 0.19f, 1}};
+    static constexpr Vector4 kHair[] = {{0.25f, 0.16f, 0.08f, 1},
+                                        {0.08f, 0.07f, 0.07f, 1},
+                                        {0.55f, 0.35f, 0.12f, 1},
+                                        {0.75f, 0.70f, 0.62f, 1},
+                                        {0.12f, 0.10f, 0.10f, 1}};
+    const auto k = static_cast<std::size_t>(std::clamp(index, 0, kAvatars - 1));
     constexpr int kSize = 128;
     auto b = std::make_shared<Bitmap>(kSize, kSize, 4);
     const Vector4 shirt{0.12f, 0.13f, 0.16f, 1};
@@ -101,12 +106,14 @@ std::shared_ptr<const Bitmap> AvatarPicture(int index) {
         for (int x = 0; x < kSize; ++x) {
             const float fx = static_cast<float>(x) - 63.5f, fy = static_cast<float>(y) - 63.5f;
             if (fx * fx + fy * fy > 63.0f * 63.0f) continue;
-            Vector4 c = kBackgrounds[k];
-            const float hy = fy + 10.0f;                                   // head centre 10 px above the middle
-            if (fx * fx / (34.0f * 34.0f) + (fy - 56.0f) * (fy - 56.0f) / (30.0f * 30.0f) < 1.0f) c = shirt;  // shoulders
+            Vector4 c = kAvatarBackgrounds[k];
+            const float hy = fy + 10.0f;  // head centre 10 px above the middle
+            if (fx * fx / (34.0f * 34.0f) + (fy - 56.0f) * (fy - 56.0f) / (30.0f * 30.0f) < 1.0f)
+                c = shirt;  // shoulders
             if (fx * fx + hy * hy < 26.0f * 26.0f) c = kSkins[k];
             if (fx * fx + hy * hy < 28.0f * 28.0f && hy < -8.0f) c = kHair[k];  // hair over the top of the head
-            if ((std::abs(fx - 9.0f) < 3.0f || std::abs(fx + 9.0f) < 3.0f) && std::abs(hy + 2.0f) < 3.0f) c = kDark;  // eyes
+            if ((std::abs(fx - 9.0f) < 3.0f || std::abs(fx + 9.0f) < 3.0f) && std::abs(hy + 2.0f) < 3.0f)
+                c = kDark;  // eyes
             Put(*b, x, y, c);
         }
     return b;
@@ -133,52 +140,4 @@ std::shared_ptr<const Bitmap> FlatPicture(Vector4 colour) {
     return b;
 }
 
-Image& RoundPanel(const std::string& name, GameObject& parent, const ui::Place& place, Vector4 colour, float corner) {
-    Image& image = ui::MakePanel(name, parent, place, colour);
-    image.cornerRadius = corner;
-    return image;
-}
-
-Button& RoundButton(const std::string& name, GameObject& parent, const ui::Place& place, const std::string& label,
-                    std::function<void()> onClick, Vector4 colour) {
-    Button& button = ui::MakeButton(name, parent, place, label, std::move(onClick), colour);
-    if (auto* face = button.gameObject().GetComponent<Image>()) face->cornerRadius = kButtonCorner;
-    // A long word in another language shrinks to fit on one line rather than breaking.
-    if (Transform* l = button.gameObject().transform().Find("Label"))
-        if (auto* t = l->gameObject().GetComponent<Text>()) {
-            t->wrap = false;
-            t->resizeTextForBestFit = true;
-            t->resizeTextMaxSize = t->fontSize;
-            t->resizeTextMinSize = 22;
-        }
-    return button;
-}
-
-Button& MainButton(const std::string& name, GameObject& parent, const ui::Place& place, const std::string& label,
-                   std::function<void()> onClick) {
-    Button& button = RoundButton(name, parent, place, label, std::move(onClick), kYellowButton);
-    if (Transform* label = button.gameObject().transform().Find("Label"))
-        if (auto* t = label->gameObject().GetComponent<Text>()) t->color = kDark;
-    return button;
-}
-
-GameObject& ModalPanel(const std::string& name, GameObject& parent, Vector2 size, GameObject** card,
-                       Vector4 cardColour) {
-    Image& backdrop = ui::MakePanel(name, parent, {}, kBackdrop);
-    backdrop.gameObject().GetComponent<RectTransform>()->Stretch();
-    *card = &RoundPanel("Card", backdrop.gameObject(), {{0.5f, 0.5f}, {0.0f, 0.0f}, size}, cardColour).gameObject();
-    backdrop.gameObject().SetActive(false);
-    return backdrop.gameObject();
-}
-
-GameObject& PointingHand(const std::string& name, GameObject& parent, const ui::Place& place) {
-    GameObject& hand = ui::MakeWidget(name, parent, place);
-    Image& ring = RoundPanel("Ring", hand, {{0.5f, 0.5f}, {0.0f, 0.0f}, place.size}, ui::kMagenta, place.size.x * 0.5f);
-    ring.raycastTarget = false;
-    Text& label = ui::MakeLabel("Tap", hand, {{0.5f, 0.5f}, {0.0f, 0.0f}, place.size}, std::string(Words("hand")), 34);
-    label.raycastTarget = false;
-    hand.SetActive(false);
-    return hand;
-}
-
-}  // namespace cabbie::levelui
+}  // namespace cabbie::ui

@@ -1,6 +1,6 @@
-#include "content/levelui/HoldButton.h"
+#include "game/ui/HoldButton.h"
 
-namespace cabbie::levelui {
+namespace cabbie::ui {
 
 void HoldButton::OnPointerDown(const PointerEventData&) { Hold(true); }
 void HoldButton::OnPointerUp(const PointerEventData&) { Hold(false); }
@@ -9,7 +9,7 @@ void HoldButton::OnDisable() { Hold(false); }
 void HoldButton::Hold(bool held) {
     if (held_ == held) return;
     held_ = held;
-    if (MobileButtons* b = buttons.get()) b->SetPressed(which, held);
+    onHold.Invoke(held);
 }
 
-}  // namespace cabbie::levelui
+}  // namespace cabbie::ui

@@ -1,0 +1,24 @@
+#pragma once
+// The screens' pictures drawn in code, shared by the menu and the level: the coin, steering
+// arrows, flat faces, the licence avatars, car cards and the cracked windscreen.
+#include <memory>
+
+#include "engine/core/Bitmap.h"
+#include "engine/core/Math.h"
+
+namespace cabbie::ui {
+
+std::shared_ptr<const Bitmap> CoinIcon();
+// A white arrow pointing left or right, on transparent.
+std::shared_ptr<const Bitmap> ArrowPicture(bool right);
+// One colour all over: a face sprite for buttons that swap faces.
+std::shared_ptr<const Bitmap> FlatPicture(Vector4 colour);
+// Licence avatar `index` (0..kAvatars-1): a face on a coloured disc.
+inline constexpr int kAvatars = 5;
+std::shared_ptr<const Bitmap> AvatarPicture(int index);
+// A car in side view on a light card, in its paint colour.
+std::shared_ptr<const Bitmap> CarCardPicture(Vector4 paint);
+// White cracks spreading from one impact, on transparent, laid over the whole screen.
+std::shared_ptr<const Bitmap> CrackPicture();
+
+}  // namespace cabbie::ui
