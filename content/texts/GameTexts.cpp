@@ -1,0 +1,34 @@
+#include "content/texts/GameTexts.h"
+
+#include "engine/core/Engine.h"
+
+namespace cabbie::texts {
+
+std::array<std::span<const TextEntry>, 3> AllTables() {
+    return {LevelScreenTexts(), MenuScreenTexts(), TemplateTexts()};
+}
+
+startup::TextCatalogue& GameTexts() {
+    startup::TextCatalogue& catalogue = startup::TextCatalogue::Current();
+    for (auto table : AllTables()) catalogue.AddTable(table);  // once per table
+    return catalogue;
+}
+
+const TextEntry* FindText(std::string_view key) {
+    if (Engine::TryCurrent()) return GameTexts().Find(key);
+    for (auto table : AllTables())
+        for (const TextEntry& e : table)
+            if (e.key == key) return &e;
+    return nullptr;
+}
+
+startup::Language CurrentLanguage() {
+    return Engine::TryCurrent() ? GameTexts().language() : startup::Language::English;
+}
+
+std::string_view TextOf(std::string_view key) {
+    const TextEntry* e = FindText(key);
+    return e ? e->In(CurrentLanguage()) : key;
+}
+
+}  // namespace cabbie::texts
