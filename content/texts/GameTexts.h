@@ -4,8 +4,12 @@
 // is one more table in AllTables().
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/startup/LocalizedText.h"
 #include "game/startup/TextCatalogue.h"
 #include "game/startup/TextEntry.h"
 
@@ -24,6 +28,13 @@ std::array<std::span<const TextEntry>, 3> AllTables();
 
 // The current engine's catalogue, with every table of the game in it.
 startup::TextCatalogue& GameTexts();
+
+// Keeps `label` showing the text of `key` (with `args` in its slots) in the game language,
+// switching at once when the language changes.
+startup::LocalizedText& Localize(Text& label, std::string key, startup::TextArgs args = {});
+// The same for the label of a button made by the UI kit (its child "Label"); nothing when the
+// button has none.
+startup::LocalizedText* Localize(Button& button, std::string key, startup::TextArgs args = {});
 
 // Lookups that also work with no engine running (checks, tools): then the language is English.
 const TextEntry* FindText(std::string_view key);

@@ -15,6 +15,7 @@
 #include "content/levelui/LevelUiTexts.h"
 #include "content/menu/MenuTexts.h"
 #include "content/texts/GameTexts.h"
+#include "content/ui/UiKit.h"
 #include "engine/text/TextSystem.h"
 #include "engine/text/Utf8.h"
 #include "game/startup/TextTemplate.h"
@@ -198,6 +199,23 @@ TEST(GameTextsTest, TheScreensTablesReadInTheGameLanguage) {
     EXPECT_EQ(GameTexts().Format("revive.fixFor", {startup::NumberArg("coins", 200)}), "Починить за 200 монет");
     EXPECT_EQ(GameTexts().Format("garage.buyFor", Language::Korean, {startup::NumberArg("price", 3000)}),
               "3,000에 구매");
+}
+
+TEST(GameTextsTest, ALocalizedButtonFollowsTheLanguageWhileShown) {
+    testkit::TestWorld world;
+    GameObject& canvas = world.engine().NewGameObject("Canvas", nullptr);
+    Button& play = ui::MakeButton("PlayButton", canvas, {}, "", {});
+    ASSERT_NE(Localize(play, "main.play"), nullptr);
+    Text* label = play.gameObject().transform().Find("Label")->gameObject().GetComponent<Text>();
+    EXPECT_EQ(label->text, "Play");
+    GameTexts().SetLanguage(Language::Arabic);
+    EXPECT_EQ(label->text, "العب");
+    Text& price = ui::MakeLabel("Price", canvas, {}, "");
+    Localize(price, "garage.buyFor", {startup::NumberArg("price", 3000)});
+    EXPECT_EQ(price.text, "اشترِ مقابل 3,000");
+    GameTexts().SetLanguage(Language::Japanese);
+    EXPECT_EQ(label->text, "プレイ");
+    EXPECT_EQ(price.text, "3,000で購入");
 }
 
 }  // namespace
