@@ -272,6 +272,8 @@ constexpr std::array kTexts = std::to_array<TextEntry>({
      {"كيف تريد أن تقود؟", "你想怎么开车？", "Comment veux-tu conduire ?", "Wie willst du fahren?",
       "आप कैसे चलाना चाहेंगे?", "Mau menyetir dengan cara apa?", "Come vuoi guidare?", "どの操作で運転する？",
       "어떻게 운전할까요?", "Como você quer dirigir?", "Как будешь управлять?", "¿Cómo quieres conducir?"}},
+    {"settings.language", "Language",
+     {"اللغة", "语言", "Langue", "Sprache", "भाषा", "Bahasa", "Lingua", "言語", "언어", "Idioma", "Язык", "Idioma"}},
     {"settings.done", "Done",
      {"تم", "完成", "Terminé", "Fertig", "हो गया", "Selesai", "Fatto", "完了", "완료", "Pronto", "Готово", "Listo"}},
     // Exit dialog
