@@ -44,10 +44,7 @@ void TextCatalogue::SetLanguage(Language l) {
 }
 
 int TextCatalogue::Subscribe(Listener listener) {
-    if (!heard_) {
-        shown_ = language();
-        heard_ = true;
-    }
+    if (!shown_) shown_ = language();
     listeners_.emplace_back(++nextId_, std::move(listener));
     return nextId_;
 }
@@ -60,9 +57,8 @@ void TextCatalogue::UiPass() { NotifyIfChanged(); }
 
 void TextCatalogue::NotifyIfChanged() {
     const Language now = language();
-    if (heard_ && now == shown_) return;
+    if (shown_ == now) return;
     shown_ = now;
-    heard_ = true;
     // A listener may subscribe or unsubscribe others while it runs: call by id, and only
     // those still subscribed when their turn comes.
     std::vector<int> ids;

@@ -3,6 +3,7 @@
 // tables of content (static data); this module indexes them, knows the current language
 // ("LanguageSet") and tells the labels when it changes, so a switch shows at once.
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -55,8 +56,7 @@ private:
     std::unordered_map<std::string_view, const TextEntry*> index_;
     std::vector<std::pair<int, Listener>> listeners_;
     int nextId_ = 0;
-    Language shown_ = Language::English;  // the language listeners last heard of
-    bool heard_ = false;
+    std::optional<Language> shown_;  // the language listeners last heard of
 };
 
 }  // namespace cabbie::startup

@@ -191,8 +191,8 @@ void CollectPlurals(const std::vector<Node>& nodes, std::vector<TextTemplate::Pl
     }
 }
 
-// Digit grouping of each language, in "LanguageSet" order: the separator, whether Indian
-// grouping applies (1,00,000) and the fewest digits a number needs before it is grouped.
+// How a language groups digits: the separator, whether Indian grouping applies (1,00,000)
+// and the fewest digits a number needs before it is grouped.
 struct Grouping {
     std::string_view separator;
     bool indian = false;

@@ -93,8 +93,8 @@ class TableFillTest : public ::testing::Test {
 protected:
     TableFillTest() {
         service.host = local.host();
-        service.connectTimeoutMs = 1000;
-        service.totalTimeoutMs = 300;
+        service.limits.connectTimeoutMs = 1000;
+        service.limits.totalTimeoutMs = 300;
         table = {{"main.play", {}}, {"garage.buyFor", {}}};
         table[0].texts[0] = kPlay;
         table[0].texts[Of(Language::Hindi)] = "खेलें";

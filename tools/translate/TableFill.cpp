@@ -46,7 +46,6 @@ FillReport FillTable(std::vector<EditableText>& table, const TranslationService&
                                std::to_string(table.size()) + "; starting at 0");
     const std::size_t end =
         options.count == 0 ? table.size() : std::min(table.size(), report.from + options.count);
-    const FetchLimits limits{service.connectTimeoutMs, service.totalTimeoutMs, service.maxBodyBytes};
 
     for (std::size_t i = report.from; i < end; ++i) {
         EditableText& entry = table[i];
@@ -61,7 +60,7 @@ FillReport FillTable(std::vector<EditableText>& table, const TranslationService&
                 return report;
             }
             ++report.asked;
-            const FetchResult reply = fetch(*url, limits);
+            const FetchResult reply = fetch(*url, service.limits);
             const std::string where = entry.key + " (" + std::string(startup::ServiceCode(l)) + ")";
             if (!reply.ok) {
                 ++report.failed;

@@ -7,14 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "tools/translate/HttpFetch.h"
+
 namespace cabbie::tools {
 
 struct TranslationService {
-    std::string host;               // "translate.example.com" or "127.0.0.1:8080"
-    long connectTimeoutMs = 5000;   // ms
-    long totalTimeoutMs = 10000;    // ms, the whole request
-    std::size_t maxBodyBytes = 64 * 1024;  // a longer reply is refused
-    std::size_t maxTextBytes = 512;        // a longer translation is refused
+    std::string host;           // "translate.example.com" or "127.0.0.1:8080"
+    FetchLimits limits;         // time-outs and the reply's size cap
+    std::size_t maxTextBytes = 512;  // a longer translation is refused
 };
 
 // RFC 3986: letters, digits and "-._~" stay, every other byte becomes %XX.

@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
         } else if (a == "--count" && ReadNumber(value, n)) {
             options.count = n;
         } else if (a == "--timeout" && ReadNumber(value, n) && n > 0 && n <= 600) {
-            service.totalTimeoutMs = static_cast<long>(n) * 1000;
+            service.limits.totalTimeoutMs = static_cast<long>(n) * 1000;
         } else {
             return Fail("bad option '" + std::string(a) + " " + std::string(value) + "'");
         }
