@@ -386,15 +386,15 @@ constexpr std::array kTexts = std::to_array<TextEntry>({
       "Más tarde"}},
     // Rewards
     {"rankUp.title", "Rank up!",
-     {"ارتقيت رتبة!", "等级提升！", "Nouveau rang !", "Rang aufgestiegen!", "रैंक बढ़ी!", "Naik peringkat!",
-      "Sei salito di grado!", "ランクアップ！", "랭크 업!", "Subiu de patente!", "Новый ранг!", "¡Subes de rango!"}},
+     {"ارتقيت رتبة!", "等级提升！", "Nouveau rang !", "Rang aufgestiegen!", "रैंक बढ़ी!", "Naik rank!",
+      "Sei salito di grado!", "ランクアップ！", "랭크 업!", "Subiu de nível!", "Новый ранг!", "¡Subes de rango!"}},
     {"rankUp.collect", "Collect 500 coins",
      {"اجمع 500 عملة", "领取500金币", "Récupérer 500 pièces", "500 Münzen abholen", "500 सिक्के लें", "Ambil 500 koin",
       "Ritira 500 monete", "500コインを受け取る", "500코인 받기", "Pegar 500 moedas", "Забрать 500 монет",
       "Recoger 500 monedas"}},
     {"rankUp.rank", "Your rank",
-     {"رتبتك", "你的等级", "Ton rang", "Dein Rang", "आपकी रैंक", "Peringkatmu", "Il tuo grado", "あなたのランク",
-      "내 랭크", "Sua patente", "Твой ранг", "Tu rango"}},
+     {"رتبتك", "你的等级", "Ton rang", "Dein Rang", "आपकी रैंक", "Rank kamu", "Il tuo grado", "あなたのランク",
+      "내 랭크", "Seu nível", "Твой ранг", "Tu rango"}},
     {"boxes.title", "Mystery boxes",
      {"صناديق المفاجآت", "神秘宝箱", "Coffres mystère", "Überraschungskisten", "रहस्य बॉक्स", "Kotak misteri",
       "Casse misteriose", "ミステリーボックス", "미스터리 상자", "Caixas misteriosas", "Сундуки-сюрпризы",
@@ -465,7 +465,7 @@ constexpr std::array kTexts = std::to_array<TextEntry>({
       "Iklanmu sedang dimuat", "La pubblicità sta arrivando", "広告を読み込み中", "광고가 곧 나와요", "Seu anúncio já vem",
       "Реклама уже загружается", "Tu anuncio está de camino"}},
     {"hand", "Tap",
-     {"اضغط", "点击", "Touche", "Tippen", "टैप करें", "Ketuk", "Tocca", "タップ", "누르기", "Toque", "Нажми", "Toca"}},
+     {"هنا", "点击", "Tape", "Tippe", "टैप करें", "Ketuk", "Tocca", "タップ", "누르기", "Toque", "Жми", "Toca"}},
 });
 
 }  // namespace
