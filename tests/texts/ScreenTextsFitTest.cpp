@@ -1,15 +1,18 @@
-// Every label of every menu page, in each of the 13 languages, stays inside the width the page
+// Every label of every menu page and level screen, in each of the 13 languages, stays inside the width the page
 // gives it and draws with no missing glyph. (A text may run a little taller than its box, as
 // the English ones already do; a line wider than its box runs over the card's edge.)
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "content/levels/MainScene.h"
 #include "content/menu/MenuScene.h"
 #include "content/scenes/GameScenes.h"
 #include "content/texts/GameTexts.h"
 #include "engine/core/GameObject.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/RectTransform.h"
+#include "game/store/PrefKeys.h"
 #include "engine/text/TextScript.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
@@ -33,16 +36,8 @@ bool IsBreak(const std::u32string& t, std::size_t at) {
     return IsSpace(t[at]) || IsSpace(t[at - 1]) || text::IsCjkBreakable(t[at]) || text::IsCjkBreakable(t[at - 1]);
 }
 
-class MenuTextsFit : public ::testing::TestWithParam<Language> {};
-
-TEST_P(MenuTextsFit, EveryPageInThisLanguage) {
-    testkit::TestWorld world;
-    GameTexts().SetLanguage(GetParam());
-    world.engine().EnsureModule<UiModule>().SetScreenSize({1920.0f, 1080.0f});
-    RegisterGameScenes(world.engine().Scenes());
-    SceneManager::LoadScene(menu::kMenuScene);
-    world.Frames(2);
-    GameObject* canvas = GameObject::Find("MenuCanvas");
+// Shows each page of `canvas` alone and checks every label on it.
+void ExpectEveryPageFits(testkit::TestWorld& world, GameObject* canvas) {
     ASSERT_NE(canvas, nullptr);
     std::vector<GameObject*> pages;
     for (Transform* child : canvas->transform().children()) pages.push_back(&child->gameObject());
@@ -68,7 +63,33 @@ TEST_P(MenuTextsFit, EveryPageInThisLanguage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(GameLanguages, MenuTextsFit, ::testing::ValuesIn(startup::kAllLanguages),
+class ScreenTextsFit : public ::testing::TestWithParam<Language> {
+protected:
+    void SetUp() override {
+        GameTexts().SetLanguage(GetParam());
+        world.engine().EnsureModule<UiModule>().SetScreenSize({1920.0f, 1080.0f});
+        RegisterGameScenes(world.engine().Scenes());
+    }
+    testkit::TestWorld world;
+};
+
+TEST_P(ScreenTextsFit, EveryMenuPageInThisLanguage) {
+    SceneManager::LoadScene(menu::kMenuScene);
+    world.Frames(2);
+    ExpectEveryPageFits(world, GameObject::Find("MenuCanvas"));
+}
+
+TEST_P(ScreenTextsFit, EveryLevelScreenInThisLanguage) {
+    Prefs::SetInt(PrefKeys::Mode, 0);
+    Prefs::SetInt(PrefKeys::Level, 5);
+    levels::RegisterLevelScenes(world.engine().Scenes());
+    SceneManager::LoadScene(levels::kMainScene);
+    world.Frames(2, 0.05);
+    ExpectEveryPageFits(world, GameObject::Find("CanvasUI"));
+    ExpectEveryPageFits(world, GameObject::Find("Canvas_controls"));
+}
+
+INSTANTIATE_TEST_SUITE_P(GameLanguages, ScreenTextsFit, ::testing::ValuesIn(startup::kAllLanguages),
                          [](const auto& info) { return std::string(startup::ServiceCode(info.param)).substr(0, 2); });
 
 }  // namespace
