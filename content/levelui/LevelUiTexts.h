@@ -1,19 +1,19 @@
 #pragma once
-// Every player-facing word of the level screens, in one table keyed by element. English is
-// the source; the localisation work adds the other languages beside it.
+// The words of the level screens, in the game language. The texts themselves, in all 13
+// languages, are the level screens' table in content/texts; these are its lookups by element.
 #include <span>
 #include <string_view>
 
+#include "game/startup/TextEntry.h"
+
 namespace cabbie::levelui {
 
-struct UiWords {
-    std::string_view key;      // the element it labels
-    std::string_view english;
-};
+using UiWords = startup::TextEntry;
 
 // The whole table, for checks and the localisation export.
 std::span<const UiWords> AllWords();
-// The English text of `key`; the key itself when it is missing, so a gap shows on screen.
+// The text of `key` in the game language; the key itself when missing, so a gap shows on
+// screen.
 std::string_view Words(std::string_view key);
 
 // The start message of Career level 0-19, or of every Job level for index 20.

@@ -1,7 +1,7 @@
 #pragma once
-// Every player-facing word of the main menu, in one table keyed by element. English is the
-// source; the localisation work adds the other languages beside it. Car names and the box
-// screen's words are shared with the level screens (content/levelui) and looked up there.
+// The words of the main menu, in the game language. The texts themselves, in all 13
+// languages, are the menu's table in content/texts. Car names and the box screen's words are
+// shared with the level screens (content/levelui).
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,8 +14,8 @@ using levelui::UiWords;
 
 // The whole table, for checks and the localisation export.
 std::span<const UiWords> AllMenuWords();
-// The English text of `key` from the menu's table, else from the level screens' table; the
-// key itself when neither has it, so a gap shows on screen.
+// The text of `key` in the game language, from any screen's table; the key itself when no
+// table has it, so a gap shows on screen.
 std::string MenuWords(std::string_view key);
 
 // Countries of the picker, in flag order.

@@ -1,0 +1,45 @@
+#pragma once
+// Every player-facing text of the game, one table per group of screens, each entry a key with
+// its text in all 13 languages. A new text is one new entry in its group's table; a new group
+// is one more table in AllTables().
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/startup/LocalizedText.h"
+#include "game/startup/TextCatalogue.h"
+#include "game/startup/TextEntry.h"
+
+namespace cabbie::texts {
+
+using startup::TextEntry;
+
+// The level screens: call, HUD, pause, results, rewards, loading.
+std::span<const TextEntry> LevelScreenTexts();
+// The main menu, garage, mode and level pages and their dialogs.
+std::span<const TextEntry> MenuScreenTexts();
+// Texts built from parts: prices, counts, times, percentages, level numbers.
+std::span<const TextEntry> TemplateTexts();
+
+std::array<std::span<const TextEntry>, 3> AllTables();
+
+// The current engine's catalogue, with every table of the game in it.
+startup::TextCatalogue& GameTexts();
+
+// Keeps `label` showing the text of `key` (with `args` in its slots) in the game language,
+// switching at once when the language changes.
+startup::LocalizedText& Localize(Text& label, std::string key, startup::TextArgs args = {});
+// The same for the label of a button made by the UI kit (its child "Label"); nothing when the
+// button has none.
+startup::LocalizedText* Localize(Button& button, std::string key, startup::TextArgs args = {});
+
+// Lookups that also work with no engine running (checks, tools): then the language is English.
+const TextEntry* FindText(std::string_view key);
+startup::Language CurrentLanguage();
+// The text of `key` in the game language; the key itself when no table has it.
+std::string_view TextOf(std::string_view key);
+
+}  // namespace cabbie::texts
