@@ -11,11 +11,13 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/DragArea.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/ControlsManager.h"
 #include "game/level/GameManager.h"
 #include "game/level/HUDFPS.h"
 #include "game/level/TutorialManager.h"
+#include "game/startup/GameActions.h"
 #include "packages/joystick/Joystick.h"
 #include "packages/vehicle/MobileButtons.h"
 #include "packages/vehicle/VehicleCamera.h"
@@ -194,12 +196,14 @@ void Hud(GameObject& canvas, GameManager& gm, HUDFPS& fps, const LevelUiOptions&
     });
     for (float x : {-14.0f, 14.0f})
         RoundPanel("Bar", pause.gameObject(), {{0.5f, 0.5f}, {x, 0}, {16, 52}}, ui::kWhite, 5.0f).raycastTarget = false;
+    pause.gameObject().AddComponent<KeyShortcut>().action = actions::kPause;
     gm.pauseBtn = pause.gameObject();
     // The view button finds the driving camera when pressed: the taxi and its camera are
     // spawned after the screens are built.
     gm.cameraBtn = RoundButton("CameraButton", hud, Corner({1, 1}, {-450, -184}, {124, 124}), W("hud.camera"), [] {
                        if (auto* camera = FindObjectOfType<VehicleCamera>()) camera->ChangeCamera();
                    }).gameObject();
+    gm.cameraBtn->AddComponent<KeyShortcut>().action = actions::kCameraView;
     gm.ResetButton = RoundButton("ResetButton", hud, Corner({1, 1}, {-450, -328}, {124, 124}), W("hud.reset"), [level] {
                          if (GameManager* g = level.get()) g->ResetPlayerCar();
                      }).gameObject();
