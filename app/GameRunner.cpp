@@ -1,9 +1,8 @@
 #include "app/GameRunner.h"
 
-#include "app/StartupSettings.h"
-
 #include <chrono>
 
+#include "app/StartupSettings.h"
 #include "content/demo/DemoScene.h"
 #include "content/levels/MainScene.h"
 #include "content/scenes/GameScenes.h"

@@ -1,7 +1,8 @@
 #pragma once
 // What the game learns about the machine it runs on: memory size, platform kind, model and
-// operating-system description, and the preferred languages. Read through SDL; none of it
-// needs a window.
+// operating-system description, the preferred languages, the kind of screen and whether a
+// keyboard or touch screen is there. Read through SDL; only the touch devices need SDL's
+// video (the window) to be up.
 #include <optional>
 #include <string>
 #include <string_view>

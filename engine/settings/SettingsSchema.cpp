@@ -70,9 +70,4 @@ const SettingsTable* SettingsSchema::Find(std::string_view table) const {
     return it == tables_.end() ? nullptr : &*it;
 }
 
-const SettingKey* SettingsSchema::Find(std::string_view table, std::string_view key) const {
-    const SettingsTable* t = Find(table);
-    return t ? t->Find(key) : nullptr;
-}
-
 }  // namespace cabbie

@@ -57,7 +57,6 @@ public:
     // the next table is made.
     SettingsTable& Table(std::string_view name, std::string comment = {});
     const SettingsTable* Find(std::string_view table) const;
-    const SettingKey* Find(std::string_view table, std::string_view key) const;
     const std::vector<SettingsTable>& tables() const { return tables_; }
     // Lines heading the written file.
     const std::string& title() const { return title_; }

@@ -1,6 +1,5 @@
 #include "game/startup/GameActions.h"
 
-#include <algorithm>
 #include <array>
 
 #include "engine/input/InputModule.h"
@@ -27,12 +26,6 @@ std::span<const GameAction> GameActions() {
          "Show the city's path-finding grid (developer builds)."},
     };
     return kActions;
-}
-
-const GameAction* FindGameAction(std::string_view input) {
-    const auto all = GameActions();
-    auto it = std::find_if(all.begin(), all.end(), [&](const GameAction& a) { return a.input == input; });
-    return it == all.end() ? nullptr : &*it;
 }
 
 std::span<const std::string_view> OnScreenAxes() {

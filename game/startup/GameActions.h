@@ -30,7 +30,6 @@ struct GameAction {
 
 // Every action in the order the settings file lists them.
 std::span<const GameAction> GameActions();
-const GameAction* FindGameAction(std::string_view input);
 
 // Axes only on-screen controls move (the steering wheel, the joystick): named, so reading
 // them before a finger touches one is no fault, but no key moves them.

@@ -6,9 +6,13 @@
 #include <fstream>
 #include <sstream>
 
+#include <SDL_keycode.h>
+
 #include "app/AppOptions.h"
 #include "app/GameRunner.h"
+#include "app/StartupSettings.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Window.h"
 #include "engine/store/ProgressFile.h"
 #include "engine/store/ProgressStore.h"
 #include "tests/support/TempDir.h"
@@ -108,6 +112,31 @@ TEST(StartupSettings, TheDeviceProfileTableCanMakeThisMachineATouchDevice) {
     EXPECT_EQ(s.cntrlDb, 0);
     EXPECT_EQ(s.controlSet, 0);
     EXPECT_EQ(s.controls, 0) << "a touch device keeps its scheme: the touch buttons of a first start";
+}
+
+TEST(StartupSettings, TheWindowOpensAtTheFileSizeAndItsFullScreenKeyIsTheBoundOne) {
+    testkit::TempDir dir;
+    std::ofstream(dir / "settings.toml") << "[window]\nwidth = 800\nheight = 480\nfull_screen = true\n"
+                                            "[keys]\nfull_screen = [\"F5\", \"Return\"]\n";
+    EngineOptions eo;
+    eo.logToStderr = false;
+    Engine engine(eo);
+    const GameSettings settings = ReadStartupSettings(dir / "settings.toml");
+    WindowSettings window;
+    ApplyWindowSettings(settings, window);
+    EXPECT_EQ(window.width, 800);
+    EXPECT_EQ(window.height, 480);
+    EXPECT_TRUE(window.fullscreen);
+    EXPECT_TRUE(window.fullscreenKey(SDLK_F5));
+    EXPECT_TRUE(window.fullscreenKey(SDLK_KP_ENTER)) << "the keypad's enter is Return too";
+    EXPECT_FALSE(window.fullscreenKey(SDLK_F11)) << "F11 was rebound";
+
+    WindowSettings plain;
+    ApplyWindowSettings(ReadStartupSettings(std::nullopt), plain);
+    EXPECT_EQ(plain.width, 1280);
+    EXPECT_FALSE(plain.fullscreen);
+    EXPECT_TRUE(plain.fullscreenKey(SDLK_F11));
+    EXPECT_FALSE(plain.fullscreenKey(SDLK_F5));
 }
 
 }  // namespace
