@@ -36,6 +36,8 @@ std::string AppUsage() {
            "  --data-dir D        folder of progress.db, cabbie.log, analytics.jsonl and\n"
            "                      settings.toml (default $XDG_DATA_HOME/cabbie or\n"
            "                      ~/.local/share/cabbie)\n"
+           "  --settings F        read the settings from F instead of the data folder's\n"
+           "                      settings.toml (written with the defaults if missing)\n"
            "  --demo              drive the taxi on the test ground\n"
            "  --city              drive the taxi through the city\n"
            "  --mode M --level N  start level N of mode M (0 Career 0-19, 1 Job 20-39, 3 Free)\n"
@@ -122,6 +124,14 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
                 return r;
             }
             (a == "--record" ? o.record : a == "--replay" ? o.replay : o.screenshot) = *v;
+        } else if (a == "--settings") {
+            const std::string* v = value("a file");
+            if (!v) return r;
+            if (v->empty()) {
+                r.error = "--settings needs a file";
+                return r;
+            }
+            o.settings = *v;
         } else if (a == "--data-dir") {
             const std::string* v = value("a folder");
             if (!v) return r;

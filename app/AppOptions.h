@@ -14,6 +14,7 @@ struct AppOptions {
     std::optional<long> frames;     // frames to run, then quit normally
     std::optional<std::uint64_t> seed;
     std::filesystem::path dataDir;  // empty: the default data folder
+    std::filesystem::path settings;  // empty: settings.toml in the data folder
     double frameTime = 1.0 / 60.0;  // fixed frame time of headless runs (s)
     bool demo = false;                 // the driving demo instead of the game's first scene
     bool city = false;                 // the driving demo in the city

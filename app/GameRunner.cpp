@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/StartupSettings.h"
 #include "content/demo/DemoScene.h"
 #include "content/levels/MainScene.h"
 #include "content/scenes/GameScenes.h"
@@ -67,12 +68,17 @@ int RunGame(const AppOptions& o) {
     OpenProgress(engine, dataDir, dirError);
     if (!dirError) engine.AddModule<AnalyticsService>(dataDir / "analytics.jsonl");
 
+    const GameSettings settings = ReadStartupSettings(SettingsFile(o, dataDir, !dirError));
+
     // The window goes in before input, so input hears the window's events.
     PresentationOptions presentation;
     presentation.headless = o.headless;
+    ApplyWindowSettings(settings, presentation.window);
     AddPresentation(engine, presentation);
     const bool windowed = !o.headless && engine.Module<Window>() != nullptr;
+    StoreDeviceProfile(settings);
     auto& input = engine.EnsureModule<InputModule>();
+    settings.keys.ApplyTo(input);
     auto& audio = engine.EnsureModule<AudioModule>();  // the silent device until a real one opens
     if (windowed) {
         input.OpenDevices();

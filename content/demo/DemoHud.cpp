@@ -6,13 +6,14 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
+#include "game/startup/GameActions.h"
 #include "packages/vehicle/VehicleCamera.h"
 #include "packages/vehicle/VehicleController.h"
 
 namespace cabbie {
 
 void DemoHud::Update() {
-    if (Input::GetKeyDown(KeyCode::C))
+    if (Input::GetButtonDown(actions::kCameraView))
         if (VehicleCamera* view = camera.get()) view->ChangeCamera();
     VehicleController* car = taxi.get();
     Text* label = speedText.get();

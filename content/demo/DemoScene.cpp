@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -24,6 +25,7 @@
 #include "game/level/HUDFPS.h"
 #include "game/level/TakeScreenshot.h"
 #include "game/level/ToggleObjectEnable.h"
+#include "game/startup/GameActions.h"
 #include "game/store/PrefKeys.h"
 #include "game/ui/UiKit.h"
 #include "packages/vehicle/InputVehicleSource.h"
@@ -133,6 +135,7 @@ void DriveFrom(const art::ArtKit& kit, Vector3 at, float heading) {
     taxi.controller->SetCanControl(true);
     VehiclePackage::Current().settings().controllerType = ControllerType::Keyboard;
     UsePlayerControls();
+    DefineGameActions(Input::module());
 
     GameObject& eye = GameObject::Create("MainCamera");
     auto& lens = eye.AddComponent<Camera>();

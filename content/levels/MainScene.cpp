@@ -19,6 +19,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
@@ -28,7 +29,9 @@
 #include "game/level/LoadingManager.h"
 #include "game/level/TakeScreenshot.h"
 #include "game/level/TutorialManager.h"
+#include "game/menu/ControlsManagerMenu.h"
 #include "game/rewards/MysteryBoxManager.h"
+#include "game/startup/GameActions.h"
 #include "game/store/PrefKeys.h"
 #include "packages/minimap/MiniMapRoute.h"
 #include "packages/traffic/TrafficManager.h"
@@ -100,12 +103,11 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
     const bool silent = !audio || dynamic_cast<const NullAudioBackend*>(&audio->backend());
     auto sounds = std::make_shared<SoundLibrary>(
         kGameSoundRate, silent ? SoundLibrary::Synthesis::WhenFirstRead : SoundLibrary::Synthesis::WhenHandedOut);
-    // A desktop build with a keyboard drives on the keyboard until the player picks otherwise.
-    if (!Prefs::HasKey(PrefKeys::ControlSet)) {
-        Prefs::SetInt(PrefKeys::ControlSet, 1);
-        Prefs::SetInt(PrefKeys::Controls, ControlsManager::kKeyboard);
-    }
+    // A level started before the menu was ever shown takes the controls the menu would have
+    // chosen for this device.
+    if (!Prefs::HasKey(PrefKeys::ControlSet)) ControlsManagerMenu::ApplyDeviceControls();
     UsePlayerControls();
+    DefineGameActions(Input::module());
 
     GameObject& sun = GameObject::Create("Sun");
     sun.transform().setRotation(math::Euler(50.0f, -30.0f, 0.0f));

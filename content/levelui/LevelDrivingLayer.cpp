@@ -10,11 +10,13 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/DragArea.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/ControlsManager.h"
 #include "game/level/GameManager.h"
 #include "game/level/HUDFPS.h"
 #include "game/level/TutorialManager.h"
+#include "game/startup/GameActions.h"
 #include "game/ui/HoldButton.h"
 #include "packages/joystick/Joystick.h"
 #include "packages/vehicle/MobileButtons.h"
@@ -59,6 +61,11 @@ ui::HoldButton& Pedal(const std::string& name, GameObject& parent, const Place& 
     Text& label = ui::MakeLabel("Label", face.gameObject(), {{0.5f, 0.5f}, {}, place.size - Vector2(16.0f)}, W(key),
                                 static_cast<int>(std::min(60.0f, place.size.x * 0.24f)));
     label.raycastTarget = false;
+    // One line that shrinks to fit: "BREMSE" or "ТОРМОЗ" must not break inside the word.
+    label.wrap = false;
+    label.resizeTextForBestFit = true;
+    label.resizeTextMaxSize = label.fontSize;
+    label.resizeTextMinSize = ui::text::kFitMin;
     if (colour == ui::kYellowButton) label.color = ui::kDark;
     return HoldFace(face, buttons, which);
 }
@@ -188,12 +195,14 @@ void Hud(GameObject& canvas, GameManager& gm, HUDFPS& fps, const LevelUiOptions&
         });
     for (float x : {-14.0f, 14.0f})
         ui::Shape("Bar", pause.gameObject(), {{0.5f, 0.5f}, {x, 0}, {16, 52}}, ui::kWhite, 5.0f);
+    pause.gameObject().AddComponent<KeyShortcut>().action = actions::kPause;
     gm.pauseBtn = pause.gameObject();
     // The view button finds the driving camera when pressed: the taxi and its camera are
     // spawned after the screens are built.
     gm.cameraBtn = ui::RoundButton("CameraButton", hud, Corner({1, 1}, {-450, -184}, {124, 124}), W("hud.camera"), [] {
                        if (auto* camera = FindObjectOfType<VehicleCamera>()) camera->ChangeCamera();
                    }).gameObject();
+    gm.cameraBtn->AddComponent<KeyShortcut>().action = actions::kCameraView;
     gm.ResetButton =
         ui::RoundButton("ResetButton", hud, Corner({1, 1}, {-450, -328}, {124, 124}), W("hud.reset"), [level] {
             if (GameManager* g = level.get()) g->ResetPlayerCar();

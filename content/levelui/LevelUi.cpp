@@ -1,11 +1,13 @@
 #include "content/levelui/LevelUi.h"
 
 #include "content/levelui/LevelUiParts.h"
+#include "engine/input/Input.h"
 #include "game/level/ControlsManager.h"
 #include "game/level/GameManager.h"
 #include "game/level/HUDFPS.h"
 #include "game/level/TutorialManager.h"
 #include "game/rewards/MysteryBoxManager.h"
+#include "game/startup/GameActions.h"
 
 namespace cabbie::levelui {
 namespace {
@@ -23,6 +25,7 @@ Ref<T> OrMade(T* given, GameObject*& holder) {
 }  // namespace
 
 LevelUi BuildLevelUi(GameManager& gm, const LevelUiOptions& options) {
+    DefineGameActions(Input::module());  // the pause and view keys press their buttons
     LevelUi out;
     GameObject* managers = nullptr;
     out.tutorials = OrMade(options.tutorials, managers);

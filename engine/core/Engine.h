@@ -36,6 +36,9 @@ struct EngineOptions {
     std::filesystem::path dataDirectory;  // the player's files; empty: none (tests)
     bool logToStderr = true;
     double fixedDeltaTime = 0.02;  // s
+    // Faults a shipped game only logs (reading an input name nothing defines) throw instead,
+    // so a test fails where the fault is. Tests turn it on.
+    bool strictChecks = false;
 };
 
 // A template: a named builder of an object tree (what a level calls a prefab).
@@ -67,6 +70,7 @@ public:
     Clock& GetClock() { return clock_; }
     LogHub& Log() { return log_; }
     const std::filesystem::path& dataDirectory() const { return options_.dataDirectory; }
+    bool strictChecks() const { return options_.strictChecks; }
     RandomGenerator& GetRandom() { return random_; }
     SceneSystem& Scenes() { return scenes_; }
     RoutineRunner& Routines() { return routines_; }

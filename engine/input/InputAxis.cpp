@@ -21,15 +21,6 @@ InputAxis Buttons(std::string name, KeyCode neg, KeyCode pos, KeyCode altNeg, Ke
     return a;
 }
 
-// A single button: jumps straight to 1 and back (no smoothing worth feeling).
-InputAxis Button(std::string name, KeyCode key, KeyCode alt) {
-    InputAxis a = Buttons(std::move(name), KeyCode::None, key, KeyCode::None, alt);
-    a.gravity = 1000.0f;
-    a.sensitivity = 1000.0f;
-    a.snap = false;
-    return a;
-}
-
 InputAxis Stick(std::string name, GamepadAxis axis, bool invert) {
     InputAxis a;
     a.name = std::move(name);
@@ -57,6 +48,14 @@ InputAxis Mouse(std::string name, MouseAxis axis, float sensitivity) {
 
 }  // namespace
 
+InputAxis ButtonAxis(std::string name, KeyCode key, KeyCode alt) {
+    InputAxis a = Buttons(std::move(name), KeyCode::None, key, KeyCode::None, alt);
+    a.gravity = 1000.0f;
+    a.sensitivity = 1000.0f;
+    a.snap = false;
+    return a;
+}
+
 std::vector<InputAxis> DefaultInputAxes() {
     using K = KeyCode;
     return {
@@ -64,12 +63,12 @@ std::vector<InputAxis> DefaultInputAxes() {
         Buttons("Vertical", K::DownArrow, K::UpArrow, K::S, K::W),
         Stick("Horizontal", GamepadAxis::LeftX, false),
         Stick("Vertical", GamepadAxis::LeftY, true),  // the device reads +y down
-        Button("Jump", K::Space, JoystickButton(0)),
-        Button("Fire1", K::LeftControl, K::Mouse0),
-        Button("Fire2", K::LeftAlt, K::Mouse1),
-        Button("Fire3", K::LeftShift, K::Mouse2),
-        Button("Submit", K::Return, JoystickButton(0)),
-        Button("Cancel", K::Escape, JoystickButton(1)),
+        ButtonAxis("Jump", K::Space, JoystickButton(0)),
+        ButtonAxis("Fire1", K::LeftControl, K::Mouse0),
+        ButtonAxis("Fire2", K::LeftAlt, K::Mouse1),
+        ButtonAxis("Fire3", K::LeftShift, K::Mouse2),
+        ButtonAxis("Submit", K::Return, JoystickButton(0)),
+        ButtonAxis("Cancel", K::Escape, JoystickButton(1)),
         Mouse("Mouse X", MouseAxis::X, 0.1f),
         Mouse("Mouse Y", MouseAxis::Y, 0.1f),
         Mouse("Mouse ScrollWheel", MouseAxis::Wheel, 0.1f),

@@ -32,6 +32,10 @@ struct InputAxis {
     GamepadAxis gamepadAxis = GamepadAxis::LeftX;
 };
 
+// A single button pressed by `key` or `alt`: it jumps straight to 1 and back (no smoothing
+// worth feeling).
+InputAxis ButtonAxis(std::string name, KeyCode key, KeyCode alt = KeyCode::None);
+
 // The axis settings every game starts with: arrows and WASD with the left stick for
 // "Horizontal" / "Vertical", space and gamepad A for "Jump", and the usual fire, submit,
 // cancel and mouse axes.

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace cabbie {
 
-InputModule::InputModule() { SetAxes(DefaultInputAxes()); }
+InputModule::InputModule() {
+    SetAxes(DefaultInputAxes());
+    if (const Engine* engine = Engine::TryCurrent()) unknownNamesFatal_ = engine->strictChecks();
+}
 InputModule::~InputModule() = default;
 
 void InputModule::OnSdlEvent(const SDL_Event& event) { devices_.HandleEvent(event); }
@@ -104,6 +110,46 @@ void InputModule::AddAxis(InputAxis axis) {
     axisValues_.push_back(0.0f);
 }
 
+std::optional<InputAxis> InputModule::RemoveKeyEntries(std::string_view name) {
+    std::optional<InputAxis> first;
+    for (std::size_t i = axes_.size(); i-- > 0;) {
+        if (axes_[i].name != name || axes_[i].type != AxisType::KeyOrMouseButton) continue;
+        first = axes_[i];
+        axes_.erase(axes_.begin() + static_cast<std::ptrdiff_t>(i));
+        axisValues_.erase(axisValues_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return first;
+}
+
+void InputModule::BindButton(std::string_view name, std::span<const KeyCode> keys) {
+    RemoveKeyEntries(name);
+    // Each entry holds two keys; an action with none still gets one, so it stays defined.
+    auto at = [keys](std::size_t i) { return i < keys.size() ? keys[i] : KeyCode::None; };
+    for (std::size_t i = 0; i == 0 || i < keys.size(); i += 2) AddAxis(ButtonAxis(std::string(name), at(i), at(i + 1)));
+}
+
+void InputModule::BindAxisKeys(std::string_view name, std::span<const KeyCode> negative,
+                               std::span<const KeyCode> positive) {
+    InputAxis shape = RemoveKeyEntries(name).value_or(InputAxis{});
+    shape.name = std::string(name);
+    auto at = [](std::span<const KeyCode> keys, std::size_t i) { return i < keys.size() ? keys[i] : KeyCode::None; };
+    const std::size_t most = std::max(negative.size(), positive.size());
+    for (std::size_t i = 0; i == 0 || i < most; i += 2) {
+        InputAxis a = shape;
+        a.negativeButton = at(negative, i);
+        a.altNegativeButton = at(negative, i + 1);
+        a.positiveButton = at(positive, i);
+        a.altPositiveButton = at(positive, i + 1);
+        AddAxis(std::move(a));
+    }
+}
+
+bool InputModule::Defines(std::string_view name) const {
+    for (const InputAxis& axis : axes_)
+        if (axis.name == name) return true;
+    return virtualAxes_.contains(name) || virtualButtons_.contains(name);
+}
+
 float InputModule::RawValue(const InputAxis& axis) const {
     switch (axis.type) {
         case AxisType::KeyOrMouseButton:
@@ -143,6 +189,7 @@ std::optional<float> InputModule::Strongest(std::string_view name, bool raw) con
 }
 
 void InputModule::WarnUnknown(std::string_view name) const {
+    if (unknownNamesFatal_) throw std::invalid_argument(fmt::format("Input: no axis or button called \"{}\"", name));
     if (warned_.insert(std::string(name)).second)
         Debug::LogError("Input: no axis or button called \"{}\"", name);
 }

@@ -55,8 +55,20 @@ public:
     const InputRecorder* recorder() const { return recorder_.get(); }
 
     // ---- named axes and buttons ----
+    // Reading a name that no axis, button or on-screen control defines is a fault in the
+    // game: it is logged once and reads 0, or throws std::invalid_argument when the engine
+    // runs with strict checks (tests).
     void SetAxes(std::vector<InputAxis> axes);
     void AddAxis(InputAxis axis);
+    // Makes `name` a button pressed by any of `keys` (none: defined, but no key presses it),
+    // in place of the key entries it had. Its stick entries stay.
+    void BindButton(std::string_view name, std::span<const KeyCode> keys);
+    // The key entries of the axis `name` become `negative` and `positive` (paired in order),
+    // smoothed as its first key entry was; its stick entries stay.
+    void BindAxisKeys(std::string_view name, std::span<const KeyCode> negative, std::span<const KeyCode> positive);
+    // An axis or button entry, or an on-screen control, is called `name`.
+    bool Defines(std::string_view name) const;
+    void SetUnknownNamesFatal(bool fatal) { unknownNamesFatal_ = fatal; }
     std::span<const InputAxis> axes() const { return axes_; }
     float GetAxis(std::string_view name) const;
     float GetAxisRaw(std::string_view name) const;
@@ -117,6 +129,8 @@ private:
     std::optional<float> Strongest(std::string_view name, bool raw) const;
     bool AnyButton(std::string_view name, bool VirtualButton::*latched, const KeySet& keys) const;
     void WarnUnknown(std::string_view name) const;
+    // Removes the key entries called `name`; returns the first one (the smoothing to keep).
+    std::optional<InputAxis> RemoveKeyEntries(std::string_view name);
     RecordedFrame Record(double frameSeconds) const;
     void ReplayVirtualControls(const RecordedFrame& frame);
     bool WidgetsIgnored() const;
@@ -132,6 +146,7 @@ private:
     std::map<std::string, float, std::less<>> virtualAxes_;
     std::map<std::string, VirtualButton, std::less<>> virtualButtons_;
     mutable std::set<std::string, std::less<>> warned_;
+    bool unknownNamesFatal_ = false;
 };
 
 }  // namespace cabbie

@@ -3,18 +3,21 @@
 #include <SDL.h>
 #include <sys/utsname.h>
 
-#include <cstring>
+#include <array>
 
 namespace cabbie {
 
 namespace {
 
-RuntimePlatform PlatformOf(const char* name) {
-    if (std::strcmp(name, "Android") == 0) return RuntimePlatform::Android;
-    if (std::strcmp(name, "iOS") == 0) return RuntimePlatform::IPhonePlayer;
-    if (std::strcmp(name, "Windows") == 0) return RuntimePlatform::WindowsPlayer;
-    if (std::strcmp(name, "Mac OS X") == 0) return RuntimePlatform::OSXPlayer;
-    return RuntimePlatform::LinuxPlayer;
+constexpr std::array kPlatforms = {RuntimePlatform::Android, RuntimePlatform::IPhonePlayer, RuntimePlatform::LinuxPlayer,
+                                    RuntimePlatform::WindowsPlayer, RuntimePlatform::OSXPlayer};
+
+bool LargeScreen([[maybe_unused]] const DeviceInfo& info) {
+#if defined(__ANDROID__)
+    return SDL_IsChromebook() || SDL_IsAndroidTV() || SDL_IsDeXMode();
+#else
+    return info.isDesktop();
+#endif
 }
 
 std::string OperatingSystem(const char* platformName) {
@@ -34,14 +37,34 @@ std::vector<std::string> Languages() {
 
 }  // namespace
 
+std::string_view PlatformName(RuntimePlatform platform) {
+    switch (platform) {
+        case RuntimePlatform::Android: return "Android";
+        case RuntimePlatform::IPhonePlayer: return "iOS";
+        case RuntimePlatform::LinuxPlayer: return "Linux";
+        case RuntimePlatform::WindowsPlayer: return "Windows";
+        case RuntimePlatform::OSXPlayer: return "Mac OS X";
+    }
+    return "Linux";
+}
+
+std::optional<RuntimePlatform> PlatformFromName(std::string_view name) {
+    for (RuntimePlatform p : kPlatforms)
+        if (PlatformName(p) == name) return p;
+    return std::nullopt;
+}
+
 DeviceInfo DeviceInfo::Current() {
     DeviceInfo info;
     const char* name = SDL_GetPlatform();
     info.systemMemorySize = SDL_GetSystemRAM();
-    info.platform = PlatformOf(name);
+    info.platform = PlatformFromName(name).value_or(RuntimePlatform::LinuxPlayer);
     info.deviceModel = info.isDesktop() ? "PC" : name;
     info.operatingSystem = OperatingSystem(name);
     info.preferredLanguages = Languages();
+    info.touchScreen = SDL_GetNumTouchDevices() > 0;
+    info.largeScreen = LargeScreen(info);
+    info.keyboard = info.isDesktop();
     return info;
 }
 

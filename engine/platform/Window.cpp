@@ -77,7 +77,9 @@ Vector2 GlSurface::DrawableSize() const {
 void GlSurface::Swap() { SDL_GL_SwapWindow(window_); }
 
 Window::Window(WindowSettings settings)
-    : settings_(std::move(settings)), surface_(std::make_shared<GlSurface>(settings_)) {
+    : settings_(std::move(settings)),
+      surface_(std::make_shared<GlSurface>(settings_)),
+      router_(settings_.fullscreenKey) {
     SetVsync(settings_.vsync);
     if (settings_.fullscreen) SetFullscreen(true);
     Debug::Log("Window {}x{}, OpenGL {}", settings_.width, settings_.height, glVersion());

@@ -1,6 +1,6 @@
 #pragma once
 // The game's window and its OpenGL context (SDL2). It pumps SDL's events at the start of each
-// frame (quit, focus, F11 fullscreen, and every event to each SdlEventListener module).
+// frame (quit, focus, the full-screen key, and every event to each SdlEventListener module).
 // Headless runs never make one.
 #include <memory>
 #include <string>
@@ -23,6 +23,7 @@ struct WindowSettings {
     bool hidden = false;  // off-screen runs (benchmarks and tests under Xvfb)
     bool openGlEs = false;  // an OpenGL ES 3.0 context instead of desktop 3.3 core
     int msaaSamples = 4;    // anti-aliasing samples per pixel; 0 or 1: none
+    FullscreenKey fullscreenKey = IsF11;  // the key that toggles full screen
 };
 
 // The SDL window and its GL context, shared by the window module and the renderer: whichever

@@ -7,6 +7,8 @@
 
 namespace cabbie {
 
+bool IsF11(int sdlKeyCode) { return sdlKeyCode == SDLK_F11; }
+
 WindowEventResult WindowEventRouter::Route(Engine& engine, const SDL_Event& event) {
     WindowEventResult result;
     switch (event.type) {
@@ -14,7 +16,7 @@ WindowEventResult WindowEventRouter::Route(Engine& engine, const SDL_Event& even
             engine.RequestQuit();
             break;
         case SDL_KEYDOWN:
-            result.toggleFullscreen = event.key.keysym.sym == SDLK_F11 && !event.key.repeat;
+            result.toggleFullscreen = !event.key.repeat && fullscreenKey_ && fullscreenKey_(event.key.keysym.sym);
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {

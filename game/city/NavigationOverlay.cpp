@@ -6,6 +6,7 @@
 #include "game/city/Grid.h"
 #include "game/city/Nodeee.h"
 #include "game/city/PathO.h"
+#include "game/startup/GameActions.h"
 
 namespace cabbie {
 
@@ -13,7 +14,7 @@ void NavigationOverlay::Update() {
 #ifdef NDEBUG
     return;
 #else
-    if (Input::GetKeyDown(KeyCode::F3)) shown = !shown;
+    if (Input::GetButtonDown(actions::kNavigationOverlay)) shown = !shown;
     list_.Clear();
     if (!shown) return;
     for (Grid* grid : FindObjectsOfType<Grid>()) grid->DrawGizmos(list_);

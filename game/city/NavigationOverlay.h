@@ -1,7 +1,7 @@
 #pragma once
 // The developer overlay of the navigation data: each frame it asks the grid (free, blocked and
 // path cells), the route nodes and the paths for their drawing and hands it to the renderer's
-// debug lines. F3 switches it on and off; release builds leave it off.
+// debug lines. Its key (F3 unless rebound) switches it on and off; release builds leave it off.
 #include "engine/core/Component.h"
 #include "game/city/DebugDrawList.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "game/startup/GameActions.h"
 #include "engine/render/Renderer.h"
 
 namespace cabbie {
@@ -17,7 +18,7 @@ std::filesystem::path TakeScreenshot::NextFile() {
 }
 
 void TakeScreenshot::Update() {
-    if (Input::GetKeyDown(KeyCode::F9)) ScreenCapture::CaptureScreenshot(NextFile());
+    if (Input::GetButtonDown(actions::kScreenshot)) ScreenCapture::CaptureScreenshot(NextFile());
 }
 
 }  // namespace cabbie

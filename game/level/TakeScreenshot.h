@@ -1,6 +1,6 @@
 #pragma once
-// F9 saves the picture on screen as screenshot<n>.png in the player's data folder, taking the
-// first number whose file does not exist yet.
+// The screenshot key (F9 unless rebound) saves the picture on screen as screenshot<n>.png in
+// the player's data folder, taking the first number whose file does not exist yet.
 #include <filesystem>
 
 #include "engine/core/Component.h"

@@ -2,11 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "game/startup/GameActions.h"
 
 namespace cabbie {
 
 void ToggleObjectEnable::Update() {
-    if (!Input::GetKeyDown(KeyCode::H)) return;
+    if (!Input::GetButtonDown(actions::kHelp)) return;
     _enabled = !_enabled;
     if (GameObject* go = _go.get()) go->SetActive(_enabled);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// H shows or hides one object (the first press hides it): a developer's way to clear the
-// screen for a picture.
+// The help key (H unless rebound) shows or hides one object (the first press hides it): a
+// developer's way to clear the screen for a picture.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

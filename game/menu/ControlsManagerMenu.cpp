@@ -9,12 +9,17 @@
 
 namespace cabbie {
 
-void ControlsManagerMenu::Awake() {
+bool ControlsManagerMenu::ApplyDeviceControls() {
     const bool keyboardDevice = Prefs::GetInt(PrefKeys::CntrlDB) == kDesktopWithKeyboard;
-    if (GameObject* key = Keyboard.get())
-        if (auto* button = key->GetComponent<Button>()) button->setInteractable(keyboardDevice);
     Prefs::SetInt(PrefKeys::ControlSet, keyboardDevice ? 1 : 0);
     if (keyboardDevice) PlayerPrefManager::SetControls(kKeyboardScheme);
+    return keyboardDevice;
+}
+
+void ControlsManagerMenu::Awake() {
+    const bool keyboardDevice = ApplyDeviceControls();
+    if (GameObject* key = Keyboard.get())
+        if (auto* button = key->GetComponent<Button>()) button->setInteractable(keyboardDevice);
     control = Prefs::GetIndex(PrefKeys::Controls, kSchemes);
     SelectControls(control);
 }

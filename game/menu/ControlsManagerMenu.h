@@ -25,6 +25,10 @@ public:
     static constexpr int kDesktopWithKeyboard = 1;  // "CntrlDB"
 
     void SelectControls(int control);
+    // The start rule: a desktop-class device with a keyboard ("CntrlDB" 1) gets "ControlSet" 1
+    // and the keyboard scheme; any other gets "ControlSet" 0 and keeps its scheme. True on a
+    // keyboard device. A level started without the menu applies it too.
+    static bool ApplyDeviceControls();
 
     void Awake() override;
 };

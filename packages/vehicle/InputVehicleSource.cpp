@@ -49,7 +49,7 @@ VehicleInputs InputVehicleSource::Read(float time) {
             in.throttle = Pedal(vertical);
             in.brake = Pedal(-vertical);
             in.steer = std::clamp(Input::GetAxis("Horizontal"), -1.0f, 1.0f);
-            in.handbrake = Input::GetKey(KeyCode::Space) ? 1.0f : 0.0f;
+            in.handbrake = Input::GetButton(kHandbrake) ? 1.0f : 0.0f;
             return in;
         }
         case Scheme::TouchButtons: {

@@ -22,6 +22,9 @@ void MobileButtons::SetPressed(Button b, bool pressed) {
 }
 
 void MobileButtons::OnEnable() {
+    // Shown buttons are there to read before a finger first presses one.
+    for (int b = 0; b < static_cast<int>(pressed_.size()); ++b)
+        Input::SetVirtualButton(NameOf(static_cast<Button>(b)), pressed_[static_cast<std::size_t>(b)]);
     source_ = std::make_shared<InputVehicleSource>(InputVehicleSource::Scheme::TouchButtons);
     source_->steerRate = steerRate;
     VehiclePackage& package = VehiclePackage::Current();

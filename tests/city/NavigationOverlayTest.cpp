@@ -7,6 +7,7 @@
 #include "engine/render/DebugDraw.h"
 #include "game/city/Grid.h"
 #include "game/city/NavigationOverlay.h"
+#include "game/startup/GameActions.h"
 #include "tests/support/TestWorld.h"
 
 namespace cabbie {
@@ -26,6 +27,7 @@ TEST(NavigationOverlay, F3ShowsTheGridAsDebugLinesAndHidesItAgain) {
     auto input = std::make_unique<ScriptedInput>();
     ScriptedInput& keys = *input;
     Input::module().UseSource(std::move(input));
+    DefineGameActions(Input::module());  // as every game scene does
     auto& grid = GameObject::Create("Grid").AddComponent<Grid>();
     grid.gridWorldSize = {4.0f, 4.0f};
     grid.nodeRadius = 0.5f;

@@ -143,6 +143,7 @@ TEST_F(InputFixture, MouseAxesFollowTheMotionOfTheFrame) {
 }
 
 TEST_F(InputFixture, AnUnknownAxisReadsZeroAndIsReportedOnce) {
+    input.SetUnknownNamesFatal(false);  // as in play
     world.Frame();
     EXPECT_EQ(Input::GetAxis("Steer"), 0.0f);
     EXPECT_FALSE(Input::GetButton("Steer"));
@@ -150,6 +151,7 @@ TEST_F(InputFixture, AnUnknownAxisReadsZeroAndIsReportedOnce) {
 }
 
 TEST_F(InputFixture, VirtualAxisIsReadAtOnceAndCompetesWithTheKeys) {
+    input.SetUnknownNamesFatal(false);  // as in play, where a removed widget's axis reads 0
     Input::SetVirtualAxis("HorizontalJoystick", 0.4f);
     EXPECT_FLOAT_EQ(Input::GetAxis("HorizontalJoystick"), 0.4f);
     EXPECT_FLOAT_EQ(Input::GetAxisRaw("HorizontalJoystick"), 0.4f);

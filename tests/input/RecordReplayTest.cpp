@@ -143,6 +143,9 @@ TEST(RecordReplay, OnScreenControlsReplayWithoutTheirWidgets) {
     auto play = [&](bool record) {
         TestWorld world;
         auto& input = world.engine().EnsureModule<InputModule>();
+        // Named before the widgets first answer, as the game names its on-screen controls.
+        input.BindButton("HorizontalJoystick", {});
+        input.BindButton("Nitro", {});
         if (record) {
             input.UseScriptedInput();
             EXPECT_TRUE(input.StartRecording(file.path));

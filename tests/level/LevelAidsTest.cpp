@@ -14,6 +14,7 @@
 #include "game/level/TakeScreenshot.h"
 #include "game/level/Testing.h"
 #include "game/level/ToggleObjectEnable.h"
+#include "game/startup/GameActions.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
@@ -43,6 +44,7 @@ TEST(TakeScreenshot, NumbersSkipFilesThatAlreadyExist) {
 TEST(ToggleObjectEnable, EachPressOfHFlipsTheObjectFirstHidingIt) {
     testkit::TestWorld w;
     auto& keys = Scripted();
+    DefineGameActions(Input::module());  // as every game scene does
     auto& hud = GameObject::Create("HUD");
     auto& toggle = GameObject::Create("Toggle").AddComponent<ToggleObjectEnable>();
     toggle._go = hud;

@@ -9,6 +9,7 @@ EngineOptions QuietOptions(std::uint64_t seed) {
     EngineOptions o;
     o.seed = seed;
     o.logToStderr = false;  // the log is captured; failing tests print what they need
+    o.strictChecks = true;  // a fault the game would only log fails the test
     return o;
 }
 }  // namespace
