@@ -24,6 +24,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/ClampIndex.h"
 #include "game/level/GameManager.h"
 #include "game/openworld/DriverManager.h"
 #include "game/openworld/DriverWalk.h"
@@ -187,7 +188,7 @@ CutSceneLayout PlanCutScene(const art::CarShape& s) {
 }
 
 DriverManager& BuildCutScene(GameObject& root, GameObject& taxi, int car, const art::ArtKit& kit, bool walk) {
-    const art::CarShape& shape = art::GarageCarShape(std::clamp(car, 0, art::kGarageCarCount - 1));
+    const art::CarShape& shape = art::GarageCarShape(ClampIndex(car, art::kGarageCarCount, "car shape"));
     const Transform& frame = taxi.transform();
     GameObject& managerObject = GameObject::Create("DriverManager", &root.transform());
     managerObject.SetActive(false);  // wired before it wakes

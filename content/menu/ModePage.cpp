@@ -48,7 +48,7 @@ void BuildModePage(GameObject& canvas, MenuParts& parts) {
     for (int mode = 0; mode < 5; ++mode) {
         const std::string n = std::to_string(mode);
         Button& card = levelui::RoundButton("Mode" + n, row, At({static_cast<float>(mode - 2) * 350.0f, 0.0f}, {320.0f, 440.0f}),
-                                            "", On(menu, [mode](MainMenuManager& m) { m.SelectMode(mode); }),
+                                            "", On(menu, [mode](MainMenuManager& m) { m.SelectMode(static_cast<GameMode>(mode)); }),
                                             kModeColours[mode]);
         GameObject& c = card.gameObject();
         if (Transform* label = c.transform().Find("Label")) label->gameObject().SetActive(false);

@@ -16,7 +16,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/common/SceneRefs.h"
-#include "game/level/LevelIndex.h"
+#include "game/common/ClampIndex.h"
 #include "game/level/PlayerManager.h"
 #include "game/level/TutorialManager.h"
 #include "game/rewards/MysteryBoxManager.h"
@@ -44,7 +44,6 @@ bool GameManager::isLoadAd = false;
 namespace {
 
 constexpr int kAirportClosedWaypoint = 775;
-constexpr int kFirstJobLevel = 20;
 
 bool LowerDevice() { return Prefs::GetInt(PrefKeys::LowerDvc) != 0; }
 bool AnalyticsAllowed() { return !LowerDevice() && Prefs::GetInt(PrefKeys::TallyhubDB) == 0; }
@@ -72,7 +71,7 @@ std::string GameManager::LevelEventName(std::string_view event, int freeOffset) 
     const int level = Prefs::GetInt(PrefKeys::Level);
     switch (static_cast<GameMode>(Prefs::GetInt(PrefKeys::Mode))) {
         case GameMode::Career: return "CareerMode" + std::string(event) + std::to_string(level + 1);
-        case GameMode::Job: return "JobMode" + std::string(event) + std::to_string(level - 19);
+        case GameMode::Job: return "JobMode" + std::string(event) + std::to_string(LevelInMode(level).index + 1);
         case GameMode::Free:
             return "FreeMode" + std::string(event) +
                    std::to_string(Prefs::GetInt(PrefKeys::LevelCounterFreeMode) + freeOffset);
@@ -108,7 +107,7 @@ void GameManager::Awake() {
 void GameManager::Start() {
     carCounter = Prefs::GetIndex(PrefKeys::Car, std::max<int>(1, static_cast<int>(cars.size())));
     currentLevel = Prefs::GetIndex(PrefKeys::Level, kLevels);
-    modeSelected = Prefs::GetIndex(PrefKeys::Mode, 5);
+    modeSelected = static_cast<GameMode>(Prefs::GetIndex(PrefKeys::Mode, kGameModes));
     drivingTest = Prefs::GetInt(PrefKeys::DrivingTest);
     isLevelCompleted = isLevelFailed = isCallPicked = isCallDeclined = false;
     isControls = isTimer = isRevival = isRevived = false;
@@ -133,7 +132,7 @@ void GameManager::Start() {
     if (Prefs::GetInt(PrefKeys::RankThreshold) == 0) Prefs::SetInt(PrefKeys::RankThreshold, 2);
     // Only a Job level has jobs to copy; a stored level past the Career range in another mode
     // must not reach for them.
-    if (mode() == GameMode::Job && currentLevel >= kFirstJobLevel) Invoke("SaveCurrentJobLevel", 2.0f);
+    if (mode() == GameMode::Job && LevelInMode(currentLevel).mode == GameMode::Job) Invoke("SaveCurrentJobLevel", 2.0f);
     InvokeRepeating("MyUpdate", 0.0f, 0.01f);
     if (mode() != GameMode::Stunt) Invoke("GetTrafficManager", 10.0f);
 
@@ -215,7 +214,9 @@ void GameManager::LevelContent() {
         case GameMode::Career:
         case GameMode::Job: {
             Show(miniMap, true);
-            const int message = currentLevel < kFirstJobLevel ? currentLevel : 20;
+            // One start message a Career level, then one shared by every Job level.
+            const ModeLevel at = LevelInMode(currentLevel);
+            const int message = at.mode == GameMode::Career ? at.index : kCareerLevels;
             if (message < static_cast<int>(levelStartMessage.size()))
                 Show(levelStartMessage[static_cast<std::size_t>(message)], true);
             ApplyCityVariant(IsTrainStationLevel(currentLevel));
@@ -250,7 +251,7 @@ void GameManager::ApplyCityVariant(bool station) {
 void GameManager::AdoptCityVariants(GameObject& airportSite, GameObject& stationSite) {
     airport = airportSite;
     trainStation = stationSite;
-    const bool station = (mode() == GameMode::Career || mode() == GameMode::Job) && IsTrainStationLevel(currentLevel);
+    const bool station = IsCareerOrJob(mode()) && IsTrainStationLevel(currentLevel);
     Show(airport, !station);
     Show(trainStation, station);
 }
@@ -268,7 +269,7 @@ void GameManager::InstantiateLevelData() {
 
 void GameManager::SaveCurrentJobLevel() {
     if (jobLevels.empty()) return;
-    const auto job = ClampIndex(currentLevel - 19 - 1, static_cast<int>(jobLevels.size()), "job level");
+    const auto job = ClampIndex(LevelInMode(currentLevel).index, static_cast<int>(jobLevels.size()), "job level");
     for (std::size_t i = 0; i < jobLevelCurrent_.size(); ++i) jobLevelCurrent_[i] = &jobLevels[static_cast<std::size_t>(job)][i];
 }
 
@@ -361,7 +362,7 @@ void GameManager::HandleFailure() {
 
 void GameManager::LateUpdate() {
     if (!gameStarted || levelEnded_) return;
-    if (mode() != GameMode::Career && mode() != GameMode::Job) return;
+    if (!IsCareerOrJob(mode())) return;
     TheCall();
     Countdown();
 }
@@ -382,7 +383,8 @@ void GameManager::TheCall() {
             if (auto* source = gameManagerAudioSource.get()) source->PlayOneShot(notificationSoundClip);
         timer = 15.0f;
     }
-    if (currentLevel == 0 || currentLevel == 1 || currentLevel == 20 || currentLevel == 21) Show(handAnimator, true);
+    // The first two levels of Career and of Job point at the call.
+    if (LevelInMode(currentLevel).index <= 1) Show(handAnimator, true);
 }
 
 void GameManager::Countdown() {
@@ -399,7 +401,7 @@ void GameManager::Countdown() {
 }
 
 void GameManager::CityLevelsManager() {
-    if (currentLevel >= kFirstJobLevel || isCallPicked) return;
+    if (LevelInMode(currentLevel).mode != GameMode::Career || isCallPicked) return;
     Show(startMessageAndCallPanel, false);
     Show(handAnimator, false);
     isCallPicked = true;
@@ -425,7 +427,7 @@ void GameManager::CityLevelsManager() {
 }
 
 void GameManager::JobAssigningLevelsManager() {
-    if (currentLevel < kFirstJobLevel || isCallPicked) return;
+    if (LevelInMode(currentLevel).mode != GameMode::Job || isCallPicked) return;
     Show(startMessageAndCallPanel, false);
     Show(handAnimator, false);
     isCallPicked = true;
@@ -436,7 +438,7 @@ void GameManager::JobAssigningLevelsManager() {
                                            allThings ? &allThings->transform() : nullptr);
         ++currentLevelJobAssigning;
     }
-    if (currentLevel == kFirstJobLevel && Prefs::GetInt(PrefKeys::MapTutorial) == 0) {
+    if (currentLevel == LevelNumber(GameMode::Job, 0) && Prefs::GetInt(PrefKeys::MapTutorial) == 0) {
         Prefs::SetInt(PrefKeys::MapTutorial, 1);
         if (TutorialManager* tutorials = TutorialManager::instance.get()) tutorials->Invoke("ShowMapTutorial", 4.0f);
     }
@@ -665,7 +667,7 @@ void GameManager::LoadNextLevel() {
         case GameMode::Job: {
             const int next = Prefs::GetInt(PrefKeys::Level) + 1;
             Prefs::SetInt(PrefKeys::Level, next);
-            if (next == kFirstJobLevel) Prefs::SetInt(PrefKeys::Mode, static_cast<int>(GameMode::Job));
+            if (next == LevelNumber(GameMode::Job, 0)) Prefs::SetInt(PrefKeys::Mode, static_cast<int>(GameMode::Job));
             StartCoroutine(next >= kLevels ? LoadMenu() : LoadMain());
             break;
         }
@@ -740,6 +742,30 @@ void GameManager::MakeTaxiKinematic(bool kinematic) {
 
 void GameManager::StopTaxiEngine() {
     if (VehicleController* vehicle = vehicleController.get()) vehicle->KillEngine();
+}
+
+BoxScreenLevel::CoinLabels GameManager::LevelCoinLabels() const { return {coinsText, totalCashText, totalCoinsEffect}; }
+
+void GameManager::ShowRankUpPanel(bool shown) {
+    if (shown) OnOffUiAndControlsCanvas(true, false);
+    Show(rankUpPanel, shown);
+}
+
+void GameManager::ShowLevelCompletePanel() {
+    OnOffUiAndControlsCanvas(true, false);
+    Show(levelCompletePanel, true);
+}
+
+void GameManager::PointAtNextButton() { Show(handAnimatorOnNext, true); }
+
+void GameManager::LeaveForMenu() {
+    Show(loadingPanel, true);
+    Menu();
+}
+
+void GameManager::LoadingDone() {
+    Show(loadingPanel, false);
+    onLoadingDone.Invoke();
 }
 
 void GameManager::OnOffUiAndControlsCanvas(bool uiCanvas, bool controlsCanvas) {

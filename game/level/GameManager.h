@@ -14,6 +14,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/UiEvent.h"
+#include "game/common/GameMode.h"
+#include "game/rewards/BoxScreenLevel.h"
 
 namespace cabbie {
 
@@ -24,9 +27,7 @@ class Text;
 class MysteryBoxManager;
 class VehicleController;
 
-enum class GameMode { Career = 0, Job = 1, OpenWorld = 2, Free = 3, Stunt = 4 };
-
-class GameManager : public Component {
+class GameManager : public Component, public BoxScreenLevel {
 public:
     // --- Canvases, panels and buttons ---
     Ref<GameObject> Canvas_controls, CanvasUI, controls;
@@ -87,8 +88,8 @@ public:
     static bool IntestrialShowAdBool, isLoadAd;
 
     // Table sizes the stored indices are clamped into.
-    static constexpr int kCars = 10, kLevels = 40, kCareerLevels = 20, kJobLevels = 20, kFreeRides = 15,
-                         kStuntLevels = 20;
+    static constexpr int kCars = 10, kCareerLevels = kLevelsPerMode, kJobLevels = kLevelsPerMode,
+                         kLevels = kCareerLevels + kJobLevels, kFreeRides = 15, kStuntLevels = kLevelsPerMode;
     static constexpr int kHitsAllowed = 10, kHitsAfterRevive = 2;
     static constexpr int kReviveCost = 200, kSecondCarPrice = 3000;
 
@@ -122,14 +123,25 @@ public:
     void NextPassengerMessageCareer();
     void NextPassengerMessageJob(int counter);
     void CashManager(int rewardCash, int timeBonusCash, int moodBonusCash, int penalityCash);
-    void RateUsAndDrivingPanelsManager();
+    void RateUsAndDrivingPanelsManager() override;
     void OnOffUiAndControlsCanvas(bool uiCanvas, bool controlsCanvas);
     // The city scene hands over its two exclusive sites when it has loaded (after the level
     // started); the variant of the current level is applied to them at once.
     void AdoptCityVariants(GameObject& airportSite, GameObject& stationSite);
+    // The loading screen has gone (LoadingManager): the opening cut-scene may start.
+    void LoadingDone();
+    UiEvent<> onLoadingDone;
+
+    // --- What the box screen needs of the level ---
+    CoinLabels LevelCoinLabels() const override;
+    void ShowRankUpPanel(bool shown) override;
+    void ShowLevelCompletePanel() override;
+    void PointAtNextButton() override;
+    void LeaveForMenu() override;
 
     // --- Level state, for the HUD, the autopilot and tests ---
-    int currentLevel = 0, carCounter = 0, modeSelected = 0, drivingTest = 0;
+    int currentLevel = 0, carCounter = 0, drivingTest = 0;
+    GameMode modeSelected = GameMode::Career;
     int carSpawnCounter = 0, levelCounterFreeMode = 0;
     int currentLevelJobAssigning = 0;
     int totalNumberOfHits = 0;
@@ -137,7 +149,7 @@ public:
     float gamePlayTimer = 0.0f;
     int t = 0;
     bool isCallDeclined = false;
-    GameMode mode() const { return static_cast<GameMode>(modeSelected); }
+    GameMode mode() const { return modeSelected; }
     bool levelEnded() const { return levelEnded_; }
     GameObject* currentMission() const { return missionInstance_.get(); }
     // Seconds shown by the loading counter (0..100).

@@ -42,7 +42,7 @@ bool LevelOver() {
 }
 
 GameMode Mode() { return static_cast<GameMode>(Prefs::GetInt(PrefKeys::Mode)); }
-bool CareerOrJob() { return Mode() == GameMode::Career || Mode() == GameMode::Job; }
+bool CareerOrJob() { return IsCareerOrJob(Mode()); }
 
 void ShowChild(GameObject& parent, int index, bool shown) {
     if (Transform* child = parent.transform().GetChild(index)) child->gameObject().SetActive(shown);
@@ -59,7 +59,7 @@ void PlayerManager::Awake() {
 }
 
 void PlayerManager::OnEnable() {
-    modeSelected = Prefs::GetInt(PrefKeys::Mode);
+    modeSelected = Mode();
     coinsCounter = 0;
     GameManager* level = GameManager::Instance.get();
     if (!level) return;
@@ -242,7 +242,7 @@ void PlayerManager::FinalDropPoint(GameObject& stop) {
     if (Mode() == GameMode::Career) {
         if (level == PlayerPrefManager::GetLevelDoneCareer()) PlayerPrefManager::SetLevelDoneCareer(1);
     } else if (Mode() == GameMode::Job) {
-        if (level == PlayerPrefManager::GetLevelDoneJob() + 20) PlayerPrefManager::SetLevelDoneJob(1);
+        if (level == LevelNumber(GameMode::Job, PlayerPrefManager::GetLevelDoneJob())) PlayerPrefManager::SetLevelDoneJob(1);
     } else {
         FreeModeAdvance();
     }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/common/GameMode.h"
 
 namespace cabbie {
 
@@ -37,7 +38,7 @@ public:
     bool checkCollision = true;
     Ref<GameObject> stopTemp;
     int getSystemMemory = 0;
-    int modeSelected = 0;
+    GameMode modeSelected = GameMode::Career;
     Vector3 playerPosInitial{0.0f};
     float totalDistance = 0.0f;  // distance units not yet added to the stored miles
     int interval = 1000;

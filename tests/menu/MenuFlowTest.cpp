@@ -33,7 +33,7 @@ TEST_P(SelectMode, OpensTheLevelPageOrLoadsTheModesScene) {
     const ModeCase& c = GetParam();
     PlayerPrefManager::SetMode(9);  // a value none of the cases writes
     BuildMenu();
-    menu->SelectMode(c.mode);
+    menu->SelectMode(static_cast<GameMode>(c.mode));
     const Ref<GameObject> page = Page(c.panel);
     Run(0.4);
     if (page) {
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, SelectMode,
 TEST_F(Menu, TheOpenWorldLoadsBuildIndexFourOnceItIsRegistered) {
     world.engine().Scenes().Register({"OpenWorld", 4, {[] { GameObject::Create("OpenWorldMarker"); }}});
     BuildMenu();
-    menu->SelectMode(2);
+    menu->SelectMode(GameMode::OpenWorld);
     EXPECT_FALSE(Shown(menu->comingSoonPanel));
     EXPECT_EQ(PlayerPrefManager::GetMode(), 2);
     Run(5.2);
@@ -106,9 +106,9 @@ TEST_F(Menu, LoadingCounterStopsAtOneHundred) {
 
 TEST_F(Menu, ASecondLevelButtonDuringTheWaitStartsNoSecondLoad) {
     BuildMenu();
-    menu->SelectMode(3);
+    menu->SelectMode(GameMode::Free);
     world.Run(2.0, 0.25);
-    menu->SelectMode(3);
+    menu->SelectMode(GameMode::Free);
     world.Run(1.0, 0.25);
     EXPECT_EQ(menu->loadingText->text, "24") << "one counter, not two";
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Level tables are indexed with values that come from the store or are derived from it; a bad
+// Tables are indexed with values that come from the store or are derived from it; a bad
 // value is clamped into the table and logged rather than read past its end.
 #include <string_view>
 

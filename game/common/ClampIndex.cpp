@@ -1,4 +1,4 @@
-#include "game/level/LevelIndex.h"
+#include "game/common/ClampIndex.h"
 
 #include <algorithm>
 
