@@ -3,13 +3,13 @@
 #include <string>
 
 #include "content/art/CarModels.h"
-#include "content/garage/Turntable.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
+#include "game/garage/Turntable.h"
 
 namespace cabbie::garage {
 namespace {

@@ -49,16 +49,4 @@ CutSceneLayout PlanCutScene(const art::CarShape& shape);
 // starts as soon as loading is done.
 DriverManager& BuildCutScene(GameObject& root, GameObject& taxi, int car, const art::ArtKit& kit, bool walk);
 
-// Waits for the level controller to spawn the taxi, then builds the cut-scene round it under
-// its own object: with the walk in the city levels, without it on stunt courses.
-class OpeningCutScene : public Component {
-public:
-    Kit kit;
-    void Update() override;
-
-private:
-    static constexpr float kGroundWait = 1.0f;  // s; then the walk is laid out as planned
-    float waited_ = 0.0f;
-};
-
 }  // namespace cabbie::levels

@@ -5,13 +5,12 @@
 #include "content/art/CarModels.h"
 #include "content/art/Skies.h"
 #include "content/autopilot/LevelAutopilot.h"
-#include "content/levelui/LevelUi.h"
 #include "content/city/CityPlan.h"
 #include "content/city/CityScene.h"
 #include "content/levels/CutScene.h"
 #include "content/levels/LevelObjects.h"
 #include "content/levels/LevelPlan.h"
-#include "content/levels/TaxiFollower.h"
+#include "content/levelui/LevelUi.h"
 #include "content/sound/SoundLibrary.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioModule.h"
@@ -27,7 +26,9 @@
 #include "game/level/GameManager.h"
 #include "game/level/LoadingManager.h"
 #include "game/level/TakeScreenshot.h"
+#include "game/level/TaxiFollower.h"
 #include "game/level/TutorialManager.h"
+#include "game/openworld/OpeningCutScene.h"
 #include "game/rewards/MysteryBoxManager.h"
 #include "game/store/PrefKeys.h"
 #include "packages/minimap/MiniMapRoute.h"
@@ -48,6 +49,8 @@ struct LevelWorld {
     // The level's road network: the minimap, the traffic and the autopilot share it, so a
     // closed waypoint is closed to all of them.
     std::shared_ptr<roads::RoadGraph> roads;
+    // The level controller of the "Main" this city is loaded under, given its two sites.
+    Ref<GameManager> level;
 };
 
 std::shared_ptr<LevelWorld> MakeWorld() {
@@ -126,6 +129,7 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
     GameObject& root = GameObject::Create("GameManager");
     root.SetActive(false);  // everything wired before the controller wakes
     auto& gm = root.AddComponent<GameManager>();
+    world->level = gm;
     root.AddComponent<AudioSource>().playOnAwake = false;
     root.AddComponent<LoadingManager>();
     root.AddComponent<TakeScreenshot>();
@@ -174,7 +178,10 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
     auto& cars = traffic.AddComponent<traffic::TrafficManager>();
     cars.Configure(world->roads, TrafficCars(kit), density);
     cars.SetViewer(&eye.transform());  // no car pops up in front of the camera
-    GameObject::Create("CutScene").AddComponent<OpeningCutScene>().kit = kit;
+    GameObject::Create("CutScene").AddComponent<OpeningCutScene>().build = [kit](GameObject& root, GameObject& taxi, int car,
+                                                                                 bool walk) {
+        BuildCutScene(root, taxi, car, *kit, walk);
+    };
     GameObject& boxes = GameObject::Create("MysteryBoxes");
     boxes.SetActive(false);
     auto& boxManager = boxes.AddComponent<MysteryBoxManager>();
@@ -195,7 +202,7 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
 
 void BuildEnvironment(const std::shared_ptr<LevelWorld>& world) {
     const city::CityScene scene = city::BuildCityScene(*world->city, *world->kit);
-    if (GameManager* level = GameManager::Instance.get()) level->AdoptCityVariants(*scene.airport, *scene.trainStation);
+    if (GameManager* level = world->level.get()) level->AdoptCityVariants(*scene.airport, *scene.trainStation);
 }
 
 }  // namespace

@@ -2,19 +2,19 @@
 // the controls choice and the on-screen controls of every scheme.
 #include <string>
 
-#include "content/levelui/ControlSchemeView.h"
-#include "content/levelui/HoldButton.h"
 #include "content/levelui/LevelUiParts.h"
 #include "content/levelui/LevelUiTexts.h"
 #include "content/levelui/NarrowScreenLayout.h"
-#include "content/levelui/SteeringWheelControl.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/DragArea.h"
 #include "engine/ui/RectTransform.h"
+#include "game/level/ControlSchemeView.h"
 #include "game/level/ControlsManager.h"
 #include "game/level/GameManager.h"
 #include "game/level/HUDFPS.h"
+#include "game/level/HoldButton.h"
+#include "game/level/SteeringWheelControl.h"
 #include "game/level/TutorialManager.h"
 #include "packages/joystick/Joystick.h"
 #include "packages/vehicle/MobileButtons.h"

@@ -15,8 +15,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
-#include "game/common/SceneRefs.h"
 #include "game/common/ClampIndex.h"
+#include "game/common/SceneRefs.h"
 #include "game/level/PlayerManager.h"
 #include "game/level/TutorialManager.h"
 #include "game/rewards/MysteryBoxManager.h"
@@ -762,6 +762,27 @@ void GameManager::LeaveForMenu() {
     Show(loadingPanel, true);
     Menu();
 }
+
+PlayableLevel* PlayableLevel::Current() { return GameManager::Instance.get(); }
+
+namespace {
+bool ShownSelf(const Ref<GameObject>& g) { return g && g->activeSelf(); }
+}  // namespace
+
+bool GameManager::Over() const { return levelEnded_ || isLevelFailed; }
+bool GameManager::ControlsHeld() const { return isControls || !gameStarted; }
+bool GameManager::CallRinging() const { return ShownSelf(startMessageAndCallPanel) && !isCallPicked; }
+
+void GameManager::AcceptCall() {
+    if (mode() == GameMode::Job)
+        JobAssigningLevelsManager();
+    else
+        CityLevelsManager();
+}
+
+MysteryBoxManager* GameManager::BoxScreen() const { return mysteryBoxInstance.get(); }
+bool GameManager::RankUpShown() const { return ShownSelf(rankUpPanel); }
+bool GameManager::ResultShown() const { return ShownSelf(levelCompletePanel) || ShownSelf(levelFailedPanel); }
 
 void GameManager::LoadingDone() {
     Show(loadingPanel, false);

@@ -16,6 +16,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/UiEvent.h"
 #include "game/common/GameMode.h"
+#include "game/level/PlayableLevel.h"
 #include "game/rewards/BoxScreenLevel.h"
 
 namespace cabbie {
@@ -27,7 +28,7 @@ class Text;
 class MysteryBoxManager;
 class VehicleController;
 
-class GameManager : public Component, public BoxScreenLevel {
+class GameManager : public Component, public BoxScreenLevel, public PlayableLevel {
 public:
     // --- Canvases, panels and buttons ---
     Ref<GameObject> Canvas_controls, CanvasUI, controls;
@@ -138,6 +139,16 @@ public:
     void ShowLevelCompletePanel() override;
     void PointAtNextButton() override;
     void LeaveForMenu() override;
+
+    // --- What a player outside the level (the autopilot) sees and presses ---
+    GameObject* Taxi() const override { return PlayerCar.get(); }
+    bool Over() const override;
+    bool ControlsHeld() const override;
+    bool CallRinging() const override;
+    void AcceptCall() override;
+    MysteryBoxManager* BoxScreen() const override;
+    bool RankUpShown() const override;
+    bool ResultShown() const override;
 
     // --- Level state, for the HUD, the autopilot and tests ---
     int currentLevel = 0, carCounter = 0, drivingTest = 0;

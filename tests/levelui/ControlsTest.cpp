@@ -1,9 +1,9 @@
 // The on-screen controls: the chosen scheme's widgets show, and each widget drives the input
 // the taxi reads.
-#include "content/levelui/ControlSchemeView.h"
-#include "content/levelui/HoldButton.h"
-#include "content/levelui/SteeringWheelControl.h"
 #include "engine/input/Input.h"
+#include "game/level/ControlSchemeView.h"
+#include "game/level/HoldButton.h"
+#include "game/level/SteeringWheelControl.h"
 #include "packages/joystick/Joystick.h"
 #include "packages/vehicle/InputVehicleSource.h"
 #include "packages/vehicle/VehiclePackage.h"

@@ -2,8 +2,8 @@
 // thumb, clear of the others, and the middle of the screen stays open for the road.
 #include <vector>
 
-#include "content/levelui/HoldButton.h"
-#include "content/levelui/SteeringWheelControl.h"
+#include "game/level/HoldButton.h"
+#include "game/level/SteeringWheelControl.h"
 #include "packages/joystick/Joystick.h"
 #include "packages/vehicle/VehiclePackage.h"
 #include "tests/levelui/LevelUiFixture.h"

@@ -1,7 +1,7 @@
 // The minimap: its camera follows whichever taxi the level spawned, and the overlay places
 // the route and the taxi arrow where the camera sees them.
-#include "content/levelui/MiniMapFollow.h"
-#include "content/levelui/MiniMapOverlay.h"
+#include "game/level/MiniMapFollow.h"
+#include "game/level/MiniMapOverlay.h"
 #include "packages/minimap/MiniMapRoute.h"
 #include "tests/levelui/LevelUiFixture.h"
 #include "tests/roads/SmallTown.h"

@@ -1,8 +1,8 @@
-#include "content/levels/DoorTwin.h"
+#include "game/openworld/DoorTwin.h"
 
 #include "engine/core/GameObject.h"
 
-namespace cabbie::levels {
+namespace cabbie {
 
 void DoorTwin::OnEnable() {
     if (GameObject* door = staticDoor.get()) door->SetActive(false);
@@ -12,4 +12,4 @@ void DoorTwin::OnDisable() {
     if (GameObject* door = staticDoor.get()) door->SetActive(true);
 }
 
-}  // namespace cabbie::levels
+}  // namespace cabbie

@@ -5,13 +5,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-namespace cabbie::levels {
+namespace cabbie {
 
 class CutSceneViewer : public Component {
 public:
-    Ref<GameObject> drivingCamera;
+    Ref<GameObject> drivingCamera;  // when unset, the level's driving camera
     void OnEnable() override;
     void OnDisable() override;
 };
 
-}  // namespace cabbie::levels
+}  // namespace cabbie

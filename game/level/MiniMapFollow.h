@@ -6,10 +6,9 @@
 #include "engine/core/Ref.h"
 
 namespace cabbie {
-class GameManager;
-}
 
-namespace cabbie::levelui {
+class GameManager;
+
 
 class MiniMapFollow : public Component {
 public:
@@ -23,4 +22,4 @@ public:
     void LateUpdate() override;
 };
 
-}  // namespace cabbie::levelui
+}  // namespace cabbie

@@ -1,10 +1,10 @@
-#include "content/garage/Turntable.h"
+#include "game/garage/Turntable.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
-namespace cabbie::garage {
+namespace cabbie {
 
 void Turntable::Update() {
     Transform& t = gameObject().transform();
@@ -12,4 +12,4 @@ void Turntable::Update() {
     t.setLocalRotation(math::Euler(0.0f, step, 0.0f) * t.localRotation());
 }
 
-}  // namespace cabbie::garage
+}  // namespace cabbie

@@ -8,7 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
 
-namespace cabbie::levelui {
+namespace cabbie {
 
 class SteeringWheelControl : public Graphic,
                              public PointerDownHandler,
@@ -45,4 +45,4 @@ private:
     float angle_ = 0.0f;
 };
 
-}  // namespace cabbie::levelui
+}  // namespace cabbie

@@ -1,9 +1,9 @@
-#include "content/menu/ShowroomView.h"
+#include "game/menu/ShowroomView.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 
-namespace cabbie::menu {
+namespace cabbie {
 
 void ShowroomView::LateUpdate() {
     Camera* camera = view.get();
@@ -13,4 +13,4 @@ void ShowroomView::LateUpdate() {
     if (camera->enabled() != seen) camera->setEnabled(seen);
 }
 
-}  // namespace cabbie::menu
+}  // namespace cabbie

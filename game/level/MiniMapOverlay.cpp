@@ -1,14 +1,14 @@
-#include "content/levelui/MiniMapOverlay.h"
+#include "game/level/MiniMapOverlay.h"
 
 #include <cmath>
 #include <vector>
 
-#include "content/levelui/MiniMapFollow.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "game/level/MiniMapFollow.h"
 #include "packages/minimap/MiniMapRoute.h"
 
-namespace cabbie::levelui {
+namespace cabbie {
 namespace {
 
 void Quad(std::vector<UiVertex>& v, std::vector<std::uint32_t>& idx, Vector2 a, Vector2 b, float width,
@@ -104,4 +104,4 @@ void MiniMapOverlay::PaintArrow(UiPaintContext& context, const UiRect& px) {
     arrow(size, fill);
 }
 
-}  // namespace cabbie::levelui
+}  // namespace cabbie

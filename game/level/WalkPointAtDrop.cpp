@@ -1,12 +1,12 @@
-#include "content/levels/WalkPointAtDrop.h"
+#include "game/level/WalkPointAtDrop.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
-namespace cabbie::levels {
+namespace cabbie {
 
 void WalkPointAtDrop::OnDisable() {
     if (GameObject* point = GameObject::Find("WalkWayPoint")) point->transform().setPosition(walkTo);
 }
 
-}  // namespace cabbie::levels
+}  // namespace cabbie

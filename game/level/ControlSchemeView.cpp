@@ -1,9 +1,9 @@
-#include "content/levelui/ControlSchemeView.h"
+#include "game/level/ControlSchemeView.h"
 
 #include "engine/core/GameObject.h"
 #include "packages/vehicle/VehiclePackage.h"
 
-namespace cabbie::levelui {
+namespace cabbie {
 namespace {
 
 void Show(const Ref<GameObject>& g, bool shown) {
@@ -32,4 +32,4 @@ void ControlSchemeView::Apply(InputVehicleSource::Scheme scheme) {
     Show(joystick, scheme == S::Joystick);
 }
 
-}  // namespace cabbie::levelui
+}  // namespace cabbie

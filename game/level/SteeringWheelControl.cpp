@@ -1,4 +1,4 @@
-#include "content/levelui/SteeringWheelControl.h"
+#include "game/level/SteeringWheelControl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "packages/vehicle/InputVehicleSource.h"
 
-namespace cabbie::levelui {
+namespace cabbie {
 namespace {
 
 constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
@@ -126,4 +126,4 @@ void SteeringWheelControl::Paint(UiPaintContext& context, const UiRect& px) {
     context.mesh.AddTriangles(nullptr, v, idx);
 }
 
-}  // namespace cabbie::levelui
+}  // namespace cabbie

@@ -1,4 +1,4 @@
-#include "content/levels/TaxiFollower.h"
+#include "game/level/TaxiFollower.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
@@ -8,7 +8,7 @@
 #include "packages/minimap/MiniMapRoute.h"
 #include "packages/vehicle/VehicleCamera.h"
 
-namespace cabbie::levels {
+namespace cabbie {
 
 void TaxiFollower::Start() {
     if (auto* camera = GetComponent<VehicleCamera>())
@@ -31,4 +31,4 @@ void TaxiFollower::Update() {
     linked_ = true;
 }
 
-}  // namespace cabbie::levels
+}  // namespace cabbie

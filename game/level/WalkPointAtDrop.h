@@ -4,7 +4,7 @@
 // from this taxi and not from some other stop.
 #include "engine/core/Component.h"
 
-namespace cabbie::levels {
+namespace cabbie {
 
 class WalkPointAtDrop : public Component {
 public:
@@ -12,4 +12,4 @@ public:
     void OnDisable() override;
 };
 
-}  // namespace cabbie::levels
+}  // namespace cabbie

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-namespace cabbie::levels {
+namespace cabbie {
 
 class DoorTwin : public Component {
 public:
@@ -13,4 +13,4 @@ public:
     void OnDisable() override;
 };
 
-}  // namespace cabbie::levels
+}  // namespace cabbie

@@ -3,7 +3,7 @@
 // car on show from every side while browsing.
 #include "engine/core/Component.h"
 
-namespace cabbie::garage {
+namespace cabbie {
 
 class Turntable final : public Component {
 public:
@@ -13,4 +13,4 @@ protected:
     void Update() override;
 };
 
-}  // namespace cabbie::garage
+}  // namespace cabbie

@@ -7,7 +7,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "packages/vehicle/MobileButtons.h"
 
-namespace cabbie::levelui {
+namespace cabbie {
 
 class HoldButton : public Component, public PointerDownHandler, public PointerUpHandler {
 public:
@@ -24,4 +24,4 @@ private:
     bool held_ = false;
 };
 
-}  // namespace cabbie::levelui
+}  // namespace cabbie

@@ -8,10 +8,9 @@
 #include "engine/core/Ref.h"
 
 namespace cabbie {
-class Camera;
-}
 
-namespace cabbie::menu {
+class Camera;
+
 
 class ShowroomView final : public Component {
 public:
@@ -23,4 +22,4 @@ protected:
     void LateUpdate() override;
 };
 
-}  // namespace cabbie::menu
+}  // namespace cabbie

@@ -4,7 +4,7 @@
 // does not shove the taxi.
 #include "engine/core/Component.h"
 
-namespace cabbie::levels {
+namespace cabbie {
 
 class DummyDriverBody : public Component {
 public:
@@ -15,4 +15,4 @@ private:
     bool arrived_ = false;
 };
 
-}  // namespace cabbie::levels
+}  // namespace cabbie

@@ -1,11 +1,11 @@
-#include "content/levelui/MiniMapFollow.h"
+#include "game/level/MiniMapFollow.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"
 #include "game/level/GameManager.h"
 
-namespace cabbie::levelui {
+namespace cabbie {
 
 GameObject* MiniMapFollow::Taxi() const {
     GameManager* gm = level.get();
@@ -25,4 +25,4 @@ void MiniMapFollow::LateUpdate() {
                                        math::LookRotation(-math::kUp, math::kForward));
 }
 
-}  // namespace cabbie::levelui
+}  // namespace cabbie

@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "packages/vehicle/InputVehicleSource.h"
 
-namespace cabbie::levelui {
+namespace cabbie {
 
 class ControlSchemeView : public Component {
 public:
@@ -25,4 +25,4 @@ private:
     InputVehicleSource::Scheme shown_ = InputVehicleSource::Scheme::Keyboard;
 };
 
-}  // namespace cabbie::levelui
+}  // namespace cabbie

@@ -9,10 +9,9 @@
 #include "engine/ui/Graphic.h"
 
 namespace cabbie {
-class Camera;
-}
 
-namespace cabbie::levelui {
+class Camera;
+
 
 class MiniMapFollow;
 
@@ -39,4 +38,4 @@ private:
     std::size_t drawnRoutePoints_ = 0;
 };
 
-}  // namespace cabbie::levelui
+}  // namespace cabbie

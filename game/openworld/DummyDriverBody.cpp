@@ -1,10 +1,10 @@
-#include "content/levels/DummyDriverBody.h"
+#include "game/openworld/DummyDriverBody.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/openworld/DriverManager.h"
 
-namespace cabbie::levels {
+namespace cabbie {
 
 void DummyDriverBody::OnTriggerEnter(Collider& other) {
     if (other.gameObject().GetComponent<DriverManager>()) arrived_ = true;
@@ -16,4 +16,4 @@ void DummyDriverBody::Update() {
     if (auto* body = gameObject().GetComponent<Collider>(); body && !body->isTrigger()) body->setIsTrigger(true);
 }
 
-}  // namespace cabbie::levels
+}  // namespace cabbie

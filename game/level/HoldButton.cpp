@@ -1,6 +1,6 @@
-#include "content/levelui/HoldButton.h"
+#include "game/level/HoldButton.h"
 
-namespace cabbie::levelui {
+namespace cabbie {
 
 void HoldButton::OnPointerDown(const PointerEventData&) { Hold(true); }
 void HoldButton::OnPointerUp(const PointerEventData&) { Hold(false); }
@@ -12,4 +12,4 @@ void HoldButton::Hold(bool held) {
     if (MobileButtons* b = buttons.get()) b->SetPressed(which, held);
 }
 
-}  // namespace cabbie::levelui
+}  // namespace cabbie

@@ -3,7 +3,7 @@
 // spawned it, and writes the player's camera choice to "SetCamera".
 #include "engine/core/Component.h"
 
-namespace cabbie::levels {
+namespace cabbie {
 
 class TaxiFollower : public Component {
 public:
@@ -14,4 +14,4 @@ private:
     bool linked_ = false;
 };
 
-}  // namespace cabbie::levels
+}  // namespace cabbie
