@@ -133,17 +133,17 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
     root.AddComponent<AudioSource>().playOnAwake = false;
     root.AddComponent<LoadingManager>();
     root.AddComponent<TakeScreenshot>();
-    gm.directionalLight = light;
-    gm.skyBox1 = art::LookOf(art::SkyKind::Clear).sky;
-    gm.skyBox2 = art::LookOf(art::SkyKind::Rainy).sky;
-    gm.skyboxStunt = {art::LookOf(art::SkyKind::StuntSunset).sky, art::LookOf(art::SkyKind::StuntNight).sky,
+    gm.setUp().directionalLight = light;
+    gm.setUp().skyBox1 = art::LookOf(art::SkyKind::Clear).sky;
+    gm.setUp().skyBox2 = art::LookOf(art::SkyKind::Rainy).sky;
+    gm.setUp().skyboxStunt = {art::LookOf(art::SkyKind::StuntSunset).sky, art::LookOf(art::SkyKind::StuntNight).sky,
                       art::LookOf(art::SkyKind::StuntCandy).sky};
-    gm.baseAmbient = art::LookOf(art::SkyKind::Clear).ambient;
+    gm.setUp().baseAmbient = art::LookOf(art::SkyKind::Clear).ambient;
     gm.cameraObject = eye;
     gm.uiCamera = resultCamera;
-    gm.rain = GameObject::Create("Rain");
-    gm.rainSound = LoopingSound("RainSound", sounds->Get(GameSound::Rain), 0.6f);
-    gm.bgTrafficSound = LoopingSound("TrafficSound", sounds->Get(GameSound::TrafficHum), 0.35f);
+    gm.setUp().rain = GameObject::Create("Rain");
+    gm.setUp().rainSound = LoopingSound("RainSound", sounds->Get(GameSound::Rain), 0.6f);
+    gm.setUp().bgTrafficSound = LoopingSound("TrafficSound", sounds->Get(GameSound::TrafficHum), 0.35f);
     gm.notificationSoundClip = sounds->Get(GameSound::CallRing);
     gm.coinHitSound = sounds->Get(GameSound::Coin);
     gm.mysteryBoxHitSound = sounds->Get(GameSound::Chest);
@@ -151,18 +151,18 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
     gm.allThings = GameObject::Create("AllThings");
     gm.playerCarReset = GameObject::Create("PlayerCarReset").transform();
 
-    for (int car = 0; car < GameManager::kCars; ++car) gm.cars.push_back(TaxiTemplate(kit, car));
+    for (int car = 0; car < GameManager::kCars; ++car) gm.setUp().cars.push_back(TaxiTemplate(kit, car));
     GameObject& spawns = GameObject::Create("SpawnPoints");
     for (std::size_t i = 0; i < plan.spawns.size(); ++i)
-        gm.playerSpawnPoint.push_back(Marker("Spawn" + std::to_string(i), plan.spawns[i], spawns.transform()));
+        gm.setUp().playerSpawnPoint.push_back(Marker("Spawn" + std::to_string(i), plan.spawns[i], spawns.transform()));
     for (std::size_t i = 0; i < plan.freeSpawns.size(); ++i)
-        gm.playerSpawnPointFree.push_back(Marker("FreeSpawn" + std::to_string(i), plan.freeSpawns[i], spawns.transform()));
-    gm.playerSpawnPointStunt = Marker("StuntSpawn", plan.stuntSpawn, spawns.transform());
+        gm.setUp().playerSpawnPointFree.push_back(Marker("FreeSpawn" + std::to_string(i), plan.freeSpawns[i], spawns.transform()));
+    gm.setUp().playerSpawnPointStunt = Marker("StuntSpawn", plan.stuntSpawn, spawns.transform());
     for (const auto& legs : plan.career) gm.careerLevel.push_back(CareerMissionTemplate(kit, legs));
     for (const auto& jobs : plan.jobs) gm.jobLevels.push_back({JobTemplate(kit, jobs[0]), JobTemplate(kit, jobs[1]), JobTemplate(kit, jobs[2])});
     for (std::size_t i = 0; i < plan.freeRides.size(); ++i)
-        gm.freeModeLevels.push_back(FreeRideTemplate(kit, plan.freeRides[i], static_cast<int>(i)));
-    for (const auto& scenery : plan.scenery) gm.levelsData.push_back(SceneryTemplate(kit, scenery));
+        gm.setUp().freeModeLevels.push_back(FreeRideTemplate(kit, plan.freeRides[i], static_cast<int>(i)));
+    for (const auto& scenery : plan.scenery) gm.setUp().levelsData.push_back(SceneryTemplate(kit, scenery));
 
     // The passenger who steps out walks to this point, moved to each drop as it is reached.
     GameObject::Create("WalkWayPoint");
@@ -202,7 +202,7 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
 
 void BuildEnvironment(const std::shared_ptr<LevelWorld>& world) {
     const city::CityScene scene = city::BuildCityScene(*world->city, *world->kit);
-    if (GameManager* level = world->level.get()) level->AdoptCityVariants(*scene.airport, *scene.trainStation);
+    if (GameManager* level = world->level.get()) level->setUp().AdoptCityVariants(*scene.airport, *scene.trainStation);
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ void Hud(GameObject& canvas, GameManager& gm, HUDFPS& fps, const LevelUiOptions&
     Image& coins = RoundPanel("Coins", hud, Corner({0, 1}, {40, -40}, {330, 100}), ui::kPanel, 50.0f);
     Image& coin = ui::MakePanel("Icon", coins.gameObject(), Corner({0, 0.5f}, {18, 0}, {70, 70}), ui::kWhite);
     coin.sprite = std::make_shared<Sprite>(Sprite{"coin", CoinIcon()});
-    gm.coinsText = ui::MakeLabel("CoinsText", coins.gameObject(), Corner({0, 0.5f}, {106, 0}, {200, 90}), W("hud.coins"),
+    gm.payout().coinsText = ui::MakeLabel("CoinsText", coins.gameObject(), Corner({0, 0.5f}, {106, 0}, {200, 90}), W("hud.coins"),
                                  60, TextAnchor::MiddleLeft, kGold);
     GameObject& lives = ui::MakeWidget("Hits", hud, Corner({0, 1}, {48, -156}, {520, 44}));
     gm.lives.clear();
@@ -173,10 +173,10 @@ void Hud(GameObject& canvas, GameManager& gm, HUDFPS& fps, const LevelUiOptions&
     RoundPanel("Face", clock.gameObject(), {{0.5f, 0.5f}, {}, {46, 46}}, kDark, 23.0f).raycastTarget = false;
     RoundPanel("Hand", clock.gameObject(), {{0.5f, 0.5f}, {0, 8}, {8, 22}}, ui::kYellow, 4.0f).raycastTarget = false;
     RoundPanel("Crown", clock.gameObject(), {{0.5f, 1.0f}, {0, 4}, {16, 10}}, ui::kWhite, 3.0f).raycastTarget = false;
-    gm.timerText = ui::MakeLabel("TimerText", timer.gameObject(), Corner({1, 0.5f}, {-26, 0}, {150, 96}), W("hud.timer"),
+    gm.levelTimer().timerText = ui::MakeLabel("TimerText", timer.gameObject(), Corner({1, 0.5f}, {-26, 0}, {150, 96}), W("hud.timer"),
                                  66, TextAnchor::MiddleRight);
     Hide(timer.gameObject());
-    gm.timerObject = timer.gameObject();
+    gm.levelTimer().timerObject = timer.gameObject();
     const Place banner{{0.5f, 1}, {0, -276}, {980, 80}, {0.5f, 1}};
     gm.wrongParkingSign = Banner("WrongParkingSign", hud, banner, "message.wrongParking", ui::kMagenta);
     gm.wrongParkingSign2 = Banner("WrongParkingSign2", hud, banner, "message.wrongParking", ui::kMagenta);

@@ -80,8 +80,8 @@ void RevivalPanel(GameObject& canvas, const Wiring& w, GameManager& gm) {
     Image& note = RoundPanel("NotEnoughCash", *card, At({0.0f, -250.0f}, {760.0f, 80.0f}), ui::kMagenta, 20.0f);
     ui::MakeLabel("Label", note.gameObject(), At({}, {720.0f, 70.0f}), W("revive.notEnough"), 36);
     note.gameObject().SetActive(false);
-    gm.revivalPanel = panel;
-    gm.notEnoughCash = note.gameObject();
+    gm.resultPanels().revivalPanel = panel;
+    gm.resultPanels().notEnoughCash = note.gameObject();
 }
 
 void VideoNotAvailable(GameObject& canvas, GameManager& gm) {
@@ -92,7 +92,7 @@ void VideoNotAvailable(GameObject& canvas, GameManager& gm) {
     MainButton("OkButton", *card, At({0.0f, -90.0f}, {300.0f, 110.0f}), W("video.ok"), [self] {
         if (GameObject* p = self.get()) p->SetActive(false);
     });
-    gm.videoNotAvailablePanel = panel;
+    gm.resultPanels().videoNotAvailablePanel = panel;
 }
 
 void LevelComplete(GameObject& canvas, const Wiring& w, GameManager& gm) {
@@ -105,11 +105,11 @@ void LevelComplete(GameObject& canvas, const Wiring& w, GameManager& gm) {
         Ref<Text>* field;
         Vector4 colour;
     };
-    const Line lines[] = {{"Reward", "complete.reward", &gm.rewardCashText, ui::kWhite},
-                          {"TimeBonus", "complete.time", &gm.timebonusText, ui::kWhite},
-                          {"MoodBonus", "complete.mood", &gm.moodBonusText, ui::kWhite},
-                          {"Penalty", "complete.penalty", &gm.penalityText, ui::kMagenta},
-                          {"Total", "complete.total", &gm.totalCashText, ui::kYellow}};
+    const Line lines[] = {{"Reward", "complete.reward", &gm.payout().rewardCashText, ui::kWhite},
+                          {"TimeBonus", "complete.time", &gm.payout().timebonusText, ui::kWhite},
+                          {"MoodBonus", "complete.mood", &gm.payout().moodBonusText, ui::kWhite},
+                          {"Penalty", "complete.penalty", &gm.payout().penalityText, ui::kMagenta},
+                          {"Total", "complete.total", &gm.payout().totalCashText, ui::kYellow}};
     float y = 250.0f;
     for (const Line& line : lines) {
         GameObject& row = ui::MakeWidget(line.name, *card, At({0.0f, y}, {760.0f, 72.0f}));
@@ -119,12 +119,12 @@ void LevelComplete(GameObject& canvas, const Wiring& w, GameManager& gm) {
                                     TextAnchor::MiddleRight, line.colour);
         Image& coin = ui::MakePanel("Coin", row, {{1.0f, 0.5f}, {0.0f, 0.0f}, {46.0f, 46.0f}, {1.0f, 0.5f}}, ui::kWhite);
         coin.sprite = std::make_shared<Sprite>(Sprite{"coin", CoinIcon()});
-        y -= (line.field == &gm.penalityText) ? 96.0f : 80.0f;
+        y -= (line.field == &gm.payout().penalityText) ? 96.0f : 80.0f;
     }
     // The counted total flies in beside the total line once the payout is done.
-    gm.totalCoinsEffect = ui::MakeLabel("TotalCoinsEffect", *card, At({470.0f, 250.0f - 4 * 80.0f - 16.0f}, {220.0f, 72.0f}),
+    gm.payout().totalCoinsEffect = ui::MakeLabel("TotalCoinsEffect", *card, At({470.0f, 250.0f - 4 * 80.0f - 16.0f}, {220.0f, 72.0f}),
                                         "0", 56, TextAnchor::MiddleCenter, kGold);
-    gm.totalCoinsEffect->gameObject().SetActive(false);
+    gm.payout().totalCoinsEffect->gameObject().SetActive(false);
     Button& next = MainButton("NextButton", *card, At({380.0f, -230.0f}, {360.0f, 120.0f}), W("complete.next"),
                               w.Call([](GameManager& g) { g.NextLevelManager(); }));
     RoundButton("RestartButton", *card, At({0.0f, -230.0f}, {320.0f, 110.0f}), W("complete.restart"),
@@ -133,8 +133,8 @@ void LevelComplete(GameObject& canvas, const Wiring& w, GameManager& gm) {
                 w.Call([](GameManager& g) { g.Menu(); }));
     RoundButton("DoubleUpButton", *card, At({0.0f, -360.0f}, {620.0f, 110.0f}), W("complete.double"),
                 w.Call([](GameManager& g) { g.DoubleUpCoins(); }), ui::kMagenta);
-    gm.handAnimatorOnNext = PointingHand("HandOnNext", next.gameObject(), {{1.0f, 0.0f}, {0.0f, 0.0f}, {110.0f, 110.0f}});
-    gm.levelCompletePanel = panel;
+    gm.resultPanels().handAnimatorOnNext = PointingHand("HandOnNext", next.gameObject(), {{1.0f, 0.0f}, {0.0f, 0.0f}, {110.0f, 110.0f}});
+    gm.resultPanels().levelCompletePanel = panel;
 }
 
 void LevelFailed(GameObject& canvas, const Wiring& w, GameManager& gm) {
@@ -146,7 +146,7 @@ void LevelFailed(GameObject& canvas, const Wiring& w, GameManager& gm) {
                w.Call([](GameManager& g) { g.Restart(); }));
     RoundButton("MenuButton", *card, At({-200.0f, -110.0f}, {340.0f, 110.0f}), W("failed.menu"),
                 w.Call([](GameManager& g) { g.Menu(); }));
-    gm.levelFailedPanel = panel;
+    gm.resultPanels().levelFailedPanel = panel;
 }
 
 void SecondCarOffer(GameObject& canvas, const Wiring& w, GameManager& gm) {
@@ -158,7 +158,7 @@ void SecondCarOffer(GameObject& canvas, const Wiring& w, GameManager& gm) {
                w.Call([](GameManager& g) { g.YesUnlockSecondCar(1); }));
     RoundButton("NoButton", *card, At({-200.0f, -110.0f}, {340.0f, 110.0f}), W("secondCar.no"),
                 w.Call([](GameManager& g) { g.NoUnlockSecondCar(); }));
-    gm.newCarUnlockPanel = panel;
+    gm.resultPanels().newCarUnlockPanel = panel;
 }
 
 void LicenceOffer(GameObject& canvas, const Wiring& w, GameManager& gm) {
@@ -173,7 +173,7 @@ void LicenceOffer(GameObject& canvas, const Wiring& w, GameManager& gm) {
     RoundButton("LaterButton", *card, At({-220.0f, -110.0f}, {340.0f, 110.0f}), W("licence.no"), [self] {
         if (GameObject* p = self.get()) p->SetActive(false);
     });
-    gm.drivingTestPassedPanel = panel;
+    gm.resultPanels().drivingTestPassedPanel = panel;
 }
 
 void Loading(GameObject& canvas, GameManager& gm) {
@@ -219,7 +219,7 @@ void RankUp(GameObject& canvas, GameManager& gm, MysteryBoxManager* boxes) {
                            .gameObject();
     coin.GetComponent<Image>()->sprite = std::make_shared<Sprite>(Sprite{"coin", CoinIcon()});
     coin.SetActive(false);
-    gm.rankUpPanel = panel;
+    gm.resultPanels().rankUpPanel = panel;
     if (boxes) {
         boxes->avatarSprites.clear();
         for (int k = 0; k < kAvatars; ++k)

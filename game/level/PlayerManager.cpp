@@ -16,6 +16,7 @@
 #include "game/citylife/StreetWalker2.h"
 #include "game/level/AiCarsManager.h"
 #include "game/level/GameManager.h"
+#include "game/level/LevelPayout.h"
 #include "game/level/PassengerController.h"
 #include "game/level/TaxiStopsController.h"
 #include "game/level/TaxiStopsControllerFreeMode.h"
@@ -64,7 +65,7 @@ void PlayerManager::OnEnable() {
     GameManager* level = GameManager::Instance.get();
     if (!level) return;
     crackEffect = level->crackEffect;
-    coinsTextFromGamePlay = level->coinsText;
+    coinsFromGamePlay = level->payout();
     playerManagerAudioSource = level->gameManagerAudioSource;
     coinHitSound = level->coinHitSound;
     mysteryBoxHitSound = level->mysteryBoxHitSound;
@@ -188,7 +189,7 @@ void PlayerManager::OnTriggerEnter(Collider& other) {
         if (auto* mesh = volume.GetComponent<MeshRenderer>()) mesh->setEnabled(false);
         ShowChild(volume, 0, true);
         coinsCounter += 10;
-        if (Text* label = coinsTextFromGamePlay.get()) label->text = std::to_string(coinsCounter);
+        if (LevelPayout* coins = coinsFromGamePlay.get()) coins->ShowCollectedCoins(coinsCounter);
         HideLater(volume, 2.0f);
     }
     if (volume.CompareTag("PlayerReset")) {
@@ -251,7 +252,7 @@ void PlayerManager::FinalDropPoint(GameObject& stop) {
     const int reward = Random::Range(150, 300);
     const int timeBonus = level >= 5 && level <= 19 ? Random::Range(50, 100) : 0;
     const int mood = Random::Range(20, 100);
-    if (GameManager* manager = GameManager::Instance.get()) manager->CashManager(reward, timeBonus, mood, penalityCash);
+    if (GameManager* manager = GameManager::Instance.get()) manager->payout().CashManager(reward, timeBonus, mood, penalityCash);
 }
 
 void PlayerManager::FreeModeAdvance() {

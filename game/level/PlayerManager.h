@@ -13,6 +13,7 @@ namespace cabbie {
 
 class AudioClip;
 class AudioSource;
+class LevelPayout;
 class Rigidbody;
 class Text;
 class VehicleController;
@@ -26,7 +27,7 @@ public:
     Ref<GameObject> door, door2;
     Ref<GameObject> angrySmiley, smokeEffect;
     Ref<GameObject> crackEffect, mobileDrageButton;
-    Ref<Text> coinsTextFromGamePlay;
+    Ref<LevelPayout> coinsFromGamePlay;  // the level's payout shows the coins picked up
     Ref<AudioSource> playerManagerAudioSource;
     std::shared_ptr<const AudioClip> coinHitSound, mysteryBoxHitSound;
     bool isAnimatorController = false;

@@ -1,7 +1,8 @@
 #pragma once
 // What the box screen needs of the level it closes: the level's coin labels, its result panels
 // and the step that follows once the coins are counted. The level's controller provides it, so
-// the box screen never reaches into the level itself.
+// the box screen never reaches into the level itself; the level's own payout writes its coin
+// labels and the balance. It is a component on the level controller's object.
 #include "engine/core/Ref.h"
 
 namespace cabbie {
@@ -16,6 +17,11 @@ public:
         Ref<Text> payoutShine;  // its animated copy
     };
     virtual CoinLabels LevelCoinLabels() const = 0;
+    virtual void ShowCollectedCoins(int coins) = 0;
+    // The counted payout total and its animated copy.
+    virtual void ShowPayoutTotal(int total) = 0;
+    // Adds the level's coins to the balance.
+    virtual void EarnLevelCoins(int coins) = 0;
     // The rank-up panel over the result, with the panels shown and the controls hidden.
     virtual void ShowRankUpPanel(bool shown) = 0;
     // The level-complete panel, with the panels shown and the controls hidden.

@@ -46,7 +46,10 @@ void MysteryBoxManager::Awake() {
 
 bool MysteryBoxManager::InMenu() const { return SceneManager::GetActiveScene().buildIndex() == kMenuScene; }
 
-BoxScreenLevel* MysteryBoxManager::Level() const { return dynamic_cast<BoxScreenLevel*>(gameManagerInstance.get()); }
+BoxScreenLevel* MysteryBoxManager::Level() const {
+    const Component* level = gameManagerInstance.get();
+    return level ? level->GetComponent<BoxScreenLevel>() : nullptr;
+}
 
 void MysteryBoxManager::AdoptLevelLabels() {
     BoxScreenLevel* level = Level();
@@ -55,6 +58,34 @@ void MysteryBoxManager::AdoptLevelLabels() {
     coinsTextGamePlay = labels.collected;
     totalCoinsTextGamePlay = labels.payout;
     totalCoinsEffect = labels.payoutShine;
+}
+
+// In a level its payout writes the coin labels and the balance; a box screen standing alone
+// writes the labels it was given.
+void MysteryBoxManager::ShowLevelCoins(int coins) {
+    if (BoxScreenLevel* level = Level())
+        level->ShowCollectedCoins(coins);
+    else
+        SetNumber(coinsTextGamePlay, coins);
+}
+
+void MysteryBoxManager::ShowLevelTotal(int total) {
+    if (BoxScreenLevel* level = Level()) {
+        level->ShowPayoutTotal(total);
+        return;
+    }
+    SetNumber(totalCoinsTextGamePlay, total);
+    if (Text* effect = totalCoinsEffect.get()) {
+        effect->text = std::to_string(total);
+        effect->gameObject().SetActive(true);
+    }
+}
+
+void MysteryBoxManager::EarnInLevel(int coins) {
+    if (BoxScreenLevel* level = Level())
+        level->EarnLevelCoins(coins);
+    else
+        PlayerPrefManager::SetCash(coins);
 }
 
 void MysteryBoxManager::CheckMysteryBox() {
@@ -212,11 +243,11 @@ Routine MysteryBoxManager::FinalizingCoinsRankUp(int rewardedCoins) {
     int added = 0;
     while (added <= rewardedCoins) {
         added += CountStep(500.0f);
-        SetNumber(coinsTextGamePlay, base + std::min(added, rewardedCoins));
+        ShowLevelCoins(base + std::min(added, rewardedCoins));
         co_await NextFrame{};
     }
     Show(animatedCoinRank, false);
-    SetNumber(coinsTextGamePlay, base + rewardedCoins);
+    ShowLevelCoins(base + rewardedCoins);
     if (BoxScreenLevel* level = Level()) level->ShowRankUpPanel(false);
     StartCoroutine(FinalizingCoins(0.2f));
 }
@@ -228,10 +259,10 @@ Routine MysteryBoxManager::CountdownCoinsGamePlay(int rewardCoins) {
     const int target = current + rewardCoins;
     while (current <= target) {
         current += CountStep(500.0f);
-        SetNumber(coinsTextGamePlay, std::min(current, target));
+        ShowLevelCoins(std::min(current, target));
         co_await NextFrame{};
     }
-    SetNumber(coinsTextGamePlay, target);
+    ShowLevelCoins(target);
     boxCountRunning_ = false;
 }
 
@@ -248,20 +279,16 @@ Routine MysteryBoxManager::FinalizingCoins(float delay) {
     }
     int collected = NumberIn(coinsTextGamePlay);
     const int total = NumberIn(totalCoinsTextGamePlay) + collected;
-    PlayerPrefManager::SetCash(total);
+    EarnInLevel(total);
     while (collected > 0) {
         collected -= CountStep(650.0f);
-        SetNumber(coinsTextGamePlay, std::max(collected, 0));
+        ShowLevelCoins(std::max(collected, 0));
         co_await NextFrame{};
     }
-    SetNumber(coinsTextGamePlay, 0);
-    SetNumber(totalCoinsTextGamePlay, total);
+    ShowLevelCoins(0);
     Show(animatedCoinsFinalSet, false);
     if (AudioSource* source = audioSource.get()) source->Stop();
-    if (Text* effect = totalCoinsEffect.get()) {
-        effect->text = std::to_string(total);
-        effect->gameObject().SetActive(true);
-    }
+    ShowLevelTotal(total);
     if (BoxScreenLevel* level = Level()) level->RateUsAndDrivingPanelsManager();
 }
 

@@ -25,7 +25,7 @@ public:
     Ref<GameObject> mainMenuPanel, countrySelectionPanel;
     Ref<Text> coinsTextMenu;
     Ref<GameObject> gamePlayCamera;
-    // The level the box screen closes (a component that is a BoxScreenLevel); null in the menu.
+    // The level the box screen closes: its object carries the BoxScreenLevel; null in the menu.
     Ref<Component> gameManagerInstance;
     Ref<Text> coinsTextGamePlay, totalCoinsTextGamePlay, totalCoinsEffect;
     Ref<GameObject> animatedCoinRank;
@@ -71,6 +71,9 @@ private:
     bool InMenu() const;
     BoxScreenLevel* Level() const;
     void AdoptLevelLabels();
+    void ShowLevelCoins(int coins);
+    void ShowLevelTotal(int total);
+    void EarnInLevel(int coins);
     void RankCheckGamePlay();
     void RankSetDelay();
     void RewardBoxesFinished();

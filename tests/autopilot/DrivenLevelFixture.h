@@ -127,11 +127,11 @@ protected:
         gm = &MakeLevelController();
         GameObject& root = gm->gameObject();
         GameObject& ui = *gm->CanvasUI;
-        gm->cars.push_back({"Taxi", DrivableTaxi});
+        gm->setUp().cars.push_back({"Taxi", DrivableTaxi});
         for (int level = 0; level < GameManager::kLevels; ++level) {
             GameObject& spawn = GameObject::Create("Spawn" + std::to_string(level));
             spawn.transform().setPosition({0.0f, 0.05f, 0.0f});
-            gm->playerSpawnPoint.emplace_back(spawn.transform());
+            gm->setUp().playerSpawnPoint.emplace_back(spawn.transform());
         }
         for (int level = 0; level < GameManager::kCareerLevels; ++level) gm->careerLevel.push_back(Mission());
 

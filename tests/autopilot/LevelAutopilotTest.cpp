@@ -54,7 +54,7 @@ TEST_F(LevelAutopilotTest, PlaysACareerLevelFromTheCallToThePayout) {
 
     world.Run(8.0, kFrame);  // the result and the payout come after the level is over
     EXPECT_TRUE(pilot.finished());
-    EXPECT_TRUE(Shown(gm->levelCompletePanel));
+    EXPECT_TRUE(Shown(gm->resultPanels().levelCompletePanel));
     EXPECT_GT(P::GetCash(), 0);
 }
 
@@ -73,12 +73,12 @@ TEST_F(LevelAutopilotTest, PlaysATimedTwoPassengerCareerLevel) {
     }
     ASSERT_TRUE(gm->levelEnded());
     EXPECT_FALSE(GameManager::isLevelFailed);
-    EXPECT_TRUE(Shown(gm->timerObject));
+    EXPECT_TRUE(Shown(gm->levelTimer().timerObject));
     EXPECT_GE(pilot.tutorialsClosed(), 1) << "the timer tutorial was never closed";
     EXPECT_EQ(visited, (std::vector<std::string>{"PickPoint", "DropPoint", "PickPoint", "DropPoint3"}));
     for (const auto& waiting : passengers) EXPECT_FALSE(waiting) << "a passenger never boarded";
     EXPECT_NEAR(gm->PlayerCar->transform().position().z, 140.0f, 4.5f);
-    EXPECT_EQ(std::stoi(gm->penalityText->text), 0);
+    EXPECT_EQ(std::stoi(gm->payout().penalityText->text), 0);
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST_P(SpawnCutScene, TheDriverReachesTheDoorAtEverySpawn) {
     // The level's own cut-scene steps aside; each spawn gets one of its own.
     GameObject::Find("CutScene")->SetActive(false);
     const auto kit = std::make_shared<art::ArtKit>();
-    const auto& spawns = block.free ? l.gm->playerSpawnPointFree : l.gm->playerSpawnPoint;
+    const auto& spawns = block.free ? l.gm->setUp().playerSpawnPointFree : l.gm->setUp().playerSpawnPoint;
     ASSERT_LE(static_cast<std::size_t>(block.first + block.count), spawns.size());
     for (int index = block.first; index < block.first + block.count; ++index) {
         const std::string level = (block.free ? "free spawn " : "level ") + std::to_string(index);

@@ -23,7 +23,7 @@ TEST_F(CareerLevel, FromTheCallToTheFinalDropAndThePayout) {
     AcceptCall();
     EXPECT_TRUE(GameManager::gameStarted);
     ASSERT_TRUE(mission.pickPoint);
-    EXPECT_FALSE(Shown(gm->timerObject));  // level 0 is untimed
+    EXPECT_FALSE(Shown(gm->levelTimer().timerObject));  // level 0 is untimed
 
     DriveTo({0.0f, 0.05f, 30.0f});  // into the pick point
     EXPECT_TRUE(PlayerManager::playerReached);
@@ -43,20 +43,20 @@ TEST_F(CareerLevel, FromTheCallToTheFinalDropAndThePayout) {
     DriveTo({0.0f, 0.05f, 90.0f});  // into the final drop
     EXPECT_TRUE(gm->levelEnded());
     EXPECT_EQ(P::GetLevelDoneCareer(), 1);
-    const int reward = std::stoi(gm->rewardCashText->text);
-    const int mood = std::stoi(gm->moodBonusText->text);
+    const int reward = std::stoi(gm->payout().rewardCashText->text);
+    const int mood = std::stoi(gm->payout().moodBonusText->text);
     EXPECT_GE(reward, 150);
     EXPECT_LE(reward, 300);
     EXPECT_GE(mood, 20);
     EXPECT_LE(mood, 100);
-    EXPECT_EQ(gm->timebonusText->text, "0");
-    EXPECT_EQ(gm->penalityText->text, "0");
-    EXPECT_EQ(std::stoi(gm->totalCashText->text), reward + mood);
+    EXPECT_EQ(gm->payout().timebonusText->text, "0");
+    EXPECT_EQ(gm->payout().penalityText->text, "0");
+    EXPECT_EQ(std::stoi(gm->payout().totalCashText->text), reward + mood);
 
     Run(6.0);  // result step after 4 s, then the payout
     EXPECT_EQ(P::GetCash(), reward + mood);
-    EXPECT_TRUE(Shown(gm->levelCompletePanel));
-    EXPECT_TRUE(Shown(gm->drivingTestPassedPanel));
+    EXPECT_TRUE(Shown(gm->resultPanels().levelCompletePanel));
+    EXPECT_TRUE(Shown(gm->resultPanels().drivingTestPassedPanel));
     EXPECT_EQ(Prefs::GetInt(PrefKeys::DrivingTest), 1);
     EXPECT_EQ(Prefs::GetInt(PrefKeys::NextLevelLic), 1);
     EXPECT_EQ(Prefs::GetInt(PrefKeys::RankCounter), 1);
@@ -85,11 +85,11 @@ TEST_F(CareerLevel, TimedLevelFailsWhenTheCountdownRunsOut) {
     Prefs::SetInt(PrefKeys::TimerTutorial, 1);  // seen before: no freeze in the way
     BuildLevel();
     AcceptCall();
-    EXPECT_TRUE(Shown(gm->timerObject));
-    EXPECT_NEAR(gm->gamePlayTimer, 800.0f, 0.5f);
+    EXPECT_TRUE(Shown(gm->levelTimer().timerObject));
+    EXPECT_NEAR(gm->levelTimer().gamePlayTimer, 800.0f, 0.5f);
     Run(801.0);
     EXPECT_TRUE(gm->levelEnded());
-    EXPECT_TRUE(Shown(gm->levelFailedPanel));
+    EXPECT_TRUE(Shown(gm->resultPanels().levelFailedPanel));
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_TRUE(AudioListener::pause());
 }

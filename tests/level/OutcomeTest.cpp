@@ -71,10 +71,10 @@ TEST_F(Outcome, TheLastHitsBringSmokeAndTheReviveOffer) {
     Run(5.1);
     Crash("Traffic");
     EXPECT_EQ(GameManager::collisionCounter, 0);
-    EXPECT_TRUE(GameManager::isRevival || Shown(gm->revivalPanel));
+    EXPECT_TRUE(GameManager::isRevival || Shown(gm->resultPanels().revivalPanel));
     EXPECT_TRUE(AudioListener::pause());
     Run(0.1);
-    EXPECT_TRUE(Shown(gm->revivalPanel));
+    EXPECT_TRUE(Shown(gm->resultPanels().revivalPanel));
     EXPECT_TRUE(Taxi().GetComponent<Rigidbody>()->isKinematic());
 }
 
@@ -83,15 +83,15 @@ TEST_F(Outcome, ReviveWithExactlyTwoHundredCoinsLeavesNoneAndTwoHits) {
     GameManager::collisionCounter = 1;
     Crash("Traffic");
     Run(0.1);
-    ASSERT_TRUE(Shown(gm->revivalPanel));
+    ASSERT_TRUE(Shown(gm->resultPanels().revivalPanel));
 
     P::SetRemCash(199);
     gm->ReviveWithCash();
-    EXPECT_TRUE(Shown(gm->notEnoughCash));
+    EXPECT_TRUE(Shown(gm->resultPanels().notEnoughCash));
     EXPECT_EQ(P::GetCash(), 199);
     Run(2.1);
-    EXPECT_FALSE(Shown(gm->notEnoughCash));
-    EXPECT_TRUE(Shown(gm->revivalPanel));  // the offer stays open
+    EXPECT_FALSE(Shown(gm->resultPanels().notEnoughCash));
+    EXPECT_TRUE(Shown(gm->resultPanels().revivalPanel));  // the offer stays open
 
     P::SetRemCash(200);
     gm->ReviveWithCash();
@@ -99,7 +99,7 @@ TEST_F(Outcome, ReviveWithExactlyTwoHundredCoinsLeavesNoneAndTwoHits) {
     EXPECT_EQ(P::GetCash(), 0);
     EXPECT_EQ(GameManager::collisionCounter, 2);
     EXPECT_EQ(PlayerManager::penalityCash, 0);
-    EXPECT_FALSE(Shown(gm->revivalPanel));
+    EXPECT_FALSE(Shown(gm->resultPanels().revivalPanel));
     EXPECT_FALSE(Taxi().GetComponent<Rigidbody>()->isKinematic());
     EXPECT_FALSE(gm->levelEnded());
 }
@@ -110,7 +110,7 @@ TEST_F(Outcome, DecliningTheReviveFailsTheLevelAndStopsTime) {
     Run(0.1);
     gm->NotRevived();
     Run(0.1);
-    EXPECT_TRUE(Shown(gm->levelFailedPanel));
+    EXPECT_TRUE(Shown(gm->resultPanels().levelFailedPanel));
     EXPECT_TRUE(gm->levelEnded());
     EXPECT_FALSE(gm->allThings) << "the level content is deleted";
     Run(0.2);
@@ -123,15 +123,15 @@ TEST_F(Outcome, AFinishedLevelIgnoresLaterFailuresRevivesAndHits) {
     GameManager::isLevelFailed = true;  // the countdown ran out in the same tick
     Run(0.1);
     EXPECT_TRUE(gm->levelEnded());
-    EXPECT_FALSE(Shown(gm->levelFailedPanel));
+    EXPECT_FALSE(Shown(gm->resultPanels().levelFailedPanel));
     const int hits = GameManager::collisionCounter;
     Crash("Cone");
     Crash("Traffic");
     GameManager::isRevival = true;
     Run(0.1);
     EXPECT_EQ(GameManager::collisionCounter, hits);
-    EXPECT_FALSE(Shown(gm->revivalPanel));
-    EXPECT_FALSE(Shown(gm->levelFailedPanel));
+    EXPECT_FALSE(Shown(gm->resultPanels().revivalPanel));
+    EXPECT_FALSE(Shown(gm->resultPanels().levelFailedPanel));
     EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
@@ -189,7 +189,7 @@ TEST_F(Outcome, TheSecondCarIsOfferedOnceWithEnoughCoins) {
     StartDriving();
     P::SetRemCash(3000);
     gm->NextLevelManager();
-    EXPECT_TRUE(Shown(gm->newCarUnlockPanel));
+    EXPECT_TRUE(Shown(gm->resultPanels().newCarUnlockPanel));
     EXPECT_EQ(P::GetLevel(), 3);  // nothing else happens yet
     gm->YesUnlockSecondCar(1);
     EXPECT_EQ(Prefs::GetInt(PrefKeys::Unlock(1)), 1);

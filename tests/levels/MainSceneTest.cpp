@@ -77,7 +77,7 @@ TEST(MainScene, ACareerLevelRunsFromTheCallToThePayout) {
     drive(*drop);
     EXPECT_TRUE(gm->levelEnded());
     w.Run(8.0, kFrame);  // the result step, the payout and the licence offer that follows it
-    EXPECT_EQ(PlayerPrefManager::GetCash(), std::stoi(gm->totalCashText->text));
+    EXPECT_EQ(PlayerPrefManager::GetCash(), std::stoi(gm->payout().totalCashText->text));
     EXPECT_GE(PlayerPrefManager::GetCash(), 170);  // reward 150+ and mood 20+, no hits
     EXPECT_EQ(PlayerPrefManager::GetLevelDoneCareer(), 1);
     EXPECT_EQ(Prefs::GetInt(PrefKeys::RankCounter), 1);

@@ -56,19 +56,19 @@ SiteView MapOverTheSite(int level) {
     SceneManager::LoadScene(kMainScene);
     w.Frames(3, 0.1);
     GameManager* gm = GameManager::Instance.get();
-    if (!gm || !gm->PlayerCar || !gm->airport || !gm->trainStation) return {-1, -1};
-    const Vector3 spot = (BiggestPiece(*gm->airport) + BiggestPiece(*gm->trainStation)) * 0.5f;
+    if (!gm || !gm->PlayerCar || !gm->setUp().airport || !gm->setUp().trainStation) return {-1, -1};
+    const Vector3 spot = (BiggestPiece(*gm->setUp().airport) + BiggestPiece(*gm->setUp().trainStation)) * 0.5f;
     gm->PlayerCar->transform().setPosition({spot.x, 1.0f, spot.z});
     w.Frames(2, 0.1);
     GameObject* mapCamera = GameObject::FindWithTag("MiniMapCamera");
     if (!mapCamera) return {-1, -1};
     const Camera& camera = *mapCamera->GetComponent<Camera>();
-    return {SeenOnTheMap(*gm->airport, camera), SeenOnTheMap(*gm->trainStation, camera)};
+    return {SeenOnTheMap(*gm->setUp().airport, camera), SeenOnTheMap(*gm->setUp().trainStation, camera)};
 }
 
 TEST(StationMap, StationLevelsMapTheStationAndTheOthersTheAirport) {
-    ASSERT_TRUE(GameManager::IsTrainStationLevel(7));
-    ASSERT_FALSE(GameManager::IsTrainStationLevel(8));
+    ASSERT_TRUE(LevelSetUp::IsTrainStationLevel(7));
+    ASSERT_FALSE(LevelSetUp::IsTrainStationLevel(8));
     const SiteView station = MapOverTheSite(7);
     EXPECT_GT(station.station, 0) << "the station's platforms and buildings are on the map";
     EXPECT_EQ(station.airport, 0) << "no airport on a station level's map";

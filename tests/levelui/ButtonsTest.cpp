@@ -45,8 +45,8 @@ TEST_P(Leaving, ShowsTheLoadingScreenAndLoadsTheRightScene) {
     const LeaveCase c = GetParam();
     const std::string panel = c.panel;
     const Ref<GameObject>& shown = panel == "pause"      ? built.pausePanel
-                                   : panel == "complete" ? gm->levelCompletePanel
-                                                         : gm->levelFailedPanel;
+                                   : panel == "complete" ? gm->resultPanels().levelCompletePanel
+                                                         : gm->resultPanels().levelFailedPanel;
     Panel(shown);
     Click("CanvasUI/" + shown->name() + "/Card/" + c.button);
     EXPECT_TRUE(Shown(gm->loadingPanel));
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Panels, Leaving,
                                            LeaveCase{"failed", "MenuButton", "MainMenu", 5.0}));
 
 TEST_F(Buttons, NextMovesToTheNextLevelOrOffersTheSecondCar) {
-    Panel(gm->levelCompletePanel);
+    Panel(gm->resultPanels().levelCompletePanel);
     Click("CanvasUI/LevelCompletePanel/Card/NextButton");
     EXPECT_EQ(P::GetLevel(), 1);
     EXPECT_TRUE(Shown(gm->loadingPanel));
@@ -76,9 +76,9 @@ TEST_F(Buttons, NextMovesToTheNextLevelOrOffersTheSecondCar) {
 
 TEST_F(Buttons, SecondCarOfferBuysOrDeclines) {
     P::SetRemCash(3500);
-    Panel(gm->levelCompletePanel);
+    Panel(gm->resultPanels().levelCompletePanel);
     Click("CanvasUI/LevelCompletePanel/Card/NextButton");
-    ASSERT_TRUE(Shown(gm->newCarUnlockPanel));
+    ASSERT_TRUE(Shown(gm->resultPanels().newCarUnlockPanel));
     EXPECT_EQ(P::GetLevel(), 0);
     Click("CanvasUI/NewCarUnlockPanel/Card/YesButton");
     EXPECT_EQ(Prefs::GetInt(PrefKeys::Unlock(1)), 1);
@@ -88,7 +88,7 @@ TEST_F(Buttons, SecondCarOfferBuysOrDeclines) {
 
 TEST_F(Buttons, DecliningTheSecondCarKeepsTheCoins) {
     P::SetRemCash(3500);
-    Panel(gm->newCarUnlockPanel);
+    Panel(gm->resultPanels().newCarUnlockPanel);
     Click("CanvasUI/NewCarUnlockPanel/Card/NoButton");
     EXPECT_EQ(Prefs::GetInt(PrefKeys::Unlock(1)), 0);
     EXPECT_EQ(P::GetCash(), 3500);
@@ -99,33 +99,33 @@ TEST_F(Buttons, DecliningTheSecondCarKeepsTheCoins) {
 TEST_F(Buttons, DoubleUpAndTheReviveVideoSayWhenNoVideoCanPlay) {
     for (const char* path : {"CanvasUI/LevelCompletePanel/Card/DoubleUpButton", "CanvasUI/RevivalPanel/Card/ReviveVideoButton"}) {
         const std::string p = path;
-        Panel(p.find("Revival") != std::string::npos ? gm->revivalPanel : gm->levelCompletePanel);
+        Panel(p.find("Revival") != std::string::npos ? gm->resultPanels().revivalPanel : gm->resultPanels().levelCompletePanel);
         Click(p);
-        ASSERT_TRUE(Shown(gm->videoNotAvailablePanel)) << path;
+        ASSERT_TRUE(Shown(gm->resultPanels().videoNotAvailablePanel)) << path;
         Click("CanvasUI/VideoNotAvailablePanel/Card/OkButton");
-        EXPECT_FALSE(Shown(gm->videoNotAvailablePanel));
-        Show(gm->revivalPanel, false);
-        Show(gm->levelCompletePanel, false);
+        EXPECT_FALSE(Shown(gm->resultPanels().videoNotAvailablePanel));
+        Show(gm->resultPanels().revivalPanel, false);
+        Show(gm->resultPanels().levelCompletePanel, false);
     }
 }
 
 TEST_F(Buttons, ReviveForCoinsPaysWhenThePlayerCanAndSaysSoWhenNot) {
     P::SetRemCash(150);
-    Panel(gm->revivalPanel);
+    Panel(gm->resultPanels().revivalPanel);
     Click("CanvasUI/RevivalPanel/Card/ReviveCoinsButton");
-    EXPECT_TRUE(Shown(gm->notEnoughCash));
-    EXPECT_TRUE(Shown(gm->revivalPanel));
+    EXPECT_TRUE(Shown(gm->resultPanels().notEnoughCash));
+    EXPECT_TRUE(Shown(gm->resultPanels().revivalPanel));
     P::SetRemCash(450);
     Click("CanvasUI/RevivalPanel/Card/ReviveCoinsButton");
-    EXPECT_FALSE(Shown(gm->revivalPanel));
+    EXPECT_FALSE(Shown(gm->resultPanels().revivalPanel));
     EXPECT_EQ(P::GetCash(), 250);
 }
 
 TEST_F(Buttons, NoThanksOnTheReviveEndsTheLevel) {
-    Panel(gm->revivalPanel);
+    Panel(gm->resultPanels().revivalPanel);
     Click("CanvasUI/RevivalPanel/Card/NoThanksButton");
     Run(0.1);
-    EXPECT_TRUE(Shown(gm->levelFailedPanel));
+    EXPECT_TRUE(Shown(gm->resultPanels().levelFailedPanel));
 }
 
 TEST_F(Buttons, DeclineHangsUpAndTheCallRingsAgain) {
@@ -213,13 +213,13 @@ TEST_F(Buttons, TutorialOkClosesItsPanelAndLetsTheGameRun) {
 }
 
 TEST_F(Buttons, LicenceOfferLeavesForTheMenuOrWaits) {
-    Panel(gm->levelCompletePanel);
-    Show(gm->drivingTestPassedPanel);
+    Panel(gm->resultPanels().levelCompletePanel);
+    Show(gm->resultPanels().drivingTestPassedPanel);
     world.Frame(kFrame);
     Click("CanvasUI/DrivingTestPassedPanel/Card/LaterButton");
-    EXPECT_FALSE(Shown(gm->drivingTestPassedPanel));
-    EXPECT_TRUE(Shown(gm->levelCompletePanel));
-    Show(gm->drivingTestPassedPanel);
+    EXPECT_FALSE(Shown(gm->resultPanels().drivingTestPassedPanel));
+    EXPECT_TRUE(Shown(gm->resultPanels().levelCompletePanel));
+    Show(gm->resultPanels().drivingTestPassedPanel);
     world.Frame(kFrame);
     Click("CanvasUI/DrivingTestPassedPanel/Card/LicenceButton");
     EXPECT_TRUE(Shown(gm->loadingPanel));
@@ -314,16 +314,16 @@ TEST_F(BoxScreen, TapOpensEveryWaitingBoxIntoItsOwnSlot) {
 }
 
 TEST_F(BoxScreen, CollectingTheRankUpBonusCountsItIntoTheCoinsAndClosesThePanel) {
-    gm->coinsText->text = "40";
-    Panel(gm->rankUpPanel);
+    gm->payout().coinsText->text = "40";
+    Panel(gm->resultPanels().rankUpPanel);
     Click("CanvasUI/RankUpPanel/Card/CollectButton");
     Run(4.0);
-    EXPECT_FALSE(Shown(gm->rankUpPanel));
+    EXPECT_FALSE(Shown(gm->resultPanels().rankUpPanel));
     // Then the level's payout: the collected coins go into the total on the result panel.
-    EXPECT_TRUE(Shown(gm->levelCompletePanel));
-    EXPECT_EQ(gm->totalCashText->text, "540");
-    EXPECT_EQ(gm->coinsText->text, "0");
-    EXPECT_TRUE(gm->totalCoinsEffect->gameObject().activeInHierarchy());
+    EXPECT_TRUE(Shown(gm->resultPanels().levelCompletePanel));
+    EXPECT_EQ(gm->payout().totalCashText->text, "540");
+    EXPECT_EQ(gm->payout().coinsText->text, "0");
+    EXPECT_TRUE(gm->payout().totalCoinsEffect->gameObject().activeInHierarchy());
 }
 
 TEST_F(BoxScreen, ANewModeCanBePlayedAtOnceOrLater) {

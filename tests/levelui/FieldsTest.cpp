@@ -15,64 +15,70 @@ namespace {
 
 enum class Layer { Panels, Driving };
 
+// A field of the level controller, or of one of the parts on its object.
+template <auto Field>
+auto OnLevel(GameManager& g) { return g.*Field; }
+template <auto Part, auto Field>
+auto OnPart(GameManager& g) { return (g.*Part)().*Field; }
+
 struct ObjectField {
     const char* name;
-    Ref<GameObject> GameManager::*field;
+    Ref<GameObject> (*field)(GameManager&);
     Layer layer;
 };
 
 constexpr ObjectField kObjectFields[] = {
-    {"controls", &GameManager::controls, Layer::Driving},
-    {"startMessageAndCallPanel", &GameManager::startMessageAndCallPanel, Layer::Driving},
-    {"MidAndCompleteMessagePanel", &GameManager::MidAndCompleteMessagePanel, Layer::Driving},
-    {"AiMessagePanel", &GameManager::AiMessagePanel, Layer::Driving},
-    {"revivalPanel", &GameManager::revivalPanel, Layer::Panels},
-    {"notEnoughCash", &GameManager::notEnoughCash, Layer::Panels},
-    {"levelCompletePanel", &GameManager::levelCompletePanel, Layer::Panels},
-    {"levelFailedPanel", &GameManager::levelFailedPanel, Layer::Panels},
-    {"miniMap", &GameManager::miniMap, Layer::Driving},
-    {"miniMapPlane", &GameManager::miniMapPlane, Layer::Driving},
-    {"pauseBtn", &GameManager::pauseBtn, Layer::Driving},
-    {"cameraBtn", &GameManager::cameraBtn, Layer::Driving},
-    {"ResetButton", &GameManager::ResetButton, Layer::Driving},
-    {"seatBeltBtn", &GameManager::seatBeltBtn, Layer::Driving},
-    {"timerObject", &GameManager::timerObject, Layer::Driving},
-    {"loadingPanel", &GameManager::loadingPanel, Layer::Panels},
-    {"drivingTestPassedPanel", &GameManager::drivingTestPassedPanel, Layer::Panels},
-    {"handAnimator", &GameManager::handAnimator, Layer::Driving},
-    {"handAnimatorOnNext", &GameManager::handAnimatorOnNext, Layer::Panels},
-    {"videoNotAvailablePanel", &GameManager::videoNotAvailablePanel, Layer::Panels},
-    {"newCarUnlockPanel", &GameManager::newCarUnlockPanel, Layer::Panels},
-    {"mobileDrageButton", &GameManager::mobileDrageButton, Layer::Driving},
-    {"gamePlayAllUi", &GameManager::gamePlayAllUi, Layer::Driving},
-    {"rankUpPanel", &GameManager::rankUpPanel, Layer::Panels},
-    {"adLoadingPanel", &GameManager::adLoadingPanel, Layer::Panels},
-    {"warningMessageObject", &GameManager::warningMessageObject, Layer::Driving},
-    {"crackEffect", &GameManager::crackEffect, Layer::Driving},
-    {"wrongParkingSign", &GameManager::wrongParkingSign, Layer::Driving},
-    {"wrongParkingSign2", &GameManager::wrongParkingSign2, Layer::Driving},
-    {"nextPickPointMessage", &GameManager::nextPickPointMessage, Layer::Driving},
-    {"aiFirstMessage", &GameManager::aiFirstMessage, Layer::Driving},
-    {"aiSecondMessage", &GameManager::aiSecondMessage, Layer::Driving},
+    {"controls", &OnLevel<&GameManager::controls>, Layer::Driving},
+    {"startMessageAndCallPanel", &OnLevel<&GameManager::startMessageAndCallPanel>, Layer::Driving},
+    {"MidAndCompleteMessagePanel", &OnLevel<&GameManager::MidAndCompleteMessagePanel>, Layer::Driving},
+    {"AiMessagePanel", &OnLevel<&GameManager::AiMessagePanel>, Layer::Driving},
+    {"revivalPanel", &OnPart<&GameManager::resultPanels, &LevelResultPanels::revivalPanel>, Layer::Panels},
+    {"notEnoughCash", &OnPart<&GameManager::resultPanels, &LevelResultPanels::notEnoughCash>, Layer::Panels},
+    {"levelCompletePanel", &OnPart<&GameManager::resultPanels, &LevelResultPanels::levelCompletePanel>, Layer::Panels},
+    {"levelFailedPanel", &OnPart<&GameManager::resultPanels, &LevelResultPanels::levelFailedPanel>, Layer::Panels},
+    {"miniMap", &OnLevel<&GameManager::miniMap>, Layer::Driving},
+    {"miniMapPlane", &OnLevel<&GameManager::miniMapPlane>, Layer::Driving},
+    {"pauseBtn", &OnLevel<&GameManager::pauseBtn>, Layer::Driving},
+    {"cameraBtn", &OnLevel<&GameManager::cameraBtn>, Layer::Driving},
+    {"ResetButton", &OnLevel<&GameManager::ResetButton>, Layer::Driving},
+    {"seatBeltBtn", &OnLevel<&GameManager::seatBeltBtn>, Layer::Driving},
+    {"timerObject", &OnPart<&GameManager::levelTimer, &LevelTimer::timerObject>, Layer::Driving},
+    {"loadingPanel", &OnLevel<&GameManager::loadingPanel>, Layer::Panels},
+    {"drivingTestPassedPanel", &OnPart<&GameManager::resultPanels, &LevelResultPanels::drivingTestPassedPanel>, Layer::Panels},
+    {"handAnimator", &OnLevel<&GameManager::handAnimator>, Layer::Driving},
+    {"handAnimatorOnNext", &OnPart<&GameManager::resultPanels, &LevelResultPanels::handAnimatorOnNext>, Layer::Panels},
+    {"videoNotAvailablePanel", &OnPart<&GameManager::resultPanels, &LevelResultPanels::videoNotAvailablePanel>, Layer::Panels},
+    {"newCarUnlockPanel", &OnPart<&GameManager::resultPanels, &LevelResultPanels::newCarUnlockPanel>, Layer::Panels},
+    {"mobileDrageButton", &OnLevel<&GameManager::mobileDrageButton>, Layer::Driving},
+    {"gamePlayAllUi", &OnLevel<&GameManager::gamePlayAllUi>, Layer::Driving},
+    {"rankUpPanel", &OnPart<&GameManager::resultPanels, &LevelResultPanels::rankUpPanel>, Layer::Panels},
+    {"adLoadingPanel", &OnLevel<&GameManager::adLoadingPanel>, Layer::Panels},
+    {"warningMessageObject", &OnLevel<&GameManager::warningMessageObject>, Layer::Driving},
+    {"crackEffect", &OnLevel<&GameManager::crackEffect>, Layer::Driving},
+    {"wrongParkingSign", &OnLevel<&GameManager::wrongParkingSign>, Layer::Driving},
+    {"wrongParkingSign2", &OnLevel<&GameManager::wrongParkingSign2>, Layer::Driving},
+    {"nextPickPointMessage", &OnLevel<&GameManager::nextPickPointMessage>, Layer::Driving},
+    {"aiFirstMessage", &OnLevel<&GameManager::aiFirstMessage>, Layer::Driving},
+    {"aiSecondMessage", &OnLevel<&GameManager::aiSecondMessage>, Layer::Driving},
 };
 
 struct TextField {
     const char* name;
-    Ref<Text> GameManager::*field;
+    Ref<Text> (*field)(GameManager&);
     Layer layer;
 };
 
 constexpr TextField kTextFields[] = {
-    {"timerText", &GameManager::timerText, Layer::Driving},
-    {"coinsText", &GameManager::coinsText, Layer::Driving},
-    {"loadingText", &GameManager::loadingText, Layer::Panels},
-    {"rewardCashText", &GameManager::rewardCashText, Layer::Panels},
-    {"timebonusText", &GameManager::timebonusText, Layer::Panels},
-    {"moodBonusText", &GameManager::moodBonusText, Layer::Panels},
-    {"penalityText", &GameManager::penalityText, Layer::Panels},
-    {"totalCashText", &GameManager::totalCashText, Layer::Panels},
-    {"totalCoinsEffect", &GameManager::totalCoinsEffect, Layer::Panels},
-    {"warningMessage", &GameManager::warningMessage, Layer::Driving},
+    {"timerText", &OnPart<&GameManager::levelTimer, &LevelTimer::timerText>, Layer::Driving},
+    {"coinsText", &OnPart<&GameManager::payout, &LevelPayout::coinsText>, Layer::Driving},
+    {"loadingText", &OnLevel<&GameManager::loadingText>, Layer::Panels},
+    {"rewardCashText", &OnPart<&GameManager::payout, &LevelPayout::rewardCashText>, Layer::Panels},
+    {"timebonusText", &OnPart<&GameManager::payout, &LevelPayout::timebonusText>, Layer::Panels},
+    {"moodBonusText", &OnPart<&GameManager::payout, &LevelPayout::moodBonusText>, Layer::Panels},
+    {"penalityText", &OnPart<&GameManager::payout, &LevelPayout::penalityText>, Layer::Panels},
+    {"totalCashText", &OnPart<&GameManager::payout, &LevelPayout::totalCashText>, Layer::Panels},
+    {"totalCoinsEffect", &OnPart<&GameManager::payout, &LevelPayout::totalCoinsEffect>, Layer::Panels},
+    {"warningMessage", &OnLevel<&GameManager::warningMessage>, Layer::Driving},
 };
 
 class Fields : public LevelUiTest {
@@ -92,12 +98,12 @@ TEST_F(Fields, EveryPanelButtonAndLabelOfTheLevelIsFilledOnItsLayer) {
     EXPECT_EQ(gm->CanvasUI->name(), "CanvasUI");
     EXPECT_EQ(gm->Canvas_controls->name(), "Canvas_controls");
     for (const ObjectField& f : kObjectFields) {
-        const GameObject* g = (gm->*f.field).get();
+        const GameObject* g = f.field(*gm).get();
         ASSERT_NE(g, nullptr) << f.name;
         EXPECT_TRUE(Under(*g, f.layer)) << f.name << " is on the wrong layer";
     }
     for (const TextField& f : kTextFields) {
-        const Text* t = (gm->*f.field).get();
+        const Text* t = f.field(*gm).get();
         ASSERT_NE(t, nullptr) << f.name;
         EXPECT_TRUE(Under(t->gameObject(), f.layer)) << f.name << " is on the wrong layer";
     }
@@ -149,8 +155,8 @@ TEST_F(Fields, CompanionsAreFilledToo) {
         EXPECT_TRUE(*g);
     EXPECT_TRUE(boxes->avatarImage && boxes->playerNameText && boxes->rankText);
     EXPECT_EQ(boxes->avatarSprites.size(), 5u) << "one picture per licence avatar";
-    EXPECT_EQ(boxes->coinsTextGamePlay.get(), gm->coinsText.get());
-    EXPECT_EQ(boxes->totalCoinsTextGamePlay.get(), gm->totalCashText.get());
+    EXPECT_EQ(boxes->coinsTextGamePlay.get(), gm->payout().coinsText.get());
+    EXPECT_EQ(boxes->totalCoinsTextGamePlay.get(), gm->payout().totalCashText.get());
     // Read by box number, 1..10.
     ASSERT_EQ(boxes->prizes.size(), static_cast<std::size_t>(MysteryBoxManager::kMaxBoxes) + 1);
     for (int k = 1; k <= MysteryBoxManager::kMaxBoxes; ++k) EXPECT_TRUE(boxes->prizes[static_cast<std::size_t>(k)]) << k;

@@ -52,7 +52,7 @@ protected:
         s.controllerType = ControllerType::Mobile;
         s.mobileController = scheme;
         Driving();
-        for (const Ref<GameObject>* g : {&gm->startMessageAndCallPanel, &gm->timerObject, &gm->MidAndCompleteMessagePanel,
+        for (const Ref<GameObject>* g : {&gm->startMessageAndCallPanel, &gm->levelTimer().timerObject, &gm->MidAndCompleteMessagePanel,
                                          &gm->warningMessageObject, &gm->seatBeltBtn})
             Show(*g);
         Show(gm->levelStartMessage[0]);
@@ -82,7 +82,7 @@ protected:
                     }
                 }
             }
-            for (const Ref<GameObject>* shown : {&gm->miniMap, &gm->timerObject, &gm->startMessageAndCallPanel,
+            for (const Ref<GameObject>* shown : {&gm->miniMap, &gm->levelTimer().timerObject, &gm->startMessageAndCallPanel,
                                                  &gm->MidAndCompleteMessagePanel, &gm->warningMessageObject})
                 EXPECT_FALSE(Overlap(ScreenRect(**shown), Centre())) << (*shown)->name() << " sits in the middle";
             const UiRect map = ScreenRect(*gm->miniMap);
@@ -104,9 +104,9 @@ TEST_P(Layout, AResizedScreenIsLaidOutForItsNewShape) {
 }
 
 TEST_P(Layout, EveryPanelsButtonsAreOnScreenAndLarge) {
-    for (const Ref<GameObject>* panel : {&built.pausePanel, &gm->revivalPanel, &gm->levelCompletePanel, &gm->levelFailedPanel,
-                                         &gm->newCarUnlockPanel, &gm->drivingTestPassedPanel, &gm->videoNotAvailablePanel,
-                                         &gm->rankUpPanel}) {
+    for (const Ref<GameObject>* panel : {&built.pausePanel, &gm->resultPanels().revivalPanel, &gm->resultPanels().levelCompletePanel, &gm->resultPanels().levelFailedPanel,
+                                         &gm->resultPanels().newCarUnlockPanel, &gm->resultPanels().drivingTestPassedPanel, &gm->resultPanels().videoNotAvailablePanel,
+                                         &gm->resultPanels().rankUpPanel}) {
         Panel(*panel);
         for (Button* b : (*panel)->GetComponentsInChildren<Button>()) {
             const UiRect r = ScreenRect(b->gameObject());

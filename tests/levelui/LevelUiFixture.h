@@ -48,7 +48,7 @@ protected:
         root.SetActive(false);  // wired up before it wakes, as a loaded scene is
         gm = &root.AddComponent<GameManager>();
         root.AddComponent<LoadingManager>();
-        gm->cars.push_back({"Taxi", [](GameObject& taxi) {
+        gm->setUp().cars.push_back({"Taxi", [](GameObject& taxi) {
                                 taxi.setTag("Player");
                                 taxi.AddComponent<BoxCollider>(Vector3(1.8f, 1.4f, 4.2f), Vector3(0, 0.7f, 0));
                                 taxi.AddComponent<Rigidbody>().setMass(1200.0f);
@@ -56,7 +56,7 @@ protected:
         for (int level = 0; level < GameManager::kLevels; ++level) {
             GameObject& spawn = GameObject::Create("Spawn" + std::to_string(level));
             spawn.transform().setPosition({0.0f, 0.05f, 0.0f});
-            gm->playerSpawnPoint.emplace_back(spawn.transform());
+            gm->setUp().playerSpawnPoint.emplace_back(spawn.transform());
         }
         const Template empty{"Mission", [](GameObject&) {}};
         for (int level = 0; level < GameManager::kCareerLevels; ++level) gm->careerLevel.push_back(empty);

@@ -88,18 +88,18 @@ protected:
         bool done = RunUntil(
             [&] {
                 GameManager* gm = GameManager::Instance.get();
-                return gm && Shown(gm->levelCompletePanel) && PlayerPrefManager::GetCash() > before &&
-                       gm->coinsText && gm->coinsText->text == "0";
+                return gm && Shown(gm->resultPanels().levelCompletePanel) && PlayerPrefManager::GetCash() > before &&
+                       gm->payout().coinsText && gm->payout().coinsText->text == "0";
             },
             kLevelLimit);
         EXPECT_TRUE(done) << "the level did not end with a paid result";
         if (!done) return 0;
         RunFor(3.0);  // the payout's closing steps and the offers that follow it
         GameManager& gm = *GameManager::Instance;
-        const int total = std::stoi(gm.totalCashText->text);
+        const int total = std::stoi(gm.payout().totalCashText->text);
         EXPECT_GT(total, 0);
         EXPECT_EQ(PlayerPrefManager::GetCash(), before + total) << "the result screen's total is what was paid";
-        if (Shown(gm.drivingTestPassedPanel)) Press("CanvasUI/DrivingTestPassedPanel/Card/LaterButton");
+        if (Shown(gm.resultPanels().drivingTestPassedPanel)) Press("CanvasUI/DrivingTestPassedPanel/Card/LaterButton");
         return total;
     }
 

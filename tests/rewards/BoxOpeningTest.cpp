@@ -107,14 +107,14 @@ TEST_P(ChestOrNone, ASecondTapNeitherRerollsNorPaysTwice) {
     boxes->GetRewardFromBox();
     EXPECT_EQ(boxes->totalCoinsReward, won) << "the second tap rolled again";
     Run(4.0);
-    ASSERT_TRUE(Shown(gm->rankUpPanel));
+    ASSERT_TRUE(Shown(gm->resultPanels().rankUpPanel));
     boxes->CollectCoinsRank();
     Run(8.0);
     boxes->GetRewardFromBox();
     Run(8.0);
     EXPECT_EQ(Prefs::GetInt(PrefKeys::Rank), 1) << "one rank-up";
     EXPECT_EQ(PlayerPrefManager::GetCash(), 1000 + 400 + 150 + won + MysteryBoxManager::kRankUpBonus);
-    EXPECT_EQ(gm->totalCashText->text, std::to_string(400 + 150 + won + MysteryBoxManager::kRankUpBonus));
+    EXPECT_EQ(gm->payout().totalCashText->text, std::to_string(400 + 150 + won + MysteryBoxManager::kRankUpBonus));
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithout, ChestOrNone, ::testing::Bool());

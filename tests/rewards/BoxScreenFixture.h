@@ -83,8 +83,8 @@ protected:
     // picked up on the way.
     void LevelEnded(int rewardTotal, int collected) {
         ASSERT_NE(gm, nullptr);
-        gm->totalCashText->text = std::to_string(rewardTotal);
-        gm->coinsText->text = std::to_string(collected);
+        gm->payout().totalCashText->text = std::to_string(rewardTotal);
+        gm->payout().coinsText->text = std::to_string(collected);
     }
 
 private:
@@ -97,7 +97,7 @@ private:
     void Build(int buildIndex) {
         if (buildIndex == kGameplayScene) {
             gm = &MakeLevelController();  // stays inactive: no level runs, its panels are used
-            gm->handAnimatorOnNext = Hidden("HandOnNext", &gm->CanvasUI->transform());
+            gm->resultPanels().handAnimatorOnNext = Hidden("HandOnNext", &gm->CanvasUI->transform());
         }
         GameObject& root = GameObject::Create("MysteryBox");
         root.SetActive(false);

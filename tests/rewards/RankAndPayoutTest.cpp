@@ -27,7 +27,7 @@ TEST_F(LevelEnd, RanksComeAfterTwoThenThreeThenFourCompletions) {
         const int threshold = Prefs::GetInt(PrefKeys::RankThreshold);
         Complete();
         world.Frame(kFrame);
-        EXPECT_EQ(Shown(gm->rankUpPanel), rankUpAt[completion]) << "completion " << completion + 1;
+        EXPECT_EQ(Shown(gm->resultPanels().rankUpPanel), rankUpAt[completion]) << "completion " << completion + 1;
         if (!rankUpAt[completion]) {
             EXPECT_EQ(Prefs::GetInt(PrefKeys::RankThreshold), std::max(threshold, 2));
             continue;
@@ -49,27 +49,27 @@ TEST_F(LevelEnd, TheRankUpBonusAddsFiveHundredToTheCoinsPaid) {
     Prefs::SetString(PrefKeys::NameOfPlayer, "Rosa");
     Complete();
     LevelEnded(300, 120);
-    ASSERT_TRUE(Shown(gm->rankUpPanel));
+    ASSERT_TRUE(Shown(gm->resultPanels().rankUpPanel));
     EXPECT_EQ(boxes->avatarImage->sprite, avatars[2]);
     EXPECT_EQ(boxes->playerNameText->text, "Rosa");
     EXPECT_EQ(PlayerPrefManager::GetCash(), 2000) << "nothing is paid before the bonus is collected";
     boxes->CollectCoinsRank();
     world.Frame(kFrame);
     EXPECT_TRUE(Shown(boxes->animatedCoinRank));
-    int shown = Number(gm->coinsText), previous = shown;
+    int shown = Number(gm->payout().coinsText), previous = shown;
     bool rising = true;
     for (int frame = 0; frame < 200 && Shown(boxes->animatedCoinRank); ++frame) {
         world.Frame(kFrame);
-        shown = Number(gm->coinsText);
+        shown = Number(gm->payout().coinsText);
         rising = rising && shown >= previous && shown <= 620;
         previous = shown;
     }
     EXPECT_TRUE(rising) << "the bonus counts up from the coins collected to 500 more";
-    EXPECT_FALSE(Shown(gm->rankUpPanel));
+    EXPECT_FALSE(Shown(gm->resultPanels().rankUpPanel));
     Run(4.0);
     EXPECT_EQ(PlayerPrefManager::GetCash(), 2000 + 300 + 120 + 500);
-    EXPECT_EQ(gm->coinsText->text, "0");
-    EXPECT_EQ(gm->totalCashText->text, "920");
+    EXPECT_EQ(gm->payout().coinsText->text, "0");
+    EXPECT_EQ(gm->payout().totalCashText->text, "920");
 }
 
 TEST_F(LevelEnd, WithoutBoxesTheLevelPaysAtOnceAndCountsDown) {
@@ -78,26 +78,26 @@ TEST_F(LevelEnd, WithoutBoxesTheLevelPaysAtOnceAndCountsDown) {
     LevelEnded(300, 1000);
     EXPECT_FALSE(Shown(boxes->rewardBoxPanel));
     EXPECT_FALSE(MysteryBoxManager::isMysteryBox);
-    EXPECT_FALSE(Shown(gm->rankUpPanel));
-    EXPECT_TRUE(Shown(gm->levelCompletePanel));
+    EXPECT_FALSE(Shown(gm->resultPanels().rankUpPanel));
+    EXPECT_TRUE(Shown(gm->resultPanels().levelCompletePanel));
     EXPECT_TRUE(Shown(gm->CanvasUI));
     EXPECT_FALSE(Shown(gm->Canvas_controls));
     Run(0.3);
     EXPECT_EQ(PlayerPrefManager::GetCash(), 700 + 1300) << "paid in one go, not as it counts";
     EXPECT_TRUE(Shown(boxes->animatedCoinsFinalSet));
-    int previous = Number(gm->coinsText);
+    int previous = Number(gm->payout().coinsText);
     EXPECT_GT(previous, 0);
     EXPECT_LT(previous, 1000);
-    for (int frame = 0; frame < 300 && gm->coinsText->text != "0"; ++frame) {
+    for (int frame = 0; frame < 300 && gm->payout().coinsText->text != "0"; ++frame) {
         world.Frame(kFrame);
-        ASSERT_LE(Number(gm->coinsText), previous);
-        previous = Number(gm->coinsText);
+        ASSERT_LE(Number(gm->payout().coinsText), previous);
+        previous = Number(gm->payout().coinsText);
     }
-    EXPECT_EQ(gm->coinsText->text, "0");
+    EXPECT_EQ(gm->payout().coinsText->text, "0");
     world.Frame(kFrame);
-    EXPECT_EQ(gm->totalCashText->text, "1300");
-    EXPECT_EQ(gm->totalCoinsEffect->text, "1300");
-    EXPECT_TRUE(Shown(gm->totalCoinsEffect->gameObject()));
+    EXPECT_EQ(gm->payout().totalCashText->text, "1300");
+    EXPECT_EQ(gm->payout().totalCoinsEffect->text, "1300");
+    EXPECT_TRUE(Shown(gm->payout().totalCoinsEffect->gameObject()));
     EXPECT_FALSE(Shown(boxes->animatedCoinsFinalSet));
     Run(3.0);
     EXPECT_EQ(PlayerPrefManager::GetCash(), 2000);
@@ -116,13 +116,13 @@ TEST_F(LevelEnd, ManyBoxCoinsArePaidOnceTheirCountUpHasEnded) {
     int highest = 0;
     for (int frame = 0; frame < 1000; ++frame) {
         world.Frame(kFrame);
-        highest = std::max(highest, Number(gm->coinsText));
+        highest = std::max(highest, Number(gm->payout().coinsText));
     }
     EXPECT_TRUE(Shown(boxes->gamePlayCamera));
     EXPECT_EQ(highest, 150 + won) << "the collected coins are counted once";
     EXPECT_EQ(PlayerPrefManager::GetCash(), 50 + 400 + 150 + won);
-    EXPECT_EQ(gm->coinsText->text, "0");
-    EXPECT_EQ(gm->totalCashText->text, std::to_string(400 + 150 + won));
+    EXPECT_EQ(gm->payout().coinsText->text, "0");
+    EXPECT_EQ(gm->payout().totalCashText->text, std::to_string(400 + 150 + won));
     EXPECT_TRUE(MysteryBoxManager::isMysteryBox) << "until the next scene load";
     Load(kGameplayScene);
     EXPECT_FALSE(MysteryBoxManager::isMysteryBox);
@@ -140,18 +140,18 @@ TEST_F(LevelEnd, ARankUpCollectedWhileBoxCoinsCountKeepsEveryCoin) {
     const int won = boxes->totalCoinsReward;
     ASSERT_GT(won, 1100);
     int frame = 0;
-    for (; frame < 1000 && !Shown(gm->rankUpPanel); ++frame) world.Frame(kFrame);
-    ASSERT_TRUE(Shown(gm->rankUpPanel));
-    EXPECT_LT(Number(gm->coinsText), 150 + won) << "the box coins are still counting";
+    for (; frame < 1000 && !Shown(gm->resultPanels().rankUpPanel); ++frame) world.Frame(kFrame);
+    ASSERT_TRUE(Shown(gm->resultPanels().rankUpPanel));
+    EXPECT_LT(Number(gm->payout().coinsText), 150 + won) << "the box coins are still counting";
     boxes->CollectCoinsRank();
     int highest = 0;
     for (frame = 0; frame < 1000; ++frame) {
         world.Frame(kFrame);
-        highest = std::max(highest, Number(gm->coinsText));
+        highest = std::max(highest, Number(gm->payout().coinsText));
     }
     EXPECT_EQ(highest, 150 + won + 500);
     EXPECT_EQ(PlayerPrefManager::GetCash(), 50 + 400 + 150 + won + 500);
-    EXPECT_EQ(gm->totalCashText->text, std::to_string(400 + 150 + won + 500));
+    EXPECT_EQ(gm->payout().totalCashText->text, std::to_string(400 + 150 + won + 500));
 }
 
 // The collect button stays on screen while the bonus counts; a second tap is one bonus and
@@ -161,15 +161,15 @@ TEST_F(LevelEnd, TappingCollectTwicePaysTheBonusAndTheLevelOnce) {
     Prefs::SetInt(PrefKeys::RankCounter, 1);
     Complete();
     LevelEnded(250, 80);
-    ASSERT_TRUE(Shown(gm->rankUpPanel));
+    ASSERT_TRUE(Shown(gm->resultPanels().rankUpPanel));
     boxes->CollectCoinsRank();
     Run(0.3);
-    ASSERT_TRUE(Shown(gm->rankUpPanel));
+    ASSERT_TRUE(Shown(gm->resultPanels().rankUpPanel));
     boxes->CollectCoinsRank();
     Run(6.0);
     EXPECT_EQ(PlayerPrefManager::GetCash(), 100 + 250 + 80 + 500);
-    EXPECT_EQ(gm->totalCashText->text, std::to_string(250 + 80 + 500));
-    EXPECT_EQ(gm->coinsText->text, "0");
+    EXPECT_EQ(gm->payout().totalCashText->text, std::to_string(250 + 80 + 500));
+    EXPECT_EQ(gm->payout().coinsText->text, "0");
 }
 
 TEST_F(LevelEnd, TheMenuBoxScreenLeavesTheLevelFlagDown) {
@@ -190,11 +190,11 @@ TEST_P(NextHint, TheHandPointsAtNextOnceAfterTheSecondLevel) {
     Prefs::SetInt(PrefKeys::HandOnNext, h.handOnNext);
     Complete();
     Run(0.3);
-    EXPECT_EQ(Shown(gm->handAnimatorOnNext), h.shown);
+    EXPECT_EQ(Shown(gm->resultPanels().handAnimatorOnNext), h.shown);
     EXPECT_EQ(Prefs::GetInt(PrefKeys::HandOnNext), h.shown ? 1 : h.handOnNext);
     Complete();  // the level played again
     Run(0.3);
-    EXPECT_FALSE(Shown(gm->handAnimatorOnNext) && h.shown) << "shown a second time";
+    EXPECT_FALSE(Shown(gm->resultPanels().handAnimatorOnNext) && h.shown) << "shown a second time";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, NextHint,

@@ -57,9 +57,9 @@ TEST_F(BoxScreenTest, TheGameplayScreenTakesTheLevelLabelsAndGivesTheCameraBack)
     OwnCars(0);
     Prefs::SetInt(PrefKeys::RankThreshold, 2);  // as the first level start leaves it
     Load(kGameplayScene);
-    EXPECT_EQ(boxes->coinsTextGamePlay.get(), gm->coinsText.get());
-    EXPECT_EQ(boxes->totalCoinsTextGamePlay.get(), gm->totalCashText.get());
-    EXPECT_EQ(boxes->totalCoinsEffect.get(), gm->totalCoinsEffect.get());
+    EXPECT_EQ(boxes->coinsTextGamePlay.get(), gm->payout().coinsText.get());
+    EXPECT_EQ(boxes->totalCoinsTextGamePlay.get(), gm->payout().totalCashText.get());
+    EXPECT_EQ(boxes->totalCoinsEffect.get(), gm->payout().totalCoinsEffect.get());
     Prefs::SetInt(PrefKeys::RewardBoxes, 1);
     boxes->CheckMysteryBox();
     boxes->GetRewardFromBox();
@@ -67,7 +67,7 @@ TEST_F(BoxScreenTest, TheGameplayScreenTakesTheLevelLabelsAndGivesTheCameraBack)
     Run(4.1);
     EXPECT_TRUE(Shown(boxes->gamePlayCamera));
     EXPECT_FALSE(Shown(boxes->rewardBoxPanel));
-    EXPECT_TRUE(Shown(gm->levelCompletePanel));
+    EXPECT_TRUE(Shown(gm->resultPanels().levelCompletePanel));
 }
 
 }  // namespace

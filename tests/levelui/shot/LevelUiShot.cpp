@@ -76,9 +76,9 @@ int main(int argc, char** argv) {
         const levelui::LevelUi ui = levelui::BuildLevelUi(gm);
         Show(gm.loadingPanel, false);
         if (ui.controls) Show(ui.controls->controlsPanel, false);
-        SetText(gm.coinsText, "120");
-        SetText(gm.timerText, "47");
-        Show(gm.timerObject);
+        SetText(gm.payout().coinsText, "120");
+        SetText(gm.levelTimer().timerText, "47");
+        Show(gm.levelTimer().timerObject);
         Show(gm.seatBeltBtn);
         if (panel.empty()) {
             gm.OnOffUiAndControlsCanvas(false, true);
@@ -97,11 +97,11 @@ int main(int argc, char** argv) {
                 return 2;
             }
             shown->SetActive(true);
-            SetText(gm.rewardCashText, "350");
-            SetText(gm.timebonusText, "120");
-            SetText(gm.moodBonusText, "60");
-            SetText(gm.penalityText, "-30");
-            SetText(gm.totalCashText, "500");
+            SetText(gm.payout().rewardCashText, "350");
+            SetText(gm.payout().timebonusText, "120");
+            SetText(gm.payout().moodBonusText, "60");
+            SetText(gm.payout().penalityText, "-30");
+            SetText(gm.payout().totalCashText, "500");
         }
         constexpr int kFrames = 4;
         for (int f = 0; f < kFrames; ++f) {
