@@ -18,7 +18,7 @@
 #include "game/store/PrefKeys.h"
 #include "engine/store/Prefs.h"
 #include "packages/vehicle/InputVehicleSource.h"
-#include "tests/autopilot/DrivenLevelFixture.h"
+#include "tests/content/autopilot/DrivenLevelFixture.h"
 
 namespace cabbie::scenarios {
 
