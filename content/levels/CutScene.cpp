@@ -1,7 +1,6 @@
 #include "content/levels/CutScene.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "content/art/FigureAnimations.h"
@@ -10,11 +9,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"

@@ -7,7 +7,6 @@
 
 #include "content/art/CarModels.h"
 #include "content/levels/LevelObjects.h"
-#include "engine/core/Component.h"
 
 namespace cabbie {
 class DriverManager;

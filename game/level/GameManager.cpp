@@ -43,7 +43,6 @@ bool GameManager::isLoadAd = false;
 
 namespace {
 
-
 bool LowerDevice() { return Prefs::GetInt(PrefKeys::LowerDvc) != 0; }
 bool AnalyticsAllowed() { return !LowerDevice() && Prefs::GetInt(PrefKeys::TallyhubDB) == 0; }
 

@@ -16,11 +16,9 @@ void LevelResultPanels::ShowFailed() {
 }
 
 void LevelResultPanels::ShowCompleted() { Show(levelCompletePanel, true); }
-void LevelResultPanels::ShowRankUp(bool shown) { Show(rankUpPanel, shown); }
 void LevelResultPanels::ShowLicenceOffer() { Show(drivingTestPassedPanel, true); }
 void LevelResultPanels::ShowSecondCarOffer(bool shown) { Show(newCarUnlockPanel, shown); }
 void LevelResultPanels::ShowVideoNotAvailable() { Show(videoNotAvailablePanel, true); }
-void LevelResultPanels::PointAtNext() { Show(handAnimatorOnNext, true); }
 
 void LevelResultPanels::ShowNotEnoughCash() {
     Show(notEnoughCash, true);
@@ -52,14 +50,14 @@ void LevelResultPanels::EarnLevelCoins(int coins) {
 
 void LevelResultPanels::ShowRankUpPanel(bool shown) {
     if (GameManager* level = Level(); level && shown) level->OnOffUiAndControlsCanvas(true, false);
-    ShowRankUp(shown);
+    Show(rankUpPanel, shown);
 }
 
 void LevelResultPanels::ShowLevelCompletePanel() {
     if (GameManager* level = Level()) level->ShowLevelCompletePanel();
 }
 
-void LevelResultPanels::PointAtNextButton() { PointAtNext(); }
+void LevelResultPanels::PointAtNextButton() { Show(handAnimatorOnNext, true); }
 
 void LevelResultPanels::RateUsAndDrivingPanelsManager() {
     if (GameManager* level = Level()) level->RateUsAndDrivingPanelsManager();

@@ -24,12 +24,10 @@ public:
     void ShowRevivalOffer(bool shown);
     void ShowFailed();
     void ShowCompleted();
-    void ShowRankUp(bool shown);
     void ShowLicenceOffer();
     void ShowSecondCarOffer(bool shown);
     void ShowVideoNotAvailable();
     void ShowNotEnoughCash();
-    void PointAtNext();
 
     // --- What the box screen needs of the level ---
     CoinLabels LevelCoinLabels() const override;

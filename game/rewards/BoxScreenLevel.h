@@ -1,8 +1,8 @@
 #pragma once
 // What the box screen needs of the level it closes: the level's coin labels, its result panels
-// and the step that follows once the coins are counted. The level's controller provides it, so
-// the box screen never reaches into the level itself; the level's own payout writes its coin
-// labels and the balance. It is a component on the level controller's object.
+// and the step that follows once the coins are counted. The level's result panels provide it (a
+// component on the level controller's object), so the box screen never reaches into the level
+// itself; the level's own payout writes its coin labels and the balance.
 #include "engine/core/Ref.h"
 
 namespace cabbie {
