@@ -1,7 +1,4 @@
-# Module cycles in the tree today, tolerated (reported as warnings) until the game layer is
-# untangled. Any other cycle fails the configure step. Remove an entry once its cycle is
-# broken; the check warns about entries it no longer finds.
-set(CABBIE_KNOWN_MODULE_CYCLES
-  "game/level -> game/openworld -> game/level"
-  "game/level -> game/rewards -> game/level"
-)
+# Module cycles tolerated while a tangle is being undone (reported as warnings). Any other
+# cycle fails the configure step; the check warns about entries it no longer finds. Empty: the
+# game layer has none, and a new one is a build failure.
+set(CABBIE_KNOWN_MODULE_CYCLES)

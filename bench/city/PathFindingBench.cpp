@@ -15,8 +15,8 @@
 
 #include "engine/core/Engine.h"
 #include "game/city/PathFinding.h"
-#include "tests/city/CityGrids.h"
-#include "tests/city/LiteralPathSearch.h"
+#include "tests/game/city/CityGrids.h"
+#include "tests/game/city/LiteralPathSearch.h"
 
 namespace cabbie {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/level/GameManager.h"
+#include "game/level/PlayableLevel.h"
 #include "game/level/TutorialManager.h"
 
 namespace cabbie {
@@ -50,19 +50,19 @@ std::optional<roads::WaypointId> StartOf(const roads::RoadGraph& graph, Vector3 
 }  // namespace
 
 void LevelAutopilot::Update() {
-    GameManager* level = GameManager::Instance.get();
+    PlayableLevel* level = PlayableLevel::Current();
     if (!level || finished_) return;
-    if (level->levelEnded() || GameManager::isLevelFailed) {
+    if (level->Over()) {
         if (driver_) driver_->SetHold(true);
         OpenRewards(*level);
         return;
     }
-    AnswerCall();
+    AnswerCall(*level);
     CloseTutorials();
-    if (!TakeTaxi()) return;
+    if (!TakeTaxi(*level)) return;
 
     // Boarding, leaving and the cut-scenes hold the controls; so does a call not yet taken.
-    const bool held = GameManager::isControls || !GameManager::gameStarted;
+    const bool held = level->ControlsHeld();
     driver_->SetHold(held);
     if (held) return;
 
@@ -78,8 +78,8 @@ void LevelAutopilot::Update() {
 
 // After the drive, what a player taps on the result screens: the chest of the box screen and
 // the collect button of the rank-up panel. Both move the payout on; nothing else is pressed.
-void LevelAutopilot::OpenRewards(GameManager& level) {
-    MysteryBoxManager* boxes = level.mysteryBoxInstance.get();
+void LevelAutopilot::OpenRewards(PlayableLevel& level) {
+    MysteryBoxManager* boxes = level.BoxScreen();
     if (!boxes) {
         finished_ = true;
         return;
@@ -88,22 +88,18 @@ void LevelAutopilot::OpenRewards(GameManager& level) {
         boxes->GetRewardFromBox();
         chestTapped_ = true;
     }
-    if (Shown(level.rankUpPanel) && !rankCollected_) {
+    if (level.RankUpShown() && !rankCollected_) {
         boxes->CollectCoinsRank();
         rankCollected_ = true;
     }
-    finished_ = Shown(level.levelCompletePanel) || Shown(level.levelFailedPanel);
+    finished_ = level.ResultShown();
 }
 
-void LevelAutopilot::AnswerCall() {
-    GameManager& level = *GameManager::Instance;
-    const bool ringing = Shown(level.startMessageAndCallPanel) && !GameManager::isCallPicked;
+void LevelAutopilot::AnswerCall(PlayableLevel& level) {
+    const bool ringing = level.CallRinging();
     // One press per ring, as a player taps the accept button once.
     if (ringing && !callShown_) {
-        if (level.mode() == GameMode::Job)
-            level.JobAssigningLevelsManager();
-        else
-            level.CityLevelsManager();
+        level.AcceptCall();
         ++callsAccepted_;
     }
     callShown_ = ringing;
@@ -131,10 +127,10 @@ void LevelAutopilot::CloseTutorials() {
     }
 }
 
-bool LevelAutopilot::TakeTaxi() {
+bool LevelAutopilot::TakeTaxi(PlayableLevel& level) {
     if (driver_ && vehicle_) return true;
     GameObject* car = taxi.get();
-    if (!car && GameManager::Instance) car = GameManager::Instance->PlayerCar.get();
+    if (!car) car = level.Taxi();
     if (!car) return false;
     VehicleController* controller = car->GetComponent<VehicleController>();
     if (!controller) return false;

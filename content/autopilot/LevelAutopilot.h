@@ -14,13 +14,13 @@
 
 namespace cabbie {
 
-class GameManager;
+class PlayableLevel;
 
 class LevelAutopilot final : public Component {
 public:
     // The city's road graph; it outlives the level scene (it belongs to the city plan).
     const roads::RoadGraph* graph = nullptr;
-    // The taxi to drive; when empty, the level's own taxi (GameManager::Instance->PlayerCar).
+    // The taxi to drive; when empty, the level's own taxi.
     Ref<GameObject> taxi;
     AutopilotTuning tuning;
 
@@ -36,10 +36,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    void AnswerCall();
-    void OpenRewards(GameManager& level);
+    void AnswerCall(PlayableLevel& level);
+    void OpenRewards(PlayableLevel& level);
     void CloseTutorials();
-    bool TakeTaxi();
+    bool TakeTaxi(PlayableLevel& level);
     GameObject* ShownStop() const;
     void PlanTo(GameObject& stop);
     void Release();

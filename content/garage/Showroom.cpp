@@ -4,13 +4,13 @@
 
 #include "content/art/CarModels.h"
 #include "content/art/Palette.h"
-#include "content/garage/Turntable.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
+#include "game/garage/Turntable.h"
 
 namespace cabbie::garage {
 namespace {

@@ -11,11 +11,10 @@
 
 namespace cabbie {
 class Camera;
+class Turntable;
 }
 
 namespace cabbie::garage {
-
-class Turntable;
 
 struct Showroom {
     Ref<GameObject> room;      // "Showroom": floor, walls, lights, the turntable

@@ -1,31 +1,29 @@
 #include "content/levels/CutScene.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "content/art/FigureAnimations.h"
 #include "content/art/Figures.h"
-#include "content/levels/CutSceneViewer.h"
-#include "content/levels/DoorTwin.h"
-#include "content/levels/DummyDriverBody.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/level/GameManager.h"
+#include "game/common/ClampIndex.h"
+#include "game/openworld/CutSceneViewer.h"
+#include "game/openworld/DoorTwin.h"
 #include "game/openworld/DriverManager.h"
 #include "game/openworld/DriverWalk.h"
+#include "game/openworld/DummyDriverBody.h"
+#include "game/openworld/OpeningCutScene.h"
 #include "game/ui/UiKit.h"
 
 namespace cabbie::levels {
@@ -53,17 +51,10 @@ GameObject* FindDeep(Transform& t, std::string_view name) {
 Vector3 At(const Transform& frame, Vector3 local) { return frame.position() + frame.rotation() * local; }
 
 // The ground under `p`: the first solid, unmoving surface below it, else `p`'s own height.
-std::optional<float> GroundUnder(Vector3 p) {
-    RaycastHit hit;
-    if (!Physics::Raycast(p + Vector3(0.0f, 3.0f, 0.0f), -math::kUp, hit, 8.0f)) return std::nullopt;
-    if (hit.rigidbody || (hit.collider && hit.collider->isTrigger())) return std::nullopt;
-    return hit.point.y;
-}
-
 // A point of the walk in the world, on the ground where there is ground.
 Vector3 OnGround(const Transform& frame, Vector3 local) {
     Vector3 p = At(frame, local);
-    if (const auto ground = GroundUnder(p)) p.y = *ground;
+    if (const auto ground = OpeningCutScene::GroundUnder(p)) p.y = *ground;
     return p;
 }
 
@@ -187,7 +178,7 @@ CutSceneLayout PlanCutScene(const art::CarShape& s) {
 }
 
 DriverManager& BuildCutScene(GameObject& root, GameObject& taxi, int car, const art::ArtKit& kit, bool walk) {
-    const art::CarShape& shape = art::GarageCarShape(std::clamp(car, 0, art::kGarageCarCount - 1));
+    const art::CarShape& shape = art::GarageCarShape(ClampIndex(car, art::kGarageCarCount, "car shape"));
     const Transform& frame = taxi.transform();
     GameObject& managerObject = GameObject::Create("DriverManager", &root.transform());
     managerObject.SetActive(false);  // wired before it wakes
@@ -230,8 +221,7 @@ DriverManager& BuildCutScene(GameObject& root, GameObject& taxi, int car, const 
         GameObject& camera = GameObject::Create("AnimatedCamera", &root.transform());
         camera.AddComponent<Camera>().farClipPlane = 900.0f;
         camera.AddComponent<AudioListener>();
-        auto& viewer = camera.AddComponent<CutSceneViewer>();
-        if (GameManager* level = GameManager::Instance.get()) viewer.drivingCamera = level->cameraObject;
+        camera.AddComponent<CutSceneViewer>();
         Aim(camera.transform(), frame, layout.camera);
         manager.animatedCamera = camera;
         GameObject& front = GameObject::Create("CameraFront", &root.transform());
@@ -242,22 +232,6 @@ DriverManager& BuildCutScene(GameObject& root, GameObject& taxi, int car, const 
     }
     managerObject.SetActive(true);
     return manager;
-}
-
-void OpeningCutScene::Update() {
-    GameManager* level = GameManager::Instance.get();
-    if (!level || !level->PlayerCar || !kit) return;
-    GameObject& taxi = *level->PlayerCar;
-    const bool walk = level->mode() != GameMode::Stunt;
-    // The city comes in a frame or so after the taxi: the walk is laid on its pavements.
-    waited_ += Time::deltaTime();
-    if (walk && waited_ < kGroundWait && !GroundUnder(taxi.transform().position() + Vector3(0.0f, 1.0f, 0.0f) +
-                                                      taxi.transform().rotation() * Vector3(-3.0f, 0.0f, 0.0f)))
-        return;
-    BuildCutScene(gameObject(), taxi, level->carCounter, *kit, walk);
-    // The driving layer waits for the end of the walk: the cut-scene has the whole screen.
-    if (walk) level->OnOffUiAndControlsCanvas(true, false);
-    setEnabled(false);
 }
 
 }  // namespace cabbie::levels

@@ -7,7 +7,6 @@
 
 #include "content/art/CarModels.h"
 #include "content/levels/LevelObjects.h"
-#include "engine/core/Component.h"
 
 namespace cabbie {
 class DriverManager;
@@ -48,17 +47,5 @@ CutSceneLayout PlanCutScene(const art::CarShape& shape);
 // DriverManager, awake and wired. Without `walk` only the real driver is handed over: play
 // starts as soon as loading is done.
 DriverManager& BuildCutScene(GameObject& root, GameObject& taxi, int car, const art::ArtKit& kit, bool walk);
-
-// Waits for the level controller to spawn the taxi, then builds the cut-scene round it under
-// its own object: with the walk in the city levels, without it on stunt courses.
-class OpeningCutScene : public Component {
-public:
-    Kit kit;
-    void Update() override;
-
-private:
-    static constexpr float kGroundWait = 1.0f;  // s; then the walk is laid out as planned
-    float waited_ = 0.0f;
-};
 
 }  // namespace cabbie::levels

@@ -7,7 +7,6 @@
 #include "content/art/Palette.h"
 #include "content/art/Props.h"
 #include "content/levels/CutScene.h"
-#include "content/levels/WalkPointAtDrop.h"
 #include "content/vehicles/DrivableCar.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -25,6 +24,7 @@
 #include "game/level/RotateCoins.h"
 #include "game/level/TaxiStopsController.h"
 #include "game/level/TaxiStopsControllerFreeMode.h"
+#include "game/level/WalkPointAtDrop.h"
 #include "game/openworld/CarDoorManager.h"
 
 namespace cabbie::levels {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "game/level/GameManager.h"
+#include "game/level/LevelTimer.h"
 
 namespace cabbie::levels {
 
@@ -172,7 +173,7 @@ Scenery Dress(const Pose& start, const Stop& firstStop, int level, Dice& dice) {
 
 LevelPlan::RoadMetres LevelPlan::CareerRoadMetres(int level) {
     const int passengers = PassengersOfCareerLevel(level);
-    const auto limit = GameManager::TimeLimit(level);
+    const auto limit = LevelTimer::TimeLimit(level);
     if (!limit) {
         // Untimed first levels: one passenger, a longer ride each level.
         const float l = static_cast<float>(level);
@@ -201,7 +202,7 @@ LevelPlan PlanLevels(const city::CityPlan& city, RoadDistanceFinder& roadMetres)
     roads::RoadGraph airportRoads = city.graph;
     airportRoads.SetEnabled(city::CityPlan::kAirportClosedWaypoint, false);
     auto roadsOf = [&](int level) -> const roads::RoadGraph& {
-        return GameManager::IsTrainStationLevel(level) ? city.graph : airportRoads;
+        return LevelSetUp::IsTrainStationLevel(level) ? city.graph : airportRoads;
     };
 
     for (int level = 0; level < LevelPlan::kCareer + LevelPlan::kJob; ++level) {

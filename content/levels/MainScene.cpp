@@ -5,13 +5,12 @@
 #include "content/art/CarModels.h"
 #include "content/art/Skies.h"
 #include "content/autopilot/LevelAutopilot.h"
-#include "content/levelui/LevelUi.h"
 #include "content/city/CityPlan.h"
 #include "content/city/CityScene.h"
 #include "content/levels/CutScene.h"
 #include "content/levels/LevelObjects.h"
 #include "content/levels/LevelPlan.h"
-#include "content/levels/TaxiFollower.h"
+#include "content/levelui/LevelUi.h"
 #include "content/sound/SoundLibrary.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioModule.h"
@@ -28,8 +27,10 @@
 #include "game/level/GameManager.h"
 #include "game/level/LoadingManager.h"
 #include "game/level/TakeScreenshot.h"
+#include "game/level/TaxiFollower.h"
 #include "game/level/TutorialManager.h"
 #include "game/menu/ControlsManagerMenu.h"
+#include "game/openworld/OpeningCutScene.h"
 #include "game/rewards/MysteryBoxManager.h"
 #include "game/startup/GameActions.h"
 #include "game/store/PrefKeys.h"
@@ -51,6 +52,8 @@ struct LevelWorld {
     // The level's road network: the minimap, the traffic and the autopilot share it, so a
     // closed waypoint is closed to all of them.
     std::shared_ptr<roads::RoadGraph> roads;
+    // The level controller of the "Main" this city is loaded under, given its two sites.
+    Ref<GameManager> level;
 };
 
 std::shared_ptr<LevelWorld> MakeWorld() {
@@ -128,20 +131,21 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
     GameObject& root = GameObject::Create("GameManager");
     root.SetActive(false);  // everything wired before the controller wakes
     auto& gm = root.AddComponent<GameManager>();
+    world->level = gm;
     root.AddComponent<AudioSource>().playOnAwake = false;
     root.AddComponent<LoadingManager>();
     root.AddComponent<TakeScreenshot>();
-    gm.directionalLight = light;
-    gm.skyBox1 = art::LookOf(art::SkyKind::Clear).sky;
-    gm.skyBox2 = art::LookOf(art::SkyKind::Rainy).sky;
-    gm.skyboxStunt = {art::LookOf(art::SkyKind::StuntSunset).sky, art::LookOf(art::SkyKind::StuntNight).sky,
+    gm.setUp().directionalLight = light;
+    gm.setUp().skyBox1 = art::LookOf(art::SkyKind::Clear).sky;
+    gm.setUp().skyBox2 = art::LookOf(art::SkyKind::Rainy).sky;
+    gm.setUp().skyboxStunt = {art::LookOf(art::SkyKind::StuntSunset).sky, art::LookOf(art::SkyKind::StuntNight).sky,
                       art::LookOf(art::SkyKind::StuntCandy).sky};
-    gm.baseAmbient = art::LookOf(art::SkyKind::Clear).ambient;
+    gm.setUp().baseAmbient = art::LookOf(art::SkyKind::Clear).ambient;
     gm.cameraObject = eye;
     gm.uiCamera = resultCamera;
-    gm.rain = GameObject::Create("Rain");
-    gm.rainSound = LoopingSound("RainSound", sounds->Get(GameSound::Rain), 0.6f);
-    gm.bgTrafficSound = LoopingSound("TrafficSound", sounds->Get(GameSound::TrafficHum), 0.35f);
+    gm.setUp().rain = GameObject::Create("Rain");
+    gm.setUp().rainSound = LoopingSound("RainSound", sounds->Get(GameSound::Rain), 0.6f);
+    gm.setUp().bgTrafficSound = LoopingSound("TrafficSound", sounds->Get(GameSound::TrafficHum), 0.35f);
     gm.notificationSoundClip = sounds->Get(GameSound::CallRing);
     gm.coinHitSound = sounds->Get(GameSound::Coin);
     gm.mysteryBoxHitSound = sounds->Get(GameSound::Chest);
@@ -149,18 +153,18 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
     gm.allThings = GameObject::Create("AllThings");
     gm.playerCarReset = GameObject::Create("PlayerCarReset").transform();
 
-    for (int car = 0; car < GameManager::kCars; ++car) gm.cars.push_back(TaxiTemplate(kit, car));
+    for (int car = 0; car < GameManager::kCars; ++car) gm.setUp().cars.push_back(TaxiTemplate(kit, car));
     GameObject& spawns = GameObject::Create("SpawnPoints");
     for (std::size_t i = 0; i < plan.spawns.size(); ++i)
-        gm.playerSpawnPoint.push_back(Marker("Spawn" + std::to_string(i), plan.spawns[i], spawns.transform()));
+        gm.setUp().playerSpawnPoint.push_back(Marker("Spawn" + std::to_string(i), plan.spawns[i], spawns.transform()));
     for (std::size_t i = 0; i < plan.freeSpawns.size(); ++i)
-        gm.playerSpawnPointFree.push_back(Marker("FreeSpawn" + std::to_string(i), plan.freeSpawns[i], spawns.transform()));
-    gm.playerSpawnPointStunt = Marker("StuntSpawn", plan.stuntSpawn, spawns.transform());
+        gm.setUp().playerSpawnPointFree.push_back(Marker("FreeSpawn" + std::to_string(i), plan.freeSpawns[i], spawns.transform()));
+    gm.setUp().playerSpawnPointStunt = Marker("StuntSpawn", plan.stuntSpawn, spawns.transform());
     for (const auto& legs : plan.career) gm.careerLevel.push_back(CareerMissionTemplate(kit, legs));
     for (const auto& jobs : plan.jobs) gm.jobLevels.push_back({JobTemplate(kit, jobs[0]), JobTemplate(kit, jobs[1]), JobTemplate(kit, jobs[2])});
     for (std::size_t i = 0; i < plan.freeRides.size(); ++i)
-        gm.freeModeLevels.push_back(FreeRideTemplate(kit, plan.freeRides[i], static_cast<int>(i)));
-    for (const auto& scenery : plan.scenery) gm.levelsData.push_back(SceneryTemplate(kit, scenery));
+        gm.setUp().freeModeLevels.push_back(FreeRideTemplate(kit, plan.freeRides[i], static_cast<int>(i)));
+    for (const auto& scenery : plan.scenery) gm.setUp().levelsData.push_back(SceneryTemplate(kit, scenery));
 
     // The passenger who steps out walks to this point, moved to each drop as it is reached.
     GameObject::Create("WalkWayPoint");
@@ -176,7 +180,10 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
     auto& cars = traffic.AddComponent<traffic::TrafficManager>();
     cars.Configure(world->roads, TrafficCars(kit), density);
     cars.SetViewer(&eye.transform());  // no car pops up in front of the camera
-    GameObject::Create("CutScene").AddComponent<OpeningCutScene>().kit = kit;
+    GameObject::Create("CutScene").AddComponent<OpeningCutScene>().build = [kit](GameObject& root, GameObject& taxi, int car,
+                                                                                 bool walk) {
+        BuildCutScene(root, taxi, car, *kit, walk);
+    };
     GameObject& boxes = GameObject::Create("MysteryBoxes");
     boxes.SetActive(false);
     auto& boxManager = boxes.AddComponent<MysteryBoxManager>();
@@ -197,7 +204,7 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
 
 void BuildEnvironment(const std::shared_ptr<LevelWorld>& world) {
     const city::CityScene scene = city::BuildCityScene(*world->city, *world->kit);
-    if (GameManager* level = GameManager::Instance.get()) level->AdoptCityVariants(*scene.airport, *scene.trainStation);
+    if (GameManager* level = world->level.get()) level->setUp().AdoptCityVariants(*scene.airport, *scene.trainStation);
 }
 
 }  // namespace

@@ -2,19 +2,19 @@
 // the controls choice and the on-screen controls of every scheme.
 #include <string>
 
-#include "content/levelui/ControlSchemeView.h"
 #include "content/levelui/LevelUiParts.h"
 #include "content/levelui/LevelUiTexts.h"
 #include "content/levelui/NarrowScreenLayout.h"
-#include "content/levelui/SteeringWheelControl.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/DragArea.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/RectTransform.h"
+#include "game/level/ControlSchemeView.h"
 #include "game/level/ControlsManager.h"
 #include "game/level/GameManager.h"
 #include "game/level/HUDFPS.h"
+#include "game/level/SteeringWheelControl.h"
 #include "game/level/TutorialManager.h"
 #include "game/startup/GameActions.h"
 #include "game/ui/HoldButton.h"
@@ -144,7 +144,7 @@ void Hud(GameObject& canvas, GameManager& gm, HUDFPS& fps, const LevelUiOptions&
     Image& coins = ui::PillPanel("Coins", hud, Corner({0, 1}, {40, -40}, {330, 100}));
     Image& coin = ui::MakePanel("Icon", coins.gameObject(), Corner({0, 0.5f}, {18, 0}, {70, 70}), ui::kWhite);
     coin.sprite = std::make_shared<Sprite>(Sprite{"coin", ui::CoinIcon()});
-    gm.coinsText = ui::MakeLabel("CoinsText", coins.gameObject(), Corner({0, 0.5f}, {106, 0}, {200, 90}),
+    gm.payout().coinsText = ui::MakeLabel("CoinsText", coins.gameObject(), Corner({0, 0.5f}, {106, 0}, {200, 90}),
                                  W("hud.coins"), 60, TextAnchor::MiddleLeft, ui::kGold);
     GameObject& lives = ui::MakeWidget("Hits", hud, Corner({0, 1}, {48, -156}, {520, 44}));
     gm.lives.clear();
@@ -174,10 +174,10 @@ void Hud(GameObject& canvas, GameManager& gm, HUDFPS& fps, const LevelUiOptions&
     ui::Shape("Face", clock.gameObject(), {{0.5f, 0.5f}, {}, {46, 46}}, ui::kDark, 23.0f);
     ui::Shape("Hand", clock.gameObject(), {{0.5f, 0.5f}, {0, 8}, {8, 22}}, ui::kYellow, 4.0f);
     ui::Shape("Crown", clock.gameObject(), {{0.5f, 1.0f}, {0, 4}, {16, 10}}, ui::kWhite, 3.0f);
-    gm.timerText = ui::MakeLabel("TimerText", timer.gameObject(), Corner({1, 0.5f}, {-26, 0}, {150, 96}), W("hud.timer"),
+    gm.levelTimer().timerText = ui::MakeLabel("TimerText", timer.gameObject(), Corner({1, 0.5f}, {-26, 0}, {150, 96}), W("hud.timer"),
                                  66, TextAnchor::MiddleRight);
     Hide(timer.gameObject());
-    gm.timerObject = timer.gameObject();
+    gm.levelTimer().timerObject = timer.gameObject();
     const Place banner{{0.5f, 1}, {0, -276}, {980, 80}, {0.5f, 1}};
     gm.wrongParkingSign = Banner("WrongParkingSign", hud, banner, "message.wrongParking", ui::kMagenta);
     gm.wrongParkingSign2 = Banner("WrongParkingSign2", hud, banner, "message.wrongParking", ui::kMagenta);

@@ -1,12 +1,12 @@
 // The minimap in the HUD's top-right corner: a top-down camera over the taxi drawing into a
 // texture, shown in a round-cornered magenta frame, with the route and the taxi arrow on top.
 #include "content/levelui/LevelUiParts.h"
-#include "content/levelui/MiniMapFollow.h"
-#include "content/levelui/MiniMapOverlay.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/GameManager.h"
+#include "game/level/MiniMapFollow.h"
+#include "game/level/MiniMapOverlay.h"
 
 namespace cabbie::levelui {
 

@@ -92,8 +92,8 @@ void RevivalPanel(GameObject& canvas, const Wiring& w, GameManager& gm) {
     Image& note = ui::RoundPanel("NotEnoughCash", *card, At({0.0f, -250.0f}, {760.0f, 80.0f}), ui::kMagenta, 20.0f);
     ui::MakeLabel("Label", note.gameObject(), At({}, {720.0f, 70.0f}), W("revive.notEnough"), 36);
     note.gameObject().SetActive(false);
-    gm.revivalPanel = panel;
-    gm.notEnoughCash = note.gameObject();
+    gm.resultPanels().revivalPanel = panel;
+    gm.resultPanels().notEnoughCash = note.gameObject();
 }
 
 void VideoNotAvailable(GameObject& canvas, GameManager& gm) {
@@ -104,7 +104,7 @@ void VideoNotAvailable(GameObject& canvas, GameManager& gm) {
     ui::MainButton("OkButton", *card, At({0.0f, -90.0f}, {300.0f, 110.0f}), W("video.ok"), [self] {
         if (GameObject* p = self.get()) p->SetActive(false);
     });
-    gm.videoNotAvailablePanel = panel;
+    gm.resultPanels().videoNotAvailablePanel = panel;
 }
 
 void LevelComplete(GameObject& canvas, const Wiring& w, GameManager& gm) {
@@ -117,11 +117,11 @@ void LevelComplete(GameObject& canvas, const Wiring& w, GameManager& gm) {
         Ref<Text>* field;
         Vector4 colour;
     };
-    const Line lines[] = {{"Reward", "complete.reward", &gm.rewardCashText, ui::kWhite},
-                          {"TimeBonus", "complete.time", &gm.timebonusText, ui::kWhite},
-                          {"MoodBonus", "complete.mood", &gm.moodBonusText, ui::kWhite},
-                          {"Penalty", "complete.penalty", &gm.penalityText, ui::kMagenta},
-                          {"Total", "complete.total", &gm.totalCashText, ui::kYellow}};
+    const Line lines[] = {{"Reward", "complete.reward", &gm.payout().rewardCashText, ui::kWhite},
+                          {"TimeBonus", "complete.time", &gm.payout().timebonusText, ui::kWhite},
+                          {"MoodBonus", "complete.mood", &gm.payout().moodBonusText, ui::kWhite},
+                          {"Penalty", "complete.penalty", &gm.payout().penalityText, ui::kMagenta},
+                          {"Total", "complete.total", &gm.payout().totalCashText, ui::kYellow}};
     float y = 250.0f;
     for (const Line& line : lines) {
         GameObject& row = ui::MakeWidget(line.name, *card, At({0.0f, y}, {760.0f, 72.0f}));
@@ -131,13 +131,13 @@ void LevelComplete(GameObject& canvas, const Wiring& w, GameManager& gm) {
                                     TextAnchor::MiddleRight, line.colour);
         Image& coin = ui::MakePanel("Coin", row, {{1.0f, 0.5f}, {0.0f, 0.0f}, {46.0f, 46.0f}, {1.0f, 0.5f}}, ui::kWhite);
         coin.sprite = std::make_shared<Sprite>(Sprite{"coin", ui::CoinIcon()});
-        y -= (line.field == &gm.penalityText) ? 96.0f : 80.0f;
+        y -= (line.field == &gm.payout().penalityText) ? 96.0f : 80.0f;
     }
     // The counted total flies in beside the total line once the payout is done.
-    gm.totalCoinsEffect =
+    gm.payout().totalCoinsEffect =
         ui::MakeLabel("TotalCoinsEffect", *card, At({470.0f, 250.0f - 4 * 80.0f - 16.0f}, {220.0f, 72.0f}), "0", 56,
                       TextAnchor::MiddleCenter, ui::kGold);
-    gm.totalCoinsEffect->gameObject().SetActive(false);
+    gm.payout().totalCoinsEffect->gameObject().SetActive(false);
     Button& next = ui::MainButton("NextButton", *card, At({380.0f, -230.0f}, {360.0f, 120.0f}), W("complete.next"),
                                   w.Call([](GameManager& g) { g.NextLevelManager(); }));
     ui::RoundButton("RestartButton", *card, At({0.0f, -230.0f}, {320.0f, 110.0f}), W("complete.restart"),
@@ -146,23 +146,23 @@ void LevelComplete(GameObject& canvas, const Wiring& w, GameManager& gm) {
                     w.Call([](GameManager& g) { g.Menu(); }));
     ui::RoundButton("DoubleUpButton", *card, At({0.0f, -360.0f}, {620.0f, 110.0f}), W("complete.double"),
                     w.Call([](GameManager& g) { g.DoubleUpCoins(); }), ui::kMagenta);
-    gm.handAnimatorOnNext =
+    gm.resultPanels().handAnimatorOnNext =
         ui::PointingHand("HandOnNext", next.gameObject(), {{1.0f, 0.0f}, {0.0f, 0.0f}, {110.0f, 110.0f}}, W("hand"));
-    gm.levelCompletePanel = panel;
+    gm.resultPanels().levelCompletePanel = panel;
 }
 
 void LevelFailed(GameObject& canvas, const Wiring& w, GameManager& gm) {
     ui::DialogLook failed = kLook;
     failed.titleSize = 72;
     failed.titleColour = ui::kMagenta;
-    gm.levelFailedPanel = Question(
+    gm.resultPanels().levelFailedPanel = Question(
         "LevelFailedPanel", canvas, 1000.0f, "failed",
         {"RestartButton", W("failed.restart"), w.Call([](GameManager& g) { g.Restart(); }), At({}, {380.0f, 120.0f})},
         {"MenuButton", W("failed.menu"), w.Call([](GameManager& g) { g.Menu(); }), At({}, {340.0f, 110.0f})}, failed);
 }
 
 void SecondCarOffer(GameObject& canvas, const Wiring& w, GameManager& gm) {
-    gm.newCarUnlockPanel = Question("NewCarUnlockPanel", canvas, 1000.0f, "secondCar",
+    gm.resultPanels().newCarUnlockPanel = Question("NewCarUnlockPanel", canvas, 1000.0f, "secondCar",
                                     {"YesButton", W("secondCar.yes"),
                                      w.Call([](GameManager& g) { g.YesUnlockSecondCar(1); }), At({}, {360.0f, 120.0f})},
                                     {"NoButton", W("secondCar.no"),
@@ -173,7 +173,7 @@ void LicenceOffer(GameObject& canvas, const Wiring& w, GameManager& gm) {
     // The menu carries on with the licence card; "Later" leaves the result panel beneath.
     ui::DialogButton later{"LaterButton", W("licence.no"), {}, At({}, {340.0f, 110.0f})};
     later.closes = true;
-    gm.drivingTestPassedPanel = Question(
+    gm.resultPanels().drivingTestPassedPanel = Question(
         "DrivingTestPassedPanel", canvas, 1100.0f, "licence",
         {"LicenceButton", W("licence.yes"), w.Call([](GameManager& g) { g.Menu(); }), At({}, {420.0f, 120.0f})},
         std::move(later));
@@ -223,7 +223,7 @@ void RankUp(GameObject& canvas, GameManager& gm, MysteryBoxManager* boxes) {
                            .gameObject();
     coin.GetComponent<Image>()->sprite = std::make_shared<Sprite>(Sprite{"coin", ui::CoinIcon()});
     coin.SetActive(false);
-    gm.rankUpPanel = panel;
+    gm.resultPanels().rankUpPanel = panel;
     if (boxes) {
         boxes->avatarSprites.clear();
         for (int k = 0; k < ui::kAvatars; ++k)

@@ -49,9 +49,9 @@ LevelUi BuildLevelUi(GameManager& gm, const LevelUiOptions& options) {
 
     // What the box screen shows of the level's payout.
     MysteryBoxManager& boxes = *out.boxes;
-    boxes.coinsTextGamePlay = gm.coinsText;
-    boxes.totalCoinsTextGamePlay = gm.totalCashText;
-    boxes.totalCoinsEffect = gm.totalCoinsEffect;
+    boxes.coinsTextGamePlay = gm.payout().coinsText;
+    boxes.totalCoinsTextGamePlay = gm.payout().totalCashText;
+    boxes.totalCoinsEffect = gm.payout().totalCoinsEffect;
     if (managers) managers->SetActive(true);
     return out;
 }

@@ -10,13 +10,16 @@
 
 namespace cabbie {
 class Camera;
+class ControlSchemeView;
 class ControlsManager;
 class GameManager;
 class GameObject;
 class HUDFPS;
+class MiniMapFollow;
 class MobileButtons;
 class MysteryBoxManager;
 class RenderTexture;
+class SteeringWheelControl;
 class TutorialManager;
 }  // namespace cabbie
 
@@ -25,10 +28,6 @@ class Joystick;
 }
 
 namespace cabbie::levelui {
-
-class ControlSchemeView;
-class MiniMapFollow;
-class SteeringWheelControl;
 
 struct LevelUiOptions {
     // Companions to fill; each missing one is made on a "LevelUiManagers" object.

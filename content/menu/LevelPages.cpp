@@ -25,7 +25,7 @@ struct ModeLevels {
 
 std::function<void()> Choose(MainMenuManager& menu, int mode, int level) {
     if (mode == 4) return On(menu, [level](MainMenuManager& m) { m.SelectStuntLevel(level); });
-    const int index = mode == 1 ? MainMenuManager::kLevelsPerMode + level : level;
+    const int index = LevelNumber(static_cast<GameMode>(mode), level);
     return On(menu, [index](MainMenuManager& m) { m.SelectLevel(index); });
 }
 

@@ -1,9 +1,9 @@
 // The main page: the coins (on every page, above them), the rank, the progress card with one
 // bar per mode, the licence badge, the country flag, settings and quit, and Play / Garage.
-#include "content/menu/LicenceBadge.h"
 #include "content/menu/MenuParts.h"
 #include "content/menu/MenuPictures.h"
 #include "engine/ui/RectTransform.h"
+#include "game/menu/LicenceBadge.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/rewards/ProgressManager.h"
 
@@ -103,6 +103,8 @@ void BuildMainPage(GameObject& canvas, MenuParts& parts) {
     auto& licence = page.AddComponent<LicenceBadge>();
     licence.badge = badge;
     licence.avatar = avatar;
+    licence.avatarCount = ui::kAvatars;
+    licence.avatarPicture = [](int index) { return MakeSprite("avatar", ui::AvatarPicture(index)); };
 
     ProgressCard(page, parts);
 

@@ -44,7 +44,7 @@ void BuildModePage(GameObject& canvas, MenuParts& parts) {
     Ref<tween::TweenAnimation>* pulses[5] = {nullptr, &modes.jobMode, &modes.openWMode, &modes.freeMode, &modes.stuntMode};
     const std::vector<Button*> cards =
         ui::MakeButtonRow(row, "Mode", 5, {320.0f, 440.0f}, 350.0f, {},
-                          [&menu](int mode) { return On(menu, [mode](MainMenuManager& m) { m.SelectMode(mode); }); });
+                          [&menu](int mode) { return On(menu, [mode](MainMenuManager& m) { m.SelectMode(static_cast<GameMode>(mode)); }); });
     for (int mode = 0; mode < 5; ++mode) {
         const std::string n = std::to_string(mode);
         GameObject& c = cards[static_cast<std::size_t>(mode)]->gameObject();

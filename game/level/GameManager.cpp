@@ -5,25 +5,25 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
+#include "game/common/ClampIndex.h"
 #include "game/common/SceneRefs.h"
-#include "game/level/LevelIndex.h"
+#include "game/level/LevelPayout.h"
+#include "game/level/LevelResultPanels.h"
+#include "game/level/LevelTimer.h"
 #include "game/level/PlayerManager.h"
 #include "game/level/TutorialManager.h"
 #include "game/rewards/MysteryBoxManager.h"
 #include "game/services/CustomAnalytics.h"
 #include "game/store/PlayerPrefManager.h"
 #include "game/store/PrefKeys.h"
-#include "packages/minimap/MiniMapRoute.h"
 #include "packages/vehicle/VehicleController.h"
 
 namespace cabbie {
@@ -43,36 +43,25 @@ bool GameManager::isLoadAd = false;
 
 namespace {
 
-constexpr int kAirportClosedWaypoint = 775;
-constexpr int kFirstJobLevel = 20;
-
 bool LowerDevice() { return Prefs::GetInt(PrefKeys::LowerDvc) != 0; }
 bool AnalyticsAllowed() { return !LowerDevice() && Prefs::GetInt(PrefKeys::TallyhubDB) == 0; }
 
+bool ShownSelf(const Ref<GameObject>& g) { return g && g->activeSelf(); }
+
+// The level's parts live on its object; the first to ask for one adds it.
+template <class Part>
+Part& PartOf(GameObject& level) {
+    if (Part* part = level.GetComponent<Part>()) return *part;
+    return level.AddComponent<Part>();
+}
+
 }  // namespace
-
-std::optional<float> GameManager::TimeLimit(int level) {
-    switch (level) {
-        case 5: return 800.0f;
-        case 6: return 700.0f;
-        case 7: return 610.0f;
-        case 8: return 650.0f;
-        default: break;
-    }
-    if (level >= 9 && level <= 19) return 700.0f;
-    return std::nullopt;
-}
-
-bool GameManager::IsTrainStationLevel(int level) {
-    static constexpr int kStation[] = {7, 10, 11, 12, 14, 15, 19, 22, 25, 26, 27, 33, 34, 38, 39};
-    return std::find(std::begin(kStation), std::end(kStation), level) != std::end(kStation);
-}
 
 std::string GameManager::LevelEventName(std::string_view event, int freeOffset) {
     const int level = Prefs::GetInt(PrefKeys::Level);
     switch (static_cast<GameMode>(Prefs::GetInt(PrefKeys::Mode))) {
         case GameMode::Career: return "CareerMode" + std::string(event) + std::to_string(level + 1);
-        case GameMode::Job: return "JobMode" + std::string(event) + std::to_string(level - 19);
+        case GameMode::Job: return "JobMode" + std::string(event) + std::to_string(LevelInMode(level).index + 1);
         case GameMode::Free:
             return "FreeMode" + std::string(event) +
                    std::to_string(Prefs::GetInt(PrefKeys::LevelCounterFreeMode) + freeOffset);
@@ -94,21 +83,25 @@ void GameManager::Awake() {
 
     RegisterInvoke("MyUpdate", &GameManager::MyUpdate);
     RegisterInvoke("SaveCurrentJobLevel", &GameManager::SaveCurrentJobLevel);
-    RegisterInvoke("GetTrafficManager", &GameManager::GetTrafficManager);
-    RegisterInvoke("DestroyTrafficHolders", &GameManager::DestroyTrafficHolders);
-    RegisterInvoke("InstantiateLevelData", &GameManager::InstantiateLevelData);
-    RegisterInvoke("DisableAirportWaypoint", &GameManager::DisableAirportWaypoint);
     RegisterInvoke("ResultStep", &GameManager::ResultStep);
     RegisterInvoke("StopTime", &GameManager::StopTime);
-    RegisterInvoke("HideNotEnoughCash", &GameManager::HideNotEnoughCash);
     RegisterInvoke("HideSeatBelt", &GameManager::HideSeatBelt);
     RegisterInvoke("RestoreTaxiBody", &GameManager::RestoreTaxiBody);
+    setUp();
+    levelTimer();
+    payout();
+    resultPanels();
 }
 
+LevelSetUp& GameManager::setUp() { return PartOf<LevelSetUp>(gameObject()); }
+LevelTimer& GameManager::levelTimer() { return PartOf<LevelTimer>(gameObject()); }
+LevelPayout& GameManager::payout() { return PartOf<LevelPayout>(gameObject()); }
+LevelResultPanels& GameManager::resultPanels() { return PartOf<LevelResultPanels>(gameObject()); }
+
 void GameManager::Start() {
-    carCounter = Prefs::GetIndex(PrefKeys::Car, std::max<int>(1, static_cast<int>(cars.size())));
+    carCounter = Prefs::GetIndex(PrefKeys::Car, std::max<int>(1, static_cast<int>(setUp().cars.size())));
     currentLevel = Prefs::GetIndex(PrefKeys::Level, kLevels);
-    modeSelected = Prefs::GetIndex(PrefKeys::Mode, 5);
+    modeSelected = static_cast<GameMode>(Prefs::GetIndex(PrefKeys::Mode, kGameModes));
     drivingTest = Prefs::GetInt(PrefKeys::DrivingTest);
     isLevelCompleted = isLevelFailed = isCallPicked = isCallDeclined = false;
     isControls = isTimer = isRevival = isRevived = false;
@@ -122,8 +115,8 @@ void GameManager::Start() {
         reset->SetPositionAndRotation(PlayerCar->transform().position(), PlayerCar->transform().rotation());
     if (!vehicleController && PlayerCar) vehicleController = PlayerCar->GetComponent<VehicleController>();
 
-    ApplySkyAndLight();
-    Show(bgTrafficSound, Prefs::GetInt(PrefKeys::Sound) == 0);
+    setUp().ApplySkyAndLight(mode());
+    Show(setUp().bgTrafficSound, Prefs::GetInt(PrefKeys::Sound) == 0);
     if (!gameManagerAudioSource) gameManagerAudioSource = GetComponent<AudioSource>();
     currentLevelJobAssigning = 0;
     timer = 5.0f;
@@ -133,9 +126,9 @@ void GameManager::Start() {
     if (Prefs::GetInt(PrefKeys::RankThreshold) == 0) Prefs::SetInt(PrefKeys::RankThreshold, 2);
     // Only a Job level has jobs to copy; a stored level past the Career range in another mode
     // must not reach for them.
-    if (mode() == GameMode::Job && currentLevel >= kFirstJobLevel) Invoke("SaveCurrentJobLevel", 2.0f);
+    if (mode() == GameMode::Job && LevelInMode(currentLevel).mode == GameMode::Job) Invoke("SaveCurrentJobLevel", 2.0f);
     InvokeRepeating("MyUpdate", 0.0f, 0.01f);
-    if (mode() != GameMode::Stunt) Invoke("GetTrafficManager", 10.0f);
+    if (mode() != GameMode::Stunt) setUp().AdoptTrafficIn(10.0f);
 
     if (!isLoadAd) {
         ShowInterstitial();
@@ -146,67 +139,22 @@ void GameManager::Start() {
 }
 
 void GameManager::SpawnTaxi() {
-    if (cars.empty()) {
-        Debug::LogError("The level has no car templates; no taxi is spawned");
-        return;
-    }
-    const Template& car = cars[static_cast<std::size_t>(carCounter)];
-    Transform* at = nullptr;
-    switch (mode()) {
-        case GameMode::Career:
-        case GameMode::Job:
+    LevelSetUp& world = setUp();
+    if (!world.cars.empty()) {
+        // Read before the taxi is made: its own components take them when they wake.
+        if (IsCareerOrJob(mode())) {
             collisionCounter = kHitsAllowed;
             totalNumberOfHits = kHitsAllowed;
-            if (!playerSpawnPoint.empty())
-                at = playerSpawnPoint[static_cast<std::size_t>(
-                                          ClampIndex(currentLevel, static_cast<int>(playerSpawnPoint.size()), "spawn point"))]
-                         .get();
-            break;
-        case GameMode::Free:
+        } else if (mode() == GameMode::Free) {
             carSpawnCounter = Prefs::GetIndex(PrefKeys::CarSpawnCounter, kFreeRides);
             levelCounterFreeMode = Prefs::GetIndex(PrefKeys::LevelCounterFreeMode, kFreeRides);
-            if (!playerSpawnPointFree.empty())
-                at = playerSpawnPointFree[static_cast<std::size_t>(ClampIndex(
-                                              carSpawnCounter, static_cast<int>(playerSpawnPointFree.size()), "free spawn point"))]
-                         .get();
-            break;
-        default: at = playerSpawnPointStunt.get(); break;
+        }
     }
-    const Vector3 position = at ? at->position() : Vector3(0.0f);
-    const Quaternion rotation = at ? at->rotation() : math::Identity();
-    PlayerCar = Instantiate(car, position, rotation);
-    if (mode() == GameMode::Free && !freeModeLevels.empty()) {
-        const auto ride = ClampIndex(levelCounterFreeMode, static_cast<int>(freeModeLevels.size()), "free ride");
-        Instantiate(freeModeLevels[static_cast<std::size_t>(ride)]);
-    }
+    PlayerCar = world.SpawnTaxi(LevelChoice());
 }
 
-void GameManager::ApplySkyAndLight() {
-    RenderSettings& look = RenderSettings::Current();
-    Light* sun = directionalLight.get();
-    if (mode() == GameMode::Stunt) {
-        const int r = Random::Range(0, 2);
-        look.skybox = skyboxStunt[static_cast<std::size_t>(r)];
-        if (r == 2) {
-            look.ambientLight = baseAmbient * Vector3(0.7f);
-            if (sun) sun->shadows = LightShadows::None;
-        } else if (r == 1) {
-            look.ambientLight = baseAmbient * Vector3(1.0f, 0.9f, 0.8f);
-        }
-        if (rain) Destroy(*rain);
-        if (rainSound) Destroy(*rainSound);
-    } else if (Prefs::GetInt(PrefKeys::EnvironmentLighting) != 0) {
-        look.skybox = skyBox2;
-        look.ambientLight = baseAmbient * Vector3(0.7f);
-        Show(rain, true);
-        Show(rainSound, Prefs::GetInt(PrefKeys::Sound) == 0);
-        if (sun) sun->shadows = LightShadows::None;
-    } else {
-        look.skybox = skyBox1;
-        look.ambientLight = baseAmbient;
-        if (rain) Destroy(*rain);
-        if (rainSound) Destroy(*rainSound);
-    }
+LevelSetUp::Choice GameManager::LevelChoice() const {
+    return {mode(), currentLevel, carCounter, carSpawnCounter, levelCounterFreeMode};
 }
 
 void GameManager::LevelContent() {
@@ -215,74 +163,29 @@ void GameManager::LevelContent() {
         case GameMode::Career:
         case GameMode::Job: {
             Show(miniMap, true);
-            const int message = currentLevel < kFirstJobLevel ? currentLevel : 20;
+            // One start message a Career level, then one shared by every Job level.
+            const ModeLevel at = LevelInMode(currentLevel);
+            const int message = at.mode == GameMode::Career ? at.index : kCareerLevels;
             if (message < static_cast<int>(levelStartMessage.size()))
                 Show(levelStartMessage[static_cast<std::size_t>(message)], true);
-            ApplyCityVariant(IsTrainStationLevel(currentLevel));
-            SceneManager::LoadScene("Environment", LoadSceneMode::Additive);
-            Invoke("InstantiateLevelData", 2.0f);
             break;
         }
-        case GameMode::Free:
-            ApplyCityVariant(false);
-            SceneManager::LoadScene("Environment", LoadSceneMode::Additive);
-            break;
+        case GameMode::Free: break;
         default:
             Show(miniMap, false);
             Show(miniMapPlane, false);
-            SceneManager::LoadScene(Prefs::GetIndex(PrefKeys::LevelStunt, kStuntLevels) + 5, LoadSceneMode::Additive);
             break;
     }
-}
-
-void GameManager::ApplyCityVariant(bool station) {
-    Show(airport, !station);
-    Show(trainStation, station);
-    if (station) {
-        if (miniMapPlane)
-            if (auto* plane = miniMapPlane->GetComponent<MeshRenderer>(); plane && plane->material())
-                plane->material()->mainTexture = miniMapTrainTexture;
-    } else {
-        Invoke("DisableAirportWaypoint", 8.0f);
-    }
-}
-
-void GameManager::AdoptCityVariants(GameObject& airportSite, GameObject& stationSite) {
-    airport = airportSite;
-    trainStation = stationSite;
-    const bool station = (mode() == GameMode::Career || mode() == GameMode::Job) && IsTrainStationLevel(currentLevel);
-    Show(airport, !station);
-    Show(trainStation, station);
-}
-
-void GameManager::DisableAirportWaypoint() {
-    if (auto* route = minimap::MiniMapRoute::instance()) route->DisableWaypoint(kAirportClosedWaypoint);
-}
-
-void GameManager::InstantiateLevelData() {
-    if (levelsData.empty()) return;
-    const auto index = ClampIndex(currentLevel, static_cast<int>(levelsData.size()), "level scenery");
-    Instantiate(levelsData[static_cast<std::size_t>(index)], Vector3(0.0f), math::Identity(),
-                allThings ? &allThings->transform() : nullptr);
+    if (LevelSetUp::AtTrainStation(LevelChoice()) && miniMapPlane)
+        if (auto* plane = miniMapPlane->GetComponent<MeshRenderer>(); plane && plane->material())
+            plane->material()->mainTexture = setUp().miniMapTrainTexture;
+    setUp().LoadWorld(LevelChoice(), allThings);
 }
 
 void GameManager::SaveCurrentJobLevel() {
     if (jobLevels.empty()) return;
-    const auto job = ClampIndex(currentLevel - 19 - 1, static_cast<int>(jobLevels.size()), "job level");
+    const auto job = ClampIndex(LevelInMode(currentLevel).index, static_cast<int>(jobLevels.size()), "job level");
     for (std::size_t i = 0; i < jobLevelCurrent_.size(); ++i) jobLevelCurrent_[i] = &jobLevels[static_cast<std::size_t>(job)][i];
-}
-
-void GameManager::GetTrafficManager() {
-    Transform* parent = allThings ? &allThings->transform() : nullptr;
-    if (GameObject* manager = GameObject::FindWithTag("TrafficManager"); manager && parent)
-        manager->transform().SetParent(parent);
-    if (parent)
-        for (GameObject* holder : GameObject::FindGameObjectsWithTag("TrafficHolder")) holder->transform().SetParent(parent);
-    if (!GameObject::Find("TrafficManager")) Invoke("DestroyTrafficHolders", 2.0f);
-}
-
-void GameManager::DestroyTrafficHolders() {
-    for (GameObject* holder : GameObject::FindGameObjectsWithTag("TrafficHolder")) Destroy(*holder);
 }
 
 void GameManager::ShowInterstitial() {
@@ -312,7 +215,7 @@ void GameManager::HandleCompletion() {
     levelEnded_ = true;
 
     gameStarted = false;
-    Show(bgTrafficSound, false);
+    Show(setUp().bgTrafficSound, false);
     StopTaxiEngine();
     if (auto* source = gameManagerAudioSource.get()) source->volume = 0.0f;
     if (auto* source = mysteryBoxAudioAource.get()) source->volume = 1.0f;
@@ -340,7 +243,7 @@ void GameManager::HandleRevivalOffer() {
     isRevival = false;
     if (levelEnded_) return;  // no revive offer over a result screen
     OnOffUiAndControlsCanvas(true, false);
-    Show(revivalPanel, true);
+    resultPanels().ShowRevivalOffer(true);
 }
 
 void GameManager::HandleFailure() {
@@ -350,8 +253,7 @@ void GameManager::HandleFailure() {
 
     isTimer = false;
     OnOffUiAndControlsCanvas(true, false);
-    Show(revivalPanel, false);
-    Show(levelFailedPanel, true);
+    resultPanels().ShowFailed();
     if (mysteryBoxAllThings) Destroy(*mysteryBoxAllThings);
     if (MysteryBoxManager* boxes = mysteryBoxInstance.get()) Destroy(boxes->gameObject());
     DeleteLevelContent();
@@ -361,9 +263,9 @@ void GameManager::HandleFailure() {
 
 void GameManager::LateUpdate() {
     if (!gameStarted || levelEnded_) return;
-    if (mode() != GameMode::Career && mode() != GameMode::Job) return;
+    if (!IsCareerOrJob(mode())) return;
     TheCall();
-    Countdown();
+    if (currentLevel > 2) levelTimer().Tick();
 }
 
 void GameManager::TheCall() {
@@ -382,24 +284,12 @@ void GameManager::TheCall() {
             if (auto* source = gameManagerAudioSource.get()) source->PlayOneShot(notificationSoundClip);
         timer = 15.0f;
     }
-    if (currentLevel == 0 || currentLevel == 1 || currentLevel == 20 || currentLevel == 21) Show(handAnimator, true);
-}
-
-void GameManager::Countdown() {
-    if (currentLevel <= 2 || !isTimer) return;
-    if (gamePlayTimer > 0.0f) {
-        gamePlayTimer -= Time::deltaTime();
-        t = static_cast<int>(std::max(gamePlayTimer, 0.0f));
-        SetText(timerText, std::to_string(t));
-        return;
-    }
-    AudioListener::setPause(true);
-    isLevelFailed = true;
-    isControls = true;
+    // The first two levels of Career and of Job point at the call.
+    if (LevelInMode(currentLevel).index <= 1) Show(handAnimator, true);
 }
 
 void GameManager::CityLevelsManager() {
-    if (currentLevel >= kFirstJobLevel || isCallPicked) return;
+    if (LevelInMode(currentLevel).mode != GameMode::Career || isCallPicked) return;
     Show(startMessageAndCallPanel, false);
     Show(handAnimator, false);
     isCallPicked = true;
@@ -413,19 +303,17 @@ void GameManager::CityLevelsManager() {
         Prefs::SetInt(PrefKeys::MapTutorial, 1);
         if (tutorials) tutorials->Invoke("ShowMapTutorial", 4.0f);
     }
-    if (const auto limit = TimeLimit(currentLevel)) {
-        isTimer = true;
+    if (const auto limit = LevelTimer::TimeLimit(currentLevel)) {
         if (currentLevel == 5 && Prefs::GetInt(PrefKeys::TimerTutorial) == 0) {
             Prefs::SetInt(PrefKeys::TimerTutorial, 1);
             if (tutorials) tutorials->Invoke("ShowTimerTutorial", 4.0f);
         }
-        Show(timerObject, true);
-        gamePlayTimer = *limit;
+        levelTimer().Begin(*limit);
     }
 }
 
 void GameManager::JobAssigningLevelsManager() {
-    if (currentLevel < kFirstJobLevel || isCallPicked) return;
+    if (LevelInMode(currentLevel).mode != GameMode::Job || isCallPicked) return;
     Show(startMessageAndCallPanel, false);
     Show(handAnimator, false);
     isCallPicked = true;
@@ -436,7 +324,7 @@ void GameManager::JobAssigningLevelsManager() {
                                            allThings ? &allThings->transform() : nullptr);
         ++currentLevelJobAssigning;
     }
-    if (currentLevel == kFirstJobLevel && Prefs::GetInt(PrefKeys::MapTutorial) == 0) {
+    if (currentLevel == LevelNumber(GameMode::Job, 0) && Prefs::GetInt(PrefKeys::MapTutorial) == 0) {
         Prefs::SetInt(PrefKeys::MapTutorial, 1);
         if (TutorialManager* tutorials = TutorialManager::instance.get()) tutorials->Invoke("ShowMapTutorial", 4.0f);
     }
@@ -453,46 +341,17 @@ void GameManager::ResultStep() {
     Show(cameraObject, false);
     Show(uiCamera, true);
     DeleteLevelContent();
-    if (mode() == GameMode::Stunt)
-        StartCoroutine(StuntPayout());
-    else if (MysteryBoxManager* boxes = mysteryBoxInstance.get())
+    if (mode() == GameMode::Stunt) {
+        payout().PayStunt(Prefs::GetIndex(PrefKeys::LevelStunt, kStuntLevels));
+        ShowLevelCompletePanel();
+    } else if (MysteryBoxManager* boxes = mysteryBoxInstance.get()) {
         boxes->CheckMysteryBox();
+    }
 }
 
 void GameManager::DeleteLevelContent() {
     if (allThings) Destroy(*allThings);
-    if (rainSound) Destroy(*rainSound);
-}
-
-Routine GameManager::StuntPayout() {
-    const int stunt = Prefs::GetIndex(PrefKeys::LevelStunt, kStuntLevels);
-    const int reward = Random::Range(300, 499) * (stunt + 1);
-    const int bonus = Random::Range(200, 400);
-    SetText(rewardCashText, std::to_string(reward));
-    SetText(moodBonusText, std::to_string(bonus));
-    // Paid when computed: leaving the panel before the count-up ends loses nothing.
-    PlayerPrefManager::SetCash(reward + bonus);
-    OnOffUiAndControlsCanvas(true, false);
-    Show(levelCompletePanel, true);
-    co_await WaitForSeconds{0.5f};
-    const int total = reward + bonus;
-    int shown = 0;
-    while (shown <= total) {
-        shown += std::max(1, static_cast<int>(Time::deltaTime() * 450.0f));
-        SetText(totalCashText, std::to_string(std::min(shown, total)));
-        co_await NextFrame{};
-    }
-    SetText(totalCashText, std::to_string(total));
-    SetText(totalCoinsEffect, std::to_string(total));
-    if (Text* effect = totalCoinsEffect.get()) effect->gameObject().SetActive(true);
-}
-
-void GameManager::CashManager(int rewardCash, int timeBonusCash, int moodBonusCash, int penalityCash) {
-    SetText(rewardCashText, std::to_string(rewardCash));
-    SetText(timebonusText, std::to_string(timeBonusCash));
-    SetText(moodBonusText, std::to_string(moodBonusCash));
-    SetText(penalityText, std::to_string(penalityCash));
-    SetText(totalCashText, std::to_string(rewardCash + timeBonusCash + moodBonusCash + penalityCash));
+    if (GameObject* rain = setUp().rainSound.get()) Destroy(*rain);
 }
 
 void GameManager::RateUsAndDrivingPanelsManager() {
@@ -500,7 +359,7 @@ void GameManager::RateUsAndDrivingPanelsManager() {
     // nothing is shown, and banners are not shown on level 0.
     if (drivingTest == 0) {
         OnOffUiAndControlsCanvas(true, false);
-        Show(drivingTestPassedPanel, true);
+        resultPanels().ShowLicenceOffer();
         Prefs::SetInt(PrefKeys::DrivingTest, 1);
         Prefs::SetInt(PrefKeys::NextLevelLic, Prefs::GetInt(PrefKeys::Level) + 1);
     }
@@ -540,28 +399,23 @@ Routine GameManager::RivalMessagePanel() {
 
 void GameManager::ReviveWithCash() {
     PlayClick();
-    if (PlayerPrefManager::GetCash() >= kReviveCost) {
+    if (payout().Spend(kReviveCost))
         ReviveGranted();
-        PlayerPrefManager::SetRemCash(PlayerPrefManager::GetCash() - kReviveCost);
-    } else {
-        Show(notEnoughCash, true);
-        Invoke("HideNotEnoughCash", 2.0f);
-    }
+    else
+        resultPanels().ShowNotEnoughCash();
 }
-
-void GameManager::HideNotEnoughCash() { Show(notEnoughCash, false); }
 
 void GameManager::ReviveWithAd() {
     PlayClick();
     // Rewarded videos need the advert service, which this build does not have.
-    Show(videoNotAvailablePanel, true);
+    resultPanels().ShowVideoNotAvailable();
 }
 
 void GameManager::ReviveGranted() {
     isRevived = true;
     collisionCounter = kHitsAfterRevive;
     PlayerManager::penalityCash = 0;
-    Show(revivalPanel, false);
+    resultPanels().ShowRevivalOffer(false);
 }
 
 void GameManager::NotRevived() {
@@ -571,7 +425,7 @@ void GameManager::NotRevived() {
 }
 
 void GameManager::DoubleUpCoins() {
-    Show(videoNotAvailablePanel, true);  // as for the revive video
+    resultPanels().ShowVideoNotAvailable();  // as for the revive video
     PlayClick();
 }
 
@@ -628,7 +482,7 @@ void GameManager::NextLevelManager() {
     if (PlayerPrefManager::GetCash() >= kSecondCarPrice && Prefs::GetInt(PrefKeys::Unlock(1)) != 1 &&
         Prefs::GetInt(PrefKeys::Unlock2ndCarRun) == 0) {
         OnOffUiAndControlsCanvas(true, false);
-        Show(newCarUnlockPanel, true);
+        resultPanels().ShowSecondCarOffer(true);
         return;
     }
     LoadNextLevel();
@@ -638,9 +492,8 @@ void GameManager::YesUnlockSecondCar(int index) {
     if (loading_) return;
     PlayClick();
     // The offer is only made with enough coins; checking again keeps the balance whole.
-    if (PlayerPrefManager::GetCash() >= kSecondCarPrice && Prefs::GetInt(PrefKeys::Unlock(index)) != 1) {
+    if (Prefs::GetInt(PrefKeys::Unlock(index)) != 1 && payout().Spend(kSecondCarPrice)) {
         Prefs::SetInt(PrefKeys::Unlock(index), 1);
-        PlayerPrefManager::SetRemCash(PlayerPrefManager::GetCash() - kSecondCarPrice);
         PlayerPrefManager::SetUnlockCar();
         PlayerPrefManager::SetCar(index);
     }
@@ -657,7 +510,7 @@ void GameManager::NoUnlockSecondCar() {
 
 void GameManager::LoadNextLevel() {
     if (AnalyticsAllowed()) SendLevelEvent("_Next_Level_", 1);
-    Show(newCarUnlockPanel, false);
+    resultPanels().ShowSecondCarOffer(false);
     Show(loadingPanel, true);
     StartLoadingCounter();
     switch (mode()) {
@@ -665,7 +518,7 @@ void GameManager::LoadNextLevel() {
         case GameMode::Job: {
             const int next = Prefs::GetInt(PrefKeys::Level) + 1;
             Prefs::SetInt(PrefKeys::Level, next);
-            if (next == kFirstJobLevel) Prefs::SetInt(PrefKeys::Mode, static_cast<int>(GameMode::Job));
+            if (next == LevelNumber(GameMode::Job, 0)) Prefs::SetInt(PrefKeys::Mode, static_cast<int>(GameMode::Job));
             StartCoroutine(next >= kLevels ? LoadMenu() : LoadMain());
             break;
         }
@@ -740,6 +593,40 @@ void GameManager::MakeTaxiKinematic(bool kinematic) {
 
 void GameManager::StopTaxiEngine() {
     if (VehicleController* vehicle = vehicleController.get()) vehicle->KillEngine();
+}
+
+void GameManager::ShowLevelCompletePanel() {
+    OnOffUiAndControlsCanvas(true, false);
+    resultPanels().ShowCompleted();
+}
+
+PlayableLevel* PlayableLevel::Current() { return GameManager::Instance.get(); }
+
+bool GameManager::Over() const { return levelEnded_ || isLevelFailed; }
+bool GameManager::ControlsHeld() const { return isControls || !gameStarted; }
+bool GameManager::CallRinging() const { return ShownSelf(startMessageAndCallPanel) && !isCallPicked; }
+
+void GameManager::AcceptCall() {
+    if (mode() == GameMode::Job)
+        JobAssigningLevelsManager();
+    else
+        CityLevelsManager();
+}
+
+MysteryBoxManager* GameManager::BoxScreen() const { return mysteryBoxInstance.get(); }
+bool GameManager::RankUpShown() const {
+    const LevelResultPanels* panels = GetComponent<LevelResultPanels>();
+    return panels && ShownSelf(panels->rankUpPanel);
+}
+
+bool GameManager::ResultShown() const {
+    const LevelResultPanels* panels = GetComponent<LevelResultPanels>();
+    return panels && (ShownSelf(panels->levelCompletePanel) || ShownSelf(panels->levelFailedPanel));
+}
+
+void GameManager::LoadingDone() {
+    Show(loadingPanel, false);
+    onLoadingDone.Invoke();
 }
 
 void GameManager::OnOffUiAndControlsCanvas(bool uiCanvas, bool controlsCanvas) {

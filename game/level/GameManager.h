@@ -1,58 +1,48 @@
 #pragma once
 // The level controller of the gameplay scene: sets a Career, Job, Free or Stunt level up from
-// the stored mode, level and car, rings the call that starts a mission, counts down timed
-// levels, turns the requests raised by the taxi and the passengers (completed, failed, revive)
-// into the level's outcome, and owns the buttons of a level.
+// the stored mode, level and car, rings the call that starts a mission, turns the requests
+// raised by the taxi and the passengers (completed, failed, revive) into the level's outcome,
+// and owns the buttons of a level. Its parts live on the same object: the making of the
+// level's world (LevelSetUp), the countdown (LevelTimer), the coins (LevelPayout) and the result
+// panels (LevelResultPanels).
 #include <array>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/core/Bitmap.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
-#include "engine/render/RenderSettings.h"
+#include "engine/ui/UiEvent.h"
+#include "game/common/GameMode.h"
+#include "game/level/LevelPayout.h"
+#include "game/level/LevelResultPanels.h"
+#include "game/level/LevelSetUp.h"
+#include "game/level/LevelTimer.h"
+#include "game/level/PlayableLevel.h"
 
 namespace cabbie {
 
 class AudioClip;
 class AudioSource;
-class Light;
 class Text;
 class MysteryBoxManager;
 class VehicleController;
 
-enum class GameMode { Career = 0, Job = 1, OpenWorld = 2, Free = 3, Stunt = 4 };
-
-class GameManager : public Component {
+class GameManager : public Component, public PlayableLevel {
 public:
     // --- Canvases, panels and buttons ---
     Ref<GameObject> Canvas_controls, CanvasUI, controls;
     Ref<GameObject> startMessageAndCallPanel, MidAndCompleteMessagePanel, AiMessagePanel;
-    Ref<GameObject> revivalPanel, notEnoughCash, levelCompletePanel, levelFailedPanel;
     Ref<GameObject> miniMap, miniMapPlane;
     Ref<GameObject> pauseBtn, cameraBtn, ResetButton, seatBeltBtn;
-    Ref<GameObject> timerObject, loadingPanel, drivingTestPassedPanel;
-    Ref<GameObject> handAnimator, handAnimatorOnNext;
-    Ref<GameObject> videoNotAvailablePanel, newCarUnlockPanel, mobileDrageButton;
-    Ref<GameObject> gamePlayAllUi, rankUpPanel, allThings, adLoadingPanel;
+    Ref<GameObject> loadingPanel, handAnimator, mobileDrageButton;
+    Ref<GameObject> gamePlayAllUi, allThings, adLoadingPanel;
 
-    // --- Lighting, environment and cameras ---
-    Ref<Light> directionalLight;
-    std::shared_ptr<const Bitmap> miniMapTrainTexture;
-    SkyMaterial skyBox1, skyBox2;
-    std::array<SkyMaterial, 3> skyboxStunt;
-    // The sky's own ambient light; the level's ambient colours tint it (white keeps it).
-    Vector3 baseAmbient{1.0f};
-    Ref<GameObject> rain, rainSound, bgTrafficSound;
+    // --- Cameras ---
     Ref<GameObject> cameraObject, uiCamera;
-    Ref<GameObject> airport, trainStation;
 
     // --- Texts, sounds and effects ---
-    Ref<Text> timerText, coinsText, loadingText;
-    Ref<Text> rewardCashText, timebonusText, moodBonusText, penalityText, totalCashText, totalCoinsEffect;
+    Ref<Text> loadingText;
     Ref<GameObject> warningMessageObject;
     Ref<Text> warningMessage;
     Ref<AudioSource> gameManagerAudioSource, mysteryBoxAudioAource;
@@ -65,12 +55,6 @@ public:
     Ref<GameObject> nextPickPointMessage, aiFirstMessage, aiSecondMessage;
 
     // --- Spawning and level content ---
-    std::vector<Template> cars;                     // 10, by car
-    std::vector<Ref<Transform>> playerSpawnPoint;   // 40, by Career and Job level
-    std::vector<Ref<Transform>> playerSpawnPointFree;  // 15, by "CarSpawnCounter"
-    Ref<Transform> playerSpawnPointStunt;
-    std::vector<Template> freeModeLevels;  // 15, by "LevelCounterFreeMode"
-    std::vector<Template> levelsData;      // 40, scenery by level
     std::vector<Template> careerLevel;     // 20, mission content by Career level
     std::vector<std::array<Template, 3>> jobLevels;  // 20: jobLevel1 ... jobLevel20
     Ref<Transform> playerCarReset;
@@ -87,15 +71,11 @@ public:
     static bool IntestrialShowAdBool, isLoadAd;
 
     // Table sizes the stored indices are clamped into.
-    static constexpr int kCars = 10, kLevels = 40, kCareerLevels = 20, kJobLevels = 20, kFreeRides = 15,
-                         kStuntLevels = 20;
+    static constexpr int kCars = 10, kCareerLevels = kLevelsPerMode, kJobLevels = kLevelsPerMode,
+                         kLevels = kCareerLevels + kJobLevels, kFreeRides = 15, kStuntLevels = kLevelsPerMode;
     static constexpr int kHitsAllowed = 10, kHitsAfterRevive = 2;
     static constexpr int kReviveCost = 200, kSecondCarPrice = 3000;
 
-    // Countdown limit of a Career level in seconds, or nothing for an untimed level.
-    static std::optional<float> TimeLimit(int careerLevel);
-    // Levels set at the train station rather than the airport.
-    static bool IsTrainStationLevel(int level);
     // Analytics name of a level event ("_Start_Level_", "_Clear_Level_"...), e.g.
     // "CareerMode_Start_Level_1"; `freeOffset` is added to "LevelCounterFreeMode" in Free mode.
     static std::string LevelEventName(std::string_view event, int freeOffset);
@@ -121,23 +101,39 @@ public:
     // --- Called by the taxi, the rival and the box screen ---
     void NextPassengerMessageCareer();
     void NextPassengerMessageJob(int counter);
-    void CashManager(int rewardCash, int timeBonusCash, int moodBonusCash, int penalityCash);
     void RateUsAndDrivingPanelsManager();
     void OnOffUiAndControlsCanvas(bool uiCanvas, bool controlsCanvas);
-    // The city scene hands over its two exclusive sites when it has loaded (after the level
-    // started); the variant of the current level is applied to them at once.
-    void AdoptCityVariants(GameObject& airportSite, GameObject& stationSite);
+    // The loading screen has gone (LoadingManager): the opening cut-scene may start.
+    void LoadingDone();
+    UiEvent<> onLoadingDone;
+    // Shows the level-complete panel over the panel layer, the controls hidden.
+    void ShowLevelCompletePanel();
+
+    // --- What a player outside the level (the autopilot) sees and presses ---
+    GameObject* Taxi() const override { return PlayerCar.get(); }
+    bool Over() const override;
+    bool ControlsHeld() const override;
+    bool CallRinging() const override;
+    void AcceptCall() override;
+    MysteryBoxManager* BoxScreen() const override;
+    bool RankUpShown() const override;
+    bool ResultShown() const override;
+
+    // --- The level's parts, on this object (asking for one the first time adds it) ---
+    LevelSetUp& setUp();
+    LevelTimer& levelTimer();
+    LevelPayout& payout();
+    LevelResultPanels& resultPanels();
 
     // --- Level state, for the HUD, the autopilot and tests ---
-    int currentLevel = 0, carCounter = 0, modeSelected = 0, drivingTest = 0;
+    int currentLevel = 0, carCounter = 0, drivingTest = 0;
+    GameMode modeSelected = GameMode::Career;
     int carSpawnCounter = 0, levelCounterFreeMode = 0;
     int currentLevelJobAssigning = 0;
     int totalNumberOfHits = 0;
     float timer = 5.0f;
-    float gamePlayTimer = 0.0f;
-    int t = 0;
     bool isCallDeclined = false;
-    GameMode mode() const { return static_cast<GameMode>(modeSelected); }
+    GameMode mode() const { return modeSelected; }
     bool levelEnded() const { return levelEnded_; }
     GameObject* currentMission() const { return missionInstance_.get(); }
     // Seconds shown by the loading counter (0..100).
@@ -149,21 +145,15 @@ public:
 
 private:
     void SpawnTaxi();
-    void ApplySkyAndLight();
+    LevelSetUp::Choice LevelChoice() const;
     void LevelContent();
-    void ApplyCityVariant(bool trainStation);
-    void InstantiateLevelData();
-    void DisableAirportWaypoint();
     void SaveCurrentJobLevel();
-    void GetTrafficManager();
-    void DestroyTrafficHolders();
     void ShowInterstitial();
     void MyUpdate();
     void HandleCompletion();
     void HandleRevivalOffer();
     void HandleFailure();
     void TheCall();
-    void Countdown();
     void ResultStep();
     void DeleteLevelContent();
     void StopTime();
@@ -174,13 +164,11 @@ private:
     void ReviveGranted();
     void MakeTaxiKinematic(bool kinematic);
     void StopTaxiEngine();
-    void HideNotEnoughCash();
     void HideSeatBelt();
     void RestoreTaxiBody();
 
     Routine MessagePanel();
     Routine RivalMessagePanel();
-    Routine StuntPayout();
     Routine LoadingCounter();
     Routine LoadMain();
     Routine LoadMenu();

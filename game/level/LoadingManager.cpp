@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "game/level/GameManager.h"
-#include "game/openworld/DriverManager.h"
 
 namespace cabbie {
 
@@ -10,9 +9,7 @@ void LoadingManager::Start() { StartCoroutine(HideLoading()); }
 
 Routine LoadingManager::HideLoading() {
     co_await WaitForSeconds{3.0f};
-    if (GameManager* level = GameManager::Instance.get())
-        if (GameObject* panel = level->loadingPanel.get()) panel->SetActive(false);
-    DriverManager::isLoadingDone = true;
+    if (GameManager* level = GameManager::Instance.get()) level->LoadingDone();
 }
 
 }  // namespace cabbie

@@ -27,7 +27,7 @@ void PassengerController::Start() {
     soundChecker = 0;
     animator_ = GetComponent<Animator>();
     body_ = GetComponent<Rigidbody>();
-    modeSelected = Prefs::GetInt(PrefKeys::Mode);
+    modeSelected = static_cast<GameMode>(Prefs::GetInt(PrefKeys::Mode));
     if (CareerOrJob()) {
         audio_ = GetComponent<AudioSource>();
         StartCoroutine(CallForTaxi());
@@ -74,7 +74,7 @@ void PassengerController::OnTriggerEnter(Collider& other) {
     if (PlayerManager* taxi = taxi_.get()) taxi->WaitForDoorCaller();
     activateCarDoor = true;
     Destroy(gameObject());
-    const bool career = CareerOrJob() && Prefs::GetInt(PrefKeys::Level) < 20;
+    const bool career = CareerOrJob() && LevelInMode(Prefs::GetInt(PrefKeys::Level)).mode == GameMode::Career;
     const int seat = career ? 0 : PlayerManager::AiPickPointCounter;
     if (Transform* seated = other.transform().GetChild(seat)) seated->gameObject().SetActive(true);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/common/GameMode.h"
 
 namespace cabbie {
 
@@ -23,7 +24,7 @@ public:
     bool AnimPlayBool = true;
     int soundChecker = 0;
     float delayCalling = 2.0f;
-    int modeSelected = 0;
+    GameMode modeSelected = GameMode::Career;
 
     static bool activateCarDoor;
 
@@ -37,7 +38,7 @@ private:
     void PassengerUpdate();
     void WalkTowards(const char* tag);
     Routine CallForTaxi();
-    bool CareerOrJob() const { return modeSelected == 0 || modeSelected == 1; }
+    bool CareerOrJob() const { return IsCareerOrJob(modeSelected); }
 
     Ref<PlayerManager> taxi_;
     Ref<Animator> animator_;

@@ -16,6 +16,7 @@
 #include "game/citylife/StreetWalker2.h"
 #include "game/level/AiCarsManager.h"
 #include "game/level/GameManager.h"
+#include "game/level/LevelPayout.h"
 #include "game/level/PassengerController.h"
 #include "game/level/TaxiStopsController.h"
 #include "game/level/TaxiStopsControllerFreeMode.h"
@@ -42,7 +43,7 @@ bool LevelOver() {
 }
 
 GameMode Mode() { return static_cast<GameMode>(Prefs::GetInt(PrefKeys::Mode)); }
-bool CareerOrJob() { return Mode() == GameMode::Career || Mode() == GameMode::Job; }
+bool CareerOrJob() { return IsCareerOrJob(Mode()); }
 
 void ShowChild(GameObject& parent, int index, bool shown) {
     if (Transform* child = parent.transform().GetChild(index)) child->gameObject().SetActive(shown);
@@ -59,12 +60,12 @@ void PlayerManager::Awake() {
 }
 
 void PlayerManager::OnEnable() {
-    modeSelected = Prefs::GetInt(PrefKeys::Mode);
+    modeSelected = Mode();
     coinsCounter = 0;
     GameManager* level = GameManager::Instance.get();
     if (!level) return;
     crackEffect = level->crackEffect;
-    coinsTextFromGamePlay = level->coinsText;
+    coinsFromGamePlay = level->payout();
     playerManagerAudioSource = level->gameManagerAudioSource;
     coinHitSound = level->coinHitSound;
     mysteryBoxHitSound = level->mysteryBoxHitSound;
@@ -188,7 +189,7 @@ void PlayerManager::OnTriggerEnter(Collider& other) {
         if (auto* mesh = volume.GetComponent<MeshRenderer>()) mesh->setEnabled(false);
         ShowChild(volume, 0, true);
         coinsCounter += 10;
-        if (Text* label = coinsTextFromGamePlay.get()) label->text = std::to_string(coinsCounter);
+        if (LevelPayout* coins = coinsFromGamePlay.get()) coins->ShowCollectedCoins(coinsCounter);
         HideLater(volume, 2.0f);
     }
     if (volume.CompareTag("PlayerReset")) {
@@ -242,7 +243,7 @@ void PlayerManager::FinalDropPoint(GameObject& stop) {
     if (Mode() == GameMode::Career) {
         if (level == PlayerPrefManager::GetLevelDoneCareer()) PlayerPrefManager::SetLevelDoneCareer(1);
     } else if (Mode() == GameMode::Job) {
-        if (level == PlayerPrefManager::GetLevelDoneJob() + 20) PlayerPrefManager::SetLevelDoneJob(1);
+        if (level == LevelNumber(GameMode::Job, PlayerPrefManager::GetLevelDoneJob())) PlayerPrefManager::SetLevelDoneJob(1);
     } else {
         FreeModeAdvance();
     }
@@ -251,7 +252,7 @@ void PlayerManager::FinalDropPoint(GameObject& stop) {
     const int reward = Random::Range(150, 300);
     const int timeBonus = level >= 5 && level <= 19 ? Random::Range(50, 100) : 0;
     const int mood = Random::Range(20, 100);
-    if (GameManager* manager = GameManager::Instance.get()) manager->CashManager(reward, timeBonus, mood, penalityCash);
+    if (GameManager* manager = GameManager::Instance.get()) manager->payout().CashManager(reward, timeBonus, mood, penalityCash);
 }
 
 void PlayerManager::FreeModeAdvance() {

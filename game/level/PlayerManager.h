@@ -7,11 +7,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/common/GameMode.h"
 
 namespace cabbie {
 
 class AudioClip;
 class AudioSource;
+class LevelPayout;
 class Rigidbody;
 class Text;
 class VehicleController;
@@ -25,7 +27,7 @@ public:
     Ref<GameObject> door, door2;
     Ref<GameObject> angrySmiley, smokeEffect;
     Ref<GameObject> crackEffect, mobileDrageButton;
-    Ref<Text> coinsTextFromGamePlay;
+    Ref<LevelPayout> coinsFromGamePlay;  // the level's payout shows the coins picked up
     Ref<AudioSource> playerManagerAudioSource;
     std::shared_ptr<const AudioClip> coinHitSound, mysteryBoxHitSound;
     bool isAnimatorController = false;
@@ -37,7 +39,7 @@ public:
     bool checkCollision = true;
     Ref<GameObject> stopTemp;
     int getSystemMemory = 0;
-    int modeSelected = 0;
+    GameMode modeSelected = GameMode::Career;
     Vector3 playerPosInitial{0.0f};
     float totalDistance = 0.0f;  // distance units not yet added to the stored miles
     int interval = 1000;

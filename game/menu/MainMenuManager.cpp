@@ -108,12 +108,12 @@ void MainMenuManager::Awake() {
 
 // --- Mode, level and weather ---
 
-void MainMenuManager::SelectMode(int modeIndex) {
+void MainMenuManager::SelectMode(GameMode modeIndex) {
     switch (modeIndex) {
-        case 0: EnableSelectedpanel(careerLevelsPanel); break;
-        case 1: EnableSelectedpanel(jobLevelsPanel); break;
-        case 4: EnableSelectedpanel(stuntLevelsPanel); break;
-        case 2:
+        case GameMode::Career: EnableSelectedpanel(careerLevelsPanel); break;
+        case GameMode::Job: EnableSelectedpanel(jobLevelsPanel); break;
+        case GameMode::Stunt: EnableSelectedpanel(stuntLevelsPanel); break;
+        case GameMode::OpenWorld:
             if (!SceneExists(kOpenWorldScene)) {
                 // The open world is not in this build: nothing is stored, nothing loads.
                 ShowComingSoon();
@@ -124,7 +124,7 @@ void MainMenuManager::SelectMode(int modeIndex) {
             break;
         default: StartGameplayLoad(); break;
     }
-    PlayerPrefManager::SetMode(modeIndex);
+    PlayerPrefManager::SetMode(static_cast<int>(modeIndex));
     ButtonClickSound();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/common/GameMode.h"
 
 namespace cabbie {
 
@@ -69,7 +70,7 @@ public:
     std::function<bool()> hasInternet;
 
     static constexpr int kCars = 10;
-    static constexpr int kLevelsPerMode = 20;
+    static constexpr int kLevelsPerMode = cabbie::kLevelsPerMode;
     static constexpr int kWeatherPrice = 1000;
     static constexpr int kGameplayScene = 2, kOpenWorldScene = 4, kFirstStuntScene = 5;
     static constexpr float kLoadingCounterSpeed = 8.0f;  // counter units per second
@@ -78,7 +79,7 @@ public:
     static bool IsCarOwned(int carIndex);
 
     // --- Mode, level and weather ---
-    void SelectMode(int modeIndex);
+    void SelectMode(GameMode modeIndex);
     void SelectLevel(int index);
     void SelectStuntLevel(int index);
     void SelectEnvironment(int environmentIndex);

@@ -28,6 +28,7 @@ void DriverManager::Start() {
     if (GameManager* level = GameManager::Instance.get()) {
         mainCamera = level->cameraObject;
         Show(mainCamera, false);
+        level->onLoadingDone.AddListener([] { isLoadingDone = true; });
     }
     Show(animatedCamera, true);
 }

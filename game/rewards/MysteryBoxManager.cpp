@@ -13,8 +13,9 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/ClampIndex.h"
 #include "game/common/SceneRefs.h"
-#include "game/level/GameManager.h"
+#include "game/rewards/BoxScreenLevel.h"
 #include "game/store/PlayerPrefManager.h"
 #include "game/store/PrefKeys.h"
 
@@ -38,22 +39,59 @@ void MysteryBoxManager::Awake() {
     if (!audioSource) audioSource = GetComponent<AudioSource>();
     isMysteryBox = false;
     carUnlockedCounter = 1;
-    if (!InMenu()) {
-        if (!gameManagerInstance) gameManagerInstance = GameManager::Instance;
-        if (GameManager* level = gameManagerInstance.get()) {
-            coinsTextGamePlay = level->coinsText;
-            totalCoinsTextGamePlay = level->totalCashText;
-            totalCoinsEffect = level->totalCoinsEffect;
-        }
-    }
+    if (!InMenu()) AdoptLevelLabels();
     if (Prefs::GetInt(PrefKeys::MysteryBoxHand) <= 1) Show(tapToOpenHand, true);
     PlayerPrefManager::SetRewardBoxes(0);
 }
 
 bool MysteryBoxManager::InMenu() const { return SceneManager::GetActiveScene().buildIndex() == kMenuScene; }
 
+BoxScreenLevel* MysteryBoxManager::Level() const {
+    const Component* level = gameManagerInstance.get();
+    return level ? level->GetComponent<BoxScreenLevel>() : nullptr;
+}
+
+void MysteryBoxManager::AdoptLevelLabels() {
+    BoxScreenLevel* level = Level();
+    if (!level) return;
+    const BoxScreenLevel::CoinLabels labels = level->LevelCoinLabels();
+    coinsTextGamePlay = labels.collected;
+    totalCoinsTextGamePlay = labels.payout;
+    totalCoinsEffect = labels.payoutShine;
+}
+
+// In a level its payout writes the coin labels and the balance; a box screen standing alone
+// writes the labels it was given.
+void MysteryBoxManager::ShowLevelCoins(int coins) {
+    if (BoxScreenLevel* level = Level())
+        level->ShowCollectedCoins(coins);
+    else
+        SetNumber(coinsTextGamePlay, coins);
+}
+
+void MysteryBoxManager::ShowLevelTotal(int total) {
+    if (BoxScreenLevel* level = Level()) {
+        level->ShowPayoutTotal(total);
+        return;
+    }
+    SetNumber(totalCoinsTextGamePlay, total);
+    if (Text* effect = totalCoinsEffect.get()) {
+        effect->text = std::to_string(total);
+        effect->gameObject().SetActive(true);
+    }
+}
+
+void MysteryBoxManager::EarnInLevel(int coins) {
+    if (BoxScreenLevel* level = Level())
+        level->EarnLevelCoins(coins);
+    else
+        PlayerPrefManager::SetCash(coins);
+}
+
 void MysteryBoxManager::CheckMysteryBox() {
-    rewardBoxCounter = std::clamp(PlayerPrefManager::GetRewardBoxes(), 0, kMaxBoxes);
+    rewardBoxCounter = ClampIndex(PlayerPrefManager::GetRewardBoxes(), kMaxBoxes + 1, "reward boxes");
+    // The level may have been handed over after this screen woke.
+    if (!InMenu() && !coinsTextGamePlay) AdoptLevelLabels();
     if (InMenu()) {
         if (rewardBoxCounter == 0) return;
         Show(mainMenuPanel, false);
@@ -176,11 +214,7 @@ void MysteryBoxManager::RankCheckGamePlay() {
         StartCoroutine(FinalizingCoins(0.2f));
         return;
     }
-    GameManager* level = gameManagerInstance.get();
-    if (level) {
-        level->OnOffUiAndControlsCanvas(true, false);
-        Show(level->rankUpPanel, true);
-    }
+    if (BoxScreenLevel* level = Level()) level->ShowRankUpPanel(true);
     Prefs::SetInt(PrefKeys::RankCounter, 0);
     SetNumber(rankText, Prefs::GetInt(PrefKeys::Rank));
     Prefs::SetInt(PrefKeys::Rank, Prefs::GetInt(PrefKeys::Rank) + 1);
@@ -209,12 +243,12 @@ Routine MysteryBoxManager::FinalizingCoinsRankUp(int rewardedCoins) {
     int added = 0;
     while (added <= rewardedCoins) {
         added += CountStep(500.0f);
-        SetNumber(coinsTextGamePlay, base + std::min(added, rewardedCoins));
+        ShowLevelCoins(base + std::min(added, rewardedCoins));
         co_await NextFrame{};
     }
     Show(animatedCoinRank, false);
-    SetNumber(coinsTextGamePlay, base + rewardedCoins);
-    if (GameManager* level = gameManagerInstance.get()) Show(level->rankUpPanel, false);
+    ShowLevelCoins(base + rewardedCoins);
+    if (BoxScreenLevel* level = Level()) level->ShowRankUpPanel(false);
     StartCoroutine(FinalizingCoins(0.2f));
 }
 
@@ -225,45 +259,37 @@ Routine MysteryBoxManager::CountdownCoinsGamePlay(int rewardCoins) {
     const int target = current + rewardCoins;
     while (current <= target) {
         current += CountStep(500.0f);
-        SetNumber(coinsTextGamePlay, std::min(current, target));
+        ShowLevelCoins(std::min(current, target));
         co_await NextFrame{};
     }
-    SetNumber(coinsTextGamePlay, target);
+    ShowLevelCoins(target);
     boxCountRunning_ = false;
 }
 
 Routine MysteryBoxManager::FinalizingCoins(float delay) {
-    GameManager* level = gameManagerInstance.get();
-    if (level) {
-        level->OnOffUiAndControlsCanvas(true, false);
-        Show(level->levelCompletePanel, true);
-    }
+    if (BoxScreenLevel* level = Level()) level->ShowLevelCompletePanel();
     co_await WaitForSeconds{delay};
     // The box count-up writes the same text; the payout starts once it has written its total.
     while (boxCountRunning_) co_await NextFrame{};
     Show(animatedCoinsFinalSet, true);
     if (AudioSource* source = audioSource.get(); source && coinsAddingSound) source->PlayOneShot(coinsAddingSound);
     if (Prefs::GetInt(PrefKeys::Level) == 1 && Prefs::GetInt(PrefKeys::HandOnNext) == 0) {
-        if (level) Show(level->handAnimatorOnNext, true);
+        if (BoxScreenLevel* level = Level()) level->PointAtNextButton();
         Prefs::SetInt(PrefKeys::HandOnNext, 1);
     }
     int collected = NumberIn(coinsTextGamePlay);
     const int total = NumberIn(totalCoinsTextGamePlay) + collected;
-    PlayerPrefManager::SetCash(total);
+    EarnInLevel(total);
     while (collected > 0) {
         collected -= CountStep(650.0f);
-        SetNumber(coinsTextGamePlay, std::max(collected, 0));
+        ShowLevelCoins(std::max(collected, 0));
         co_await NextFrame{};
     }
-    SetNumber(coinsTextGamePlay, 0);
-    SetNumber(totalCoinsTextGamePlay, total);
+    ShowLevelCoins(0);
     Show(animatedCoinsFinalSet, false);
     if (AudioSource* source = audioSource.get()) source->Stop();
-    if (Text* effect = totalCoinsEffect.get()) {
-        effect->text = std::to_string(total);
-        effect->gameObject().SetActive(true);
-    }
-    if (GameManager* l = gameManagerInstance.get()) l->RateUsAndDrivingPanelsManager();
+    ShowLevelTotal(total);
+    if (BoxScreenLevel* level = Level()) level->RateUsAndDrivingPanelsManager();
 }
 
 Routine MysteryBoxManager::FinalizingCoinsMenu(int rewardCoins) {
@@ -284,10 +310,7 @@ Routine MysteryBoxManager::FinalizingCoinsMenu(int rewardCoins) {
 void MysteryBoxManager::PlayNewMode() {
     Prefs::SetInt(PrefKeys::ModesPanelOn, 1);
     Show(NewModeUnlockedPanel, false);
-    if (GameManager* level = gameManagerInstance.get()) {
-        Show(level->loadingPanel, true);
-        level->Menu();
-    }
+    if (BoxScreenLevel* level = Level()) level->LeaveForMenu();
 }
 
 void MysteryBoxManager::ContinueCurrentMode() {

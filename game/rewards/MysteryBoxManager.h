@@ -12,9 +12,9 @@
 namespace cabbie {
 
 class Animator;
+class BoxScreenLevel;
 class AudioClip;
 class AudioSource;
-class GameManager;
 class Image;
 class Sprite;
 class Text;
@@ -25,7 +25,8 @@ public:
     Ref<GameObject> mainMenuPanel, countrySelectionPanel;
     Ref<Text> coinsTextMenu;
     Ref<GameObject> gamePlayCamera;
-    Ref<GameManager> gameManagerInstance;
+    // The level the box screen closes: its object carries the BoxScreenLevel; null in the menu.
+    Ref<Component> gameManagerInstance;
     Ref<Text> coinsTextGamePlay, totalCoinsTextGamePlay, totalCoinsEffect;
     Ref<GameObject> animatedCoinRank;
     Ref<Image> avatarImage;
@@ -68,6 +69,11 @@ public:
 
 private:
     bool InMenu() const;
+    BoxScreenLevel* Level() const;
+    void AdoptLevelLabels();
+    void ShowLevelCoins(int coins);
+    void ShowLevelTotal(int total);
+    void EarnInLevel(int coins);
     void RankCheckGamePlay();
     void RankSetDelay();
     void RewardBoxesFinished();

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/common/GameMode.h"
 
 namespace cabbie {
 
@@ -24,7 +25,7 @@ public:
     Ref<Image> progressBarDialogue;
     Ref<Text> progressTextDialogue, rankDialogue;
 
-    static constexpr int kLevelsPerMode = 20;
+    static constexpr int kLevelsPerMode = cabbie::kLevelsPerMode;
     static constexpr int kAllLevels = 3 * kLevelsPerMode;
     static constexpr float kModesDelay = 5.0f;       // s before the mode bars fill
     static constexpr float kDialogueFillTime = 1.0f;  // s

@@ -67,8 +67,8 @@ TEST_P(EveryLevel, IsPlayedToThePayoutAndNextLeadsOn) {
     EXPECT_EQ(doneAfter, std::min(doneBefore + 1, 19));
 
     // The payout on screen, each line in its range, and the coins in "Cash".
-    const int reward = NumberIn(gm->rewardCashText), time = NumberIn(gm->timebonusText),
-              mood = NumberIn(gm->moodBonusText), penalty = NumberIn(gm->penalityText);
+    const int reward = NumberIn(gm->payout().rewardCashText), time = NumberIn(gm->payout().timebonusText),
+              mood = NumberIn(gm->payout().moodBonusText), penalty = NumberIn(gm->payout().penalityText);
     EXPECT_GE(reward, 150);
     EXPECT_LE(reward, 300);
     if (r.limit) {
@@ -80,7 +80,7 @@ TEST_P(EveryLevel, IsPlayedToThePayoutAndNextLeadsOn) {
     EXPECT_GE(mood, 20);
     EXPECT_LE(mood, 100);
     EXPECT_EQ(penalty, -10 * r.hits());
-    const int shownTotal = NumberIn(gm->totalCoinsEffect);
+    const int shownTotal = NumberIn(gm->payout().totalCoinsEffect);
     EXPECT_EQ(PlayerPrefManager::GetCash(), shownTotal) << "the store started empty; all coins came from this level";
     EXPECT_GE(shownTotal, reward + time + mood + penalty + r.coinsPicked) << "the coins picked up are paid too";
     EXPECT_TRUE(SentEvent(play.world().engine(), std::string(job ? "JobMode" : "CareerMode") + "_Clear_Level_" +
@@ -88,7 +88,7 @@ TEST_P(EveryLevel, IsPlayedToThePayoutAndNextLeadsOn) {
 
     // Next, as a player taps it on the result panel (the licence offer of the first level is
     // put off first).
-    if (LevelScenario::Shown(gm->drivingTestPassedPanel)) {
+    if (LevelScenario::Shown(gm->resultPanels().drivingTestPassedPanel)) {
         ASSERT_TRUE(play.ui().Click("CanvasUI/DrivingTestPassedPanel/Card/LaterButton"));
     }
     play.world().Frame(LevelScenario::kFrame);

@@ -24,8 +24,8 @@ protected:
     // The failed panel over a level that has stopped: nothing completed, nothing opened, and
     // game time frozen 0.2 s later.
     void ExpectFailed(int levelDoneBefore) {
-        EXPECT_TRUE(Shown(gm->levelFailedPanel));
-        EXPECT_FALSE(Shown(gm->levelCompletePanel));
+        EXPECT_TRUE(Shown(gm->resultPanels().levelFailedPanel));
+        EXPECT_FALSE(Shown(gm->resultPanels().levelCompletePanel));
         EXPECT_FALSE(Shown(gm->Canvas_controls)) << "no driving behind the failed panel";
         EXPECT_EQ(PlayerPrefManager::GetLevelDoneCareer(), levelDoneBefore);
         world.Run(0.3, kFrame);
@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(RunUntil([] { return GameManager::collisionCounter <= 0; }, 30.0))
             << "only " << GameManager::kHitsAllowed - GameManager::collisionCounter << " hits";
         Release();
-        ASSERT_TRUE(RunUntil([&] { return Shown(gm->revivalPanel); }, 1.0));
+        ASSERT_TRUE(RunUntil([&] { return Shown(gm->resultPanels().revivalPanel); }, 1.0));
     }
 };
 
@@ -54,10 +54,10 @@ TEST_F(LosingALevel, TheCountdownRunningOutFailsATimedLevel) {
     StartLevel(5);
     Click(kAccept);
     const double accepted = Now();
-    EXPECT_TRUE(Shown(gm->timerObject));
-    EXPECT_EQ(NumberIn(gm->timerText), 799) << "the countdown starts at 800 s and shows whole seconds";
+    EXPECT_TRUE(Shown(gm->levelTimer().timerObject));
+    EXPECT_EQ(NumberIn(gm->levelTimer().timerText), 799) << "the countdown starts at 800 s and shows whole seconds";
     // The long wait in coarse frames, as on a slow phone: the countdown goes by frame time.
-    ASSERT_TRUE(RunUntil([&] { return Shown(gm->levelFailedPanel); }, 820.0, 0.1)) << "the countdown never ended the level";
+    ASSERT_TRUE(RunUntil([&] { return Shown(gm->resultPanels().levelFailedPanel); }, 820.0, 0.1)) << "the countdown never ended the level";
     EXPECT_NEAR(Now() - accepted, 800.0, 0.5);
     EXPECT_TRUE(AudioListener::pause());
     ExpectFailed(5);
@@ -79,7 +79,7 @@ TEST_F(LosingALevel, TenHitsOfferTheReviveAndTheLastTwoHundredCoinsBuyIt) {
     Click("CanvasUI/RevivalPanel/Card/ReviveCoinsButton");
     world.Run(0.1, kFrame);
     EXPECT_EQ(PlayerPrefManager::GetCash(), 0);
-    EXPECT_FALSE(Shown(gm->revivalPanel));
+    EXPECT_FALSE(Shown(gm->resultPanels().revivalPanel));
     EXPECT_EQ(GameManager::collisionCounter, GameManager::kHitsAfterRevive);
     EXPECT_EQ(IconsShown(), GameManager::kHitsAfterRevive);
     EXPECT_EQ(PlayerManager::penalityCash, 0) << "the revive forgives the hits";
@@ -89,12 +89,12 @@ TEST_F(LosingALevel, TenHitsOfferTheReviveAndTheLastTwoHundredCoinsBuyIt) {
     // The level goes on: the taxi drives to the passenger and the drop, and the level pays.
     LevelAutopilot& pilot = Autopilot();
     ASSERT_TRUE(RunUntil([&] { return pilot.finished(); }, 240.0)) << "the revived level never ended";
-    EXPECT_TRUE(Shown(gm->levelCompletePanel));
-    EXPECT_FALSE(Shown(gm->levelFailedPanel));
+    EXPECT_TRUE(Shown(gm->resultPanels().levelCompletePanel));
+    EXPECT_FALSE(Shown(gm->resultPanels().levelFailedPanel));
     EXPECT_EQ(PlayerPrefManager::GetLevelDoneCareer(), 1);
-    EXPECT_EQ(NumberIn(gm->penalityText), -10 * (GameManager::kHitsAfterRevive - GameManager::collisionCounter));
-    ASSERT_TRUE(RunUntil([&] { return Shown(gm->totalCoinsEffect->gameObject()); }, 30.0));
-    EXPECT_EQ(PlayerPrefManager::GetCash(), NumberIn(gm->totalCoinsEffect));
+    EXPECT_EQ(NumberIn(gm->payout().penalityText), -10 * (GameManager::kHitsAfterRevive - GameManager::collisionCounter));
+    ASSERT_TRUE(RunUntil([&] { return Shown(gm->payout().totalCoinsEffect->gameObject()); }, 30.0));
+    EXPECT_EQ(PlayerPrefManager::GetCash(), NumberIn(gm->payout().totalCoinsEffect));
     EXPECT_GE(PlayerPrefManager::GetCash(), 150 + 20 - 20) << "reward and mood, at most two more hits";
 }
 
@@ -105,15 +105,15 @@ TEST_F(LosingALevel, TooFewCoinsKeepTheOfferOpenAndNoThanksFailsTheLevel) {
     StartLevel(0);
     DriveIntoTheCones();
     Click("CanvasUI/RevivalPanel/Card/ReviveCoinsButton");
-    EXPECT_TRUE(Shown(gm->notEnoughCash));
-    EXPECT_TRUE(Shown(gm->revivalPanel));
+    EXPECT_TRUE(Shown(gm->resultPanels().notEnoughCash));
+    EXPECT_TRUE(Shown(gm->resultPanels().revivalPanel));
     EXPECT_EQ(PlayerPrefManager::GetCash(), GameManager::kReviveCost - 1);
     world.Run(2.1, kFrame);
-    EXPECT_FALSE(Shown(gm->notEnoughCash)) << "the note goes after 2 s";
-    EXPECT_TRUE(Shown(gm->revivalPanel));
+    EXPECT_FALSE(Shown(gm->resultPanels().notEnoughCash)) << "the note goes after 2 s";
+    EXPECT_TRUE(Shown(gm->resultPanels().revivalPanel));
 
     Click("CanvasUI/RevivalPanel/Card/NoThanksButton");
-    ASSERT_TRUE(RunUntil([&] { return Shown(gm->levelFailedPanel); }, 1.0));
+    ASSERT_TRUE(RunUntil([&] { return Shown(gm->resultPanels().levelFailedPanel); }, 1.0));
     EXPECT_EQ(PlayerPrefManager::GetCash(), GameManager::kReviveCost - 1);
     ExpectFailed(0);
 }
@@ -124,7 +124,7 @@ TEST_F(LosingALevel, DrivingIntoAGameOverVolumeFailsTheLevel) {
     StartLevel(0);
     Click(kAccept);
     Hold(kGas);
-    ASSERT_TRUE(RunUntil([&] { return Shown(gm->levelFailedPanel); }, 30.0)) << "drove through the volume";
+    ASSERT_TRUE(RunUntil([&] { return Shown(gm->resultPanels().levelFailedPanel); }, 30.0)) << "drove through the volume";
     Release();
     EXPECT_LT(TaxiZ(), 45.0f) << "stopped in the volume";
     EXPECT_TRUE(TaxiBody().isKinematic());
@@ -151,11 +151,11 @@ TEST_F(Pausing, NothingMovesWhilePausedAndResumeGoesOn) {
     EXPECT_TRUE(Shown(screens.pausePanel));
     world.Run(0.3, kFrame);
     ASSERT_EQ(Time::timeScale(), 0.0f) << "game time stops 0.2 s after the pause";
-    const float countdown = gm->gamePlayTimer;
+    const float countdown = gm->levelTimer().gamePlayTimer;
     const Vector3 taxi = gm->PlayerCar->transform().position();
     const double clock = Now();
     world.Run(20.0, kFrame);
-    EXPECT_EQ(gm->gamePlayTimer, countdown);
+    EXPECT_EQ(gm->levelTimer().gamePlayTimer, countdown);
     EXPECT_EQ(gm->PlayerCar->transform().position(), taxi);
     EXPECT_EQ(Now(), clock) << "game time stood still";
     EXPECT_TRUE(AudioListener::pause());
@@ -166,7 +166,7 @@ TEST_F(Pausing, NothingMovesWhilePausedAndResumeGoesOn) {
     EXPECT_TRUE(Shown(gm->Canvas_controls));
     EXPECT_FALSE(AudioListener::pause());
     world.Run(1.0, kFrame);
-    EXPECT_NEAR(countdown - gm->gamePlayTimer, 1.0f, 0.1f) << "the countdown runs again";
+    EXPECT_NEAR(countdown - gm->levelTimer().gamePlayTimer, 1.0f, 0.1f) << "the countdown runs again";
     EXPECT_GT(glm::length(gm->PlayerCar->transform().position() - taxi), 0.1f) << "the taxi rolls on";
 }
 
@@ -176,10 +176,10 @@ TEST_F(Pausing, ResumingWithinTheStopDelayLeavesTheGameRunning) {
     world.Run(0.1, kFrame);
     ASSERT_EQ(Time::timeScale(), 1.0f) << "the stop waits 0.2 s";
     Click(kResume);
-    const float countdown = gm->gamePlayTimer;
+    const float countdown = gm->levelTimer().gamePlayTimer;
     world.Run(2.0, kFrame);
     EXPECT_EQ(Time::timeScale(), 1.0f) << "the pending stop was called off";
-    EXPECT_NEAR(countdown - gm->gamePlayTimer, 2.0f, 0.1f);
+    EXPECT_NEAR(countdown - gm->levelTimer().gamePlayTimer, 2.0f, 0.1f);
     EXPECT_TRUE(ui.Click(kPause)) << "the driving layer is back";
 }
 

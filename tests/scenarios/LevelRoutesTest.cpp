@@ -45,7 +45,7 @@ protected:
     static Drive DriveThrough(int level, const std::vector<levels::Leg>& legs) {
         const city::CityPlan& city = World().city;
         roads::RoadGraph roads = city.graph;
-        if (!GameManager::IsTrainStationLevel(level) && roads.Contains(city::CityPlan::kAirportClosedWaypoint))
+        if (!LevelSetUp::IsTrainStationLevel(level) && roads.Contains(city::CityPlan::kAirportClosedWaypoint))
             roads.SetEnabled(city::CityPlan::kAirportClosedWaypoint, false);
         Drive drive;
         const levels::Pose& spawn = World().levels.spawns[static_cast<std::size_t>(level)];

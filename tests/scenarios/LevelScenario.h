@@ -148,7 +148,7 @@ public:
                       at.z, driver ? driver->car().speed() : 0.0f, stop ? stop->name().c_str() : "-", stopAt.x,
                       stopAt.z, driver ? driver->remaining() : 0.0f, driver ? driver->lineGap() : 0.0f,
                       driver ? driver->targetSpeed() : 0.0f, driver ? driver->obstacleDistance().value_or(-1.0f) : -1.0f,
-                      GameManager::kHitsAllowed - GameManager::collisionCounter, gm->gamePlayTimer);
+                      GameManager::kHitsAllowed - GameManager::collisionCounter, gm->levelTimer().gamePlayTimer);
         std::string out = line;
         // The bodies close round the taxi: what it waits behind when it stands.
         if (taxi)
@@ -233,16 +233,16 @@ private:
         if (!gm) return false;
         if (record_.acceptedAt < 0.0 && GameManager::isCallPicked) record_.acceptedAt = now();
         // The failure shows its panel in the same update that ends the level.
-        if (Shown(gm->revivalPanel)) record_.reviveOffered = true;
-        if (Shown(gm->levelFailedPanel)) record_.failedShown = true;
+        if (Shown(gm->resultPanels().revivalPanel)) record_.reviveOffered = true;
+        if (Shown(gm->resultPanels().levelFailedPanel)) record_.failedShown = true;
         if (record_.completedAt < 0.0 && gm->levelEnded() && !record_.failedShown && !record_.reviveOffered) {
             record_.completedAt = now();
-            record_.countdownLeft = gm->gamePlayTimer;
+            record_.countdownLeft = gm->levelTimer().gamePlayTimer;
         }
-        if (record_.completedAt < 0.0) record_.coinsPicked = std::max(record_.coinsPicked, NumberIn(gm->coinsText));
+        if (record_.completedAt < 0.0) record_.coinsPicked = std::max(record_.coinsPicked, NumberIn(gm->payout().coinsText));
         record_.fewestHitsLeft = std::min(record_.fewestHitsLeft, GameManager::collisionCounter);
         // The counted total is shown once the payout has gone into "Cash".
-        record_.payoutCounted = Shown(gm->levelCompletePanel) && Shown(gm->totalCoinsEffect->gameObject());
+        record_.payoutCounted = Shown(gm->resultPanels().levelCompletePanel) && Shown(gm->payout().totalCoinsEffect->gameObject());
         return record_.payoutCounted || record_.failedShown || record_.reviveOffered;
     }
 

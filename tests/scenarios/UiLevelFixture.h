@@ -18,7 +18,7 @@
 #include "game/store/PrefKeys.h"
 #include "engine/store/Prefs.h"
 #include "packages/vehicle/InputVehicleSource.h"
-#include "tests/autopilot/DrivenLevelFixture.h"
+#include "tests/content/autopilot/DrivenLevelFixture.h"
 
 namespace cabbie::scenarios {
 
@@ -45,11 +45,11 @@ protected:
         gm = &root.AddComponent<GameManager>();
         root.AddComponent<AudioSource>().playOnAwake = false;
         root.AddComponent<LoadingManager>();
-        gm->cars.push_back({"Taxi", DrivableTaxi});
+        gm->setUp().cars.push_back({"Taxi", DrivableTaxi});
         for (int l = 0; l < GameManager::kLevels; ++l) {
             GameObject& spawn = GameObject::Create("Spawn" + std::to_string(l));
             spawn.transform().setPosition({0.0f, 0.05f, 0.0f});
-            gm->playerSpawnPoint.emplace_back(spawn.transform());
+            gm->setUp().playerSpawnPoint.emplace_back(spawn.transform());
         }
         for (int l = 0; l < GameManager::kCareerLevels; ++l) gm->careerLevel.push_back(Mission());
         gm->allThings = GameObject::Create("AllThings");

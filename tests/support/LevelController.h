@@ -35,11 +35,11 @@ inline GameManager& MakeLevelController() {
     gm.controls = GameObject::Create("Controls", &controls.transform());
     for (auto [field, name] : std::initializer_list<std::pair<Ref<GameObject>*, const char*>>{
              {&gm.startMessageAndCallPanel, "CallPanel"}, {&gm.MidAndCompleteMessagePanel, "MessagePanel"},
-             {&gm.revivalPanel, "RevivalPanel"}, {&gm.notEnoughCash, "NotEnoughCash"},
-             {&gm.levelCompletePanel, "LevelComplete"}, {&gm.levelFailedPanel, "LevelFailed"},
-             {&gm.timerObject, "Timer"}, {&gm.drivingTestPassedPanel, "LicenceOffer"},
-             {&gm.handAnimator, "Hand"}, {&gm.videoNotAvailablePanel, "NoVideo"},
-             {&gm.newCarUnlockPanel, "SecondCarOffer"}, {&gm.rankUpPanel, "RankUp"},
+             {&gm.resultPanels().revivalPanel, "RevivalPanel"}, {&gm.resultPanels().notEnoughCash, "NotEnoughCash"},
+             {&gm.resultPanels().levelCompletePanel, "LevelComplete"}, {&gm.resultPanels().levelFailedPanel, "LevelFailed"},
+             {&gm.levelTimer().timerObject, "Timer"}, {&gm.resultPanels().drivingTestPassedPanel, "LicenceOffer"},
+             {&gm.handAnimator, "Hand"}, {&gm.resultPanels().videoNotAvailablePanel, "NoVideo"},
+             {&gm.resultPanels().newCarUnlockPanel, "SecondCarOffer"}, {&gm.resultPanels().rankUpPanel, "RankUp"},
              {&gm.nextPickPointMessage, "NextPickPoint"}})
         *field = HiddenPanel(name, &ui.transform());
     gm.loadingPanel = GameObject::Create("Loading", &ui.transform());
@@ -48,9 +48,9 @@ inline GameManager& MakeLevelController() {
     gm.allThings = GameObject::Create("AllThings");
     gm.playerCarReset = GameObject::Create("ResetPose").transform();
     for (auto [field, name] : std::initializer_list<std::pair<Ref<Text>*, const char*>>{
-             {&gm.timerText, "TimerText"}, {&gm.coinsText, "CoinsText"}, {&gm.loadingText, "LoadingText"},
-             {&gm.rewardCashText, "Reward"}, {&gm.timebonusText, "TimeBonus"}, {&gm.moodBonusText, "MoodBonus"},
-             {&gm.penalityText, "Penalty"}, {&gm.totalCashText, "Total"}, {&gm.totalCoinsEffect, "TotalEffect"}})
+             {&gm.levelTimer().timerText, "TimerText"}, {&gm.payout().coinsText, "CoinsText"}, {&gm.loadingText, "LoadingText"},
+             {&gm.payout().rewardCashText, "Reward"}, {&gm.payout().timebonusText, "TimeBonus"}, {&gm.payout().moodBonusText, "MoodBonus"},
+             {&gm.payout().penalityText, "Penalty"}, {&gm.payout().totalCashText, "Total"}, {&gm.payout().totalCoinsEffect, "TotalEffect"}})
         *field = TestLabel(name, &ui.transform());
     for (int i = 0; i < GameManager::kHitsAllowed; ++i)
         gm.lives.emplace_back(GameObject::Create("Life" + std::to_string(i), &ui.transform()));

@@ -1,0 +1,58 @@
+#include "game/level/LevelPayout.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "game/common/SceneRefs.h"
+#include "game/store/PlayerPrefManager.h"
+
+namespace cabbie {
+
+void LevelPayout::CashManager(int rewardCash, int timeBonusCash, int moodBonusCash, int penalityCash) {
+    SetText(rewardCashText, std::to_string(rewardCash));
+    SetText(timebonusText, std::to_string(timeBonusCash));
+    SetText(moodBonusText, std::to_string(moodBonusCash));
+    SetText(penalityText, std::to_string(penalityCash));
+    SetText(totalCashText, std::to_string(rewardCash + timeBonusCash + moodBonusCash + penalityCash));
+}
+
+void LevelPayout::ShowCollectedCoins(int coins) { SetText(coinsText, std::to_string(coins)); }
+
+void LevelPayout::ShowTotal(int total) {
+    SetText(totalCashText, std::to_string(total));
+    SetText(totalCoinsEffect, std::to_string(total));
+    if (Text* effect = totalCoinsEffect.get()) effect->gameObject().SetActive(true);
+}
+
+void LevelPayout::Earn(int coins) { PlayerPrefManager::SetCash(coins); }
+
+bool LevelPayout::Spend(int price) {
+    if (PlayerPrefManager::GetCash() < price) return false;
+    PlayerPrefManager::SetRemCash(PlayerPrefManager::GetCash() - price);
+    return true;
+}
+
+void LevelPayout::PayStunt(int stuntLevel) {
+    const int reward = Random::Range(300, 499) * (stuntLevel + 1);
+    const int bonus = Random::Range(200, 400);
+    SetText(rewardCashText, std::to_string(reward));
+    SetText(moodBonusText, std::to_string(bonus));
+    // Paid when drawn: leaving the panel before the count-up ends loses nothing.
+    Earn(reward + bonus);
+    StartCoroutine(StuntCountUp(reward + bonus));
+}
+
+Routine LevelPayout::StuntCountUp(int total) {
+    co_await WaitForSeconds{0.5f};
+    int shown = 0;
+    while (shown <= total) {
+        shown += std::max(1, static_cast<int>(Time::deltaTime() * kStuntCountSpeed));
+        SetText(totalCashText, std::to_string(std::min(shown, total)));
+        co_await NextFrame{};
+    }
+    ShowTotal(total);
+}
+
+}  // namespace cabbie

@@ -1,0 +1,39 @@
+#pragma once
+// The coins of a level: the coin chip (coins picked up so far), the payout lines of the
+// level-complete panel, and every change to the balance ("Cash") while a level runs: the
+// stunt payout, the level's coins counted in by the box screen, the revive and the second car.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace cabbie {
+
+class Text;
+
+class LevelPayout : public Component {
+public:
+    Ref<Text> coinsText;  // the coin chip
+    Ref<Text> rewardCashText, timebonusText, moodBonusText, penalityText, totalCashText;
+    Ref<Text> totalCoinsEffect;  // the animated copy of the total, shown once it is counted
+
+    static constexpr float kStuntCountSpeed = 450.0f;  // coins per second
+
+    // Writes the four amounts of a finished ride and their sum (the penalty is zero or
+    // negative, so it is added).
+    void CashManager(int rewardCash, int timeBonusCash, int moodBonusCash, int penalityCash);
+    void ShowCollectedCoins(int coins);
+    // The counted total on the panel and its animated copy.
+    void ShowTotal(int total);
+    // Adds coins earned in the level to the balance.
+    void Earn(int coins);
+    // Takes `price` off the balance when it holds that much; false (and nothing changes) when
+    // it does not.
+    bool Spend(int price);
+    // Draws the stunt course's reward and bonus, pays them and counts the total up on the
+    // level-complete panel.
+    void PayStunt(int stuntLevel);
+
+private:
+    Routine StuntCountUp(int total);
+};
+
+}  // namespace cabbie

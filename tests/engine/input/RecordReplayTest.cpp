@@ -1,0 +1,245 @@
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "tests/engine/input/InputFixture.h"
+
+namespace cabbie {
+namespace {
+
+using testkit::TestWorld;
+
+// A temporary file that goes away with the test.
+struct TempFile {
+    std::filesystem::path path;
+    explicit TempFile(const char* name)
+        : path(std::filesystem::temp_directory_path() /
+               (std::string(name) + "-" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {}
+    ~TempFile() { std::filesystem::remove(path); }
+};
+
+// What a reader of each frame saw.
+struct Seen {
+    InputState state;
+    float horizontal, vertical;
+    Vector3 tilt;
+    bool operator==(const Seen&) const = default;
+};
+
+// A drive with keys, a stick, touches, the mouse and uneven frame times.
+void Drive(ScriptedInput& s, long frame) {
+    if (frame == 2) s.Hold(KeyCode::UpArrow);
+    if (frame == 10) s.Hold(KeyCode::RightArrow);
+    if (frame == 25) s.Release(KeyCode::RightArrow);
+    if (frame == 30) s.Tap(KeyCode::Space);
+    if (frame == 33) s.SetGamepadAxis(GamepadAxis::LeftX, -0.731f);
+    if (frame == 40) s.TouchDown(9, {300.25f, 120.5f});
+    if (frame > 40 && frame < 50) s.TouchMove(9, {300.25f + frame * 1.1f, 120.5f});
+    if (frame == 50) s.TouchUp(9);
+    if (frame == 55) s.SetMousePosition({0.1f, 1e-7f});
+    if (frame == 60) s.Scroll({0.0f, -1.5f});
+    if (frame == 70) s.SetAcceleration({0.123456789f, -0.5f, -0.85f});
+    if (frame == 80) s.Release(KeyCode::UpArrow);
+}
+
+double FrameSeconds(int i) { return 1.0 / 60.0 + 0.003 * std::sin(i * 0.7); }
+
+std::vector<Seen> Watch(TestWorld& world, InputModule& input, int frames,
+                        const std::vector<double>& seconds) {
+    std::vector<Seen> seen;
+    for (int i = 0; i < frames; ++i) {
+        world.Frame(seconds[static_cast<std::size_t>(i)]);
+        seen.push_back({input.state(), input.GetAxis("Horizontal"), input.GetAxis("Vertical"),
+                        input.acceleration()});
+    }
+    return seen;
+}
+
+TEST(RecordReplay, ReplayReadsEveryFrameExactlyAsRecorded) {
+    constexpr int kFrames = 100;
+    TempFile file("cabbie-input");
+    std::vector<double> seconds;
+    for (int i = 0; i < kFrames; ++i) seconds.push_back(FrameSeconds(i));
+
+    std::vector<Seen> recorded;
+    {
+        TestWorld world;
+        auto& input = world.engine().EnsureModule<InputModule>();
+        input.UseScriptedInput().SetScript(Drive);
+        ASSERT_TRUE(input.StartRecording(file.path));
+        recorded = Watch(world, input, kFrames, seconds);
+        EXPECT_EQ(input.recorder()->framesWritten(), kFrames);
+    }
+
+    TestWorld world;
+    auto& input = world.engine().EnsureModule<InputModule>();
+    ASSERT_TRUE(input.StartReplay(file.path));
+    ASSERT_EQ(input.replay()->frameCount(), static_cast<std::size_t>(kFrames));
+    // The replay hands back the recorded frame times for the loop to step with.
+    std::vector<double> replayedSeconds;
+    for (int i = 0; i < kFrames; ++i) {
+        replayedSeconds.push_back(*input.replay()->NextFrameSeconds());
+        world.Frame(replayedSeconds.back());
+        const Seen now{input.state(), input.GetAxis("Horizontal"), input.GetAxis("Vertical"),
+                       input.acceleration()};
+        ASSERT_EQ(now, recorded[static_cast<std::size_t>(i)]) << "frame " << i;
+    }
+    EXPECT_EQ(replayedSeconds, seconds);
+    EXPECT_TRUE(input.replay()->finished());
+    EXPECT_EQ(input.replay()->NextFrameSeconds(), std::nullopt);
+}
+
+// Steers like a taxi from the axes, so any drift in replayed input moves it elsewhere.
+class Driver : public Component {
+public:
+    void Update() override {
+        Transform& t = transform();
+        heading += 90.0f * Input::GetAxis("Horizontal") * Time::deltaTime();
+        t.setRotation(math::Euler(0.0f, heading, 0.0f));
+        t.setPosition(t.position() +
+                      t.forward() * (12.0f * Input::GetAxis("Vertical") * Time::deltaTime()));
+        if (Input::GetButtonDown("Jump")) t.setPosition(t.position() + Vector3(0.0f, 1.0f, 0.0f));
+        for (const Touch& touch : Input::touches())
+            if (touch.phase == TouchPhase::Moved)
+                t.setPosition(t.position() + Vector3(touch.deltaPosition.x * 0.01f, 0.0f, 0.0f));
+    }
+    float heading = 0.0f;
+};
+
+TEST(RecordReplay, AReplayedDriveEndsInTheSamePose) {
+    TempFile file("cabbie-drive");
+    auto drive = [&](bool record) {
+        TestWorld world;
+        auto& input = world.engine().EnsureModule<InputModule>();
+        if (record) {
+            input.UseScriptedInput().SetScript(Drive);
+            EXPECT_TRUE(input.StartRecording(file.path));
+        } else {
+            EXPECT_TRUE(input.StartReplay(file.path));
+        }
+        auto& taxi = GameObject::Create("taxi").AddComponent<Driver>();
+        for (int i = 0; i < 100; ++i)
+            world.Frame(record ? FrameSeconds(i) : *input.replay()->NextFrameSeconds());
+        return std::pair{taxi.transform().position(), taxi.transform().rotation()};
+    };
+    const auto recorded = drive(true);
+    const auto replayed = drive(false);
+    EXPECT_GT(glm::length(recorded.first), 1.0f);  // it did go somewhere
+    EXPECT_EQ(replayed.first, recorded.first);
+    EXPECT_EQ(replayed.second, recorded.second);
+}
+
+TEST(RecordReplay, OnScreenControlsReplayWithoutTheirWidgets) {
+    TempFile file("cabbie-widgets");
+    struct Widgets {
+        float joystick;
+        bool held, down, up;
+        bool operator==(const Widgets&) const = default;
+    };
+    auto play = [&](bool record) {
+        TestWorld world;
+        auto& input = world.engine().EnsureModule<InputModule>();
+        // Named before the widgets first answer, as the game names its on-screen controls.
+        input.BindButton("HorizontalJoystick", {});
+        input.BindButton("Nitro", {});
+        if (record) {
+            input.UseScriptedInput();
+            EXPECT_TRUE(input.StartRecording(file.path));
+        } else {
+            EXPECT_TRUE(input.StartReplay(file.path));
+        }
+        std::vector<Widgets> seen;
+        for (int i = 0; i < 40; ++i) {
+            world.Frame();
+            seen.push_back({input.GetAxis("HorizontalJoystick"), input.GetButton("Nitro"),
+                            input.GetButtonDown("Nitro"), input.GetButtonUp("Nitro")});
+            // The widgets answer fingers in the UI pass, after the frame's Update. In the
+            // replay they play along wrongly and must not be heard.
+            const float sign = record ? 1.0f : -1.0f;
+            input.SetVirtualAxis("HorizontalJoystick", sign * std::sin(i * 0.3f));
+            input.SetVirtualButton("Nitro", record ? i % 7 < 3 : i % 2 == 0);
+        }
+        return seen;
+    };
+    const auto recorded = play(true);
+    const auto replayed = play(false);
+    EXPECT_EQ(replayed, recorded);
+    EXPECT_TRUE(
+        std::any_of(recorded.begin(), recorded.end(), [](const Widgets& w) { return w.down; }));
+}
+
+TEST(RecordReplay, AfterTheLastFrameEverythingIsLetGo) {
+    RecordedFrame f;
+    f.frameSeconds = 0.02;
+    f.state.held.set(static_cast<std::size_t>(KeyCode::UpArrow));
+    f.state.touches.push_back({0, {5.0f, 5.0f}, {0.0f, 0.0f}, TouchPhase::Stationary});
+    TestWorld world;
+    auto& input = world.engine().EnsureModule<InputModule>();
+    input.UseSource(std::make_unique<InputReplay>(std::vector<RecordedFrame>{f}));
+    world.Frame();
+    EXPECT_TRUE(input.GetKey(KeyCode::UpArrow));
+    world.Frame();
+    EXPECT_TRUE(input.GetKeyUp(KeyCode::UpArrow));
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Canceled);
+    world.Frame();
+    EXPECT_FALSE(input.anyKey());
+    EXPECT_FALSE(input.GetKeyUp(KeyCode::UpArrow));
+    EXPECT_EQ(input.touchCount(), 0);
+}
+
+TEST(RecordReplay, FramesSurviveTheTextFormExactly) {
+    RecordedFrame f;
+    f.frameSeconds = 1.0 / 3.0;
+    f.state.held.set(static_cast<std::size_t>(KeyCode::JoystickButton14));
+    f.state.pressed.set(static_cast<std::size_t>(KeyCode::None));
+    f.state.released.set(static_cast<std::size_t>(KeyCode::Mouse4));
+    f.state.mousePosition = {0.1f, -3.4e38f};
+    f.state.mouseDelta = {1e-45f, 7.0f};
+    f.state.mouseScrollDelta = {0.0f, -2.5f};
+    f.state.touches = {{0, {1.5f, 2.5f}, {0.3f, -0.7f}, TouchPhase::Moved},
+                       {3, {9.0f, 8.0f}, {0.0f, 0.0f}, TouchPhase::Canceled}};
+    f.state.gamepadAxes = {0.1f, -0.2f, 0.3f, -1.0f, 1.0f, 0.99999994f};
+    f.state.hasAccelerometer = true;
+    f.state.acceleration = {0.7071068f, 0.0f, -0.7071068f};
+    f.state.screenSize = {2400.0f, 1080.0f};
+    f.virtualAxes = {{"HorizontalJoystick", -0.33333334f}, {"odd name;x:=%,", 1e-20f}};
+    f.virtualButtons = {{"Nitro", true, true, false}, {"Hand Brake", false, false, true}};
+    const auto back = ParseRecordedFrame(FormatRecordedFrame(f));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, f);
+    EXPECT_EQ(ParseRecordedFrame(FormatRecordedFrame(RecordedFrame{})), RecordedFrame{});
+}
+
+TEST(RecordReplay, DamagedRecordingsAreRefused) {
+    struct Case {
+        const char* what;
+        const char* text;
+    };
+    for (auto [what, text] :
+         {Case{"no header", "dt=0.01 held=-\n"},
+          Case{"unknown key", "cabbie-input 1\ndt=0.01 held=Warp\n"},
+          Case{"bad number", "cabbie-input 1\ndt=zero held=-\n"},
+          Case{"short mouse", "cabbie-input 1\ndt=0.01 mouse=1,2\n"},
+          Case{"bad touch phase", "cabbie-input 1\ndt=0.01 touch=0:Q:1:1:0:0\n"},
+          Case{"cut escape", "cabbie-input 1\ndt=0.01 vaxis=Steer%2:1\n"},
+          Case{"bad button flags", "cabbie-input 1\ndt=0.01 vbutton=Nitro:hd\n"}}) {
+        TempFile file("cabbie-bad");
+        std::ofstream(file.path) << text;
+        std::string error;
+        EXPECT_EQ(InputReplay::Load(file.path, &error), nullptr) << what;
+        EXPECT_FALSE(error.empty()) << what;
+    }
+    TestWorld world;
+    auto& input = world.engine().EnsureModule<InputModule>();
+    EXPECT_FALSE(input.StartReplay("/nonexistent/replay.txt"));
+    EXPECT_EQ(input.replay(), nullptr);
+    EXPECT_EQ(world.engine().Log().CountContaining("cannot replay"), 1);
+}
+
+}  // namespace
+}  // namespace cabbie
