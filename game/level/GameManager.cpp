@@ -59,7 +59,7 @@ Part& PartOf(GameObject& level) {
 
 std::string GameManager::LevelEventName(std::string_view event, int freeOffset) {
     const int level = Prefs::GetInt(PrefKeys::Level);
-    switch (static_cast<GameMode>(Prefs::GetInt(PrefKeys::Mode))) {
+    switch (PlayerPrefManager::StoredMode()) {
         case GameMode::Career: return "CareerMode" + std::string(event) + std::to_string(level + 1);
         case GameMode::Job: return "JobMode" + std::string(event) + std::to_string(LevelInMode(level).index + 1);
         case GameMode::Free:
@@ -101,7 +101,7 @@ LevelResultPanels& GameManager::resultPanels() { return PartOf<LevelResultPanels
 void GameManager::Start() {
     carCounter = Prefs::GetIndex(PrefKeys::Car, std::max<int>(1, static_cast<int>(setUp().cars.size())));
     currentLevel = Prefs::GetIndex(PrefKeys::Level, kLevels);
-    modeSelected = static_cast<GameMode>(Prefs::GetIndex(PrefKeys::Mode, kGameModes));
+    modeSelected = PlayerPrefManager::StoredMode();
     drivingTest = Prefs::GetInt(PrefKeys::DrivingTest);
     isLevelCompleted = isLevelFailed = isCallPicked = isCallDeclined = false;
     isControls = isTimer = isRevival = isRevived = false;
@@ -518,7 +518,7 @@ void GameManager::LoadNextLevel() {
         case GameMode::Job: {
             const int next = Prefs::GetInt(PrefKeys::Level) + 1;
             Prefs::SetInt(PrefKeys::Level, next);
-            if (next == LevelNumber(GameMode::Job, 0)) Prefs::SetInt(PrefKeys::Mode, static_cast<int>(GameMode::Job));
+            if (next == LevelNumber(GameMode::Job, 0)) PlayerPrefManager::SetMode(GameMode::Job);
             StartCoroutine(next >= kLevels ? LoadMenu() : LoadMain());
             break;
         }

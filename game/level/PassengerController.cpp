@@ -11,6 +11,7 @@
 #include "game/level/AiCarsManager.h"
 #include "game/level/GameManager.h"
 #include "game/level/PlayerManager.h"
+#include "game/store/PlayerPrefManager.h"
 #include "game/store/PrefKeys.h"
 
 namespace cabbie {
@@ -27,7 +28,7 @@ void PassengerController::Start() {
     soundChecker = 0;
     animator_ = GetComponent<Animator>();
     body_ = GetComponent<Rigidbody>();
-    modeSelected = static_cast<GameMode>(Prefs::GetInt(PrefKeys::Mode));
+    modeSelected = PlayerPrefManager::StoredMode();
     if (CareerOrJob()) {
         audio_ = GetComponent<AudioSource>();
         StartCoroutine(CallForTaxi());

@@ -42,7 +42,7 @@ bool LevelOver() {
     return level && level->levelEnded();
 }
 
-GameMode Mode() { return static_cast<GameMode>(Prefs::GetInt(PrefKeys::Mode)); }
+GameMode Mode() { return PlayerPrefManager::StoredMode(); }
 bool CareerOrJob() { return IsCareerOrJob(Mode()); }
 
 void ShowChild(GameObject& parent, int index, bool shown) {

@@ -124,7 +124,7 @@ void MainMenuManager::SelectMode(GameMode modeIndex) {
             break;
         default: StartGameplayLoad(); break;
     }
-    PlayerPrefManager::SetMode(static_cast<int>(modeIndex));
+    PlayerPrefManager::SetMode(modeIndex);
     ButtonClickSound();
 }
 

@@ -65,7 +65,9 @@ void PlayerPrefManager::SetRewardBoxes(int boxes) { Prefs::SetInt(PrefKeys::Rewa
 int PlayerPrefManager::GetRewardBoxes() { return Prefs::GetInt(PrefKeys::RewardBoxes); }
 void PlayerPrefManager::SetEnvironmentLighting(int index) { Prefs::SetInt(PrefKeys::EnvironmentLighting, index); }
 int PlayerPrefManager::GetEnvironmentLighting() { return Prefs::GetInt(PrefKeys::EnvironmentLighting); }
+void PlayerPrefManager::SetMode(GameMode mode) { Prefs::SetInt(PrefKeys::Mode, static_cast<int>(mode)); }
 void PlayerPrefManager::SetMode(int index) { Prefs::SetInt(PrefKeys::Mode, index); }
 int PlayerPrefManager::GetMode() { return Prefs::GetInt(PrefKeys::Mode); }
+GameMode PlayerPrefManager::StoredMode() { return static_cast<GameMode>(Prefs::GetIndex(PrefKeys::Mode, kGameModes)); }
 
 }  // namespace cabbie

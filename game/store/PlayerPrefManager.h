@@ -4,6 +4,8 @@
 // SetClaimDailyReward); the comments say which.
 #include <cstdint>
 
+#include "game/common/GameMode.h"
+
 namespace cabbie {
 
 class PlayerPrefManager {
@@ -49,8 +51,11 @@ public:
     static int GetRewardBoxes();
     static void SetEnvironmentLighting(int index);
     static int GetEnvironmentLighting();
-    static void SetMode(int index);
-    static int GetMode();
+    static void SetMode(GameMode mode);
+    static void SetMode(int index);  // the stored number as it is
+    static int GetMode();            // the stored number as it is
+    // The stored "Mode" as the game plays it, clamped into the modes.
+    static GameMode StoredMode();
 
     static constexpr int kLastLevel = 19;
     static constexpr int kLastDailyReward = 9;
