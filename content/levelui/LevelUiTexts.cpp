@@ -129,6 +129,11 @@ constexpr std::array kWords = std::to_array<UiWords>({
     {"car.9", "Royal Limousine"},
     {"ad.loading", "Your ad is on its way"},
     {"hand", "Tap"},
+    // What the progress store tells the player (engine/store/StoreNotice.h)
+    {"notice.saveDamaged", "Your save could not be read, so a new game was started."},
+    {"notice.saveUnavailable", "Progress cannot be saved on this device; it ends with this session."},
+    {"notice.saveReadOnly", "Your save was loaded, but changes you make now will not be kept."},
+    {"notice.saveFailed", "Your progress could not be saved just now. The game will try again."},
 });
 
 // Empty when the table has no such entry.

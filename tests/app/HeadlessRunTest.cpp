@@ -6,7 +6,13 @@
 #include "engine/core/Engine.h"
 #include "engine/store/ProgressFile.h"
 #include "engine/store/ProgressStore.h"
+#include <sqlite3.h>
+
+#include "engine/store/DataFolderLock.h"
+#include "tests/support/FaultyVfs.h"
+#include "tests/support/GameProcess.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WithoutWriteAccess.h"
 
 namespace cabbie {
 namespace {
@@ -78,6 +84,63 @@ TEST(HeadlessRun, DataFolderThatCannotBeMadeStillPlays) {
     auto o = HeadlessIn(dir / "file" / "data");
     o.frames = 3;
     EXPECT_EQ(RunGame(o), 0);
+}
+
+// Writes failing during play (a full disk): the level goes on, the log says so once, and the
+// file keeps what it held before.
+TEST(HeadlessRun, FailingWritesLeaveTheGamePlayingAndTheSaveIntact) {
+    testkit::TempDir dir;
+    auto o = HeadlessIn(dir.path());
+    o.frames = 5;
+    o.mode = 0;
+    o.level = 1;
+    ASSERT_EQ(RunGame(o), 0);
+    testkit::FaultyVfs vfs;
+    vfs.FailWrites(SQLITE_FULL);
+    o.frames = 600;
+    o.level = 3;
+    EXPECT_EQ(RunGame(o), 0);
+    vfs.Heal();
+    const std::string log = testkit::ReadText(dir / "cabbie.log");
+    EXPECT_GT(vfs.refused(), 0);
+    EXPECT_NE(log.find("Quit: --frames done; ran 600 frames"), std::string::npos);
+    EXPECT_NE(log.find("Cannot save progress"), std::string::npos);
+    Engine e;
+    auto reopened = ProgressFile::Open(dir / "progress.db");
+    EXPECT_EQ(reopened.notice, "");
+    EXPECT_EQ(ProgressStore(std::move(reopened.backend)).GetInt("Level", -1), 1) << "a refused write reached the file";
+}
+
+// A save in a folder the player cannot write: the game starts from it and plays.
+TEST(HeadlessRun, ReadOnlyDataFolderPlaysFromTheSave) {
+    testkit::TempDir dir;
+    auto o = HeadlessIn(dir.path());
+    o.frames = 3;
+    ASSERT_EQ(RunGame(o), 0);
+    std::filesystem::permissions(dir.path(), std::filesystem::perms(0555));
+    const std::string answer = testkit::WithoutWriteAccess([&] {
+        auto ro = HeadlessIn(dir.path());
+        ro.frames = 30;
+        ro.mode = 0;
+        ro.level = 2;
+        return std::to_string(RunGame(ro));
+    });
+    std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
+    EXPECT_EQ(answer, "0");
+}
+
+TEST(HeadlessRun, SecondGameOnAHeldFolderTouchesNothing) {
+    testkit::TempDir dir;
+    auto held = DataFolderLock::Take(dir.path());
+    ASSERT_TRUE(held.lock);
+    auto o = HeadlessIn(dir.path());
+    o.frames = 3;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunGame(o), 3);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("(process " + std::to_string(::getpid()) + ")"), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(dir / "cabbie.log"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "progress.db"));
 }
 
 }  // namespace
