@@ -39,9 +39,6 @@ const char* AppModeName(int mode) {
 
 namespace {
 
-// Career and Job levels share "Level": Career 0-19, Job 20-39.
-constexpr int kFirstJobLevel = 20;
-
 // Options that are each fine on their own but not together. Fills in the mode a lone --level
 // implies. Returns why the line is wrong, or "".
 std::string CheckOptionsTogether(AppOptions& o) {

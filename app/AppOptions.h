@@ -8,6 +8,9 @@
 
 namespace cabbie {
 
+// Career and Job levels share the stored "Level": Career 0-19, Job 20-39.
+inline constexpr int kFirstJobLevel = 20, kLevels = 40;
+
 struct AppOptions {
     bool headless = false;
     std::optional<double> seconds;  // game seconds to run, then quit normally

@@ -3,16 +3,16 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/QuitSignals.h"
 #include "content/demo/DemoScene.h"
 #include "content/levels/MainScene.h"
+#include "content/levelui/StoreNoticeBanner.h"
 #include "content/scenes/GameScenes.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/InputReplay.h"
 #include "engine/render/Presentation.h"
-#include "app/QuitSignals.h"
-#include "content/levelui/StoreNoticeBanner.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/DataFolderLock.h"
 #include "engine/store/MemoryBackend.h"
@@ -67,9 +67,9 @@ void StoreStartLevel(const AppOptions& o) {
         Prefs::SetInt(PrefKeys::Level, *o.level);
     } else if (o.mode && (*o.mode == 0 || *o.mode == 1)) {
         const int saved = Prefs::GetInt(PrefKeys::Level);
-        const bool career = saved >= 0 && saved < 20;
-        const bool job = saved >= 20 && saved < 40;
-        if (*o.mode == 0 ? !career : !job) Prefs::SetInt(PrefKeys::Level, *o.mode == 0 ? 0 : 20);
+        const bool career = saved >= 0 && saved < kFirstJobLevel;
+        const bool job = saved >= kFirstJobLevel && saved < kLevels;
+        if (*o.mode == 0 ? !career : !job) Prefs::SetInt(PrefKeys::Level, *o.mode == 0 ? 0 : kFirstJobLevel);
     }
 }
 

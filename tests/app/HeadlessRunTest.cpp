@@ -143,5 +143,33 @@ TEST(HeadlessRun, SecondGameOnAHeldFolderTouchesNothing) {
     EXPECT_FALSE(std::filesystem::exists(dir / "progress.db"));
 }
 
+// --mode alone never starts a level of another mode: a saved Career level gives way to the
+// first Job level, a saved Job level is kept.
+TEST(HeadlessRun, ModeAlonePlaysTheSavedLevelOnlyWhenItIsOfThatMode) {
+    struct Case {
+        int savedLevel;
+        int mode;
+        const char* starts;
+    } cases[] = {{5, 1, "\"JobMode_Start_Level_1\""}, {27, 1, "\"JobMode_Start_Level_8\""},
+                 {27, 0, "\"CareerMode_Start_Level_1\""}, {6, 0, "\"CareerMode_Start_Level_7\""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.starts);
+        testkit::TempDir dir;
+        auto o = HeadlessIn(dir.path());
+        o.seconds = 1.0;
+        o.mode = c.savedLevel < 20 ? 0 : 1;
+        o.level = c.savedLevel;
+        ASSERT_EQ(RunGame(o), 0);
+        o.mode = c.mode;
+        o.level.reset();
+        ASSERT_EQ(RunGame(o), 0);
+        const std::string events = Events(dir.path());
+        const auto last = events.rfind("_Start_Level_");
+        ASSERT_NE(last, std::string::npos) << events;
+        const auto name = events.rfind('"', last);
+        EXPECT_EQ(events.substr(name, std::string_view(c.starts).size()), c.starts) << events;
+    }
+}
+
 }  // namespace
 }  // namespace cabbie
