@@ -13,7 +13,10 @@ StoreNoticeBanner& StoreNoticeBanner::Create() {
     GameObject& canvas = ui::MakeCanvas("StoreNoticeCanvas", 1000);
     DontDestroyOnLoad(canvas);
     auto& banner = canvas.AddComponent<StoreNoticeBanner>();
-    Image& panel = ui::MakePanel("StoreNotice", canvas, {{0.5f, 1.0f}, {0.0f, -30.0f}, {1500.0f, 170.0f}, {0.5f, 1.0f}});
+    // Nearly opaque: it sits over the screen's own header.
+    constexpr Vector4 kBanner{ui::kPanel.x, ui::kPanel.y, ui::kPanel.z, 0.95f};
+    Image& panel =
+        ui::MakePanel("StoreNotice", canvas, {{0.5f, 1.0f}, {0.0f, -30.0f}, {1500.0f, 170.0f}, {0.5f, 1.0f}}, kBanner);
     banner.label = ui::MakeLabel("Text", panel.gameObject(), {{0.5f, 0.5f}, Vector2(0.0f), {1440.0f, 150.0f}}, "", 40);
     banner.panel = panel.gameObject();
     panel.gameObject().SetActive(false);
