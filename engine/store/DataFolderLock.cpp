@@ -30,8 +30,8 @@ DataFolderLock::Taken DataFolderLock::Take(const std::filesystem::path& folder) 
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
         // A read-only folder: no game can save there, so none can overwrite another's progress.
-        if (errno == EROFS || errno == EACCES || errno == EPERM) return {DataFolderLock(-1), std::nullopt, {}};
-        return {std::nullopt, std::nullopt, "cannot open " + file.string() + ": " + std::strerror(errno)};
+        if (errno == EROFS || errno == EACCES || errno == EPERM) return {DataFolderLock(-1), {}};
+        return {std::nullopt, "cannot open " + file.string() + ": " + std::strerror(errno)};
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int why = errno;
@@ -41,16 +41,18 @@ DataFolderLock::Taken DataFolderLock::Take(const std::filesystem::path& folder) 
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ::close(fd);
         if (why != EWOULDBLOCK)
-            return {std::nullopt, std::nullopt, "cannot lock " + file.string() + ": " + std::strerror(why)};
-        return {std::nullopt, holder,
+            return {std::nullopt, "cannot lock " + file.string() + ": " + std::strerror(why)};
+        return {std::nullopt,
                 "another copy of the game" + (holder ? " (process " + std::to_string(*holder) + ")" : std::string()) +
                     " is using the data folder " + folder.string()};
     }
     const std::string pid = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size())) {
-        // The lock holds all the same; only a refused game's message is less precise.
-    }
-    return {DataFolderLock(fd), std::nullopt, {}};
+    // Should the id not get written, the lock holds all the same; a refused game then names
+    // no process.
+    const bool written = ::ftruncate(fd, 0) == 0 &&
+                         ::pwrite(fd, pid.data(), pid.size(), 0) == static_cast<ssize_t>(pid.size());
+    (void)written;
+    return {DataFolderLock(fd), {}};
 }
 
 DataFolderLock::DataFolderLock(DataFolderLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }

@@ -28,8 +28,7 @@ private:
 
 struct DataFolderLock::Taken {
     std::optional<DataFolderLock> lock;  // empty when another process holds the folder
-    std::optional<long> holder;          // that process's id, when it could be read
-    std::string error;                   // why the lock was refused, for the player
+    std::string error;                   // why it was refused, naming the holder's process
 };
 
 }  // namespace cabbie

@@ -231,8 +231,10 @@ bool SqliteBackend::FileWasTakenAway() {
 }
 
 bool SqliteBackend::Write(std::string_view key, const StoredValue& value, std::string& error) {
-    const KeyedValue one{std::string(key), value};
-    if (!upsert_ || FileWasTakenAway()) return WriteBatch({&one, 1}, error);
+    if (!upsert_ || FileWasTakenAway()) {
+        const KeyedValue one{std::string(key), value};
+        return WriteBatch({&one, 1}, error);  // says why it cannot write
+    }
     if (Upsert(key, value)) return true;
     error = sqlite3_errmsg(db_);
     return false;
