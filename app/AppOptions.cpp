@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <set>
 
 namespace cabbie {
 
@@ -26,6 +27,38 @@ bool ParseNumber(const std::string& text, T& out) {
 
 }  // namespace
 
+const char* AppModeName(int mode) {
+    switch (mode) {
+        case 0: return "Career";
+        case 1: return "Job";
+        case 2: return "the open world";
+        case 3: return "Free mode";
+        default: return "Stunt mode";
+    }
+}
+
+namespace {
+
+// Options that are each fine on their own but not together. Fills in the mode a lone --level
+// implies. Returns why the line is wrong, or "".
+std::string CheckOptionsTogether(AppOptions& o) {
+    if (!o.screenshot.empty() && !o.seconds && !o.frames)
+        return "--screenshot saves the last frame of a timed run; give --seconds or --frames too";
+    if (o.level && !o.mode) o.mode = *o.level < kFirstJobLevel ? 0 : 1;
+    if (!o.level || !o.mode) return {};
+    const int mode = *o.mode, level = *o.level;
+    if (mode == 0 && level >= kFirstJobLevel)
+        return "--level " + std::to_string(level) + " is not a Career level: Career (--mode 0) has levels 0 to 19";
+    if (mode == 1 && level < kFirstJobLevel)
+        return "--level " + std::to_string(level) + " is not a Job level: Job (--mode 1) has levels 20 to 39";
+    if (mode != 0 && mode != 1)
+        return std::string("--mode ") + std::to_string(mode) + " (" + AppModeName(mode) + ") has no --level; levels " +
+               "belong to Career (--mode 0, levels 0 to 19) and Job (--mode 1, levels 20 to 39)";
+    return {};
+}
+
+}  // namespace
+
 std::string AppUsage() {
     return "usage: cabbie [options]\n"
            "  --headless          run without a window or audio device, at a fixed frame time\n"
@@ -40,7 +73,10 @@ std::string AppUsage() {
            "                      settings.toml (written with the defaults if missing)\n"
            "  --demo              drive the taxi on the test ground\n"
            "  --city              drive the taxi through the city\n"
-           "  --mode M --level N  start level N of mode M (0 Career 0-19, 1 Job 20-39, 3 Free)\n"
+           "  --mode M --level N  start level N of mode M: 0 Career (levels 0-19), 1 Job (levels\n"
+           "                      20-39), 3 Free (no level); --level alone picks the mode from\n"
+           "                      the level, --mode alone its first level or the saved one.\n"
+           "                      Modes 2 (open world) and 4 (stunt) are not built yet\n"
            "  --autoplay          the autopilot plays the level, in the window or headless\n"
            "  --record F          write every frame's input to F\n"
            "  --replay F          play the input recorded in F (at its recorded frame times)\n"
@@ -51,8 +87,13 @@ std::string AppUsage() {
 ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
     ParsedOptions r;
     AppOptions& o = r.options;
+    std::set<std::string> seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a.starts_with("--") && !seen.insert(a).second) {
+            r.error = a + " is given twice";
+            return r;
+        }
         auto value = [&](const char* what) -> const std::string* {
             if (i + 1 >= args.size()) {
                 r.error = a + " needs " + what;
@@ -110,9 +151,11 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
             const std::string* v = value("a whole number");
             int n = 0;
             if (!v) return r;
-            const int most = a == "--mode" ? 4 : 39;
-            if (!ParseNumber(*v, n) || n < 0 || n > most) {
-                r.error = a + " needs a whole number from 0 to " + std::to_string(most) + ", not '" + *v + "'";
+            const bool mode = a == "--mode";
+            if (!ParseNumber(*v, n) || n < 0 || n > (mode ? 4 : 39)) {
+                r.error = a + (mode ? " needs a mode: 0 Career, 1 Job, 2 open world, 3 Free or 4 Stunt"
+                                    : " needs a level: 0 to 19 (Career) or 20 to 39 (Job)") +
+                          ", not '" + *v + "'";
                 return r;
             }
             (a == "--mode" ? o.mode : o.level) = n;
@@ -145,6 +188,7 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
             return r;
         }
     }
+    r.error = CheckOptionsTogether(o);
     return r;
 }
 

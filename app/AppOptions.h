@@ -8,6 +8,9 @@
 
 namespace cabbie {
 
+// Career and Job levels share the stored "Level": Career 0-19, Job 20-39.
+inline constexpr int kFirstJobLevel = 20, kLevels = 40;
+
 struct AppOptions {
     bool headless = false;
     std::optional<double> seconds;  // game seconds to run, then quit normally
@@ -31,7 +34,11 @@ struct ParsedOptions {
     std::string error;  // non-empty: the command line is wrong, and this says why
 };
 
+// Reads the command line and checks every value, alone and with the others, before anything
+// starts; a lone --level gets the mode it belongs to.
 ParsedOptions ParseAppOptions(const std::vector<std::string>& args);
+// "Career", "Job", "the open world", "Free mode", "Stunt mode" for modes 0-4.
+const char* AppModeName(int mode);
 std::string AppUsage();
 
 }  // namespace cabbie

@@ -1,10 +1,13 @@
 #include "app/GameRunner.h"
 
 #include <chrono>
+#include <cstdio>
 
+#include "app/QuitSignals.h"
 #include "app/StartupSettings.h"
 #include "content/demo/DemoScene.h"
 #include "content/levels/MainScene.h"
+#include "content/levelui/StoreNoticeBanner.h"
 #include "content/scenes/GameScenes.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
@@ -12,30 +15,63 @@
 #include "engine/input/InputReplay.h"
 #include "engine/render/Presentation.h"
 #include "engine/store/DataDirectory.h"
+#include "engine/store/DataFolderLock.h"
 #include "engine/store/MemoryBackend.h"
 #include "engine/store/ProgressFile.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/ProgressStore.h"
+#include "engine/store/StoreNotice.h"
 #include "game/services/AnalyticsService.h"
+#include "game/store/PrefKeys.h"
+#include "game/store/PrefRanges.h"
 
 namespace cabbie {
 
 namespace {
 
-// Stops after --frames frames or --seconds of game time. A run whose game time stands still
+// Why the run should stop now (empty: it goes on): the player quit, a quit signal came, or
+// --frames frames or --seconds of game time are done. A run whose game time stands still
 // (paused at time scale 0) still ends, after ten times the asked-for span of real time.
-bool ShouldStop(const AppOptions& o, Engine& e, long framesRun) {
-    if (e.quitRequested()) return true;
-    if (o.frames && framesRun >= *o.frames) return true;
+std::string StopReason(const AppOptions& o, Engine& e, long framesRun) {
+    if (const int signal = QuitSignals::received()) {
+        e.RequestQuit();
+        return std::string(QuitSignals::Name(signal)) + " received";
+    }
+    if (e.quitRequested()) return "the player quit";
+    if (o.frames && framesRun >= *o.frames) return "--frames done";
     if (o.seconds) {
         const Clock& c = e.GetClock();
-        if (c.time + 1e-9 >= *o.seconds) return true;
+        if (c.time + 1e-9 >= *o.seconds) return "--seconds done";
         if (c.unscaledTime >= 10.0 * *o.seconds + 60.0) {
             Debug::LogWarning("Game time stood still; ending the --seconds run on real time");
-            return true;
+            return "--seconds done on real time";
         }
     }
-    return false;
+    return {};
+}
+
+// A mode asked for on the command line whose scene this build does not have yet: the open
+// world (scene 4) and the stunt courses (scene 5 on).
+std::string CheckModeIsBuilt(const AppOptions& o, const SceneSystem& scenes) {
+    if (!o.mode) return {};
+    const int scene = *o.mode == 2 ? 4 : *o.mode == 4 ? 5 : -1;
+    if (scene < 0 || scenes.Definition(scene)) return {};
+    return "--mode " + std::to_string(*o.mode) + ": " + AppModeName(*o.mode) +
+           " is not built yet; the modes that can be played are 0 Career, 1 Job and 3 Free";
+}
+
+// --mode without --level plays the saved level when it is one of that mode's, else the
+// mode's first level, so a Career level is never started as a Job one.
+void StoreStartLevel(const AppOptions& o) {
+    if (o.mode) Prefs::SetInt(PrefKeys::Mode, *o.mode);
+    if (o.level) {
+        Prefs::SetInt(PrefKeys::Level, *o.level);
+    } else if (o.mode && (*o.mode == 0 || *o.mode == 1)) {
+        const int saved = Prefs::GetInt(PrefKeys::Level);
+        const bool career = saved >= 0 && saved < kFirstJobLevel;
+        const bool job = saved >= kFirstJobLevel && saved < kLevels;
+        if (*o.mode == 0 ? !career : !job) Prefs::SetInt(PrefKeys::Level, *o.mode == 0 ? 0 : kFirstJobLevel);
+    }
 }
 
 // The store goes in before any scene loads, since components read their keys when they wake.
@@ -44,13 +80,14 @@ void OpenProgress(Engine& engine, const std::filesystem::path& dataDir, const st
     if (dirError) {
         Debug::LogError("No data folder ({}); progress of this run will not be saved", *dirError);
         opened.backend = std::make_unique<MemoryBackend>();
-        opened.notice = "Your progress cannot be saved on this device right now.";
+        opened.notice = StoreNotice::kUnavailable;
     } else {
         opened = ProgressFile::Open(dataDir / "progress.db");
         Debug::Log("Progress is saved in {}", opened.backend->Describe());
     }
     if (!opened.notice.empty()) Debug::LogWarning("Notice for the player: {}", opened.notice);
-    engine.AddModule<ProgressStore>(std::move(opened.backend), std::move(opened.notice));
+    // Every loaded value is checked against the catalogue before any component reads it.
+    engine.AddModule<ProgressStore>(std::move(opened.backend), std::move(opened.notice), &PrefRanges::Catalogue());
 }
 
 }  // namespace
@@ -58,6 +95,18 @@ void OpenProgress(Engine& engine, const std::filesystem::path& dataDir, const st
 int RunGame(const AppOptions& o) {
     const auto dataDir = DataDirectory::Resolve(o.dataDir);
     const auto dirError = DataDirectory::Create(dataDir);
+    // Before anything else touches the folder: a second game must leave the first one's
+    // files (its log included) alone.
+    std::optional<DataFolderLock> lock;
+    if (!dirError) {
+        auto taken = DataFolderLock::Take(dataDir);
+        if (!taken.lock) {
+            std::fprintf(stderr, "cabbie: %s\n", taken.error.c_str());
+            return 3;
+        }
+        lock.emplace(std::move(*taken.lock));
+    }
+    const QuitSignals quitSignals;
     EngineOptions eo;
     eo.seed = o.seed;
     if (!dirError) {
@@ -98,8 +147,14 @@ int RunGame(const AppOptions& o) {
     RegisterGameScenes(engine.Scenes());
     RegisterDemoScene(engine.Scenes());
     levels::RegisterLevelScenes(engine.Scenes(), {o.autoplay});
-    if (o.mode) Prefs::SetInt("Mode", *o.mode);
-    if (o.level) Prefs::SetInt("Level", *o.level);
+    if (const std::string notBuilt = CheckModeIsBuilt(o, engine.Scenes()); !notBuilt.empty()) {
+        Debug::LogError("{}", notBuilt);
+        std::fprintf(stderr, "cabbie: %s\n", notBuilt.c_str());
+        engine.Shutdown();
+        return 2;
+    }
+    levelui::StoreNoticeBanner::Create();
+    StoreStartLevel(o);
     // The game opens on the main menu; a level asked for on the command line (or the bot,
     // which plays levels, not menus) goes straight into the gameplay scene.
     if (o.city)
@@ -113,7 +168,8 @@ int RunGame(const AppOptions& o) {
 
     long framesRun = 0;
     auto last = std::chrono::steady_clock::now();
-    while (!ShouldStop(o, engine, framesRun)) {
+    std::string reason;
+    while ((reason = StopReason(o, engine, framesRun)).empty()) {
         // A window runs on the real clock (paced by vsync); headless runs on the fixed step; a
         // replay on the frame times it recorded.
         double dt = o.frameTime;
@@ -121,7 +177,10 @@ int RunGame(const AppOptions& o) {
         if (windowed) dt = std::chrono::duration<double>(now - last).count();
         last = now;
         if (InputReplay* replay = input.replay()) {
-            if (replay->finished() && o.headless) break;
+            if (replay->finished() && o.headless) {
+                reason = "the replay ended";
+                break;
+            }
             dt = replay->NextFrameSeconds().value_or(dt);
         }
         const bool finalFrame = o.frames && framesRun + 1 == *o.frames;
@@ -131,7 +190,8 @@ int RunGame(const AppOptions& o) {
         ++framesRun;
     }
     engine.Shutdown();
-    Debug::Log("Ran {} frames, {:.2f} s of game time", framesRun, engine.GetClock().time);
+    Prefs::Store().Flush();
+    Debug::Log("Quit: {}; ran {} frames, {:.2f} s of game time", reason, framesRun, engine.GetClock().time);
     return 0;
 }
 

@@ -22,6 +22,9 @@ void RemoveKeepingOrder(std::vector<T*>& list, T& item) {
 
 void RenderWorld::Add(MeshRenderer& r) {
     if (r.worldIndex_ >= 0) return;
+    // A headless run never culls, so the slots of removed renderers are dropped here too;
+    // otherwise every renderer a long run ever made would keep one.
+    if (removedRenderers_ > renderers_.size() / 2) DropRemovedRenderers();
     r.worldIndex_ = static_cast<std::ptrdiff_t>(renderers_.size());
     renderers_.push_back(&r);
 }

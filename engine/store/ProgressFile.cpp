@@ -1,6 +1,7 @@
 #include "engine/store/ProgressFile.h"
 
 #include <chrono>
+#include <optional>
 #include <system_error>
 
 #include <fmt/chrono.h>
@@ -8,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/MemoryBackend.h"
 #include "engine/store/SqliteBackend.h"
+#include "engine/store/StoreNotice.h"
 
 namespace cabbie {
 
@@ -35,8 +37,27 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::error_co
     return target;
 }
 
-ProgressFile::Opened InMemory(std::string notice) {
-    return {std::make_unique<MemoryBackend>(), std::move(notice), {}};
+ProgressFile::Opened InMemory(std::string_view notice) {
+    return {std::make_unique<MemoryBackend>(), std::string(notice), {}};
+}
+
+// A save in a folder (or a file) the game may not write: played from memory, changes lost.
+std::optional<ProgressFile::Opened> ReadOnlyCopy(const std::filesystem::path& file, const std::string& why) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return std::nullopt;
+    auto readable = SqliteBackend::OpenReadOnly(file);
+    if (!readable.backend) {
+        Debug::LogError("Cannot read the progress file {} ({}, then {})", file.string(), why, readable.error);
+        return std::nullopt;
+    }
+    auto values = readable.backend->LoadAll();
+    Debug::LogWarning("The progress file {} cannot be written ({}); its {} saved values are loaded, and changes "
+                      "made in this run will not be kept",
+                      file.string(), why, values.size());
+    return ProgressFile::Opened{
+        std::make_unique<MemoryBackend>(std::move(values), "memory (a read-only copy of " + file.string() + ")",
+                                       readable.backend->TakeMistypedRows()),
+        std::string(StoreNotice::kReadOnly), {}};
 }
 
 }  // namespace
@@ -45,11 +66,11 @@ ProgressFile::Opened ProgressFile::Open(const std::filesystem::path& file) {
     auto first = SqliteBackend::Open(file);
     if (first.backend) return {std::move(first.backend), {}, {}};
 
-    if (first.failure == SqliteBackend::Failure::Unavailable) {
+    if (first.failure != SqliteBackend::Failure::Damaged) {
+        if (auto copy = ReadOnlyCopy(file, first.error)) return std::move(*copy);
         Debug::LogError("Cannot open the progress file {} ({}); progress of this run will not be saved",
                         file.string(), first.error);
-        return InMemory("Your progress cannot be saved on this device right now. You can play, but this "
-                        "session's progress will be lost when the game closes.");
+        return InMemory(StoreNotice::kUnavailable);
     }
 
     std::error_code ec;
@@ -58,8 +79,7 @@ ProgressFile::Opened ProgressFile::Open(const std::filesystem::path& file) {
         Debug::LogError("The progress file {} is damaged ({}) and cannot be moved aside ({}); progress of this "
                         "run will not be saved",
                         file.string(), first.error, ec.message());
-        return InMemory("Your saved progress could not be read, and a new save could not be started. "
-                        "This session's progress will be lost when the game closes.");
+        return InMemory(StoreNotice::kUnavailable);
     }
     Debug::LogError("The progress file {} is damaged ({}); it was moved to {} and a new save was started",
                     file.string(), first.error, aside.string());
@@ -68,13 +88,9 @@ ProgressFile::Opened ProgressFile::Open(const std::filesystem::path& file) {
     if (!fresh.backend) {
         Debug::LogError("Cannot start a new progress file {} ({}); progress of this run will not be saved",
                         file.string(), fresh.error);
-        return InMemory("Your saved progress could not be read, and a new save could not be started. "
-                        "This session's progress will be lost when the game closes.");
+        return InMemory(StoreNotice::kUnavailable);
     }
-    return {std::move(fresh.backend),
-            "Your saved progress could not be read, so a new game was started. The old file was kept as " +
-                aside.filename().string() + ".",
-            aside};
+    return {std::move(fresh.backend), std::string(StoreNotice::kDamaged), aside};
 }
 
 }  // namespace cabbie

@@ -2,16 +2,58 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/store/MemoryBackend.h"
+#include "engine/store/StoreNotice.h"
 
 namespace cabbie {
 
+namespace {
+
+std::string Show(const StoredValue& v) {
+    if (const auto* i = std::get_if<std::int32_t>(&v)) return std::to_string(*i);
+    if (const auto* f = std::get_if<float>(&v)) return fmt::format("{} (a real number)", *f);
+    return fmt::format("\"{}\" (text)", std::get<std::string>(v));
+}
+
+}  // namespace
+
 ProgressStore::ProgressStore() : ProgressStore(std::make_unique<MemoryBackend>()) {}
 
-ProgressStore::ProgressStore(std::unique_ptr<StoreBackend> backend, std::string notice)
-    : backend_(std::move(backend)), notice_(std::move(notice)) {
+ProgressStore::ProgressStore(std::unique_ptr<StoreBackend> backend, std::string notice, const ValueRules* rules)
+    : backend_(std::move(backend)) {
+    if (!notice.empty()) notices_.push_back(std::move(notice));
     for (auto& [key, value] : backend_->LoadAll()) values_.insert_or_assign(std::move(key), std::move(value));
+    auto mistyped = backend_->TakeMistypedRows();
+    std::erase_if(mistyped, [&](const KeyedValue& row) {
+        if (rules && rules->Knows(row.key)) return false;
+        Debug::LogWarning("Saved key \"{}\" holds a value of an unknown kind; it reads as never written", row.key);
+        return true;
+    });
+    if (rules) ApplyRules(*rules, std::move(mistyped));
+}
+
+// Every loaded value the rules reject is replaced, logged once and written back, all in one
+// batch, before any component reads it.
+void ProgressStore::ApplyRules(const ValueRules& rules, std::vector<KeyedValue> mistyped) {
+    std::vector<std::string_view> repaired;
+    auto repair = [&](const std::string& key, StoredValue& value, bool rowWasMistyped) {
+        auto fixed = rules.Repair(key, value);
+        if (!fixed && !rowWasMistyped) return;
+        const StoredValue replacement = fixed ? *fixed : value;
+        Debug::LogWarning("Saved \"{}\" held {}, which it cannot hold; it now holds {}", key, Show(value),
+                          Show(replacement));
+        value = replacement;
+        repaired.push_back(key);
+    };
+    for (auto& [key, value] : values_) repair(key, value, false);
+    for (auto& row : mistyped) {
+        const auto slot = values_.insert_or_assign(std::move(row.key), std::move(row.value)).first;
+        repair(slot->first, slot->second, true);
+    }
+    if (!repaired.empty()) Save(repaired);
 }
 
 const StoredValue* ProgressStore::Find(std::string_view key) const {
@@ -52,22 +94,55 @@ void ProgressStore::Put(std::string_view key, StoredValue value) {
         it = values_.emplace(std::string(key), std::move(value)).first;
     else
         it->second = std::move(value);
+    const std::string_view changed[] = {it->first};
+    Save(changed);
+}
+
+void ProgressStore::SetTogether(std::span<const KeyedValue> values) {
+    std::vector<std::string_view> changed;
+    for (const auto& v : values) {
+        auto it = values_.find(v.key);
+        if (it != values_.end() && it->second == v.value) continue;
+        if (it == values_.end())
+            it = values_.emplace(v.key, v.value).first;
+        else
+            it->second = v.value;
+        changed.push_back(it->first);
+    }
+    if (!changed.empty() || !unsaved_.empty()) Save(changed);
+}
+
+void ProgressStore::Flush() {
+    if (!unsaved_.empty() || backend_->NeedsEveryValue()) Save({});
+}
+
+void ProgressStore::Save(std::span<const std::string_view> changed) {
+    // What failed before goes with this write, so values written together stay together.
+    std::vector<KeyedValue> batch;
+    auto add = [&](std::string_view key) { batch.push_back({std::string(key), values_.find(key)->second}); };
+    if (backend_->NeedsEveryValue()) {
+        for (const auto& [key, value] : values_) batch.push_back({key, value});
+    } else {
+        for (std::string_view key : changed)
+            if (!unsaved_.contains(key)) add(key);
+        for (const auto& key : unsaved_) add(key);
+    }
+    if (batch.empty()) return;
     std::string error;
-    if (!backend_->Write(it->first, it->second, error)) {
-        if (unsaved_.empty())
+    const bool ok = batch.size() == 1 ? backend_->Write(batch[0].key, batch[0].value, error)
+                                      : backend_->WriteBatch(batch, error);
+    const bool wasFailing = !unsaved_.empty();
+    if (!ok) {
+        if (!wasFailing) {
             Debug::LogError("Cannot save progress to {} ({}); play goes on and values are kept in memory",
                             backend_->Describe(), error);
-        unsaved_.insert(it->first);
+            notices_.emplace_back(StoreNotice::kWriteFailed);
+        }
+        for (auto& v : batch) unsaved_.insert(std::move(v.key));
         return;
     }
-    unsaved_.erase(it->first);
-    if (unsaved_.empty()) return;
-    // Saving works again: catch up with what failed before, so the file matches memory.
-    for (auto u = unsaved_.begin(); u != unsaved_.end();) {
-        if (!backend_->Write(*u, values_.find(*u)->second, error)) return;
-        u = unsaved_.erase(u);
-    }
-    Debug::Log("Saving progress to {} works again", backend_->Describe());
+    unsaved_.clear();
+    if (wasFailing) Debug::Log("Saving progress to {} works again", backend_->Describe());
 }
 
 int ProgressStore::GetIndex(std::string_view key, int tableSize) {
@@ -77,6 +152,15 @@ int ProgressStore::GetIndex(std::string_view key, int tableSize) {
     if (clamped != v && clampedKeys_.emplace(key).second)
         Debug::LogWarning("Saved value {} of \"{}\" is outside 0 to {}; using {}", v, key, tableSize - 1, clamped);
     return clamped;
+}
+
+const std::string& ProgressStore::notice() const {
+    static const std::string kNone;
+    return notices_.empty() ? kNone : notices_.front();
+}
+
+void ProgressStore::ClearNotice() {
+    if (!notices_.empty()) notices_.pop_front();
 }
 
 }  // namespace cabbie

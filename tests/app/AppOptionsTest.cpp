@@ -52,5 +52,46 @@ TEST(AppOptions, RejectsBadInputWithAReason) {
     }
 }
 
+// Each bad value gets an answer that says what is allowed, before anything starts.
+TEST(AppOptions, LevelsModesAndValuesOutOfRangeSayWhatIsAllowed) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<const char*> mentions;
+    };
+    const Case cases[] = {
+        {{"--mode", "1", "--level", "5"}, {"not a Job level", "20 to 39"}},
+        {{"--mode", "0", "--level", "25"}, {"not a Career level", "0 to 19"}},
+        {{"--mode", "9"}, {"'9'", "0 Career, 1 Job, 2 open world, 3 Free or 4 Stunt"}},
+        {{"--mode", "-1"}, {"'-1'", "0 Career"}},
+        {{"--mode", "one"}, {"'one'", "0 Career"}},
+        {{"--mode", "1.0"}, {"'1.0'"}},
+        {{"--mode"}, {"--mode needs"}},
+        {{"--level", "-3"}, {"'-3'", "0 to 19 (Career) or 20 to 39 (Job)"}},
+        {{"--level", "40"}, {"'40'", "20 to 39 (Job)"}},
+        {{"--level", ""}, {"''"}},
+        {{"--level"}, {"--level needs"}},
+        {{"--mode", "3", "--level", "2"}, {"Free mode", "has no --level"}},
+        {{"--mode", "2", "--level", "0"}, {"open world", "has no --level"}},
+        {{"--frames", "-5"}, {"'-5'", ">= 0"}},
+        {{"--frame-time", "2"}, {"'2'", "(0, 1]"}},
+        {{"--seed", "1e3"}, {"'1e3'", "whole number"}},
+        {{"--seconds", "1", "--seconds", "2"}, {"--seconds is given twice"}},
+        {{"--screenshot", "s.png"}, {"--seconds or --frames"}},
+    };
+    for (const auto& c : cases) {
+        const auto r = ParseAppOptions(c.args);
+        ASSERT_FALSE(r.error.empty()) << c.args[0];
+        for (const char* m : c.mentions) EXPECT_NE(r.error.find(m), std::string::npos) << r.error;
+    }
+}
+
+TEST(AppOptions, ALoneLevelPlaysInTheModeItBelongsTo) {
+    EXPECT_EQ(ParseAppOptions({"--level", "3"}).options.mode, 0);
+    EXPECT_EQ(ParseAppOptions({"--level", "25"}).options.mode, 1);
+    EXPECT_EQ(ParseAppOptions({"--mode", "1", "--level", "39"}).error, "");
+    EXPECT_EQ(ParseAppOptions({"--mode", "3"}).error, "");
+    EXPECT_EQ(ParseAppOptions({"--mode", "2"}).error, "");  // known, but checked against the build at start
+}
+
 }  // namespace
 }  // namespace cabbie

@@ -98,5 +98,62 @@ TEST(ProgressCrash, EveryReportedWriteSurvivesSigkill) {
     }
 }
 
+constexpr int kBatchKeys = 25;
+
+// The child writes batches forever: batch i gives every one of kBatchKeys keys the value i
+// (a payout and the progress it pays for, say, plus a long note that spans pages), and
+// reports each finished batch.
+[[noreturn]] void WriteBatchesUntilKilled(const std::filesystem::path& file, int reportFd) {
+    auto opened = ProgressFile::Open(file);
+    ProgressStore store(std::move(opened.backend));
+    for (std::int32_t i = 0;; ++i) {
+        std::vector<KeyedValue> batch;
+        for (int k = 0; k < kBatchKeys; ++k) batch.push_back({"Batch" + std::to_string(k), i});
+        batch.push_back({"Note", std::string(6000, static_cast<char>('a' + i % 26))});
+        store.SetTogether(batch);
+        if (::write(reportFd, &i, sizeof i) != sizeof i) ::_exit(3);
+    }
+}
+
+// Killed at a random moment, the file holds one whole batch: every key of it, never some
+// keys of one batch and some of the next.
+TEST(ProgressCrash, BatchesSurviveSigkillWholeOrNotAtAll) {
+    std::mt19937 rng(20270101);
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        testkit::TempDir dir;
+        const auto file = dir / "progress.db";
+        std::array<int, 2> pipeFds{};
+        ASSERT_EQ(::pipe(pipeFds.data()), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            WriteBatchesUntilKilled(file, pipeFds[1]);
+        }
+        ::close(pipeFds[1]);
+        const int killAfter = std::uniform_int_distribution<int>(20, 600)(rng);
+        std::int32_t i = -1, reported = -1;
+        int reports = 0;
+        while (::read(pipeFds[0], &i, sizeof i) == sizeof i) {
+            reported = i;
+            if (++reports == killAfter) ::kill(child, SIGKILL);
+        }
+        ::close(pipeFds[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended by itself: " << status;
+
+        EXPECT_EQ(IntegrityOf(file), "ok");
+        testkit::TestWorld w;
+        auto opened = ProgressFile::Open(file);
+        ProgressStore store(std::move(opened.backend));
+        const std::int32_t kept = store.GetInt("Batch0", -1);
+        EXPECT_TRUE(kept == reported || kept == reported + 1) << "kept batch " << kept << ", reported " << reported;
+        for (int k = 1; k < kBatchKeys; ++k) EXPECT_EQ(store.GetInt("Batch" + std::to_string(k), -1), kept) << k;
+        EXPECT_EQ(store.GetString("Note"), std::string(6000, static_cast<char>('a' + kept % 26)));
+    }
+}
+
 }  // namespace
 }  // namespace cabbie

@@ -11,6 +11,7 @@
 #include "engine/store/ProgressFile.h"
 #include "engine/store/ProgressStore.h"
 #include "engine/store/SqliteBackend.h"
+#include "engine/store/StoreNotice.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
@@ -132,7 +133,7 @@ TEST(ProgressFile, DamagedFilesAreMovedAsideAndAFreshStoreStarts) {
         const std::string original = ReadBytes(file);
 
         std::optional<ProgressStore> store = OpenStore(file);
-        EXPECT_NE(store->notice().find("new game was started"), std::string::npos) << store->notice();
+        EXPECT_EQ(store->notice(), StoreNotice::kDamaged);
         EXPECT_EQ(w.engine().Log().CountContaining("is damaged"), 1);
         const auto copies = DamagedCopies(dir.path());
         ASSERT_EQ(copies.size(), 1u);
@@ -171,7 +172,7 @@ TEST(ProgressFile, UnopenableFilePlaysOnFromMemory) {
     testkit::TempDir dir;
     WriteBytes(dir / "not-a-folder", "x");  // works for root too, unlike a read-only folder
     auto store = OpenStore(dir / "not-a-folder" / "progress.db");
-    EXPECT_NE(store.notice().find("cannot be saved"), std::string::npos);
+    EXPECT_EQ(store.notice(), StoreNotice::kUnavailable);
     EXPECT_EQ(store.backend().Describe(), "memory");
     store.SetInt("Cash", 5);
     EXPECT_EQ(store.GetInt("Cash"), 5);
