@@ -40,7 +40,6 @@ void BM_CityBlockFrame(benchmark::State& state) {
     Engine engine(Quiet());
     WindowSettings ws;
     ws.vsync = false;
-    ws.msaaSamples = samples;
     ws.width = width;
     ws.height = width * 9 / 16;
     ws.title = "Cabbie benchmark";
@@ -52,6 +51,7 @@ void BM_CityBlockFrame(benchmark::State& state) {
     QualitySettings::Current().SetQualityLevel(shadows ? QualitySettings::kHigh
                                                        : QualitySettings::kLow);
     QualitySettings::Current().renderScale = scale;
+    QualitySettings::Current().msaaSamples = samples;
     for (int i = 0; i < 3; ++i) engine.Step(1.0 / 60.0);  // uploads and shader warm-up
     for (auto _ : state) {
         engine.Step(1.0 / 60.0);
