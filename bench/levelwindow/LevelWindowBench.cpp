@@ -5,11 +5,13 @@
 //
 //   bench_level_window [--level N] [--mode M] [--seconds S] [--settings default|lowest|high]
 //                      [--pass-timing 0|1] [--menu 1] [--screenshot F --shot-at T]
+//                      [--shadow-res N] [--scale F]
 // S: wall seconds measured. default: what the renderer chose for this GL; lowest: the
 // cheapest picture; high: the high quality level at full scale. Pass timing makes each pass
 // wait for the GL, for the breakdown (a little slower overall). --menu 1 measures the main
 // menu instead of a level. --screenshot saves the first frame after T s of game time
 // (default 3) as PNG F, to compare pictures of the settings.
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -34,6 +36,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// CPU seconds of every thread of the process (the software rasteriser's too): on a loaded
+// machine a steadier measure of a frame's cost than its wall time.
+double ProcessCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return s(u.ru_utime) + s(u.ru_stime);
+}
+
 struct Options {
     int mode = 0, level = 5;
     double seconds = 20.0;  // wall time measured, after the level is on screen
@@ -41,6 +52,8 @@ struct Options {
     bool passTiming = false;
     bool menu = false;
     std::string screenshot;
+    int shadowResolution = 0;  // 0: as the settings have it
+    float scale = 0.0f;
     double shotAt = 3.0;  // s of game time
 };
 
@@ -55,6 +68,8 @@ Options Parse(int argc, char** argv) {
         else if (a == "--pass-timing") o.passTiming = std::atoi(argv[i + 1]) != 0;
         else if (a == "--menu") o.menu = std::atoi(argv[i + 1]) != 0;
         else if (a == "--screenshot") o.screenshot = argv[i + 1];
+        else if (a == "--shadow-res") o.shadowResolution = std::atoi(argv[i + 1]);
+        else if (a == "--scale") o.scale = static_cast<float>(std::atof(argv[i + 1]));
         else if (a == "--shot-at") o.shotAt = std::atof(argv[i + 1]);
     }
     return o;
@@ -82,6 +97,8 @@ int Run(const Options& o) {
         std::fprintf(stderr, "unknown --settings %s\n", o.settings.c_str());
         return 2;
     }
+    if (o.shadowResolution > 0) quality.shadowResolution = o.shadowResolution;
+    if (o.scale > 0.0f) quality.renderScale = o.scale;
     if (renderer) renderer->SetPassTiming(o.passTiming);
     engine.EnsureModule<cabbie::InputModule>().OpenDevices();
     engine.EnsureModule<cabbie::AudioModule>();  // silent: the frame rate is the picture's
@@ -99,6 +116,7 @@ int Run(const Options& o) {
     auto last = Clock::now();
     const auto start = last;
     Clock::time_point measuring{};
+    double cpuAtStart = 0.0;
     double dt = 1.0 / 60.0;
     bool shot = o.screenshot.empty();
     while (!engine.quitRequested()) {
@@ -119,18 +137,21 @@ int Run(const Options& o) {
         }
         if (measuring == Clock::time_point{}) {
             measuring = now;  // the first frame with the level on screen is not counted
+            cpuAtStart = ProcessCpuSeconds();
             if (renderer) renderer->profile().Clear();
             continue;
         }
         if ((pilot && pilot->finished()) || (shot && now - measuring >= std::chrono::duration<double>(o.seconds))) break;
     }
+    const double cpu = ProcessCpuSeconds() - cpuAtStart;
     const cabbie::FrameSummary summary = renderer ? renderer->profile().Summarise() : cabbie::FrameSummary{};
     std::printf("%s in the window, GL renderer, settings %s%s, %.1f s of game time\n",
                 o.menu ? "The menu" : ((o.mode == 0 ? "Career " : "Job ") + std::to_string(o.level)).c_str(),
                 o.settings.c_str(), o.passTiming ? " (pass timing)" : "", engine.GetClock().time);
     std::printf("%s\n", cabbie::FrameProfile::Describe(summary).c_str());
-    std::printf("median_frame_ms=%.2f median_fps=%.1f p95_frame_ms=%.2f mean_fps=%.1f\n", summary.medianMs,
-                summary.medianMs > 0.0 ? 1000.0 / summary.medianMs : 0.0, summary.p95Ms, summary.meanFps);
+    std::printf("median_frame_ms=%.2f median_fps=%.1f p95_frame_ms=%.2f mean_fps=%.1f cpu_ms_per_frame=%.1f\n",
+                summary.medianMs, summary.medianMs > 0.0 ? 1000.0 / summary.medianMs : 0.0, summary.p95Ms,
+                summary.meanFps, summary.frames ? cpu * 1000.0 / static_cast<double>(summary.frames) : 0.0);
     engine.Shutdown();
     return summary.frames == 0 ? 1 : 0;
 }

@@ -7,9 +7,15 @@ namespace cabbie {
 
 namespace {
 
-// Linear colour goes to an 8-bit screen through this encoding (the framebuffer is not sRGB).
+// Linear colour goes to an 8-bit screen through this encoding (the framebuffer is not sRGB):
+// c^(1/2.2) as sqrt(c) * (1.268 - 0.268 * c^(1/4)), within 2/255 of it everywhere and
+// monotonic. Two square roots instead of a power: on a software rasteriser the power was
+// about 8% of the frame's work.
 constexpr const char* kEncode = R"(
-vec3 EncodeSrgb(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
+vec3 EncodeSrgb(vec3 c) {
+    vec3 s = sqrt(max(c, vec3(0.0)));
+    return s * (1.268 - 0.268 * sqrt(s));
+}
 )";
 
 constexpr const char* kMeshVertex = R"(

@@ -103,13 +103,6 @@ void GlRenderer::Render() {
     const std::vector<CameraView>& views = world.CullAll(screen);
     stats_.ms.cull = Lap(false);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
-    glClearColor(0, 0, 0, 1);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
     const bool countSamples = passTiming_ && samplesQuery_;
     if (countSamples) glBeginQuery(GL_SAMPLES_PASSED, samplesQuery_.id());
     light_ = shadowMap_.Prepare(world, views);
@@ -359,16 +352,25 @@ GLuint GlRenderer::SceneTarget(Vector2 screen, const QualitySettings& quality) {
     const float scale = std::clamp(quality.renderScale, 0.25f, 1.0f);
     const int samples = quality.msaaSamples >= 2 ? std::min(quality.msaaSamples, maxSamples_) : 0;
     sceneMultisampled_ = samples >= 2;
-    if (scale >= 0.999f && !sceneMultisampled_) return 0;  // straight into the window
+    const bool direct = scale >= 0.999f && !sceneMultisampled_;
+    // The window is cleared only when drawn into directly: otherwise the picture stretched
+    // over it covers every pixel, and the UI needs no depth.
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    if (direct) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return 0;
+    }
     const Vector2 size = scale >= 0.999f ? screen : glm::max(glm::floor(screen * scale), Vector2(1.0f));
     EnsureScaledPicture(size);
     if (sceneMultisampled_) EnsureMultisampled(size, samples);
     // Parts of the screen no camera covers stay black, as on the window itself.
     const GLuint target = sceneMultisampled_ ? msFramebuffer_.id() : sceneFramebuffer_.id();
     glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
-    glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return target;
 }
