@@ -45,7 +45,7 @@ void QualitySettings::SetQualityLevel(int newLevel) {
 QualitySettings QualitySettings::SoftwareRasteriser() {
     QualitySettings q;
     q.shadows = ShadowQuality::HardOnly;
-    q.shadowResolution = 1024;
+    q.shadowResolution = 512;  // 16 cm texels over the 40 m; the map filled half the samples at 1024
     q.shadowDistance = 40.0f;
     q.msaaSamples = 0;
     q.renderScale = 0.75f;
