@@ -111,7 +111,9 @@ void GlRenderer::Render() {
 
     scene_ = &programs_.scene[static_cast<std::size_t>(
         !light_.shadows ? kNoShadows : (light_.soft ? kSoftShadows : kHardShadows))];
-    sceneTarget_ = SceneTarget(screen, world.quality);
+    const bool screenCameras = std::any_of(views.begin(), views.end(),
+                                           [](const CameraView& v) { return !v.camera->targetTexture; });
+    sceneTarget_ = SceneTarget(screen, world.quality, screenCameras);
     sceneTargetSize_ = sceneTarget_ ? sceneSize_ : screen;
     for (const CameraView& v : views) {
         ++stats_.cameras;
@@ -348,11 +350,12 @@ void GlRenderer::DrawSky(RenderWorld& world, const CameraView& v) {
 
 // ---- the off-screen scene picture ----
 
-GLuint GlRenderer::SceneTarget(Vector2 screen, const QualitySettings& quality) {
+GLuint GlRenderer::SceneTarget(Vector2 screen, const QualitySettings& quality, bool screenCameras) {
     const float scale = std::clamp(quality.renderScale, 0.25f, 1.0f);
     const int samples = quality.msaaSamples >= 2 ? std::min(quality.msaaSamples, maxSamples_) : 0;
     sceneMultisampled_ = samples >= 2;
-    const bool direct = scale >= 0.999f && !sceneMultisampled_;
+    // A screen of UI alone (the menus) has no 3D picture to scale or smooth.
+    const bool direct = !screenCameras || (scale >= 0.999f && !sceneMultisampled_);
     // The window is cleared only when drawn into directly: otherwise the picture stretched
     // over it covers every pixel, and the UI needs no depth.
     glDisable(GL_SCISSOR_TEST);

@@ -75,7 +75,7 @@ private:
     void DrawDebugLines(const CameraView& view);
     // The framebuffer screen cameras draw into: the window's, or an off-screen picture
     // (multisampled, or of the scaled size, or both), bound and cleared.
-    GLuint SceneTarget(Vector2 screen, const QualitySettings& quality);
+    GLuint SceneTarget(Vector2 screen, const QualitySettings& quality, bool screenCameras);
     void EnsureScaledPicture(Vector2 size);
     void EnsureMultisampled(Vector2 size, int samples);
     // Resolves the multisampled picture and stretches the picture over the window.
