@@ -5,7 +5,7 @@
 //
 //   bench_level_window [--level N] [--mode M] [--seconds S] [--settings default|lowest|high]
 //                      [--pass-timing 0|1] [--menu 1] [--screenshot F --shot-at T]
-//                      [--shadow-res N] [--scale F]
+//                      [--shadow-res N] [--shadows 0-2] [--scale F]
 // S: wall seconds measured. default: what the renderer chose for this GL; lowest: the
 // cheapest picture; high: the high quality level at full scale. Pass timing makes each pass
 // wait for the GL, for the breakdown (a little slower overall). --menu 1 measures the main
@@ -14,6 +14,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +54,7 @@ struct Options {
     bool menu = false;
     std::string screenshot;
     int shadowResolution = 0;  // 0: as the settings have it
+    int shadows = -1;          // 0 off, 1 hard, 2 soft; -1: as the settings have it
     float scale = 0.0f;
     double shotAt = 3.0;  // s of game time
 };
@@ -69,6 +71,7 @@ Options Parse(int argc, char** argv) {
         else if (a == "--menu") o.menu = std::atoi(argv[i + 1]) != 0;
         else if (a == "--screenshot") o.screenshot = argv[i + 1];
         else if (a == "--shadow-res") o.shadowResolution = std::atoi(argv[i + 1]);
+        else if (a == "--shadows") o.shadows = std::atoi(argv[i + 1]);
         else if (a == "--scale") o.scale = static_cast<float>(std::atof(argv[i + 1]));
         else if (a == "--shot-at") o.shotAt = std::atof(argv[i + 1]);
     }
@@ -98,6 +101,7 @@ int Run(const Options& o) {
         return 2;
     }
     if (o.shadowResolution > 0) quality.shadowResolution = o.shadowResolution;
+    if (o.shadows >= 0) quality.shadows = static_cast<cabbie::ShadowQuality>(std::min(o.shadows, 2));
     if (o.scale > 0.0f) quality.renderScale = o.scale;
     if (renderer) renderer->SetPassTiming(o.passTiming);
     engine.EnsureModule<cabbie::InputModule>().OpenDevices();

@@ -44,8 +44,11 @@ void QualitySettings::SetQualityLevel(int newLevel) {
 
 QualitySettings QualitySettings::SoftwareRasteriser() {
     QualitySettings q;
-    q.shadows = ShadowQuality::HardOnly;
-    q.shadowResolution = 512;  // 16 cm texels over the 40 m; the map filled half the samples at 1024
+    // The shadow lookup is a quarter of a lit pixel's cost there (and the map pass 3 ms):
+    // off by default; a tier that turns hard shadows on gets a 512 map over 40 m (16 cm
+    // texels; at 1024 the map alone filled half the frame's samples).
+    q.shadows = ShadowQuality::Disable;
+    q.shadowResolution = 512;
     q.shadowDistance = 40.0f;
     q.msaaSamples = 0;
     q.renderScale = 0.75f;

@@ -60,7 +60,7 @@ struct QualitySettings {
     // soft, 2048, 90 m, 4x MSAA. Render scale and draw distance are left as they are.
     void SetQualityLevel(int level);
     // For a GL renderer that draws on the CPU: the fastest picture that still looks right
-    // (hard shadows from a small map near the camera, no MSAA, a slightly lower scale).
+    // (no shadows, no MSAA, a slightly lower scale, a draw distance inside the fog).
     static QualitySettings SoftwareRasteriser();
     // The cheapest picture: no shadows, no MSAA, half scale, a short draw distance.
     static QualitySettings Lowest();
