@@ -48,6 +48,7 @@ void BM_CityBlockFrame(benchmark::State& state) {
     renderer.SetInstancing(instancing);
     const art::ArtKit kit;
     const art::CityBlockScene scene = art::BuildCityBlock(kit, kCityObjects);
+    QualitySettings::Current() = QualitySettings{};  // each case's own switches, whatever GL draws
     QualitySettings::Current().SetQualityLevel(shadows ? QualitySettings::kHigh
                                                        : QualitySettings::kLow);
     QualitySettings::Current().renderScale = scale;
