@@ -123,7 +123,7 @@ int RunGame(const AppOptions& o) {
     PresentationOptions presentation;
     presentation.headless = o.headless;
     ApplyWindowSettings(settings, presentation.window);
-    AddPresentation(engine, presentation);
+    Renderer& renderer = AddPresentation(engine, presentation);
     const bool windowed = !o.headless && engine.Module<Window>() != nullptr;
     StoreDeviceProfile(settings);
     auto& input = engine.EnsureModule<InputModule>();
@@ -191,6 +191,7 @@ int RunGame(const AppOptions& o) {
     }
     engine.Shutdown();
     Prefs::Store().Flush();
+    renderer.LogRunSummary();
     Debug::Log("Quit: {}; ran {} frames, {:.2f} s of game time", reason, framesRun, engine.GetClock().time);
     return 0;
 }

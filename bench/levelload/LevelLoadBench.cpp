@@ -87,6 +87,36 @@ void BM_LoadLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLevel)->ArgName("level")->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A load after the first in the same process (the player goes back for another level): what
+// the engine keeps from the first load, the city surface's triangle tree among it, counts.
+void BM_LoadLevelAgain(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    cabbie::Engine engine(cabbie::benchkit::HeadlessOptions());
+    cabbie::benchkit::PrepareHeadlessLevel(engine, level < 20 ? 0 : 1, level);
+    // Steps until a city other than `old` stands, as the load's end.
+    auto loadOnce = [&](const cabbie::GameObject* old) {
+        cabbie::SceneManager::LoadScene(cabbie::levels::kMainScene);
+        for (int frame = 0; frame < 60; ++frame) {
+            engine.Step(1.0 / 60.0);
+            const cabbie::GameObject* city = cabbie::GameObject::Find("City");
+            if (cabbie::GameManager::Instance.get() && city && city != old) break;
+        }
+        engine.Step(1.0 / 60.0);
+        return cabbie::GameObject::Find("City");
+    };
+    const cabbie::GameObject* city = loadOnce(nullptr);
+    double cpu = 0.0;
+    for (auto _ : state) {
+        const double start = cabbie::benchkit::ThreadCpuSeconds();
+        const cabbie::GameObject* next = loadOnce(city);
+        cpu += cabbie::benchkit::ThreadCpuSeconds() - start;
+        if (!next || next == city) state.SkipWithError("the city never came again");
+        city = next;
+    }
+    state.counters["load_cpu_ms"] = 1000.0 * cpu / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LoadLevelAgain)->ArgName("level")->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -3,7 +3,15 @@
 // (llvmpipe), so the figures are those of a machine without a GPU. Without a display the
 // program starts itself again under xvfb-run.
 //
-//   bench_level_window [--level N] [--mode M] [--seconds S]   (S: wall seconds measured)
+//   bench_level_window [--level N] [--mode M] [--seconds S] [--settings default|lowest|high]
+//                      [--pass-timing 0|1] [--menu 1] [--screenshot F --shot-at T]
+//                      [--shadow-res N] [--shadows 0-2] [--scale F]
+// S: wall seconds measured. default: what the renderer chose for this GL; lowest: the
+// cheapest picture; high: the high quality level at full scale. Pass timing makes each pass
+// wait for the GL, for the breakdown (a little slower overall). --menu 1 measures the main
+// menu instead of a level. --screenshot saves the first frame after T s of game time
+// (default 3) as PNG F, to compare pictures of the settings.
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,15 +19,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "content/autopilot/LevelAutopilot.h"
 #include "content/levels/MainScene.h"
+#include "content/scenes/GameScenes.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputModule.h"
 #include "engine/platform/Window.h"
+#include "engine/render/GlRenderer.h"
 #include "engine/render/Presentation.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/store/Prefs.h"
 #include "game/store/PrefKeys.h"
 
@@ -27,9 +37,26 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// CPU seconds of every thread of the process (the software rasteriser's too): on a loaded
+// machine a steadier measure of a frame's cost than its wall time.
+double ProcessCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return s(u.ru_utime) + s(u.ru_stime);
+}
+
 struct Options {
     int mode = 0, level = 5;
     double seconds = 20.0;  // wall time measured, after the level is on screen
+    std::string settings = "default";
+    bool passTiming = false;
+    bool menu = false;
+    std::string screenshot;
+    int shadowResolution = 0;  // 0: as the settings have it
+    int shadows = -1;          // 0 off, 1 hard, 2 soft; -1: as the settings have it
+    float scale = 0.0f;
+    double shotAt = 3.0;  // s of game time
 };
 
 Options Parse(int argc, char** argv) {
@@ -39,15 +66,16 @@ Options Parse(int argc, char** argv) {
         if (a == "--level") o.level = std::atoi(argv[i + 1]);
         else if (a == "--mode") o.mode = std::atoi(argv[i + 1]);
         else if (a == "--seconds") o.seconds = std::atof(argv[i + 1]);
+        else if (a == "--settings") o.settings = argv[i + 1];
+        else if (a == "--pass-timing") o.passTiming = std::atoi(argv[i + 1]) != 0;
+        else if (a == "--menu") o.menu = std::atoi(argv[i + 1]) != 0;
+        else if (a == "--screenshot") o.screenshot = argv[i + 1];
+        else if (a == "--shadow-res") o.shadowResolution = std::atoi(argv[i + 1]);
+        else if (a == "--shadows") o.shadows = std::atoi(argv[i + 1]);
+        else if (a == "--scale") o.scale = static_cast<float>(std::atof(argv[i + 1]));
+        else if (a == "--shot-at") o.shotAt = std::atof(argv[i + 1]);
     }
     return o;
-}
-
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0.0;
-    const auto at = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1));
-    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(at), v.end());
-    return v[at];
 }
 
 int Run(const Options& o) {
@@ -61,41 +89,75 @@ int Run(const Options& o) {
         std::fprintf(stderr, "no window could be opened\n");
         return 1;
     }
+    auto* renderer = engine.Module<cabbie::GlRenderer>();
+    cabbie::QualitySettings& quality = cabbie::QualitySettings::Current();
+    if (o.settings == "lowest") {
+        quality = cabbie::QualitySettings::Lowest();
+    } else if (o.settings == "high") {
+        quality = cabbie::QualitySettings{};
+        quality.SetQualityLevel(cabbie::QualitySettings::kHigh);
+    } else if (o.settings != "default") {
+        std::fprintf(stderr, "unknown --settings %s\n", o.settings.c_str());
+        return 2;
+    }
+    if (o.shadowResolution > 0) quality.shadowResolution = o.shadowResolution;
+    if (o.shadows >= 0) quality.shadows = static_cast<cabbie::ShadowQuality>(std::min(o.shadows, 2));
+    if (o.scale > 0.0f) quality.renderScale = o.scale;
+    if (renderer) renderer->SetPassTiming(o.passTiming);
     engine.EnsureModule<cabbie::InputModule>().OpenDevices();
     engine.EnsureModule<cabbie::AudioModule>();  // silent: the frame rate is the picture's
     cabbie::Prefs::SetInt(cabbie::PrefKeys::Mode, o.mode);
     cabbie::Prefs::SetInt(cabbie::PrefKeys::Level, o.level);
     cabbie::levels::RegisterLevelScenes(engine.Scenes(), {true});
-    cabbie::SceneManager::LoadScene(cabbie::levels::kMainScene);
+    cabbie::RegisterGameScenes(engine.Scenes());
+    if (o.menu)
+        cabbie::SceneManager::LoadScene(cabbie::kFirstScene);
+    else
+        cabbie::SceneManager::LoadScene(cabbie::levels::kMainScene);
 
     // As the game's loop does: each frame is stepped by the real time the last one took.
-    std::vector<double> frames;  // s, measured frames only
     cabbie::Ref<cabbie::LevelAutopilot> pilot;
     auto last = Clock::now();
+    const auto start = last;
     Clock::time_point measuring{};
+    double cpuAtStart = 0.0;
     double dt = 1.0 / 60.0;
+    bool shot = o.screenshot.empty();
     while (!engine.quitRequested()) {
+        if (!shot && engine.GetClock().time + dt >= o.shotAt) {
+            cabbie::ScreenCapture::CaptureScreenshot(o.screenshot);
+            shot = true;
+        }
         engine.Step(dt);
         const auto now = Clock::now();
         dt = std::chrono::duration<double>(now - last).count();
         last = now;
-        if (!pilot) pilot = cabbie::FindObjectOfType<cabbie::LevelAutopilot>();
-        if (!pilot) continue;  // still loading
+        if (o.menu) {
+            // The menu is on screen after its first frames; a second to settle.
+            if (now - start < std::chrono::seconds(1)) continue;
+        } else {
+            if (!pilot) pilot = cabbie::FindObjectOfType<cabbie::LevelAutopilot>();
+            if (!pilot) continue;  // still loading
+        }
         if (measuring == Clock::time_point{}) {
             measuring = now;  // the first frame with the level on screen is not counted
+            cpuAtStart = ProcessCpuSeconds();
+            if (renderer) renderer->profile().Clear();
             continue;
         }
-        frames.push_back(dt);
-        if (pilot->finished() || now - measuring >= std::chrono::duration<double>(o.seconds)) break;
+        if ((pilot && pilot->finished()) || (shot && now - measuring >= std::chrono::duration<double>(o.seconds))) break;
     }
-    const double median = Percentile(frames, 0.5);
-    std::printf("%s %d in the window, GL renderer, %zu frames over %.1f s of %.1f s game time\n",
-                o.mode == 0 ? "Career" : "Job", o.level, frames.size(),
-                std::chrono::duration<double>(last - measuring).count(), engine.GetClock().time);
-    std::printf("median_frame_ms=%.2f median_fps=%.1f p95_frame_ms=%.2f\n", median * 1000.0,
-                median > 0.0 ? 1.0 / median : 0.0, Percentile(frames, 0.95) * 1000.0);
+    const double cpu = ProcessCpuSeconds() - cpuAtStart;
+    const cabbie::FrameSummary summary = renderer ? renderer->profile().Summarise() : cabbie::FrameSummary{};
+    std::printf("%s in the window, GL renderer, settings %s%s, %.1f s of game time\n",
+                o.menu ? "The menu" : ((o.mode == 0 ? "Career " : "Job ") + std::to_string(o.level)).c_str(),
+                o.settings.c_str(), o.passTiming ? " (pass timing)" : "", engine.GetClock().time);
+    std::printf("%s\n", cabbie::FrameProfile::Describe(summary).c_str());
+    std::printf("median_frame_ms=%.2f median_fps=%.1f p95_frame_ms=%.2f mean_fps=%.1f cpu_ms_per_frame=%.1f\n",
+                summary.medianMs, summary.medianMs > 0.0 ? 1000.0 / summary.medianMs : 0.0, summary.p95Ms,
+                summary.meanFps, summary.frames ? cpu * 1000.0 / static_cast<double>(summary.frames) : 0.0);
     engine.Shutdown();
-    return frames.empty() ? 1 : 0;
+    return summary.frames == 0 ? 1 : 0;
 }
 
 }  // namespace

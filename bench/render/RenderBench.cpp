@@ -40,7 +40,6 @@ void BM_CityBlockFrame(benchmark::State& state) {
     Engine engine(Quiet());
     WindowSettings ws;
     ws.vsync = false;
-    ws.msaaSamples = samples;
     ws.width = width;
     ws.height = width * 9 / 16;
     ws.title = "Cabbie benchmark";
@@ -49,9 +48,11 @@ void BM_CityBlockFrame(benchmark::State& state) {
     renderer.SetInstancing(instancing);
     const art::ArtKit kit;
     const art::CityBlockScene scene = art::BuildCityBlock(kit, kCityObjects);
+    QualitySettings::Current() = QualitySettings{};  // each case's own switches, whatever GL draws
     QualitySettings::Current().SetQualityLevel(shadows ? QualitySettings::kHigh
                                                        : QualitySettings::kLow);
     QualitySettings::Current().renderScale = scale;
+    QualitySettings::Current().msaaSamples = samples;
     for (int i = 0; i < 3; ++i) engine.Step(1.0 / 60.0);  // uploads and shader warm-up
     for (auto _ : state) {
         engine.Step(1.0 / 60.0);

@@ -6,8 +6,10 @@ namespace cabbie {
 
 class Clock {
 public:
-    // Largest scaled step of one frame (s): a long stall does not become one huge jump.
-    static constexpr double kMaximumDeltaTime = 1.0 / 3.0;
+    // Largest step of one frame (s). Up to it, fixed steps catch up with real time, so a slow
+    // machine (2 frames a second and up) plays the same game, only less smoothly; a longer
+    // stall (a load, a debugger) does not become one huge jump.
+    static constexpr double kMaximumDeltaTime = 0.5;
 
     // Starts a frame that took `realSeconds` of real time.
     void BeginFrame(double realSeconds);

@@ -22,7 +22,9 @@ struct WindowSettings {
     bool vsync = true;
     bool hidden = false;  // off-screen runs (benchmarks and tests under Xvfb)
     bool openGlEs = false;  // an OpenGL ES 3.0 context instead of desktop 3.3 core
-    int msaaSamples = 4;    // anti-aliasing samples per pixel; 0 or 1: none
+    // Samples per pixel of the window itself; 0 or 1: none. The renderer multisamples its
+    // own off-screen picture instead (QualitySettings::msaaSamples), changeable at run time.
+    int msaaSamples = 0;
     FullscreenKey fullscreenKey = IsF11;  // the key that toggles full screen
 };
 

@@ -33,6 +33,8 @@ void GlBatcher::Draw(GlMesh& mesh, int subMesh, std::size_t firstInstance, std::
                             reinterpret_cast<const void*>(static_cast<std::uintptr_t>(range.firstIndex) * 4u),
                             static_cast<GLsizei>(count));
     ++stats.drawCalls;
+    if (&mesh != lastMesh_) ++stats.stateChanges;
+    lastMesh_ = &mesh;
     if (count > 1) ++stats.instancedDraws;
     stats.triangles += static_cast<std::int64_t>(range.indexCount / 3 * count);
 }

@@ -31,6 +31,7 @@ public:
 private:
     GlName instanceBuffer_;
     std::vector<Matrix4> instanceData_;
+    const GlMesh* lastMesh_ = nullptr;  // for counting mesh switches
 };
 
 }  // namespace cabbie

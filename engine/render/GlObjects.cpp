@@ -12,6 +12,8 @@ GlName GlName::Make(GlKind kind) {
         case GlKind::Renderbuffer: glGenRenderbuffers(1, &id); break;
         case GlKind::Program: id = glCreateProgram(); break;
         case GlKind::Shader: break;  // made by glCreateShader with its stage
+        case GlKind::Query: glGenQueries(1, &id); break;
+        case GlKind::Sampler: glGenSamplers(1, &id); break;
     }
     return {kind, id};
 }
@@ -26,6 +28,8 @@ void GlName::Release() {
         case GlKind::Renderbuffer: glDeleteRenderbuffers(1, &id_); break;
         case GlKind::Program: glDeleteProgram(id_); break;
         case GlKind::Shader: glDeleteShader(id_); break;
+        case GlKind::Query: glDeleteQueries(1, &id_); break;
+        case GlKind::Sampler: glDeleteSamplers(1, &id_); break;
     }
     id_ = 0;
 }

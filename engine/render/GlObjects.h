@@ -7,7 +7,7 @@
 
 namespace cabbie {
 
-enum class GlKind { Buffer, VertexArray, Texture, Framebuffer, Renderbuffer, Program, Shader };
+enum class GlKind { Buffer, VertexArray, Texture, Framebuffer, Renderbuffer, Program, Shader, Query, Sampler };
 
 class GlName {
 public:

@@ -7,9 +7,15 @@ namespace cabbie {
 
 namespace {
 
-// Linear colour goes to an 8-bit screen through this encoding (the framebuffer is not sRGB).
+// Linear colour goes to an 8-bit screen through this encoding (the framebuffer is not sRGB):
+// c^(1/2.2) as sqrt(c) * (1.268 - 0.268 * c^(1/4)), within 2/255 of it everywhere and
+// monotonic. Two square roots instead of a power: on a software rasteriser the power was
+// about 8% of the frame's work.
 constexpr const char* kEncode = R"(
-vec3 EncodeSrgb(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
+vec3 EncodeSrgb(vec3 c) {
+    vec3 s = sqrt(max(c, vec3(0.0)));
+    return s * (1.268 - 0.268 * sqrt(s));
+}
 )";
 
 constexpr const char* kMeshVertex = R"(
@@ -26,7 +32,9 @@ uniform vec4 uUvTransform;  // scale xy, offset zw
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+#if SHADOW_TAPS > 0
 out vec4 vLight;
+#endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -37,16 +45,19 @@ void main() {
     mat3 cofactors = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
     vNormal = cofactors * aNormal * sign(dot(m[0], cofactors[0]));
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+#if SHADOW_TAPS > 0
     vLight = uLightViewProj * world;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
+// SHADOW_TAPS: 0 no shadow map (its lookups cost most of a lit fragment on a software
+// rasteriser, so they are compiled out rather than skipped), 1 hard, 4 soft.
 constexpr const char* kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-in vec4 vLight;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform bool uHasTexture;
@@ -55,33 +66,38 @@ uniform sampler2D uTexture;
 uniform vec3 uSunDirection;  // the way the light travels
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
-uniform bool uShadowsOn;
-uniform bool uReceiveShadows;
-uniform sampler2DShadow uShadowMap;
-uniform float uShadowStrength;
-uniform float uShadowTexel;
-uniform float uShadowBias;
-uniform bool uShadowSoft;  // four filtered taps; one when hard
 uniform int uFogMode;      // 0 none, 1 linear, 2 exponential
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;   // start, end, density
 uniform vec3 uCameraPosition;
 out vec4 fragColor;
 
+#if SHADOW_TAPS > 0
+in vec4 vLight;
+uniform bool uReceiveShadows;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+uniform float uShadowBias;
+
 float Sunlit(float facing) {
-    if (!uShadowsOn || !uReceiveShadows) return 1.0;
+    if (!uReceiveShadows) return 1.0;
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     // Faces turned from the sun need more bias to stay free of acne.
     float bias = uShadowBias * (1.0 + 2.0 * (1.0 - facing));
-    if (!uShadowSoft) return texture(uShadowMap, vec3(p.xy, p.z - bias));
+#if SHADOW_TAPS == 1
+    return texture(uShadowMap, vec3(p.xy, p.z - bias));
+#else
     float lit = 0.0;
     for (int i = 0; i < 4; ++i) {
         vec2 o = vec2(float(i & 1) - 0.5, float(i >> 1) - 0.5) * uShadowTexel * 1.5;
         lit += texture(uShadowMap, vec3(p.xy + o, p.z - bias));
     }
     return lit * 0.25;
+#endif
 }
+#endif
 
 void main() {
     vec4 base = uColor;
@@ -93,7 +109,11 @@ void main() {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
         float facing = max(dot(n, -uSunDirection), 0.0);
+#if SHADOW_TAPS > 0
         float sun = facing * mix(1.0, Sunlit(facing), uShadowStrength);
+#else
+        float sun = facing;
+#endif
         // Sky light from above, a little bounce from below.
         vec3 ambient = uAmbient * (0.75 + 0.25 * n.y);
         color = base.rgb * (ambient + uSunColor * sun) + uEmission;
@@ -206,11 +226,21 @@ void main() {
 }
 )";
 
+// Sharp bilinear: each picture texel is flat and only the band of about one screen pixel at
+// its edge blends with the next, so a 75% picture stays crisp without the blocky steps of
+// nearest sampling; one lookup, like plain bilinear (uSharpen 1).
 constexpr const char* kUpscaleFragment = R"(
 in vec2 vUv;
 uniform sampler2D uPicture;
+uniform vec2 uTexel;     // 1 / picture size
+uniform float uSharpen;  // screen pixels per picture texel
 out vec4 fragColor;
-void main() { fragColor = vec4(texture(uPicture, vUv).rgb, 1.0); }
+void main() {
+    vec2 t = vUv / uTexel - 0.5;
+    vec2 f = clamp((fract(t) - 0.5) * uSharpen + 0.5, 0.0, 1.0);
+    vec2 uv = (floor(t) + 0.5 + f) * uTexel;
+    fragColor = vec4(texture(uPicture, uv).rgb, 1.0);
+}
 )";
 
 constexpr const char* kLineVertex = R"(
@@ -272,34 +302,37 @@ GlPrograms::GlPrograms(bool openGlEs) {
     const std::string header = openGlEs ? "#version 300 es\nprecision highp float;\n"
                                           "precision highp sampler2DShadow;\n"
                                         : "#version 330 core\n";
-    scene.program = Link(header, kMeshVertex, kMeshFragment);
-    const GLuint s = scene.program.id();
     auto at = [](GLuint p, const char* name) { return glGetUniformLocation(p, name); };
-    scene.viewProj = at(s, "uViewProj");
-    scene.lightViewProj = at(s, "uLightViewProj");
-    scene.uvTransform = at(s, "uUvTransform");
-    scene.color = at(s, "uColor");
-    scene.emission = at(s, "uEmission");
-    scene.hasTexture = at(s, "uHasTexture");
-    scene.unlit = at(s, "uUnlit");
-    scene.texture = at(s, "uTexture");
-    scene.sunDirection = at(s, "uSunDirection");
-    scene.sunColor = at(s, "uSunColor");
-    scene.ambient = at(s, "uAmbient");
-    scene.shadowsOn = at(s, "uShadowsOn");
-    scene.receiveShadows = at(s, "uReceiveShadows");
-    scene.shadowMap = at(s, "uShadowMap");
-    scene.shadowStrength = at(s, "uShadowStrength");
-    scene.shadowTexel = at(s, "uShadowTexel");
-    scene.shadowBias = at(s, "uShadowBias");
-    scene.shadowSoft = at(s, "uShadowSoft");
-    scene.fogMode = at(s, "uFogMode");
-    scene.fogColor = at(s, "uFogColor");
-    scene.fogParams = at(s, "uFogParams");
-    scene.cameraPosition = at(s, "uCameraPosition");
-    glUseProgram(s);
-    glUniform1i(scene.texture, 0);
-    glUniform1i(scene.shadowMap, 1);
+    for (int variant = 0; variant < kSceneVariants; ++variant) {
+        SceneProgram& scene = this->scene[static_cast<std::size_t>(variant)];
+        const int taps = variant == kSoftShadows ? 4 : variant;
+        scene.program = Link(header + "#define SHADOW_TAPS " + std::to_string(taps) + "\n",
+                             kMeshVertex, kMeshFragment);
+        const GLuint s = scene.program.id();
+        scene.viewProj = at(s, "uViewProj");
+        scene.lightViewProj = at(s, "uLightViewProj");
+        scene.uvTransform = at(s, "uUvTransform");
+        scene.color = at(s, "uColor");
+        scene.emission = at(s, "uEmission");
+        scene.hasTexture = at(s, "uHasTexture");
+        scene.unlit = at(s, "uUnlit");
+        scene.texture = at(s, "uTexture");
+        scene.sunDirection = at(s, "uSunDirection");
+        scene.sunColor = at(s, "uSunColor");
+        scene.ambient = at(s, "uAmbient");
+        scene.receiveShadows = at(s, "uReceiveShadows");
+        scene.shadowMap = at(s, "uShadowMap");
+        scene.shadowStrength = at(s, "uShadowStrength");
+        scene.shadowTexel = at(s, "uShadowTexel");
+        scene.shadowBias = at(s, "uShadowBias");
+        scene.fogMode = at(s, "uFogMode");
+        scene.fogColor = at(s, "uFogColor");
+        scene.fogParams = at(s, "uFogParams");
+        scene.cameraPosition = at(s, "uCameraPosition");
+        glUseProgram(s);
+        glUniform1i(scene.texture, 0);
+        glUniform1i(scene.shadowMap, 1);
+    }
 
     depth.program = Link(header, kDepthVertex, kDepthFragment);
     depth.viewProj = at(depth.program.id(), "uViewProj");
@@ -331,6 +364,8 @@ GlPrograms::GlPrograms(bool openGlEs) {
 
     upscale.program = Link(header, kUpscaleVertex, kUpscaleFragment);
     upscale.picture = at(upscale.program.id(), "uPicture");
+    upscale.texel = at(upscale.program.id(), "uTexel");
+    upscale.sharpen = at(upscale.program.id(), "uSharpen");
     glUseProgram(upscale.program.id());
     glUniform1i(upscale.picture, 0);
     glUseProgram(0);

@@ -1,6 +1,7 @@
 #pragma once
 // The renderer's shader programs, written in the subset GLSL 3.30 core and GLSL ES 3.00
 // share (only the version line differs), with their uniform locations.
+#include <array>
 #include <string>
 
 #include "engine/render/GlObjects.h"
@@ -11,12 +12,14 @@ namespace cabbie {
 inline constexpr GLuint kAttribPosition = 0, kAttribNormal = 1, kAttribUv = 2,
                         kAttribModel = 3;  // 3..6: the instance's model matrix columns
 
+// The lit mesh program; its variants differ in the shadow lookups compiled in.
 struct SceneProgram {
     GlName program;
     GLint viewProj, lightViewProj, uvTransform, color, emission, hasTexture, unlit, texture,
-        sunDirection, sunColor, ambient, shadowsOn, shadowMap, shadowStrength, shadowTexel,
-        shadowBias, shadowSoft, receiveShadows, fogMode, fogColor, fogParams, cameraPosition;
+        sunDirection, sunColor, ambient, shadowMap, shadowStrength, shadowTexel, shadowBias,
+        receiveShadows, fogMode, fogColor, fogParams, cameraPosition;
 };
+inline constexpr int kNoShadows = 0, kHardShadows = 1, kSoftShadows = 2, kSceneVariants = 3;
 
 struct DepthProgram {
     GlName program;
@@ -36,7 +39,7 @@ struct UiProgram {
 
 struct UpscaleProgram {
     GlName program;
-    GLint picture;
+    GLint picture, texel, sharpen;
 };
 
 struct LineProgram {
@@ -47,7 +50,7 @@ struct LineProgram {
 struct GlPrograms {
     // Compiles all programs; throws std::runtime_error with the driver's log on failure.
     explicit GlPrograms(bool openGlEs);
-    SceneProgram scene;
+    std::array<SceneProgram, kSceneVariants> scene;  // by kNoShadows .. kSoftShadows
     DepthProgram depth;
     SkyProgram sky;
     UiProgram ui;

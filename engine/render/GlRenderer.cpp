@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Window.h"
@@ -53,9 +54,42 @@ GlRenderer::GlRenderer(Window& window)
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(sizeof(float) * 3));
     glBindVertexArray(0);
+    GLint samples = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &samples);
+    maxSamples_ = std::max(1, samples);
+    if (!window.openGlEs()) samplesQuery_ = GlName::Make(GlKind::Query);
+
+    // A rasteriser on the CPU pays for every sample: it gets the picture it can draw in time.
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = name ? name : "";
+    RenderWorld& world = Engine::Current().EnsureModule<RenderWorld>();
+    if (QualitySettings::IsSoftwareRasteriser(renderer)) {
+        const int level = world.quality.level;
+        world.quality = QualitySettings::SoftwareRasteriser();
+        world.quality.level = level;
+    }
+    const QualitySettings& q = world.quality;
+    Debug::Log("Renderer {}{}: MSAA {}, shadows {} ({} texels to {} m), render scale {}, draw distance {} m",
+               renderer, QualitySettings::IsSoftwareRasteriser(renderer) ? " (a software rasteriser)" : "",
+               q.msaaSamples, q.shadows == ShadowQuality::Disable ? "off" : (q.shadows == ShadowQuality::All ? "soft" : "hard"),
+               q.shadowResolution, q.shadowDistance, q.renderScale, q.drawDistance);
 }
 
-GlRenderer::~GlRenderer() = default;
+GlRenderer::~GlRenderer() { LogRunSummary(); }
+
+void GlRenderer::LogRunSummary() {
+    if (profile_.frames() == 0 || summaryLogged_) return;
+    summaryLogged_ = true;
+    Debug::Log("Frames: {}", FrameProfile::Describe(profile_.Summarise()));
+}
+
+double GlRenderer::Lap(bool waitForGl) {
+    if (waitForGl && passTiming_) glFinish();
+    const auto now = std::chrono::steady_clock::now();
+    const double ms = std::chrono::duration<double, std::milli>(now - lap_).count();
+    lap_ = now;
+    return ms;
+}
 
 Vector2 GlRenderer::ScreenSize() const { return surface_->DrawableSize(); }
 
@@ -67,35 +101,51 @@ void GlRenderer::SaveScreenshot(const std::filesystem::path& path) {
 
 void GlRenderer::Render() {
     stats_ = {};
+    lap_ = std::chrono::steady_clock::now();
     RenderWorld& world = Engine::Current().EnsureModule<RenderWorld>();
     const Vector2 screen = ScreenSize();
-    std::vector<CameraView> views = world.CullAll(screen);
+    const std::vector<CameraView>& views = world.CullAll(screen);
+    stats_.ms.cull = Lap(false);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
-    glClearColor(0, 0, 0, 1);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
+    const bool countSamples = passTiming_ && samplesQuery_;
+    if (countSamples) glBeginQuery(GL_SAMPLES_PASSED, samplesQuery_.id());
     light_ = shadowMap_.Prepare(world, views);
     shadowMap_.Render(world, light_, resources_, batcher_, programs_.depth, instancing_, stats_);
-    const float scale = std::clamp(world.quality.renderScale, 0.25f, 1.0f);
-    sceneTarget_ = SceneTarget(screen, scale);
+    stats_.ms.shadows = Lap(true);
+
+    scene_ = &programs_.scene[static_cast<std::size_t>(
+        !light_.shadows ? kNoShadows : (light_.soft ? kSoftShadows : kHardShadows))];
+    const bool screenCameras = std::any_of(views.begin(), views.end(),
+                                           [](const CameraView& v) { return !v.camera->targetTexture; });
+    sceneTarget_ = SceneTarget(screen, world.quality, screenCameras);
     sceneTargetSize_ = sceneTarget_ ? sceneSize_ : screen;
     for (const CameraView& v : views) {
         ++stats_.cameras;
         stats_.visibleRenderers += static_cast<int>(v.visible.size());
         DrawView(world, v);
     }
-    if (sceneTarget_) UpscaleScene(screen);
+    stats_.ms.submit = Lap(false);
+    stats_.ms.scene = Lap(true);
+    if (countSamples) {
+        glEndQuery(GL_SAMPLES_PASSED);
+        GLuint samples = 0;
+        glGetQueryObjectuiv(samplesQuery_.id(), GL_QUERY_RESULT, &samples);
+        stats_.samples = samples;
+    }
+    if (sceneTarget_) PresentScene(screen);
+    stats_.ms.post = Lap(true);
     ui_.Draw(uiList_, screen, programs_.ui, resources_, stats_);
+    stats_.ms.ui = Lap(true);
     if (const GLenum error = glGetError(); error != GL_NO_ERROR && errorsLogged_ < 5) {
         ++errorsLogged_;  // enough to find it, never a flood
         Debug::LogError("OpenGL error 0x{:x} in frame {}", error, frames_);
     }
     WriteScreenshots();
     surface_->Swap();
+    stats_.ms.swap = Lap(false);
+    if (lastFrameEnd_ != std::chrono::steady_clock::time_point{})
+        profile_.Add(std::chrono::duration<double>(lap_ - lastFrameEnd_).count(), stats_);
+    lastFrameEnd_ = lap_;
     if (++frames_ % 600 == 0) resources_.Prune();
 }
 
@@ -128,19 +178,18 @@ void GlRenderer::DrawView(RenderWorld& world, const CameraView& v) {
     }
 
     const RenderSettings& rs = world.settings;
-    const SceneProgram& p = programs_.scene;
+    const SceneProgram& p = *scene_;
     glUseProgram(p.program.id());
+    ++stats_.stateChanges;
     const Matrix4 viewProj = v.projection * v.view;
     glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &viewProj[0][0]);
     glUniformMatrix4fv(p.lightViewProj, 1, GL_FALSE, &light_.viewProj[0][0]);
     glUniform3fv(p.sunDirection, 1, &light_.direction[0]);
     glUniform3fv(p.sunColor, 1, &light_.color[0]);
     glUniform3fv(p.ambient, 1, &rs.ambientLight[0]);
-    glUniform1i(p.shadowsOn, light_.shadows ? 1 : 0);
     glUniform1f(p.shadowStrength, light_.strength);
     glUniform1f(p.shadowTexel, 1.0f / static_cast<float>(std::max(shadowMap_.resolution(), 1)));
     glUniform1f(p.shadowBias, light_.bias);
-    glUniform1i(p.shadowSoft, light_.soft ? 1 : 0);
     glUniform1i(p.fogMode, !rs.fog ? 0 : (rs.fogMode == FogMode::Linear ? 1 : 2));
     glUniform3fv(p.fogColor, 1, &rs.fogColor[0]);
     glUniform3f(p.fogParams, rs.fogStartDistance, rs.fogEndDistance, rs.fogDensity);
@@ -149,15 +198,14 @@ void GlRenderer::DrawView(RenderWorld& world, const CameraView& v) {
     glBindTexture(GL_TEXTURE_2D, light_.shadows ? shadowMap_.texture() : 0);
     glActiveTexture(GL_TEXTURE0);
 
-    std::vector<DrawItem> opaque, transparent;
-    CollectItems(v, opaque, transparent);
+    CollectItems(v);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);  // the game's axes are left-handed (see ViewMatrix)
     glDisable(GL_BLEND);
-    DrawOpaque(opaque);
+    DrawOpaque();
     if (sky) DrawSky(world, v);
-    DrawTransparent(transparent);
+    DrawTransparent();
     if (!cam.targetTexture) DrawDebugLines(v);
     glDisable(GL_SCISSOR_TEST);
 }
@@ -165,8 +213,8 @@ void GlRenderer::DrawView(RenderWorld& world, const CameraView& v) {
 void GlRenderer::DrawDebugLines(const CameraView& v) {
     const DebugDraw* debug = Engine::Current().Module<DebugDraw>();
     if (!debug || debug->lines().empty()) return;
-    std::vector<float> data;
-    data.reserve(debug->lines().size() * 14);
+    std::vector<float>& data = lineData_;
+    data.clear();
     for (const DebugLine& l : debug->lines())
         for (const Vector3& p : {l.from, l.to})
             data.insert(data.end(), {p.x, p.y, p.z, l.color.r, l.color.g, l.color.b, l.color.a});
@@ -186,21 +234,28 @@ void GlRenderer::DrawDebugLines(const CameraView& v) {
     glDisable(GL_BLEND);
 }
 
-void GlRenderer::CollectItems(const CameraView& v, std::vector<DrawItem>& opaque,
-                              std::vector<DrawItem>& transparent) {
+void GlRenderer::CollectItems(const CameraView& v) {
+    opaque_.clear();
+    transparent_.clear();
     for (MeshRenderer* r : v.visible) {
         GlMesh& mesh = resources_.MeshFor(r->mesh);
+        const Bounds& box = RenderWorld::FrameBounds(*r);
         for (int s = 0; s < r->mesh->subMeshCount(); ++s) {
             const Material* m = r->MaterialFor(s);
             if (!m || r->mesh->subMeshes[static_cast<std::size_t>(s)].indexCount == 0) continue;
-            const float d = glm::length(RenderWorld::FrameBounds(*r).center - v.position);
-            (m->transparent ? transparent : opaque).push_back({r, &mesh, s, m, d});
+            // Transparent surfaces sort by their centres; opaque ones by their nearest point,
+            // so a long road piece under the camera counts as near.
+            if (m->transparent)
+                transparent_.push_back({r, &mesh, s, m, glm::length(box.center - v.position)});
+            else
+                opaque_.push_back({r, &mesh, s, m, glm::length(box.ClosestPoint(v.position) - v.position)});
         }
     }
 }
 
 void GlRenderer::ApplyMaterial(const Material& m, bool receiveShadows) {
-    const SceneProgram& p = programs_.scene;
+    const SceneProgram& p = *scene_;
+    ++stats_.stateChanges;
     glUniform4fv(p.color, 1, &m.color[0]);
     glUniform3fv(p.emission, 1, &m.emission[0]);
     glUniform1i(p.unlit, m.unlit ? 1 : 0);
@@ -216,35 +271,48 @@ void GlRenderer::ApplyMaterial(const Material& m, bool receiveShadows) {
         glEnable(GL_CULL_FACE);
 }
 
-void GlRenderer::DrawOpaque(std::vector<DrawItem>& items) {
+void GlRenderer::DrawOpaque() {
+    std::vector<DrawItem>& items = opaque_;
     std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.material != b.material) return a.material < b.material;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
-        return a.renderer->receiveShadows < b.renderer->receiveShadows;
+        if (a.renderer->receiveShadows != b.renderer->receiveShadows)
+            return a.renderer->receiveShadows < b.renderer->receiveShadows;
+        return a.distance < b.distance;
     });
-    batcher_.Upload(items);
-    const Material* applied = nullptr;
-    bool appliedReceive = true;
+    batches_.clear();
     for (std::size_t i = 0; i < items.size();) {
         const DrawItem& first = items[i];
-        const bool receive = first.renderer->receiveShadows;
         std::size_t j = i + 1;
         while (instancing_ && j < items.size() && items[j].material == first.material &&
                items[j].mesh == first.mesh && items[j].subMesh == first.subMesh &&
-               items[j].renderer->receiveShadows == receive)
+               items[j].renderer->receiveShadows == first.renderer->receiveShadows)
             ++j;
+        batches_.push_back({i, j - i, first.distance});
+        i = j;
+    }
+    // Nearest batches first: what they cover fails the depth test behind them and is never
+    // shaded, which is most of what a software rasteriser spends.
+    std::stable_sort(batches_.begin(), batches_.end(),
+                     [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
+    batcher_.Upload(items);
+    const Material* applied = nullptr;
+    bool appliedReceive = true;
+    for (const Batch& b : batches_) {
+        const DrawItem& first = items[b.first];
+        const bool receive = first.renderer->receiveShadows;
         if (first.material != applied || receive != appliedReceive) {
             ApplyMaterial(*first.material, receive);
             applied = first.material;
             appliedReceive = receive;
         }
-        batcher_.Draw(*first.mesh, first.subMesh, i, j - i, stats_);
-        i = j;
+        batcher_.Draw(*first.mesh, first.subMesh, b.first, b.count, stats_);
     }
 }
 
-void GlRenderer::DrawTransparent(std::vector<DrawItem>& items) {
+void GlRenderer::DrawTransparent() {
+    std::vector<DrawItem>& items = transparent_;
     if (items.empty()) return;
     std::sort(items.begin(), items.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
@@ -280,49 +348,94 @@ void GlRenderer::DrawSky(RenderWorld& world, const CameraView& v) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;
     glDepthMask(GL_TRUE);
-    glUseProgram(programs_.scene.program.id());
+    glUseProgram(scene_->program.id());
+    stats_.stateChanges += 2;
 }
 
-// ---- the scaled scene picture ----
+// ---- the off-screen scene picture ----
 
-GLuint GlRenderer::SceneTarget(Vector2 screen, float scale) {
-    if (scale >= 0.999f) return 0;
-    const Vector2 size = glm::max(glm::floor(screen * scale), Vector2(1.0f));
-    if (size != sceneSize_ || !sceneFramebuffer_) {
-        sceneSize_ = size;
-        const auto w = static_cast<GLsizei>(size.x), h = static_cast<GLsizei>(size.y);
-        sceneColor_ = GlName::Make(GlKind::Texture);
-        glBindTexture(GL_TEXTURE_2D, sceneColor_.id());
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        sceneDepth_ = GlName::Make(GlKind::Renderbuffer);
-        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_.id());
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-        sceneFramebuffer_ = GlName::Make(GlKind::Framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer_.id());
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor_.id(), 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_.id());
-    }
-    // Parts of the screen no camera covers stay black, as on the window itself.
-    glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer_.id());
+GLuint GlRenderer::SceneTarget(Vector2 screen, const QualitySettings& quality, bool screenCameras) {
+    const float scale = std::clamp(quality.renderScale, 0.25f, 1.0f);
+    const int samples = quality.msaaSamples >= 2 ? std::min(quality.msaaSamples, maxSamples_) : 0;
+    sceneMultisampled_ = samples >= 2;
+    // A screen of UI alone (the menus) has no 3D picture to scale or smooth.
+    const bool direct = !screenCameras || (scale >= 0.999f && !sceneMultisampled_);
+    // The window is cleared only when drawn into directly: otherwise the picture stretched
+    // over it covers every pixel, and the UI needs no depth.
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, static_cast<GLsizei>(sceneSize_.x), static_cast<GLsizei>(sceneSize_.y));
+    glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
+    if (direct) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return 0;
+    }
+    const Vector2 size = scale >= 0.999f ? screen : glm::max(glm::floor(screen * scale), Vector2(1.0f));
+    EnsureScaledPicture(size);
+    if (sceneMultisampled_) EnsureMultisampled(size, samples);
+    // Parts of the screen no camera covers stay black, as on the window itself.
+    const GLuint target = sceneMultisampled_ ? msFramebuffer_.id() : sceneFramebuffer_.id();
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    return sceneFramebuffer_.id();
+    return target;
 }
 
-void GlRenderer::UpscaleScene(Vector2 screen) {
+void GlRenderer::EnsureScaledPicture(Vector2 size) {
+    if (size == sceneSize_ && sceneFramebuffer_) return;
+    sceneSize_ = size;
+    const auto w = static_cast<GLsizei>(size.x), h = static_cast<GLsizei>(size.y);
+    sceneColor_ = GlName::Make(GlKind::Texture);
+    glBindTexture(GL_TEXTURE_2D, sceneColor_.id());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    sceneDepth_ = GlName::Make(GlKind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_.id());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    sceneFramebuffer_ = GlName::Make(GlKind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer_.id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor_.id(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_.id());
+}
+
+void GlRenderer::EnsureMultisampled(Vector2 size, int samples) {
+    if (size == msSize_ && samples == msSamples_ && msFramebuffer_) return;
+    msSize_ = size;
+    msSamples_ = samples;
+    const auto w = static_cast<GLsizei>(size.x), h = static_cast<GLsizei>(size.y);
+    // The colour format matches the picture it resolves into (GL ES wants them the same).
+    msColor_ = GlName::Make(GlKind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, msColor_.id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+    msDepth_ = GlName::Make(GlKind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, msDepth_.id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, w, h);
+    msFramebuffer_ = GlName::Make(GlKind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, msFramebuffer_.id());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColor_.id());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msDepth_.id());
+}
+
+void GlRenderer::PresentScene(Vector2 screen) {
+    glDisable(GL_SCISSOR_TEST);
+    if (sceneMultisampled_) {
+        const auto w = static_cast<GLint>(sceneSize_.x), h = static_cast<GLint>(sceneSize_.y);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, msFramebuffer_.id());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sceneFramebuffer_.id());
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
-    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glUseProgram(programs_.upscale.program.id());
+    glUniform2f(programs_.upscale.texel, 1.0f / sceneSize_.x, 1.0f / sceneSize_.y);
+    glUniform1f(programs_.upscale.sharpen, std::max(1.0f, screen.x / sceneSize_.x));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sceneColor_.id());
     glBindVertexArray(skyVertexArray_.id());

@@ -17,8 +17,8 @@ namespace {
 
 constexpr float kShadowCasterReach = 80.0f;  // m behind the shadowed area (tall towers)
 
-// The corners of the part of a camera's view that shadows cover.
-std::array<Vector3, 8> ShadowedCorners(const CameraView& v, float distance) {
+// The view-projection of the part of a camera's view that shadows cover.
+Matrix4 ShadowedPart(const CameraView& v, float distance) {
     const Camera& cam = *v.camera;
     const float aspect = cam.AspectFor(v.targetSize);
     Matrix4 proj;
@@ -29,7 +29,11 @@ std::array<Vector3, 8> ShadowedCorners(const CameraView& v, float distance) {
     } else {
         proj = glm::perspective(glm::radians(cam.fieldOfView), aspect, cam.nearClipPlane, farPlane);
     }
-    const Matrix4 inverse = glm::inverse(proj * v.view);
+    return proj * v.view;
+}
+
+std::array<Vector3, 8> Corners(const Matrix4& viewProj) {
+    const Matrix4 inverse = glm::inverse(viewProj);
     std::array<Vector3, 8> out;
     for (int i = 0; i < 8; ++i) {
         const Vector4 ndc((i & 1) ? 1.f : -1.f, (i & 2) ? 1.f : -1.f, (i & 4) ? 1.f : -1.f, 1.f);
@@ -59,7 +63,7 @@ FrameLight GlShadowMap::Prepare(const RenderWorld& world, const std::vector<Came
         if (!v.camera->targetTexture && (!main || v.camera == Camera::main())) main = &v;
     if (!main) return light;
 
-    const auto corners = ShadowedCorners(*main, q.shadowDistance);
+    const auto corners = Corners(ShadowedPart(*main, q.shadowDistance));
     Vector3 center(0.0f);
     for (const Vector3& c : corners) center += c / 8.0f;
     float radius = 0.0f;
@@ -77,6 +81,11 @@ FrameLight GlShadowMap::Prepare(const RenderWorld& world, const std::vector<Came
     view = glm::translate(Matrix4(1.0f), Vector3(snapped - Vector2(c), 0.0f)) * view;
     const Matrix4 proj = glm::ortho(-radius, radius, -radius, radius, 0.1f, back + radius);
     light.viewProj = proj * view;
+    // The map shades whatever the camera sees inside the sun's box, out to the far plane.
+    receivers_ = Frustum(main->projection * main->view);
+    const auto box = Corners(light.viewProj);
+    lowestReceiver_ = box[0].y;
+    for (const Vector3& c : box) lowestReceiver_ = std::min(lowestReceiver_, c.y);
     light.shadows = true;
     light.soft = sun->shadows == LightShadows::Soft && q.shadows == ShadowQuality::All;
     Ensure(q.shadowResolution);
@@ -106,14 +115,28 @@ void GlShadowMap::Ensure(int resolution) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+bool GlShadowMap::MayShadowView(const Bounds& box, Vector3 sun) const {
+    // A point of the view at height y lies in the shadow of a caster point p when p is on the
+    // ray from it towards the sun; p is at most (top - lowest) / -sun.y along that ray. So the
+    // box swept that far with the light holds every caster point that can shade the view.
+    if (sun.y > -0.1f) return true;  // a sun at the horizon throws shadows without end
+    const float reach = std::max(0.0f, box.max().y - lowestReceiver_) / -sun.y;
+    Bounds swept = box;
+    swept.Encapsulate(Bounds{box.center + sun * reach, box.extents});
+    return receivers_.Intersects(swept);
+}
+
 void GlShadowMap::Render(const RenderWorld& world, const FrameLight& light,
                          GlResources& resources, GlBatcher& batcher, const DepthProgram& program,
                          bool instancing, RenderStats& stats) {
     if (!light.shadows) return;
     const Frustum frustum(light.viewProj);
-    std::vector<DrawItem> casters;
+    std::vector<DrawItem>& casters = casters_;
+    casters.clear();
     for (MeshRenderer* r : world.renderers()) {
-        if (!r->castShadows || !r->mesh || !frustum.Intersects(RenderWorld::FrameBounds(*r)))
+        if (!r->castShadows || !r->mesh) continue;
+        const Bounds& box = RenderWorld::FrameBounds(*r);
+        if (!frustum.Intersects(box) || (casterCulling_ && !MayShadowView(box, light.direction)))
             continue;
         GlMesh& mesh = resources.MeshFor(r->mesh);
         const int parts = r->mesh->subMeshCount();
@@ -137,6 +160,7 @@ void GlShadowMap::Render(const RenderWorld& world, const FrameLight& light,
     std::sort(casters.begin(), casters.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.mesh != b.mesh ? a.mesh < b.mesh : a.subMesh < b.subMesh;
     });
+    stats.shadowCasters = static_cast<int>(casters.size());
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
     glViewport(0, 0, resolution_, resolution_);
     glDisable(GL_SCISSOR_TEST);
@@ -149,6 +173,7 @@ void GlShadowMap::Render(const RenderWorld& world, const FrameLight& light,
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     glUseProgram(program.program.id());
+    ++stats.stateChanges;
     glUniformMatrix4fv(program.viewProj, 1, GL_FALSE, &light.viewProj[0][0]);
     batcher.Upload(casters);
     for (std::size_t i = 0; i < casters.size();) {

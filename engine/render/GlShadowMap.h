@@ -1,9 +1,11 @@
 #pragma once
 // The sun's shadow map: an orthographic depth picture of the casters around the part of the
-// main camera's view that shadows reach, redrawn every frame.
+// main camera's view that shadows reach, redrawn every frame. Only casters whose shadow can
+// fall on that part of the view are drawn.
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/GlBatches.h"
 #include "engine/render/GlObjects.h"
 #include "engine/render/GlPrograms.h"
@@ -35,11 +37,19 @@ public:
                 RenderStats& stats);
     GLuint texture() const { return texture_.id(); }
     int resolution() const { return resolution_; }
+    // Off: every caster in the sun's box is drawn.
+    void SetCasterCulling(bool on) { casterCulling_ = on; }
 
 private:
     void Ensure(int resolution);
+    // Whether a caster's shadow may reach the shadowed part of the view.
+    bool MayShadowView(const Bounds& box, Vector3 sunDirection) const;
     GlName texture_, framebuffer_;
     int resolution_ = 0;
+    Frustum receivers_{Matrix4(1.0f)};  // the main camera's view
+    float lowestReceiver_ = 0.0f;       // m, the lowest point of the sun's box
+    bool casterCulling_ = true;
+    std::vector<DrawItem> casters_;
 };
 
 }  // namespace cabbie

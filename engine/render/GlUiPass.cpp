@@ -6,6 +6,11 @@
 namespace cabbie {
 
 GlUiPass::GlUiPass() {
+    sampler_ = GlName::Make(GlKind::Sampler);
+    glSamplerParameteri(sampler_.id(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler_.id(), GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler_.id(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler_.id(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     vertexArray_ = GlName::Make(GlKind::VertexArray);
     vertices_ = GlName::Make(GlKind::Buffer);
     indices_ = GlName::Make(GlKind::Buffer);
@@ -44,6 +49,7 @@ void GlUiPass::Draw(const UiDrawList& ui, Vector2 screen, const UiProgram& p,
                  static_cast<GLsizeiptr>(ui.indices.size() * sizeof(std::uint32_t)),
                  ui.indices.data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, sampler_.id());
     for (const UiDrawCommand& c : ui.commands) {
         if (c.indexCount == 0) continue;
         if (c.clip.z >= 0.0f) {
@@ -64,6 +70,7 @@ void GlUiPass::Draw(const UiDrawList& ui, Vector2 screen, const UiProgram& p,
                        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(c.firstIndex) * 4u));
         ++stats.drawCalls;
     }
+    glBindSampler(0, 0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);

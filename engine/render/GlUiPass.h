@@ -16,6 +16,7 @@ public:
               GlResources& resources, RenderStats& stats);
 
 private:
+    GlName sampler_;  // pictures at their own size: one level, bilinear
     GlName vertexArray_, vertices_, indices_;
 };
 

@@ -1,9 +1,10 @@
 #pragma once
-// Scene-wide look: the sky, ambient colour and fog; and the quality level's switches (shadow
-// map on or off, its size and reach). Read and written through the current engine's render
+// Scene-wide look: the sky, ambient colour and fog; and the quality switches (shadow map,
+// multisampling, render scale, draw distance). Read and written through the current engine's render
 // world (RenderSettings::Current(), QualitySettings::Current()).
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Math.h"
 
@@ -38,18 +39,34 @@ struct RenderSettings {
 
 enum class ShadowQuality { Disable, HardOnly, All };
 
+// Every cost of the picture, as one plain set of switches the renderer reads each frame: a
+// change takes effect on the next frame, without a new window.
 struct QualitySettings {
     static constexpr int kLow = 0, kMedium = 1, kHigh = 2;
-    ShadowQuality shadows = ShadowQuality::All;
+    ShadowQuality shadows = ShadowQuality::All;  // All: soft (4 taps) where the sun is soft
     int shadowResolution = 2048;  // texels per side of the sun's shadow map
     float shadowDistance = 90.0f;  // m from the camera that shadows reach
     // The 3D picture is drawn at this fraction of the window's pixels (0.25..1) and scaled up;
     // the UI is always drawn at full size. Weaker devices trade sharpness for fill rate.
     float renderScale = 1.0f;
+    // Anti-aliasing samples per pixel of the 3D picture (0 or 1: none; 2, 4): an off-screen
+    // multisampled picture, resolved before the UI.
+    int msaaSamples = 4;
+    // m: screen cameras draw nothing farther (fog hides the edge); 0: each camera's own reach.
+    float drawDistance = 0.0f;
     int level = kHigh;
 
-    // Low: no shadows; medium: hard shadows from a 1024 map to 50 m; high: soft, 2048, 90 m.
+    // Low: no shadows or MSAA; medium: hard shadows from a 1024 map to 50 m, 2x MSAA; high:
+    // soft, 2048, 90 m, 4x MSAA. Render scale and draw distance are left as they are.
     void SetQualityLevel(int level);
+    // For a GL renderer that draws on the CPU: the fastest picture that still looks right
+    // (no shadows, no MSAA, a slightly lower scale, a draw distance inside the fog).
+    static QualitySettings SoftwareRasteriser();
+    // The cheapest picture: no shadows, no MSAA, half scale, a short draw distance.
+    static QualitySettings Lowest();
+    // Whether a GL_RENDERER string names a rasteriser running on the CPU (Mesa's llvmpipe,
+    // softpipe, swrast; Microsoft's and Apple's software renderers).
+    static bool IsSoftwareRasteriser(std::string_view glRenderer);
     static QualitySettings& Current();
 };
 

@@ -74,30 +74,35 @@ void RenderWorld::CatchUpCulling() {
     if (deferredScreen_) CullAll(*deferredScreen_);
 }
 
-std::vector<CameraView> RenderWorld::CullAll(Vector2 screenSize) {
+const std::vector<CameraView>& RenderWorld::CullAll(Vector2 screenSize) {
     deferredScreen_.reset();
     PreparePoses();
-    std::vector<Camera*> order(cameras_);
-    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) {
+    cullOrder_.assign(cameras_.begin(), cameras_.end());
+    std::stable_sort(cullOrder_.begin(), cullOrder_.end(), [](const Camera* a, const Camera* b) {
         const bool aTexture = a->targetTexture != nullptr, bTexture = b->targetTexture != nullptr;
         if (aTexture != bTexture) return aTexture;
         return a->depth < b->depth;
     });
 
-    std::vector<CameraView> views;
-    views.reserve(order.size());
+    views_.resize(cullOrder_.size());
     lastVisible_ = 0;
-    for (Camera* cam : order) {
-        CameraView v;
+    for (std::size_t i = 0; i < cullOrder_.size(); ++i) {
+        Camera* cam = cullOrder_[i];
+        CameraView& v = views_[i];
         v.camera = cam;
         v.targetSize = cam->TargetSize(screenSize);
         v.view = cam->worldToCameraMatrix();
         v.projection = cam->ProjectionMatrix(cam->AspectFor(v.targetSize));
         v.position = cam->transform().position();
+        v.visible.clear();
         const Frustum frustum(v.projection * v.view);
+        // The draw distance shortens what the player's views reach, never a map's or a
+        // picture's camera, which look from far above.
+        const bool limited = quality.drawDistance > 0.0f && !cam->targetTexture && !cam->orthographic;
         float reachSquared[32];
         for (int layer = 0; layer < 32; ++layer) {
-            const float reach = cam->CullDistanceOf(layer);
+            float reach = cam->CullDistanceOf(layer);
+            if (limited) reach = std::min(reach, quality.drawDistance);
             reachSquared[layer] = reach * reach;
         }
         for (MeshRenderer* r : renderers_) {
@@ -111,10 +116,9 @@ std::vector<CameraView> RenderWorld::CullAll(Vector2 screenSize) {
             v.visible.push_back(r);
         }
         lastVisible_ += static_cast<int>(v.visible.size());
-        views.push_back(std::move(v));
     }
-    lastCameras_ = static_cast<int>(views.size());
-    return views;
+    lastCameras_ = static_cast<int>(views_.size());
+    return views_;
 }
 
 }  // namespace cabbie

@@ -50,8 +50,10 @@ public:
     // Culls every live camera, in drawing order (cameras with a render texture first, then by
     // depth, ties in registration order), and sets each renderer's visibility flag: seen by
     // at least one of them. A renderer is seen when its layer is in the camera's mask, its box
-    // meets the view volume and its nearest point is within its layer's cull distance.
-    std::vector<CameraView> CullAll(Vector2 screenSize);
+    // meets the view volume and its nearest point is within its layer's cull distance (and,
+    // for a perspective camera drawing to the screen, the quality's draw distance). The
+    // views are kept until the next call, their lists reused, so a frame allocates nothing.
+    const std::vector<CameraView>& CullAll(Vector2 screenSize);
 
     // Headless, nothing is drawn: a frame's culling only matters once something reads it (a
     // renderer's visibility, the frame's figures). The null renderer defers it until then,
@@ -77,6 +79,8 @@ private:
     mutable std::size_t removedRenderers_ = 0;
     std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;
+    std::vector<Camera*> cullOrder_;
+    std::vector<CameraView> views_;
     std::optional<Vector2> deferredScreen_;
     bool cullingWanted_ = false;
     int lastCameras_ = 0;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/MeshTreeStore.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace cabbie::testkit {
@@ -86,6 +87,49 @@ TEST_F(SharedMeshTest, ACopiedMeshStartsWithoutTrees) {
     EXPECT_NEAR(Below(40.0f - 2.0f, 2.0f), 1.0f, 1e-4f);
     EXPECT_TRUE(std::isnan(Below(40.0f + 2.0f, -2.0f))) << "the copy kept the original's second triangle";
     EXPECT_EQ(mesh->shapes.size(), 1u);
+}
+
+// A rolling field of 64 x 64 squares (8192 triangles), its height at (x, z) given by `bump`.
+std::shared_ptr<TriangleMesh> Field(float bump) {
+    auto mesh = std::make_shared<TriangleMesh>();
+    constexpr int kCells = 64;
+    for (int z = 0; z <= kCells; ++z)
+        for (int x = 0; x <= kCells; ++x)
+            mesh->vertices.push_back({static_cast<float>(x), bump * std::sin(0.3f * static_cast<float>(x + z)),
+                                      static_cast<float>(z)});
+    for (std::uint32_t z = 0; z < kCells; ++z)
+        for (std::uint32_t x = 0; x < kCells; ++x) {
+            const std::uint32_t a = z * (kCells + 1) + x, b = a + kCells + 1;
+            mesh->indices.insert(mesh->indices.end(), {a, b, b + 1, a, b + 1, a + 1});
+        }
+    return mesh;
+}
+
+// A level loaded again builds its large surface mesh anew: the tree of the first load is
+// found in the engine's store instead of being built again, and only for the same triangles.
+TEST_F(SharedMeshTest, ALargeMeshMadeAgainFindsItsTreeOnlyWithTheSameTriangles) {
+    GameObject* first = &Floor("Surface", Field(1.0f), {0.0f, 0.0f, 0.0f}).gameObject();
+    const float height = Below(10.25f, 20.5f);
+    ASSERT_FALSE(std::isnan(height));
+    const MeshTreeStore& store = world.engine().EnsureModule<MeshTreeStore>();
+    EXPECT_EQ(store.size(), 1u);
+    EXPECT_EQ(store.found(), 0);
+
+    // The level unloads (the object and its mesh go) and loads again.
+    world.engine().DestroyImmediate(*first);
+    EXPECT_TRUE(std::isnan(Below(10.25f, 20.5f)));
+    Floor("Surface", Field(1.0f), {0.0f, 0.0f, 0.0f});
+    EXPECT_EQ(store.found(), 1) << "the same triangles built their tree again";
+    EXPECT_EQ(Below(10.25f, 20.5f), height);
+
+    // Other triangles (a higher field) never get that tree, nor the same ones at a scale.
+    Floor("Higher", Field(2.0f), {100.0f, 0.0f, 0.0f});
+    Floor("Wide", Field(1.0f), {-300.0f, 0.0f, 0.0f}, {2.0f, 1.0f, 2.0f});
+    EXPECT_EQ(store.found(), 1);
+    EXPECT_EQ(store.size(), 3u);
+    const Vector2 p{10.25f, 20.5f};
+    EXPECT_NEAR(Below(100.0f + p.x, p.y), 2.0f * height, 1e-3f) << "the higher field is hit where it is";
+    EXPECT_NEAR(Below(-300.0f + 2.0f * p.x, 2.0f * p.y), height, 1e-3f);
 }
 
 }  // namespace

@@ -79,6 +79,36 @@ TEST_F(CullingTest, LayerCullDistancesAndMaskHideRenderers) {
     EXPECT_TRUE(longOn27.isVisible());
 }
 
+// The quality's draw distance shortens the player's views, on top of the layer distances,
+// but never a map camera drawing into a texture from high above.
+TEST_F(CullingTest, TheDrawDistanceShortensScreenViewsOnly) {
+    Camera& cam = MakeCamera({0, 0, 0}, {0, 0, 1});
+    cam.layerCullDistances[27] = 50.0f;
+    QualitySettings::Current().drawDistance = 100.0f;
+    MeshRenderer& within = MakeCube({0, 0, 95});
+    MeshRenderer& beyond = MakeCube({0, 0, 110});
+    MeshRenderer& layerBeyond = MakeCube({0, 0, 60}, 27);
+    world.Frame();
+    EXPECT_TRUE(within.isVisible());
+    EXPECT_FALSE(beyond.isVisible());
+    EXPECT_FALSE(layerBeyond.isVisible()) << "the shorter of the two reaches counts";
+
+    auto& mapObject = GameObject::Create("Map");
+    mapObject.transform().setPosition({0, 150, 110});
+    mapObject.transform().LookAt({0, 0, 110});
+    Camera& map = mapObject.AddComponent<Camera>();
+    map.orthographic = true;
+    map.orthographicSize = 5.0f;
+    map.targetTexture = std::make_shared<RenderTexture>(64, 64);
+    world.Frame();
+    EXPECT_TRUE(beyond.isVisible()) << "the map camera sees past the draw distance";
+
+    QualitySettings::Current().drawDistance = 0.0f;  // each camera's own reach again
+    map.setEnabled(false);
+    world.Frame();
+    EXPECT_TRUE(beyond.isVisible());
+}
+
 TEST_F(CullingTest, AnyCameraMakesARendererVisible) {
     MakeCamera({0, 0, 0}, {0, 0, 1});
     auto& rear = MakeCamera({0, 0, 0}, {0, 0, -1});

@@ -53,16 +53,55 @@ TEST(PresentationTest, QualityLevelsSwitchTheShadowMap) {
         int level;
         ShadowQuality shadows;
         int resolution;
+        int samples;
     };
-    for (const Case c : {Case{0, ShadowQuality::Disable, 512}, Case{1, ShadowQuality::HardOnly, 1024},
-                         Case{2, ShadowQuality::All, 2048}, Case{7, ShadowQuality::All, 2048},
-                         Case{-1, ShadowQuality::Disable, 512}}) {
+    for (const Case c : {Case{0, ShadowQuality::Disable, 512, 0}, Case{1, ShadowQuality::HardOnly, 1024, 2},
+                         Case{2, ShadowQuality::All, 2048, 4}, Case{7, ShadowQuality::All, 2048, 4},
+                         Case{-1, ShadowQuality::Disable, 512, 0}}) {
         q.SetQualityLevel(c.level);
         EXPECT_EQ(q.shadows, c.shadows) << c.level;
         EXPECT_EQ(q.shadowResolution, c.resolution) << c.level;
+        EXPECT_EQ(q.msaaSamples, c.samples) << c.level;
         EXPECT_EQ(q.shadows == ShadowQuality::Disable, q.shadowDistance == 0.0f) << c.level;
     }
     EXPECT_EQ(&QualitySettings::Current(), &world.engine().Module<RenderWorld>()->quality);
+}
+
+// GL_RENDERER strings as drivers report them: those drawing on the CPU get the software
+// profile, every GPU keeps the full picture.
+TEST(PresentationTest, SoftwareRasterisersAreToldFromTheirRendererName) {
+    struct Case {
+        const char* renderer;
+        bool software;
+    };
+    const Case cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"LLVMPIPE", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},  // classic swrast
+        {"Mesa X11 swrast", true},
+        {"GDI Generic", true},
+        {"Apple Software Renderer", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+        {"virgl (Intel(R) UHD Graphics 620)", false},
+        {"Apple M1", false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QualitySettings::IsSoftwareRasteriser(c.renderer), c.software) << c.renderer;
+
+    // The software profile drops what a CPU pays most for, and the lowest drops more.
+    const QualitySettings full, software = QualitySettings::SoftwareRasteriser(), lowest = QualitySettings::Lowest();
+    EXPECT_LT(software.msaaSamples, 2);
+    EXPECT_NE(software.shadows, ShadowQuality::All) << "no soft shadow taps";
+    EXPECT_LT(software.shadowResolution, full.shadowResolution);
+    EXPECT_LT(software.renderScale, 1.0f);
+    EXPECT_EQ(lowest.shadows, ShadowQuality::Disable);
+    EXPECT_LT(lowest.renderScale, software.renderScale);
+    EXPECT_GT(lowest.drawDistance, 0.0f);
+    EXPECT_LT(lowest.drawDistance, software.drawDistance);
 }
 
 }  // namespace

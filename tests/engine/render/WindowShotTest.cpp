@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -92,10 +94,10 @@ TEST_P(WindowShotTest, ShowcaseScreenshotShowsTheTaxiSkyAndMinimap) {
 }
 
 // The sun's shadow map darkens what lies behind things from the sun; the low quality level
-// switches it off and nothing else changes.
+// switches it off (with the same multisampling, nothing else changes).
 TEST_P(WindowShotTest, ShadowsDarkenPartsOfTheSceneAndSwitchOff) {
-    const Picture shadowed = Shoot(dir, "high", std::string(GetParam()) + " --quality 2");
-    const Picture plain = Shoot(dir, "low", std::string(GetParam()) + " --quality 0");
+    const Picture shadowed = Shoot(dir, "high", std::string(GetParam()) + " --quality 2 --set msaa=4");
+    const Picture plain = Shoot(dir, "low", std::string(GetParam()) + " --quality 0 --set msaa=4");
     ASSERT_TRUE(shadowed.pixels && plain.pixels) << "render_shot failed, see logs in " << dir;
     const Region scene{0, 0, 1000, 620};  // clear of the minimap and the HUD panel
     long darker = 0, lighter = 0;
@@ -133,6 +135,77 @@ TEST_P(WindowShotTest, ARenderScaleSoftensTheSceneButNotTheUi) {
     EXPECT_GT(Share(half, {460, 330, 740, 460}, TaxiYellow), 0.2);
     const Region bar{190, 640, 270, 690};  // the clipped yellow bar on the panel
     EXPECT_NEAR(Sharpness(half, bar), Sharpness(full, bar), 0.5);
+}
+
+// Share of pixels in `r` whose colour differs by more than `tolerance` in any channel.
+double ChangedShare(const Picture& a, const Picture& b, Region r, int tolerance) {
+    long changed = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x) {
+            const unsigned char *p = a.At(x, y), *q = b.At(x, y);
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(p[c] - q[c]) > tolerance) {
+                    ++changed;
+                    break;
+                }
+        }
+    return static_cast<double>(changed) / static_cast<double>((r.x1 - r.x0) * (r.y1 - r.y0));
+}
+
+// Each quality setting changed in a running window shows in the very next frame, drawn the
+// same as by a window opened with that setting, and differs from the picture before it.
+TEST_P(WindowShotTest, EverySettingTakesEffectTheNextFrameInTheSameWindow) {
+    struct Step {
+        const char* then;   // the change, from the settings of the step before
+        const char* fresh;  // the same settings for a new window
+    };
+    const Step steps[] = {
+        {"msaa=0", "msaa=0"},
+        {"msaa=4,scale=0.5", "scale=0.5"},
+        {"scale=1,shadows=0", "shadows=0"},
+        {"shadows=1,shadowres=512", "shadows=1,shadowres=512"},
+        {"shadows=2,shadowres=2048,shadowdist=20", "shadowdist=20"},
+        {"shadowdist=90,draw=12", "draw=12"},
+        {"draw=0,msaa=2", "msaa=2"},
+    };
+    std::string sequence = std::string(GetParam()) + " --quality 2";
+    for (const Step& s : steps) sequence += std::string(" --then ") + s.then;
+    ASSERT_TRUE(cabbie::testkit::ShootUnderXvfb(CABBIE_RENDER_SHOT, (dir / "run.png").string() + " " + sequence,
+                                                dir / "run.png", dir / "run.log", 0))
+        << "render_shot failed, see " << dir;
+    Picture before = cabbie::testkit::LoadPicture(dir / "run.png");
+    const Region scene{0, 0, 1000, 620};  // clear of the minimap and the HUD panel
+    int n = 0;
+    for (const Step& s : steps) {
+        ++n;
+        const Picture next = cabbie::testkit::LoadPicture(dir / ("run-" + std::to_string(n) + ".png"));
+        // A new window drawing as many frames, so anything moving is where it was.
+        const Picture fresh = Shoot(dir, "fresh" + std::to_string(n),
+                                    std::string(GetParam()) + " --quality 2 --frames " + std::to_string(3 + n) +
+                                        " --set " + s.fresh);
+        ASSERT_TRUE(next.pixels && fresh.pixels && before.pixels) << s.then << ", see " << dir;
+        EXPECT_LT(ChangedShare(next, fresh, scene, 8), 0.001) << s.then << ": not as a new window draws it";
+        EXPECT_GT(ChangedShare(next, before, scene, 8), 0.002) << s.then << ": the frame did not change";
+        before = cabbie::testkit::LoadPicture(dir / ("run-" + std::to_string(n) + ".png"));
+    }
+}
+
+// The shadow map draws only casters whose shadow can fall in view: fewer of them, and the
+// same picture as with every caster in the sun's box.
+TEST_P(WindowShotTest, ShadowCasterCullingLosesNoShadow) {
+    const std::string city = std::string(GetParam()) + " --city 2000 --quality 2 --frames 2";
+    const Picture culled = Shoot(dir, "culled", city);
+    const Picture all = Shoot(dir, "all", city + " --no-caster-cull");
+    ASSERT_TRUE(culled.pixels && all.pixels) << "render_shot failed, see logs in " << dir;
+    EXPECT_LT(ChangedShare(culled, all, {0, 0, 1000, 620}, 2), 0.0001);
+    auto casters = [&](const char* name) {
+        std::ifstream log(dir / (std::string(name) + ".log"));
+        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        const std::size_t at = text.rfind("shadow casters ");
+        return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + 15);
+    };
+    EXPECT_GT(casters("culled"), 0);
+    EXPECT_LT(casters("culled"), casters("all") * 9 / 10) << "the culling culled next to nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, WindowShotTest, ::testing::Values("", "--es"),

@@ -1,6 +1,10 @@
 #include <bit>
 #include <cstdint>
+#include <cmath>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/physics/BoxCollider.h"
 #include "tests/packages/vehicle/VehicleFixture.h"
@@ -117,6 +121,59 @@ TEST(VehicleDeterminismTest, FramePacingDoesNotChangeTheDrive) {
     const std::uint64_t even = DriveAndHash(0.5f, 0.02);
     EXPECT_EQ(even, DriveAndHash(0.5f, 1.0 / 60.0));
     EXPECT_EQ(even, DriveAndHash(0.5f, 1.0 / 144.0));
+}
+
+// A scripted drive across two stop volumes and into a cone on the open ground, 12 s of real
+// time in frames of `frame` seconds: the events in order and the final pose.
+struct PlayedDrive {
+    std::vector<std::string> events;
+    Vector3 position{0.0f};
+    Quaternion rotation = math::Identity();
+};
+
+PlayedDrive PlayDrive(double frame) {
+    TestWorld world;
+    testground::BuildTestGround();
+    constexpr Vector3 start{-150.0f, 0.0f, 600.0f};  // clear of the ramp, kerb and cones
+    for (const auto& [name, z] : {std::pair{"First", 30.0f}, std::pair{"Second", 75.0f}}) {
+        GameObject& stop = GameObject::Create(name);
+        stop.transform().setPosition(start + Vector3(0.0f, 1.0f, z));
+        stop.AddComponent<BoxCollider>(Vector3(30.0f, 2.0f, 6.0f)).setIsTrigger(true);
+    }
+    testground::MakeCone(start + Vector3(-3.0f, 0.0f, 100.0f));
+    ScriptedVehicleInput script({{0.0f, {1.0f, 0.0f, 0.0f, 0.0f}},
+                                 {2.5f, {0.7f, 0.0f, -0.25f, 0.0f}},
+                                 {4.0f, {0.7f, 0.0f, 0.2f, 0.0f}},
+                                 {6.0f, {0.5f, 0.0f, 0.0f, 0.0f}},
+                                 {10.0f, {0.0f, 1.0f, 0.0f, 0.0f}}});
+    VehicleController& car = BuildCar(CarMeasures{}, start);
+    car.SelectBehaviourPreset(3);
+    car.SetCanControl(true);
+    car.StartEngine();
+    car.SetInputSource(&script);
+    auto& reactions = car.gameObject().AddComponent<TaxiReactions>();
+    // 12 s of real time, as a player at that frame rate would spend.
+    const int frames = static_cast<int>(std::lround(12.0 / frame));
+    for (int i = 0; i < frames; ++i) world.Frame(frame);
+    EXPECT_EQ(PhysicsWorld::Current().stepCount(), 600) << frame;
+    PlayedDrive out{reactions.volumes, car.rigidbody()->position(), car.rigidbody()->rotation()};
+    for (int i = 0; i < reactions.conesHit; ++i) out.events.push_back("cone");
+    return out;
+}
+
+// Frames of 4 a second (and 2.5, slower than the old cap of 1/3 s) hold as many fixed steps
+// as the game time they stand for: the drive is the one played at 60.
+TEST(VehicleDeterminismTest, SlowFramesPlayTheSameDrive) {
+    const PlayedDrive smooth = PlayDrive(1.0 / 60.0);
+    ASSERT_EQ(smooth.events, (std::vector<std::string>{"enter:First", "exit:First", "enter:Second",
+                                                       "exit:Second", "cone"}))
+        << "the drive should cross both volumes and hit the cone";
+    for (const double frame : {0.25, 0.4}) {
+        const PlayedDrive slow = PlayDrive(frame);
+        EXPECT_EQ(slow.events, smooth.events) << frame;
+        EXPECT_LT(glm::length(slow.position - smooth.position), 0.05f) << frame;
+        EXPECT_LT(math::Angle(slow.rotation * math::kForward, smooth.rotation * math::kForward), 1.0f) << frame;
+    }
 }
 
 }  // namespace

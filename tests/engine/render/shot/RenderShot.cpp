@@ -1,8 +1,12 @@
 // render_shot OUT.png [--es] [--sky N] [--frames N] [--city N] [--gallery] [--figures S] [--quality 0-2]
-//             [--scale F] [--camera x,y,z,tx,ty,tz]
+//             [--scale F] [--camera x,y,z,tx,ty,tz] [--set K=V,...] [--then K=V,...]...
+//             [--no-caster-cull]
 // Opens a 1280x720 window, builds the taxi showcase (or a city block of N objects, or the
-// gallery of every model, or the people's clips at S seconds) with a
-// minimap in the corner, renders a few frames and saves the last one.
+// gallery of every model, or the people's clips at S seconds) with a minimap in the corner, renders a few frames and saves the
+// last one. --set changes quality settings before the first frame (keys: msaa, scale,
+// shadows 0-2, shadowres, shadowdist, draw); each --then changes them in the same window
+// after that and saves the very next frame as OUT-1.png, OUT-2.png...
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +14,7 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "content/art/ArtScenes.h"
 #include "engine/core/Engine.h"
@@ -61,6 +66,34 @@ void AddMinimap(GlRenderer& renderer, const std::shared_ptr<RenderTexture>& text
     renderer.SubmitUi(ui);
 }
 
+// Applies "key=value,key=value" to the quality settings; false on an unknown key.
+bool ApplySettings(QualitySettings& q, const std::string& list) {
+    std::size_t at = 0;
+    while (at < list.size()) {
+        const std::size_t end = std::min(list.find(',', at), list.size());
+        const std::string item = list.substr(at, end - at);
+        at = end + 1;
+        const std::size_t eq = item.find('=');
+        if (eq == std::string::npos) return false;
+        const std::string key = item.substr(0, eq);
+        const float value = static_cast<float>(std::atof(item.c_str() + eq + 1));
+        if (key == "msaa") q.msaaSamples = static_cast<int>(value);
+        else if (key == "scale") q.renderScale = value;
+        else if (key == "shadows") q.shadows = static_cast<ShadowQuality>(std::clamp(static_cast<int>(value), 0, 2));
+        else if (key == "shadowres") q.shadowResolution = static_cast<int>(value);
+        else if (key == "shadowdist") q.shadowDistance = value;
+        else if (key == "draw") q.drawDistance = value;
+        else return false;
+    }
+    return true;
+}
+
+std::string NumberedPath(const std::string& path, std::size_t n) {
+    const std::size_t dot = path.rfind('.');
+    const std::string stem = dot == std::string::npos ? path : path.substr(0, dot);
+    return stem + "-" + std::to_string(n) + (dot == std::string::npos ? "" : path.substr(dot));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,14 +105,19 @@ int main(int argc, char** argv) {
     WindowSettings ws;
     ws.vsync = false;
     int sky = 0, frames = 3, city = 0, quality = QualitySettings::kHigh;
-    bool gallery = false;
+    bool gallery = false, casterCulling = true;
     float figures = -1.0f;  // s into the people's clips, when shown
     float scale = 1.0f;
+    std::string initial;
+    std::vector<std::string> steps;
     std::optional<std::array<float, 6>> eye;  // camera position and target
     for (int i = 2; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--es")) ws.openGlEs = true;
         else if (!std::strcmp(argv[i], "--gallery")) gallery = true;
         else if (!std::strcmp(argv[i], "--figures") && i + 1 < argc) figures = static_cast<float>(std::atof(argv[++i]));
+        else if (!std::strcmp(argv[i], "--no-caster-cull")) casterCulling = false;
+        else if (!std::strcmp(argv[i], "--set") && i + 1 < argc) initial = argv[++i];
+        else if (!std::strcmp(argv[i], "--then") && i + 1 < argc) steps.emplace_back(argv[++i]);
         else if (!std::strcmp(argv[i], "--scale") && i + 1 < argc) scale = static_cast<float>(std::atof(argv[++i]));
         else if (!std::strcmp(argv[i], "--sky") && i + 1 < argc) sky = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::atoi(argv[++i]);
@@ -111,8 +149,15 @@ int main(int argc, char** argv) {
             camera->transform().LookAt({v[3], v[4], v[5]});
         }
 
-        QualitySettings::Current().SetQualityLevel(quality);
-        QualitySettings::Current().renderScale = scale;
+        QualitySettings& q = QualitySettings::Current();
+        q = QualitySettings{};  // the same start whichever GL draws
+        q.SetQualityLevel(quality);
+        q.renderScale = scale;
+        renderer.SetShadowCasterCulling(casterCulling);
+        if (!ApplySettings(q, initial)) {
+            std::fprintf(stderr, "render_shot: bad --set %s\n", initial.c_str());
+            return 2;
+        }
         auto minimapTexture = std::make_shared<RenderTexture>(256, 256);
         const auto disc = Disc();
         GameObject& mapCam = GameObject::Create("Minimap Camera");
@@ -125,18 +170,28 @@ int main(int argc, char** argv) {
         map.clearFlags = CameraClearFlags::SolidColor;
         map.backgroundColor = ColorFromHex(0x20242A);
 
-        for (int f = 0; f < frames; ++f) {
+        // One frame with the UI and the developer outline; saved when a path is given.
+        auto frame = [&](const std::string& save) {
             AddMinimap(renderer, minimapTexture, disc);
             // A developer outline in pure cyan round the chest by the kerb.
             if (city == 0 && !gallery && figures < 0.0f)
                 DebugDraw::Box({7.4f, 0.55f, 17.5f}, {1.4f, 0.9f, 1.1f}, Vector4(0, 1, 1, 1));
-            if (f == frames - 1) renderer.SaveScreenshot(argv[1]);
+            if (!save.empty()) renderer.SaveScreenshot(save);
             engine.Step(1.0 / 60.0);
+        };
+        for (int f = 0; f < frames; ++f) frame(f == frames - 1 ? argv[1] : "");
+        for (std::size_t n = 0; n < steps.size(); ++n) {
+            if (!ApplySettings(q, steps[n])) {
+                std::fprintf(stderr, "render_shot: bad --then %s\n", steps[n].c_str());
+                return 2;
+            }
+            frame(NumberedPath(argv[1], n + 1));
         }
         const RenderStats& st = renderer.stats();
-        std::printf("%s | cameras %d, visible %d, draws %d (instanced %d), triangles %lld\n",
+        std::printf("%s | cameras %d, visible %d, draws %d (instanced %d), triangles %lld, "
+                    "shadow casters %d\n",
                     window.glVersion().c_str(), st.cameras, st.visibleRenderers, st.drawCalls,
-                    st.instancedDraws, static_cast<long long>(st.triangles));
+                    st.instancedDraws, static_cast<long long>(st.triangles), st.shadowCasters);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "render_shot: %s\n", e.what());
         return 1;
