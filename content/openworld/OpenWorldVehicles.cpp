@@ -9,6 +9,7 @@
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Primitives.h"
+#include "game/openworld/ArrowOnOff.h"
 #include "game/openworld/DestroyFarObject.h"
 #include "game/openworld/OpenWorldLayers.h"
 
@@ -35,7 +36,10 @@ art::CarShape BusShape() {
 
 // Solid for the figure and the camera, a "Vehicle" to the spawner, and a hole in the walkers'
 // mesh; left alone by the far-object check unless abandoned with its engine running.
-void MakeVehicle(GameObject& root, Vector3 size) {
+GameObject& Part(GameObject& parent, PrimitiveType type, std::shared_ptr<Material> m, Vector3 at, Vector3 scale,
+                 Vector3 euler = Vector3(0.0f));
+
+void MakeVehicle(GameObject& root, const art::ArtKit& kit, Vector3 size) {
     root.setTag(kVehicleTag);
     root.AddComponent<BoxCollider>(size, Vector3(0.0f, size.y * 0.5f, 0.0f));
     auto& obstacle = root.AddComponent<NavMeshObstacle>();
@@ -45,10 +49,15 @@ void MakeVehicle(GameObject& root, Vector3 size) {
     auto& far = root.AddComponent<DestroyFarObject>();
     far.vehicle = true;
     far.vehicleStatus = VehicleStatus::EmptyOff;
+    // The marker over it, shown when the player on foot comes near.
+    GameObject& marker = Part(root, PrimitiveType::Cube, kit.accent, {0.0f, size.y + 1.2f, 0.0f}, Vector3(0.5f), {45, 0, 45});
+    marker.setName("Arrow");
+    marker.SetActive(false);
+    root.AddComponent<ArrowOnOff>().arrowChild = marker;
 }
 
 GameObject& Part(GameObject& parent, PrimitiveType type, std::shared_ptr<Material> m, Vector3 at, Vector3 scale,
-                 Vector3 euler = Vector3(0.0f)) {
+                 Vector3 euler) {
     GameObject& g = CreatePrimitive(type, std::move(m), &parent.transform());
     g.transform().setLocalPosition(at);
     g.transform().setLocalScale(scale);
@@ -68,13 +77,13 @@ void BuildParkedCar(GameObject& root, const art::ArtKit& kit, int kind) {
     const art::CarShape& shape = art::TrafficCarShape(kind);
     const auto& paints = kit.trafficPaints;
     art::BuildCar(root, kit, shape, paints[static_cast<std::size_t>(kind) % paints.size()]);
-    MakeVehicle(root, {shape.width, shape.clearance + shape.bodyHeight + shape.cabinHeight, shape.length});
+    MakeVehicle(root, kit, {shape.width, shape.clearance + shape.bodyHeight + shape.cabinHeight, shape.length});
 }
 
 void BuildBus(GameObject& root, const art::ArtKit& kit) {
     const art::CarShape shape = BusShape();
     art::BuildCar(root, kit, shape, art::ArtKit::MakePaint(0x2E86AB, "BusPaint"));
-    MakeVehicle(root, {shape.width, shape.clearance + shape.bodyHeight + shape.cabinHeight, shape.length});
+    MakeVehicle(root, kit, {shape.width, shape.clearance + shape.bodyHeight + shape.cabinHeight, shape.length});
 }
 
 void BuildBike(GameObject& root, const art::ArtKit& kit) {
@@ -83,7 +92,7 @@ void BuildBike(GameObject& root, const art::ArtKit& kit) {
     Part(root, PrimitiveType::Cube, kit.accent, {0.0f, 0.62f, 0.0f}, {0.08f, 0.08f, 1.1f}, {-12, 0, 0});
     Part(root, PrimitiveType::Cube, kit.trim, {0.0f, 0.86f, -0.25f}, {0.22f, 0.06f, 0.32f});
     Part(root, PrimitiveType::Cube, kit.metal, {0.0f, 1.0f, 0.5f}, {0.62f, 0.04f, 0.04f});
-    MakeVehicle(root, {0.5f, 1.1f, 1.8f});
+    MakeVehicle(root, kit, {0.5f, 1.1f, 1.8f});
 }
 
 ParkedVehicles PlaceParkedVehicles(const art::ArtKit& kit, const city::CityPlan& plan, Vector3 near, float heading) {
