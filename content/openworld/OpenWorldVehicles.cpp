@@ -127,11 +127,11 @@ ParkedVehicles PlaceParkedVehicles(const art::ArtKit& kit, const city::CityPlan&
             ++made.buses;
         }
     }
-    // Bikes on the pavement a few steps ahead of the start, across the walk.
+    // Bikes in a line along the kerb a few steps ahead of the start, leaving the walk clear.
     const Quaternion facing = math::Euler(0.0f, heading, 0.0f);
     for (int i = 0; i < 3; ++i) {
-        const Vector3 at = near + facing * Vector3(-0.6f, 0.0f, 6.0f + 1.2f * static_cast<float>(i));
-        BuildBike(Placed("Bike", at, heading + 90.0f), kit);
+        const Vector3 at = near + facing * Vector3(-0.9f, 0.0f, 8.0f + 2.2f * static_cast<float>(i));
+        BuildBike(Placed("Bike", at, heading), kit);
         ++made.bikes;
     }
     return made;
