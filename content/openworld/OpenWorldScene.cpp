@@ -36,8 +36,10 @@ struct World {
     std::shared_ptr<roads::RoadGraph> roads;
 };
 
-const city::StopPoint& StopIn(const city::CityPlan& plan, city::District d, std::size_t index) {
+// Stop `index` of a district (its last when there are fewer), or the map's centre.
+city::StopPoint StopIn(const city::CityPlan& plan, city::District d, std::size_t index) {
     const auto& stops = plan.anchors[static_cast<std::size_t>(d)].stops;
+    if (stops.empty()) return {};
     return stops[std::min(index, stops.size() - 1)];
 }
 
@@ -67,7 +69,7 @@ void BuildPeopleStep(const World& world, const OpenWorldSceneOptions& options) {
     sun.transform().setRotation(math::Euler(50.0f, -30.0f, 0.0f));
     art::ApplySky(art::SkyKind::Clear, RenderSettings::Current(), &sun.AddComponent<Light>());
 
-    const city::StopPoint& start = StopIn(plan, city::District::Downtown, 0);
+    const city::StopPoint start = StopIn(plan, city::District::Downtown, 0);
     GameObject& player = BuildPlayerFigure(world.kit, start.position, start.heading);
 
     GameObject& eye = GameObject::Create("MainCamera");
