@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/store/Prefs.h"
 #include "game/level/GameManager.h"
 #include "game/services/CustomAnalytics.h"
@@ -50,6 +51,14 @@ void CanvasSelect::InterstitialRoutine() {
 }
 
 void CanvasSelect::Update() {
+    // Escape (or a gamepad's back button) opens and closes the pause menu on a desktop.
+    if (Input::GetButtonDown("Cancel")) {
+        const GameObject* panel = pausePanel.get();
+        if (panel && panel->activeSelf())
+            Resume();
+        else
+            PauseGame();
+    }
     if (!checkForPunch) return;
     Show(tutorialHand, true);
     checkForPunch = false;

@@ -140,6 +140,16 @@ TEST(CanvasSelect, PauseStopsTimeAndResumeRestartsIt) {
     select.Resume();
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FALSE(pause.activeSelf());
+    // Escape toggles it.
+    ScriptedInput& keys = Input::module().UseScriptedInput();
+    keys.Tap(KeyCode::Escape);
+    w.Frames(2);
+    EXPECT_TRUE(pause.activeSelf());
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    keys.Tap(KeyCode::Escape);
+    w.Frames(2);
+    EXPECT_FALSE(pause.activeSelf());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
 // The start event, unless the device is a low one or the service cannot run on it.
