@@ -53,7 +53,9 @@ void ThirdPersonCharacter::Move(Vector3 move, bool /*crouch*/, bool jump) {
     if (jump) jumpRequest_ = true;
 }
 
-void ThirdPersonCharacter::FixedUpdate() { Step(Time::fixedDeltaTime()); }
+// Moved each frame rather than on the physics steps: a figure stepping at 50 Hz under a 60 Hz
+// camera would judder. The capsule's kinematic body follows the transform.
+void ThirdPersonCharacter::Update() { Step(Time::deltaTime()); }
 
 bool ThirdPersonCharacter::FindGround(Vector3 at, float below, float& groundY) const {
     RaycastHit hit;

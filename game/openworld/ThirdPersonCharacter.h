@@ -28,7 +28,7 @@ public:
     static float ForwardFor(float speed);
 
     // The request of this frame: `move` in world space (length 1 is a run), `jump` to take
-    // off if on the ground. Applied on the fixed steps that follow.
+    // off if on the ground. Applied from the next frame on.
     void Move(Vector3 move, bool crouch, bool jump);
 
     bool grounded() const { return grounded_; }
@@ -36,7 +36,7 @@ public:
     float forwardAmount() const { return forward_; }
 
     void Start() override;
-    void FixedUpdate() override;
+    void Update() override;
 
 private:
     void Step(float dt);
