@@ -154,8 +154,8 @@ void BuildPauseAndLoading(GameObject& canvas, CanvasSelect& select) {
     GameObject& pause = Modal("PausePanel", canvas, {900, 700}, card);
     Words("Title", *card, {{0.5f, 1}, {0, -60}, {800, 100}, {0.5f, 1}}, std::string(OpenWorldText("pause.title")), 72);
     MainAction("ResumeButton", *card, {{0.5f, 0.5f}, {0, 60}, {520, 120}}, "pause.resume", On(select, [](CanvasSelect& s) { s.Resume(); }));
-    Action("RestartButton", *card, {{0.5f, 0.5f}, {-140, -110}, {360, 120}}, "pause.restart", On(select, [](CanvasSelect& s) { s.Restart(); }));
-    Action("MenuButton", *card, {{0.5f, 0.5f}, {140, -110}, {360, 120}}, "pause.menu", On(select, [](CanvasSelect& s) { s.GotoMenu(); }));
+    Action("RestartButton", *card, {{0.5f, 0.5f}, {-190, -110}, {340, 120}}, "pause.restart", On(select, [](CanvasSelect& s) { s.Restart(); }));
+    Action("MenuButton", *card, {{0.5f, 0.5f}, {190, -110}, {340, 120}}, "pause.menu", On(select, [](CanvasSelect& s) { s.GotoMenu(); }));
     select.pausePanel = pause;
 
     Image& loading = ui::MakePanel("LoadingPanel", canvas, {}, Vector4(0.05f, 0.06f, 0.08f, 1.0f));

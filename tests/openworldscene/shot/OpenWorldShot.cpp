@@ -1,7 +1,8 @@
-// openworld_shot OUT.png [--touch]
+// openworld_shot OUT.png [--touch | --pause | --teleport]
 // Opens a 1280x720 window, loads the open world, lets the figure jog down its street among a
 // few pedestrians for a moment and saves the frame through the screen capture. --touch shows
-// the touch layout instead of the keyboard one.
+// the touch layout instead of the keyboard one; --pause and --teleport press the HUD's button
+// for that panel before the picture.
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -32,10 +33,11 @@ void Run(Engine& engine, double seconds) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: openworld_shot OUT.png [--touch]\n");
+        std::fprintf(stderr, "usage: openworld_shot OUT.png [--touch | --pause | --teleport]\n");
         return 2;
     }
-    const bool touch = argc > 2 && !std::strcmp(argv[2], "--touch");
+    const char* option = argc > 2 ? argv[2] : "";
+    const bool touch = !std::strcmp(option, "--touch");
     try {
         Engine engine;
         WindowSettings ws;
@@ -60,6 +62,11 @@ int main(int argc, char** argv) {
         }
         Input::SetVirtualAxis("Vertical", 0.5f);
         Run(engine, 2.0);
+        const char* button = !std::strcmp(option, "--pause")      ? "OpenWorldCanvas/Hud/PauseButton"
+                             : !std::strcmp(option, "--teleport") ? "OpenWorldCanvas/Hud/TeleportButton"
+                                                                  : nullptr;
+        if (button && !engine.EnsureModule<UiModule>().Click(button)) return 1;
+        engine.Step(1.0 / 30.0);
         ScreenCapture::CaptureScreenshot(argv[1]);
         engine.Step(1.0 / 30.0);
     } catch (const std::exception& e) {
