@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "content/menu/MenuScene.h"
@@ -21,6 +22,7 @@
 #include "game/openworld/GameControl.h"
 #include "game/openworld/OpenWorldLayers.h"
 #include "game/openworld/ThirdPersonCharacter.h"
+#include "game/services/AnalyticsService.h"
 #include "packages/joystick/Joystick.h"
 #include "packages/traffic/TrafficManager.h"
 #include "tests/support/TempDir.h"
@@ -154,6 +156,8 @@ TEST_F(OpenWorldScene, TheFigureWalksTheStreetOnTheKeyboard) {
 // Pause, then restart; pause, then the menu and back; three visits alike, nothing of an
 // earlier one left pointing at destroyed objects.
 TEST_F(OpenWorldScene, RestartAndMenuLeaveNoStaleState) {
+    const auto& events = engine.EnsureModule<AnalyticsService>().recent();
+    const auto sent = [&events](const char* name) { return std::count(events.begin(), events.end(), name); };
     Load(kOpenWorldSceneIndex);
     Run(1.0);
     const Census first = Count();
@@ -170,6 +174,8 @@ TEST_F(OpenWorldScene, RestartAndMenuLeaveNoStaleState) {
     DismissTutorial();
     Run(1.0);
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), kOpenWorldSceneIndex);
+    EXPECT_EQ(sent("OpenWorld_Restart"), 1);
+    EXPECT_EQ(sent("OpenWorld_Start"), 2);
     EXPECT_EQ(Count(), first);
     ExpectFreshRegistry();
 
@@ -177,6 +183,7 @@ TEST_F(OpenWorldScene, RestartAndMenuLeaveNoStaleState) {
     Click("PausePanel/Card/MenuButton");
     Run(0.2);
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), menu::kMenuSceneIndex);
+    EXPECT_EQ(sent("OpenWorld_End"), 1);
     EXPECT_EQ(Time::timeScale(), 1.0f);  // the menu runs, and is heard
     EXPECT_FALSE(AudioListener::pause());
     EXPECT_EQ(FindObjectsOfType<AiSpawner>().size(), 0u);
