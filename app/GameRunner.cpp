@@ -161,6 +161,8 @@ int RunGame(const AppOptions& o) {
         SceneManager::LoadScene(kCityDriveScene);
     else if (o.demo)
         SceneManager::LoadScene(kDemoScene);
+    else if (o.mode == 2)
+        SceneManager::LoadScene(kOpenWorldSceneIndex);
     else if (o.mode || o.level || o.autoplay)
         SceneManager::LoadScene(levels::kMainScene);
     else

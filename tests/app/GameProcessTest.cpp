@@ -100,7 +100,6 @@ TEST(GameProcess, BadCommandLinesExitWithCode2AndSayWhy) {
         {{"--mode", "9"}, "'9'", true},
         {{"--level", "-1"}, "'-1'", true},
         {{"--frames"}, "--frames needs", true},
-        {{"--mode", "2", "--headless", "--frames", "5"}, "the open world is not built yet", false},
         {{"--mode", "4", "--headless", "--frames", "5"}, "Stunt mode is not built yet", false},
     };
     for (const auto& c : cases) {

@@ -38,8 +38,12 @@ namespace {
 
 class MenuPages : public ::testing::Test {
 protected:
-    void Open() {
-        RegisterGameScenes(world.engine().Scenes());
+    // `allScenes` false: a build with the menu and the levels only (no open world).
+    void Open(bool allScenes = true) {
+        if (allScenes)
+            RegisterGameScenes(world.engine().Scenes());
+        else
+            RegisterMenuScene(world.engine().Scenes());
         levels::RegisterLevelScenes(world.engine().Scenes());
         SceneManager::LoadScene(kMenuScene);
         world.Frames(2);
@@ -127,8 +131,8 @@ TEST_F(MenuPages, TheControlsChoiceHighlightsTheSchemeAndKeepsKeysForKeyboards) 
     EXPECT_FALSE(Page("SettingsPanel").activeSelf());
 }
 
-TEST_F(MenuPages, OpenWorldIsComingSoonAndLoadsNothing) {
-    Open();
+TEST_F(MenuPages, OpenWorldIsComingSoonAndLoadsNothingInABuildWithoutIt) {
+    Open(false);
     Press("MenuPanel/PlayButton");
     Press("GaragePage/SelectButton");
     Press("ModePanel/Modes/Mode2");
@@ -139,6 +143,19 @@ TEST_F(MenuPages, OpenWorldIsComingSoonAndLoadsNothing) {
     Press("ComingSoonPanel/Card/OkButton");
     EXPECT_FALSE(Shown(menu->comingSoonPanel));
     EXPECT_TRUE(Shown(menu->modePanel)) << "back on the mode page";
+}
+
+TEST_F(MenuPages, OpenWorldLoadsSceneFourAfterTheLoadingScreen) {
+    Open();
+    Press("MenuPanel/PlayButton");
+    Press("GaragePage/SelectButton");
+    Press("ModePanel/Modes/Mode2");
+    EXPECT_FALSE(Shown(menu->comingSoonPanel));
+    EXPECT_TRUE(Shown(menu->loadingPanel));
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::Mode), 2);
+    RunFor(7.0);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 4);
+    EXPECT_NE(GameObject::Find("Player"), nullptr);
 }
 
 TEST_F(MenuPages, ACarTooDearShowsTheNoticeAndCannotBeTaken) {

@@ -1,0 +1,232 @@
+#include "content/openworld/OpenWorldHud.h"
+
+#include <memory>
+#include <string>
+
+#include "content/openworld/FollowFromAbove.h"
+#include "content/openworld/LookPad.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "game/level/TakeScreenshot.h"
+#include "game/openworld/CanvasSelect.h"
+#include "game/openworld/CheckTutorial.h"
+#include "game/openworld/GameControl.h"
+#include "game/openworld/Health.h"
+#include "game/openworld/OpenWorldTexts.h"
+#include "game/openworld/PlayerCamera.h"
+#include "game/openworld/zero.h"
+#include "game/store/PrefKeys.h"
+#include "game/ui/UiKit.h"
+#include "packages/joystick/Joystick.h"
+
+namespace cabbie::openworld {
+namespace {
+
+// The look of the open world's widgets, in one place so another kit can take over.
+Image& Panel(const std::string& name, GameObject& parent, const ui::Place& place, Vector4 colour = ui::kPanel) {
+    return ui::RoundPanel(name, parent, place, colour);
+}
+Button& Action(const std::string& name, GameObject& parent, const ui::Place& place, std::string_view key,
+               std::function<void()> onClick, Vector4 colour = ui::kButton) {
+    return ui::RoundButton(name, parent, place, std::string(OpenWorldText(key)), std::move(onClick), colour);
+}
+Button& MainAction(const std::string& name, GameObject& parent, const ui::Place& place, std::string_view key,
+                   std::function<void()> onClick) {
+    return ui::MainButton(name, parent, place, std::string(OpenWorldText(key)), std::move(onClick));
+}
+Text& Words(const std::string& name, GameObject& parent, const ui::Place& place, const std::string& text, int size = 44,
+            TextAnchor align = TextAnchor::MiddleCenter, Vector4 colour = ui::kWhite) {
+    return ui::MakeLabel(name, parent, place, text, size, align, colour);
+}
+
+template <class C, class F>
+std::function<void()> On(C& component, F f) {
+    return [target = Ref<C>(component), f] {
+        if (C* c = target.get()) f(*c);
+    };
+}
+
+GameObject& Stretched(const std::string& name, GameObject& parent) {
+    GameObject& g = ui::MakeWidget(name, parent, {});
+    g.GetComponent<RectTransform>()->Stretch();
+    return g;
+}
+
+// A full-screen backdrop with a centred card; hidden.
+GameObject& Modal(const std::string& name, GameObject& parent, Vector2 size, GameObject*& card) {
+    GameObject& modal = ui::ModalPanel(name, parent, size, &card);
+    return modal;
+}
+
+void BuildHealthAndCoins(GameObject& hud, Health& health) {
+    Image& box = Panel("HealthPanel", hud, {{0, 1}, {40, -40}, {560, 180}, {0, 1}});
+    Words("HealthLabel", box.gameObject(), {{0, 1}, {28, -16}, {400, 56}, {0, 1}}, std::string(OpenWorldText("hud.health")), 36,
+          TextAnchor::MiddleLeft);
+    // The bar: a dark track and a red fill; its holder's first child carries the slider.
+    GameObject& holder = ui::MakeWidget("HealthSliderHolder", box.gameObject(), {{0, 1}, {28, -80}, {500, 40}, {0, 1}});
+    Image& track = ui::MakePanel("HealthBar", holder, {{0, 0}, {}, {500, 40}, {0, 0}}, Vector4(0.2f, 0.05f, 0.05f, 0.9f));
+    Image& fill = ui::MakePanel("Fill", track.gameObject(), {}, Vector4(0.86f, 0.16f, 0.18f, 1.0f));
+    fill.GetComponent<RectTransform>()->Stretch();
+    fill.raycastTarget = false;
+    auto& bar = track.gameObject().AddComponent<Slider>();
+    bar.fillRect = *fill.GetComponent<RectTransform>();
+    bar.setInteractable(false);
+    health.healthSliderHolder = holder;
+    health.healthSlider = bar;
+    Words("Coins", box.gameObject(), {{0, 0}, {28, 12}, {500, 50}, {0, 0}},
+          FillText("hud.money", {{"coins", std::to_string(Prefs::GetInt(PrefKeys::Cash))}}), 36, TextAnchor::MiddleLeft,
+          ui::kYellow);
+}
+
+void BuildMiniMap(GameObject& hud, GameObject& player) {
+    auto texture = std::make_shared<RenderTexture>(256, 256);
+    GameObject& eye = GameObject::Create("MiniMapCamera");
+    eye.setTag("MiniMapCamera");
+    eye.transform().SetPositionAndRotation(player.transform().position() + Vector3(0, 120, 0),
+                                           math::LookRotation(-math::kUp, math::kForward));
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 60.0f;
+    camera.nearClipPlane = 1.0f;
+    camera.farClipPlane = 400.0f;
+    camera.targetTexture = texture;
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = Vector4(0.13f, 0.14f, 0.16f, 1.0f);
+    camera.depth = -10.0f;
+    eye.AddComponent<FollowFromAbove>().target = player.transform();
+
+    Image& frame = Panel("MiniMap", hud, {{1, 1}, {-40, -40}, {340, 340}, {1, 1}}, ui::kMagenta);
+    frame.raycastTarget = false;
+    Image& picture = Panel("MiniMapPlane", frame.gameObject(), {{0.5f, 0.5f}, {}, {324, 324}}, ui::kWhite);
+    picture.sprite = std::make_shared<Sprite>(Sprite{"minimap", texture->uiImage()});
+    picture.raycastTarget = false;
+    // The player, always at the middle of the map.
+    Image& dot = Panel("PlayerDot", picture.gameObject(), {{0.5f, 0.5f}, {}, {26, 26}}, ui::kYellow);
+    dot.raycastTarget = false;
+}
+
+void BuildKeyboardLayout(GameObject& canvas, CanvasSelect& select) {
+    GameObject& pc = Stretched("PcCanvas", canvas);
+    Words("Keys", pc, {{0.5f, 0}, {0, 30}, {1500, 60}, {0.5f, 0}}, std::string(OpenWorldText("tutorial.keys")), 30,
+          TextAnchor::MiddleCenter, ui::kWhite);
+    select.pcCanvas = pc;
+}
+
+void BuildTouchLayout(GameObject& canvas, CanvasSelect& select, GameControl& control, PlayerCamera& camera) {
+    GameObject& mobile = Stretched("MobileCanvas", canvas);
+    // Behind the buttons: the right half of the screen turns the view.
+    Image& look = ui::MakePanel("LookArea", mobile, {{1, 0}, {0, 0}, {960, 1080}, {1, 0}}, Vector4(0, 0, 0, 0));
+    look.gameObject().AddComponent<LookPad>().view = camera;
+
+    GameObject& onFoot = Stretched("NormalControls", mobile);
+    Image& base = Panel("Joystick", onFoot, {{0, 0}, {270, 270}, {340, 340}}, Vector4(0.1f, 0.11f, 0.14f, 0.6f));
+    Image& knob = Panel("Handle", base.gameObject(), {{0.5f, 0.5f}, {}, {150, 150}}, ui::kYellow);
+    auto& stick = base.gameObject().AddComponent<joystick::Joystick>();
+    stick.handle = *knob.GetComponent<RectTransform>();
+    stick.deadZone = 0.08f;
+    stick.output = [](float h, float v) {
+        Input::SetVirtualAxis(joystick::kHorizontalAxis, h);
+        Input::SetVirtualAxis(joystick::kVerticalAxis, v);
+    };
+    Action("JumpButton", onFoot, {{1, 0}, {-60, 60}, {240, 240}, {1, 0}}, "touch.jump", On(control, [](GameControl& c) { c.Jumping(); }),
+           ui::kYellow);
+    // Where the punch button comes with the fighting; the first bump points the hand at it.
+    GameObject& hand = ui::PointingHand("TutorialHand", onFoot, {{1, 0}, {-420, 200}, {200, 200}, {1, 0}}, std::string(OpenWorldText("hand")));
+    Words("PunchHint", hand, {{0.5f, 1}, {0, 40}, {420, 60}, {0.5f, 0}}, std::string(OpenWorldText("tutorial.punch")), 36);
+    select.tutorialHand = hand;
+
+    // The driving group stays hidden until the player gets into a vehicle.
+    GameObject& driving = Stretched("VehicleControls", mobile);
+    driving.SetActive(false);
+    control.vehicleControle = driving;
+    control.normalControle = onFoot;
+    select.mobileCanvas = mobile;
+}
+
+void BuildPauseAndLoading(GameObject& canvas, CanvasSelect& select) {
+    GameObject* card = nullptr;
+    GameObject& pause = Modal("PausePanel", canvas, {900, 700}, card);
+    Words("Title", *card, {{0.5f, 1}, {0, -60}, {800, 100}, {0.5f, 1}}, std::string(OpenWorldText("pause.title")), 72);
+    MainAction("ResumeButton", *card, {{0.5f, 0.5f}, {0, 60}, {520, 120}}, "pause.resume", On(select, [](CanvasSelect& s) { s.Resume(); }));
+    Action("RestartButton", *card, {{0.5f, 0.5f}, {-190, -110}, {340, 120}}, "pause.restart", On(select, [](CanvasSelect& s) { s.Restart(); }));
+    Action("MenuButton", *card, {{0.5f, 0.5f}, {190, -110}, {340, 120}}, "pause.menu", On(select, [](CanvasSelect& s) { s.GotoMenu(); }));
+    select.pausePanel = pause;
+
+    Image& loading = ui::MakePanel("LoadingPanel", canvas, {}, Vector4(0.05f, 0.06f, 0.08f, 1.0f));
+    loading.GetComponent<RectTransform>()->Stretch();
+    Words("Label", loading.gameObject(), {{0.5f, 0.5f}, {}, {800, 120}}, std::string(OpenWorldText("loading")), 64);
+    loading.gameObject().SetActive(false);
+    select.loadingPanel = loading.gameObject();
+}
+
+void BuildTutorial(GameObject& canvas, CanvasSelect& select, bool touch) {
+    GameObject* card = nullptr;
+    GameObject& tutorial = Modal("TutorialPanelJoyStick", canvas, {1100, 460}, card);
+    Words("Text", *card, {{0.5f, 1}, {0, -40}, {1000, 220}, {0.5f, 1}},
+          std::string(OpenWorldText(touch ? "tutorial.joystick" : "tutorial.keys")), 44);
+    MainAction("OkButton", *card, {{0.5f, 0}, {0, 50}, {360, 120}, {0.5f, 0}}, "tutorial.ok",
+               [panel = Ref<GameObject>(tutorial)] {
+                   if (GameObject* p = panel.get()) p->SetActive(false);
+               });
+    select.tutorialPanelJoyStick = tutorial;
+    canvas.AddComponent<CheckTutorial>().tutorial = tutorial;
+}
+
+zero& BuildTeleport(GameObject& canvas, GameObject& hud, const OpenWorldHudParts& parts) {
+    auto& panel = canvas.AddComponent<zero>();
+    panel.player = parts.player->transform();
+    panel.v1 = parts.teleports[0];
+    panel.cMid = parts.teleports[1];
+    panel.v2 = parts.teleports[2];
+    panel.Ph = *parts.playerHealth;
+    GameObject* card = nullptr;
+    GameObject& modal = Modal("TeleportPanel", canvas, {1000, 760}, card);
+    Words("Title", *card, {{0.5f, 1}, {0, -50}, {900, 90}, {0.5f, 1}}, std::string(OpenWorldText("teleport.title")), 64);
+    for (int i = 0; i < 3; ++i)
+        Action("Teleport" + std::to_string(i), *card, {{0.5f, 0.5f}, {static_cast<float>(i - 1) * 300.0f, 90}, {280, 120}},
+               "teleport." + std::to_string(i), On(panel, [i](zero& z) { z.Teleport(i); }));
+    Action("HealButton", *card, {{0.5f, 0.5f}, {-160, -70}, {300, 120}}, "hud.heal", On(panel, [](zero& z) { z.Health(); }),
+           Vector4(0.20f, 0.62f, 0.45f, 0.96f));
+    Action("StartButton", *card, {{0.5f, 0.5f}, {160, -70}, {300, 120}}, "teleport.restart", On(panel, [](zero& z) { z.Restart(); }));
+    MainAction("CancelButton", *card, {{0.5f, 0}, {0, 40}, {360, 110}, {0.5f, 0}}, "teleport.cancel", On(panel, [](zero& z) { z.Cancle(); }));
+    panel.teleportPanel = modal;
+    Action("TeleportButton", hud, {{1, 1}, {-400, -40}, {220, 110}, {1, 1}}, "hud.teleport", On(panel, [](zero& z) { z.ShowPanel(); }));
+    Action("HealShortcut", hud, {{1, 1}, {-400, -170}, {220, 110}, {1, 1}}, "hud.heal", On(panel, [](zero& z) { z.Health(); }),
+           Vector4(0.20f, 0.62f, 0.45f, 0.96f));
+    return panel;
+}
+
+}  // namespace
+
+OpenWorldHud BuildOpenWorldHud(const OpenWorldHudParts& parts) {
+    GameObject& canvas = ui::MakeCanvas("OpenWorldCanvas", 0);
+    canvas.AddComponent<TakeScreenshot>();
+    auto& select = canvas.AddComponent<CanvasSelect>();
+    select.touchLayout = parts.touchLayout;
+    parts.control->controlMode = parts.touchLayout ? ControlMode::touch : ControlMode::simple;
+
+    // Layouts first, so the panels and the HUD draw over them.
+    BuildKeyboardLayout(canvas, select);
+    BuildTouchLayout(canvas, select, *parts.control, *parts.camera);
+    GameObject& hud = Stretched("Hud", canvas);
+    BuildHealthAndCoins(hud, *parts.playerHealth);
+    BuildMiniMap(hud, *parts.player);
+    Action("PauseButton", hud, {{1, 1}, {-640, -40}, {220, 110}, {1, 1}}, "hud.pause", On(select, [](CanvasSelect& s) { s.PauseGame(); }));
+    Text& status = Words("HumansStatus", hud, {{0, 1}, {40, -230}, {400, 40}, {0, 1}}, "", 26, TextAnchor::MiddleLeft);
+    status.raycastTarget = false;
+    zero& teleport = BuildTeleport(canvas, hud, parts);
+    BuildTutorial(canvas, select, parts.touchLayout);
+    BuildPauseAndLoading(canvas, select);
+    OpenWorldHud out;
+    out.canvas = &select;
+    out.teleport = &teleport;
+    out.status = &status;
+    return out;
+}
+
+}  // namespace cabbie::openworld
