@@ -7,6 +7,7 @@
 #include "content/autopilot/LevelAutopilot.h"
 #include "content/city/CityPlan.h"
 #include "content/city/CityScene.h"
+#include "content/city/CityWalkers.h"
 #include "content/levels/CutScene.h"
 #include "content/levels/LevelObjects.h"
 #include "content/levels/LevelPlan.h"
@@ -215,6 +216,7 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
 
 void BuildEnvironment(const std::shared_ptr<LevelWorld>& world) {
     const city::CityScene scene = city::BuildCityScene(*world->city, *world->kit);
+    city::BuildCityWalkers(*world->city, *world->kit, GameObject::Create("Pedestrians").transform());
     if (GameManager* level = world->level.get()) level->setUp().AdoptCityVariants(*scene.airport, *scene.trainStation);
 }
 
