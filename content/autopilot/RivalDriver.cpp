@@ -36,7 +36,6 @@ void RivalDriver::Update() {
     const Vector3 goal = loop[static_cast<std::size_t>(target_)];
     const bool there = glm::length(Vector2(at.x - goal.x, at.z - goal.z)) <= reachedWithin || driver_->arrived();
     if (there) {
-        ++reached_;
         target_ = (target_ + 1) % static_cast<int>(loop.size());
         PlanTo(loop[static_cast<std::size_t>(target_)]);
         return;

@@ -21,11 +21,6 @@ public:
     AutopilotTuning tuning;
     float reachedWithin = 3.0f;  // m from a loop point that counts as there
 
-    int target() const { return target_; }
-    int pointsReached() const { return reached_; }
-    bool started() const { return started_; }
-    const AutopilotDriver* driver() const { return driver_.get(); }
-
 protected:
     void Start() override;
     void Update() override;
@@ -36,7 +31,7 @@ private:
 
     std::unique_ptr<AutopilotDriver> driver_;
     Ref<VehicleController> vehicle_;
-    int target_ = 0, reached_ = 0;
+    int target_ = 0;  // index in `loop` driven to
     bool started_ = false;
     unsigned graphChanges_ = 0;
 };
