@@ -88,7 +88,8 @@ void MiniMapOverlay::PaintRoute(UiPaintContext& context, const UiRect& px, std::
 
 void MiniMapOverlay::PaintArrow(UiPaintContext& context, const UiRect& px, const GameObject& car, Vector4 colour) {
     const auto at = MapPoint(car.transform().position(), px);
-    if (!at) return;
+    // A car off the map's picture (the rival far across the city) is not drawn over the street.
+    if (!at || !px.Contains(*at)) return;
     // Heading on the map: the car's forward in the camera's right/up frame.
     const Transform& cam = mapCamera->transform();
     const Vector3 fwd = car.transform().forward();
