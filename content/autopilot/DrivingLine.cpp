@@ -142,4 +142,21 @@ float DrivingLine::Project(Vector3 p, int from, int to, int& index, float& gap) 
     return bestS;
 }
 
+std::optional<roads::WaypointId> LaneStartAt(const roads::RoadGraph& graph, Vector3 at, Vector3 facing) {
+    constexpr float kReach = 30.0f, kLevel = 1.0f;  // m round the car, m up or down
+    std::optional<roads::WaypointId> best;
+    float bestDistance = kReach;
+    for (roads::WaypointId id = 0; id < graph.size(); ++id) {
+        const roads::Waypoint& w = graph.waypoint(id);
+        if (!graph.IsEnabled(id) || std::abs(w.position.y - at.y) > kLevel) continue;
+        if (w.direction.x * facing.x + w.direction.z * facing.z <= 0.0f) continue;
+        const float d = glm::length(Vector2(w.position.x - at.x, w.position.z - at.z));
+        if (d < bestDistance) {
+            best = id;
+            bestDistance = d;
+        }
+    }
+    return best ? best : graph.NearestAligned(at, facing, kReach);
+}
+
 }  // namespace cabbie

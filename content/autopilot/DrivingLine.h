@@ -1,6 +1,7 @@
 #pragma once
 // The line the autopilot follows: the route resampled every metre, with the speed the car may
 // hold at each point (lane limit, slowed for curvature, brought down to a stop at the end).
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -48,5 +49,9 @@ private:
     std::vector<float> distances_;  // m from the start
     std::vector<float> speeds_;     // km/h
 };
+
+// The lane to start on: the nearest one that runs the way the car faces, on the car's own
+// level, so a car beside or under a bridge deck never starts on the deck above it.
+std::optional<roads::WaypointId> LaneStartAt(const roads::RoadGraph& graph, Vector3 at, Vector3 facing);
 
 }  // namespace cabbie

@@ -28,25 +28,6 @@ Bounds VolumeOf(const GameObject& stop) {
     return Bounds{t.position(), Vector3(2.0f, 1.0f, 2.0f)};
 }
 
-// The lane to start on: the nearest one that runs the way the taxi faces, on the taxi's own
-// level, so a taxi beside or under a bridge deck never starts on the deck above it.
-std::optional<roads::WaypointId> StartOf(const roads::RoadGraph& graph, Vector3 at, Vector3 facing) {
-    constexpr float kReach = 30.0f, kLevel = 1.0f;  // m round the taxi, m up or down
-    std::optional<roads::WaypointId> best;
-    float bestDistance = kReach;
-    for (roads::WaypointId id = 0; id < graph.size(); ++id) {
-        const roads::Waypoint& w = graph.waypoint(id);
-        if (!graph.IsEnabled(id) || std::abs(w.position.y - at.y) > kLevel) continue;
-        if (w.direction.x * facing.x + w.direction.z * facing.z <= 0.0f) continue;
-        const float d = glm::length(Vector2(w.position.x - at.x, w.position.z - at.z));
-        if (d < bestDistance) {
-            best = id;
-            bestDistance = d;
-        }
-    }
-    return best ? best : graph.NearestAligned(at, facing, kReach);
-}
-
 }  // namespace
 
 void LevelAutopilot::Update() {
@@ -167,7 +148,7 @@ void LevelAutopilot::PlanTo(GameObject& stop) {
     if (graph) {
         graphChanges_ = graph->changeCount();
         // Start on a lane that runs the way the taxi faces, so it never begins with a U-turn.
-        const auto start = StartOf(*graph, car.position(), car.forward());
+        const auto start = LaneStartAt(*graph, car.position(), car.forward());
         const auto goal = graph->Nearest(at);
         if (start && goal)
             if (auto route = graph->FindRoute(*start, *goal)) {

@@ -1,6 +1,7 @@
 #include "content/levels/LevelPlan.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -169,6 +170,41 @@ Scenery Dress(const Pose& start, const Stop& firstStop, int level, Dice& dice) {
     return s;
 }
 
+// The rival's head start, as a share of the player's road to the first job: the first
+// level's approach runs through a cone chicane, and a rival that wins the first job is ahead
+// for the next ones too.
+constexpr float kRivalHandicap = 1.5f;
+
+// The rival's spawn: the pose whose road distance to the first pick point is nearest
+// `kRivalHandicap` times the player's, the player's own pose excepted. The poses nearest that distance as the
+// crow flies are asked about; a one-way street can make the road much longer.
+Pose RivalSpawn(const roads::RoadGraph& roads, RoadDistanceFinder& roadMetres, const std::vector<Pose>& spawns,
+                const Pose& player, roads::WaypointId firstPick, float playerMetres) {
+    const Vector3 pick = roads.waypoint(firstPick).position;
+    const float wanted = kRivalHandicap * playerMetres;
+    std::vector<const Pose*> candidates;
+    for (const Pose& p : spawns)
+        if (glm::length(p.position - player.position) >= 1.0f) candidates.push_back(&p);
+    auto offBy = [&](const Pose* p) { return std::abs(Flat(p->position, pick) - wanted); };
+    constexpr std::size_t kAsked = 8;
+    const std::size_t asked = std::min(kAsked, candidates.size());
+    std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(asked), candidates.end(),
+                      [&](const Pose* a, const Pose* b) { return offBy(a) < offBy(b); });
+    const Pose* best = nullptr;
+    float bestOff = kUnreachable;
+    const std::array<roads::WaypointId, 1> target{firstPick};
+    for (std::size_t i = 0; i < asked; ++i) {
+        const Origin from = FromSpawn(roads, *candidates[i]);
+        if (from.waypoint == roads::kNoWaypoint) continue;
+        const float metres = roadMetres.From(roads, from.waypoint, target, wanted * 2.0f + 200.0f)[firstPick];
+        if (std::abs(metres - wanted) < bestOff) {
+            bestOff = std::abs(metres - wanted);
+            best = candidates[i];
+        }
+    }
+    return best ? *best : player;
+}
+
 }  // namespace
 
 LevelPlan::RoadMetres LevelPlan::CareerRoadMetres(int level) {
@@ -235,12 +271,16 @@ LevelPlan PlanLevels(const city::CityPlan& city, RoadDistanceFinder& roadMetres)
         } else {
             // Jobs spread round the start so the rival has a fair chance; later jobs farther out.
             const float l = static_cast<float>(level - LevelPlan::kCareer);
+            Picked first;
             for (int j = 0; j < 3; ++j) {
                 const Picked pick = picker.Pick(roads, dice, spawn, 250.0f + 100.0f * static_cast<float>(j), used);
+                if (j == 0) first = pick;
                 const Picked drop = picker.Pick(roads, dice, at(pick.stop), 500.0f + 25.0f * l, used);
                 plan.jobs[static_cast<std::size_t>(level - LevelPlan::kCareer)][static_cast<std::size_t>(j)] = {
                     stop(pick.stop), stop(drop.stop)};
             }
+            plan.rivalSpawns[static_cast<std::size_t>(level - LevelPlan::kCareer)] =
+                RivalSpawn(roads, roadMetres, places.spawns, start, places.stopWaypoints[first.stop], first.metres);
         }
         const auto& firstLeg = level < LevelPlan::kCareer ? plan.career[static_cast<std::size_t>(level)].front()
                                                           : plan.jobs[static_cast<std::size_t>(level - LevelPlan::kCareer)][0];

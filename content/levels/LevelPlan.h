@@ -40,6 +40,9 @@ struct LevelPlan {
     std::array<Pose, kCareer + kJob> spawns;     // by "Level"
     std::array<std::vector<Leg>, kCareer> career;
     std::array<std::array<Leg, 3>, kJob> jobs;
+    // Where the rival taxi of each Job level waits: half as far again by road from the first
+    // job as the player, so a steady player wins the race to it and a slow one loses.
+    std::array<Pose, kJob> rivalSpawns;
     std::array<Pose, kFree> freeSpawns;          // by "CarSpawnCounter"
     std::array<Leg, kFree> freeRides;            // by "LevelCounterFreeMode"
     std::array<Scenery, kCareer + kJob> scenery; // by "Level"

@@ -7,9 +7,11 @@
 #include "content/autopilot/LevelAutopilot.h"
 #include "content/city/CityPlan.h"
 #include "content/city/CityScene.h"
+#include "content/city/CityWalkers.h"
 #include "content/levels/CutScene.h"
 #include "content/levels/LevelObjects.h"
 #include "content/levels/LevelPlan.h"
+#include "content/levels/RivalTaxi.h"
 #include "content/levelui/LevelUi.h"
 #include "content/sound/SoundLibrary.h"
 #include "engine/audio/AudioListener.h"
@@ -23,6 +25,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/store/Prefs.h"
+#include "game/common/GameMode.h"
 #include "game/level/ControlsManager.h"
 #include "game/level/GameManager.h"
 #include "game/level/LoadingManager.h"
@@ -180,6 +183,15 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
     auto& cars = traffic.AddComponent<traffic::TrafficManager>();
     cars.Configure(world->roads, TrafficCars(kit), density);
     cars.SetViewer(&eye.transform());  // no car pops up in front of the camera
+    // A Job level is a race against the rival taxi, round the level's three pick points.
+    const ModeLevel level = LevelInMode(Prefs::GetInt(PrefKeys::Level));
+    if (Prefs::GetInt(PrefKeys::Mode) == static_cast<int>(GameMode::Job) && level.mode == GameMode::Job &&
+        level.index >= 0 && level.index < LevelPlan::kJob) {
+        const auto job = static_cast<std::size_t>(level.index);
+        std::vector<Vector3> loop;
+        for (const Leg& leg : plan.jobs[job]) loop.push_back(leg.pick.lane);
+        BuildRivalTaxi(*kit, plan.rivalSpawns[job], loop, world->roads.get());
+    }
     GameObject::Create("CutScene").AddComponent<OpeningCutScene>().build = [kit](GameObject& root, GameObject& taxi, int car,
                                                                                  bool walk) {
         BuildCutScene(root, taxi, car, *kit, walk);
@@ -204,6 +216,7 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
 
 void BuildEnvironment(const std::shared_ptr<LevelWorld>& world) {
     const city::CityScene scene = city::BuildCityScene(*world->city, *world->kit);
+    city::BuildCityWalkers(*world->city, *world->kit, GameObject::Create("Pedestrians").transform());
     if (GameManager* level = world->level.get()) level->setUp().AdoptCityVariants(*scene.airport, *scene.trainStation);
 }
 

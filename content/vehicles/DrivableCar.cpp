@@ -29,7 +29,7 @@ DrivableCar SpawnGarageCar(const art::ArtKit& kit, int car, Vector3 position, Qu
     return DressGarageCar(root, kit, car);
 }
 
-DrivableCar DressGarageCar(GameObject& root, const art::ArtKit& kit, int car) {
+DrivableCar DressGarageCar(GameObject& root, const art::ArtKit& kit, int car, std::shared_ptr<Material> paint) {
     car = std::clamp(car, 0, art::kGarageCarCount - 1);
     DrivableCar out;
     out.controller = &BuildCarOn(root, GarageCarMeasures(car));
@@ -38,7 +38,7 @@ DrivableCar DressGarageCar(GameObject& root, const art::ArtKit& kit, int car) {
     c.maxEngineTorque = 450.0f + 45.0f * static_cast<float>(car);
 
     GameObject& body = c.gameObject();
-    out.rig = art::BuildCar(body, kit, art::GarageCarShape(car), kit.taxiPaint);
+    out.rig = art::BuildCar(body, kit, art::GarageCarShape(car), paint ? paint : kit.taxiPaint);
     // The model's wheels ride on the physics wheels, which the controller turns and steers.
     const char* corners[] = {"FL", "FR", "RL", "RR"};
     for (std::size_t i = 0; i < out.rig.wheels.size(); ++i) {

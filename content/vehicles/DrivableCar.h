@@ -20,7 +20,7 @@ struct DrivableCar {
 CarMeasures GarageCarMeasures(int car);
 
 DrivableCar SpawnGarageCar(const art::ArtKit& kit, int car, Vector3 position, Quaternion rotation = math::Identity());
-// The same built on `root` (a template's root object).
-DrivableCar DressGarageCar(GameObject& root, const art::ArtKit& kit, int car);
+// The same built on `root` (a template's root object), in the taxi paint unless `paint` is given.
+DrivableCar DressGarageCar(GameObject& root, const art::ArtKit& kit, int car, std::shared_ptr<Material> paint = nullptr);
 
 }  // namespace cabbie

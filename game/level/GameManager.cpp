@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/ClampIndex.h"
 #include "game/common/SceneRefs.h"
+#include "game/level/AiCarsManager.h"
 #include "game/level/LevelPayout.h"
 #include "game/level/LevelResultPanels.h"
 #include "game/level/LevelTimer.h"
@@ -106,6 +107,7 @@ void GameManager::Start() {
     isLevelCompleted = isLevelFailed = isCallPicked = isCallDeclined = false;
     isControls = isTimer = isRevival = isRevived = false;
     levelEnded_ = false;
+    AiCarsManager::ResetLevelFlags();
 
     SpawnTaxi();
     AudioListener::setPause(false);

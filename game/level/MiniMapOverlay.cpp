@@ -3,8 +3,10 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "game/level/AiCarsManager.h"
 #include "game/level/MiniMapFollow.h"
 #include "packages/minimap/MiniMapRoute.h"
 
@@ -46,7 +48,19 @@ void MiniMapOverlay::Paint(UiPaintContext& context, const UiRect& px) {
     drawnRoutePoints_ = 0;
     const minimap::MiniMapRoute* route = minimap::MiniMapRoute::instance();
     if (route && route->routeLineVisible()) PaintRoute(context, px, route->routeLine());
-    PaintArrow(context, px);
+    if (const GameObject* rival = Rival()) PaintArrow(context, px, *rival, rivalColour);
+    const MiniMapFollow* f = follow.get();
+    if (const GameObject* taxi = f ? f->Taxi() : nullptr) PaintArrow(context, px, *taxi, arrowColour);
+}
+
+// The rival of a Job level is made with the level; searched for now and then, not every paint.
+const GameObject* MiniMapOverlay::Rival() {
+    if (!rival_ && --rivalLookupIn_ <= 0) {
+        rivalLookupIn_ = 30;
+        if (AiCarsManager* found = FindObjectOfType<AiCarsManager>()) rival_ = *found;
+    }
+    const AiCarsManager* rival = rival_.get();
+    return rival && rival->gameObject().activeInHierarchy() ? &rival->gameObject() : nullptr;
 }
 
 void MiniMapOverlay::PaintRoute(UiPaintContext& context, const UiRect& px, std::span<const Vector3> line) {
@@ -72,22 +86,20 @@ void MiniMapOverlay::PaintRoute(UiPaintContext& context, const UiRect& px, std::
     context.mesh.SetClip(oldClip);
 }
 
-void MiniMapOverlay::PaintArrow(UiPaintContext& context, const UiRect& px) {
-    const MiniMapFollow* f = follow.get();
-    const GameObject* taxi = f ? f->Taxi() : nullptr;
-    if (!taxi) return;
-    const auto at = MapPoint(taxi->transform().position(), px);
-    if (!at) return;
-    // Heading on the map: the taxi's forward in the camera's right/up frame.
+void MiniMapOverlay::PaintArrow(UiPaintContext& context, const UiRect& px, const GameObject& car, Vector4 colour) {
+    const auto at = MapPoint(car.transform().position(), px);
+    // A car off the map's picture (the rival far across the city) is not drawn over the street.
+    if (!at || !px.Contains(*at)) return;
+    // Heading on the map: the car's forward in the camera's right/up frame.
     const Transform& cam = mapCamera->transform();
-    const Vector3 fwd = taxi->transform().forward();
+    const Vector3 fwd = car.transform().forward();
     Vector2 dir{glm::dot(fwd, cam.right()), -glm::dot(fwd, cam.up())};
     const float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
     if (len < 1e-4f) return;
     dir /= len;
     const Vector2 side{-dir.y, dir.x};
     const float size = arrowSize * context.pixelsPerUnit * context.scale.x;
-    Vector4 fill = arrowColour * tint, edge{0.05f, 0.05f, 0.06f, 1.0f};
+    Vector4 fill = colour * tint, edge{0.05f, 0.05f, 0.06f, 1.0f};
     fill.a *= context.alpha;
     edge.a *= context.alpha;
     auto arrow = [&](float s, Vector4 c) {

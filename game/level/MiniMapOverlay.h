@@ -1,6 +1,7 @@
 #pragma once
 // What the minimap draws over the camera's picture: the route to the stop as a thick magenta
-// line and the taxi as a yellow arrow pointing where it heads. World points are placed by
+// line, the taxi as a yellow arrow pointing where it heads and, in a Job level, the rival
+// taxi as a violet one. World points are placed by
 // the minimap camera's pose and view size, so the line lies on the roads it follows.
 #include <optional>
 #include <span>
@@ -14,6 +15,8 @@ namespace cabbie {
 class Camera;
 
 
+class AiCarsManager;
+class GameObject;
 class MiniMapFollow;
 
 class MiniMapOverlay : public Graphic {
@@ -22,6 +25,7 @@ public:
     Ref<MiniMapFollow> follow;
     Vector4 routeColour = ui::kMagenta;
     Vector4 arrowColour = ui::kYellow;
+    Vector4 rivalColour = ui::kRivalTaxi;
     float routeWidth = 10.0f;  // canvas units
     float arrowSize = 34.0f;   // canvas units, tip to tail
 
@@ -35,8 +39,11 @@ public:
 
 private:
     void PaintRoute(UiPaintContext& context, const UiRect& px, std::span<const Vector3> line);
-    void PaintArrow(UiPaintContext& context, const UiRect& px);
+    void PaintArrow(UiPaintContext& context, const UiRect& px, const GameObject& car, Vector4 colour);
+    const GameObject* Rival();
     std::size_t drawnRoutePoints_ = 0;
+    Ref<AiCarsManager> rival_;
+    int rivalLookupIn_ = 0;  // paints until the next search for a rival
 };
 
 }  // namespace cabbie

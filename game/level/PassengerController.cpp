@@ -71,6 +71,13 @@ void PassengerController::WalkTowards(const char* tag) {
 }
 
 void PassengerController::OnTriggerEnter(Collider& other) {
+    // A rival held still for boarding cannot be touched by a body (neither can be pushed):
+    // its door is a volume tagged as the rival. Only a passenger walking to the rival boards it.
+    const GameObject* walkingTo = PassangerTarget.get();
+    if (other.gameObject().CompareTag("AiTaxi") && walkingTo && walkingTo->CompareTag("AiPassengerTarget")) {
+        BoardRival(other);
+        return;
+    }
     if (!other.gameObject().CompareTag("PassengerTarget") || soundChecker != 1) return;
     if (PlayerManager* taxi = taxi_.get()) taxi->WaitForDoorCaller();
     activateCarDoor = true;
@@ -81,8 +88,11 @@ void PassengerController::OnTriggerEnter(Collider& other) {
 }
 
 void PassengerController::OnCollisionEnter(const Collision& collision) {
-    if (!collision.collider || !collision.collider->gameObject().CompareTag("AiTaxi")) return;
-    if (Rigidbody* rival = collision.collider->attachedRigidbody()) rival->setIsKinematic(false);
+    if (collision.collider && collision.collider->gameObject().CompareTag("AiTaxi")) BoardRival(*collision.collider);
+}
+
+void PassengerController::BoardRival(Collider& rival) {
+    if (Rigidbody* body = rival.attachedRigidbody()) body->setIsKinematic(false);
     Destroy(gameObject());
 }
 

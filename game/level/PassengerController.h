@@ -35,6 +35,7 @@ public:
     void OnCollisionEnter(const Collision& collision) override;
 
 private:
+    void BoardRival(Collider& rival);
     void PassengerUpdate();
     void WalkTowards(const char* tag);
     Routine CallForTaxi();

@@ -14,6 +14,7 @@ inline constexpr unsigned kCoinGold = 0xF2B632;        // the coins lying in the
 inline constexpr unsigned kCoinGoldBright = 0xFFCC33;  // coins and amounts on screen: brighter, to read on dark panels
 inline constexpr unsigned kTeal = 0x1A99A6;            // glass, and the third colour of mode bars and avatars
 inline constexpr unsigned kWindowLit = 0xFFE3A0;
+inline constexpr unsigned kRivalViolet = 0x8A4FD0;     // the rival taxi of Job levels, in the street and on the map
 
 }  // namespace cabbie::palette
 
@@ -29,6 +30,7 @@ constexpr Vector4 WithAlpha(Vector4 c, float alpha) { return {c.x, c.y, c.z, alp
 // Accents.
 inline constexpr Vector4 kYellow = Colour(palette::kTaxiYellow);
 inline constexpr Vector4 kMagenta = Colour(palette::kAccentMagenta);
+inline constexpr Vector4 kRivalTaxi = Colour(palette::kRivalViolet);
 inline constexpr Vector4 kGold = Colour(palette::kCoinGoldBright);
 inline constexpr Vector4 kTeal = Colour(palette::kTeal);
 inline constexpr Vector4 kAqua{0.20f, 0.72f, 0.75f, 1.0f};  // lighter than teal, for a bar on a dark card

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "game/level/AiCarsManager.h"
+#include "game/level/PlayerManager.h"
 #include "game/services/AnalyticsService.h"
 #include "tests/scenarios/LevelScenario.h"
 
@@ -39,11 +41,20 @@ TEST_P(EveryLevel, IsPlayedToThePayoutAndNextLeadsOn) {
     GameManager* gm = play.level();
     ASSERT_NE(gm, nullptr);
 
+    // A Job level is a race against the rival taxi; no other level has one.
+    Ref<AiCarsManager> rival;
+    if (AiCarsManager* found = FindObjectOfType<AiCarsManager>()) rival = *found;
+    ASSERT_EQ(static_cast<bool>(rival), job);
+    const Vector3 rivalFrom = rival ? rival->transform().position() : Vector3(0.0f);
+
     const LevelRecord& r = play.Play(PatienceFor(n));
+    if (rival)
+        std::printf("[ rival    ] Job %d: drove %.0f m from its start\n", n,
+                    glm::length(rival->transform().position() - rivalFrom));
     EXPECT_EQ(gm->currentLevel, n);
-    std::printf("[ level    ] %s %d: %.1f game s used, limit %s, %d hits, %d coins\n", job ? "Job" : "Career", n,
-                r.secondsUsed(), r.limit ? std::to_string(static_cast<int>(*r.limit)).c_str() : "none", r.hits(),
-                r.coinsPicked);
+    std::printf("[ level    ] %s %d: %.1f game s used, limit %s, %d hits, %d coins, %d passengers lost to the rival\n",
+                job ? "Job" : "Career", n, r.secondsUsed(), r.limit ? std::to_string(static_cast<int>(*r.limit)).c_str() : "none",
+                r.hits(), r.coinsPicked, PlayerManager::AiPickPointCounter);
     RecordProperty("game_seconds_used", std::to_string(r.secondsUsed()));
     RecordProperty("hits", r.hits());
 
