@@ -4,12 +4,14 @@
 
 #include "content/art/CarModels.h"
 #include "content/art/Palette.h"
+#include "content/vehicles/DrivableCar.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
+#include "game/garage/Customization.h"
 #include "game/garage/Turntable.h"
 
 namespace cabbie::garage {
@@ -89,6 +91,15 @@ Vector3 ShowroomCameraPosition(Vector3 origin) { return origin + Vector3(7.2f, 3
 // Above the car's middle, so the car stands in the lower half under the garage's card strip.
 Vector3 ShowroomCameraTarget(Vector3 origin) { return origin + Vector3(0.2f, 1.55f, 0.0f); }
 
+void FillCustomization(Customization& page, const Showroom& room) {
+    page.colours.clear();
+    page.materials.clear();
+    for (int car = 0; car < static_cast<int>(room.rigs.size()); ++car) {
+        page.colours.push_back(GarageCarColours(car));
+        page.materials.push_back(LookMaterials(room.rigs[static_cast<std::size_t>(car)].materials));
+    }
+}
+
 Showroom BuildShowroom(const art::ArtKit& kit, Vector3 origin) {
     Showroom out;
     GameObject& room = GameObject::Create("Showroom");
@@ -118,7 +129,8 @@ Showroom BuildShowroom(const art::ArtKit& kit, Vector3 origin) {
     for (int car = 0; car < art::kGarageCarCount; ++car) {
         const art::CarShape& shape = art::GarageCarShape(car);
         GameObject& root = GameObject::Create("Car" + std::to_string(car), &carousel.transform());
-        art::BuildCar(root, kit, shape, kit.taxiPaint);
+        // Each car has its own paint, glass and rims, so the garage repaints one car alone.
+        out.rigs.push_back(art::BuildCar(root, kit, shape, art::OwnCarMaterials(kit, car)));
         // Car 0 is owned from the start: its lock entry exists but shows nothing.
         GameObject& cover = car == 0 ? GameObject::Create("DustCover", &root.transform()) : DustCover(root, shape, cloth);
         cover.SetActive(false);

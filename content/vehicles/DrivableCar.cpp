@@ -9,6 +9,22 @@ namespace cabbie {
 
 GameObject& DrivableCar::root() const { return controller->gameObject(); }
 
+namespace {
+
+std::vector<Vector4> Colours(std::span<const unsigned> hexes) {
+    std::vector<Vector4> out;
+    for (unsigned hex : hexes) out.push_back(ColorFromHex(hex));
+    return out;
+}
+
+}  // namespace
+
+garage::CarColours GarageCarColours(int car) {
+    return {Colours(art::CarPaintColours(car)), Colours(art::WindowTintColours()), Colours(art::RimColours())};
+}
+
+garage::CarLookMaterials LookMaterials(const art::CarMaterials& m) { return {m.paint, m.glass, m.rim}; }
+
 CarMeasures GarageCarMeasures(int car) {
     car = std::clamp(car, 0, art::kGarageCarCount - 1);
     const art::CarShape& shape = art::GarageCarShape(car);
@@ -34,11 +50,10 @@ DrivableCar DressGarageCar(GameObject& root, const art::ArtKit& kit, int car) {
     DrivableCar out;
     out.controller = &BuildCarOn(root, GarageCarMeasures(car));
     VehicleController& c = *out.controller;
-    c.maxspeed = 140.0f + 8.0f * static_cast<float>(car);
-    c.maxEngineTorque = 450.0f + 45.0f * static_cast<float>(car);
-
     GameObject& body = c.gameObject();
-    out.rig = art::BuildCar(body, kit, art::GarageCarShape(car), kit.taxiPaint);
+    out.rig = art::BuildCar(body, kit, art::GarageCarShape(car), art::OwnCarMaterials(kit, car));
+    const garage::CarColours colours = GarageCarColours(car);
+    garage::PutLook(LookMaterials(out.rig.materials), colours, garage::StoredLook(car, colours));
     // The model's wheels ride on the physics wheels, which the controller turns and steers.
     const char* corners[] = {"FL", "FR", "RL", "RR"};
     for (std::size_t i = 0; i < out.rig.wheels.size(); ++i) {
