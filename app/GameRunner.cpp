@@ -16,11 +16,24 @@
 #include "engine/store/ProgressFile.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/ProgressStore.h"
+#include "engine/ui/Button.h"
+#include "game/menu/MainMenuManager.h"
 #include "game/services/AnalyticsService.h"
 
 namespace cabbie {
-
 namespace {
+
+// Presses the main page's garage button once the menu is up, as a player would; false until
+// then.
+bool PressGarageButton() {
+    auto* menu = FindObjectOfType<MainMenuManager>();
+    GameObject* page = menu ? menu->menuPanel.get() : nullptr;
+    Transform* button = page && page->activeInHierarchy() ? page->transform().Find("GarageButton") : nullptr;
+    Button* b = button ? button->gameObject().GetComponent<Button>() : nullptr;
+    if (!b) return false;
+    b->onClick.Invoke();
+    return true;
+}
 
 // Stops after --frames frames or --seconds of game time. A run whose game time stands still
 // (paused at time scale 0) still ends, after ten times the asked-for span of real time.
@@ -100,6 +113,8 @@ int RunGame(const AppOptions& o) {
     levels::RegisterLevelScenes(engine.Scenes(), {o.autoplay});
     if (o.mode) Prefs::SetInt("Mode", *o.mode);
     if (o.level) Prefs::SetInt("Level", *o.level);
+    if (o.garage) Prefs::SetInt("Car", *o.garage);
+    bool garagePending = o.garage.has_value();
     // The game opens on the main menu; a level asked for on the command line (or the bot,
     // which plays levels, not menus) goes straight into the gameplay scene.
     if (o.city)
@@ -129,6 +144,7 @@ int RunGame(const AppOptions& o) {
             ScreenCapture::CaptureScreenshot(o.screenshot);
         engine.Step(dt);
         ++framesRun;
+        if (garagePending) garagePending = !PressGarageButton();
     }
     engine.Shutdown();
     Debug::Log("Ran {} frames, {:.2f} s of game time", framesRun, engine.GetClock().time);

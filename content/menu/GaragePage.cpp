@@ -130,6 +130,7 @@ void BuildGaragePage(GameObject& canvas, MenuParts& parts) {
                            On(locks, [](CarLockManager& l) { l.UnlockNewCarInformMsg_Cross_Click(); }))})
             .panel;
     locks.cashTextInstance = menu;
+    BuildCustomizePage(page, parts);
 }
 
 }  // namespace cabbie::menu

@@ -58,6 +58,7 @@ void Customization::OnEnable() { SetUpColours(); }
 void Customization::SelectPanel(int panelIndex) {
     const int c = car();
     for (int n = 0; n < static_cast<int>(paintPanel.size()); ++n) Show(paintPanel[static_cast<std::size_t>(n)], panelIndex == kPaintPanel && n == c);
+    Show(paintActions, panelIndex == kPaintPanel);
     Show(windowPanel, panelIndex == kWindowPanel);
     Show(RimPanel, panelIndex == kRimPanel);
     Show(numberPlatePanel, panelIndex != kPaintPanel && panelIndex != kWindowPanel && panelIndex != kRimPanel);

@@ -27,6 +27,7 @@ public:
 
     std::vector<Ref<GameObject>> paintPanel;  // per car
     Ref<GameObject> windowPanel, RimPanel, numberPlatePanel;
+    Ref<GameObject> paintActions;  // the paint buttons, shown with every car's paint page
     std::vector<Ref<Image>> buttons;  // the four tabs
     Vector4 selectorColor{1.0f}, normalColor{1.0f};
 
