@@ -1,7 +1,7 @@
 // The garage's customisation panel along the bottom of the garage page: tabs for paint,
 // windows and rims, a row of colour swatches (each car its own paints), and the buy, video,
-// apply and back buttons of the tab. Opening it hides the carousel's arrows, so the car stays
-// put while it is being dressed.
+// apply and back buttons of the tab. Opening it hides the carousel's arrows and covers the
+// garage's own buttons, so the car stays put while it is being dressed.
 #include <string>
 
 #include "content/art/CarLooks.h"
@@ -17,11 +17,12 @@ namespace {
 
 constexpr Vector2 kSwatch{130.0f, 96.0f};
 constexpr float kSwatchPitch = 150.0f;
+constexpr Vector2 kRowCentre{-140.0f, -60.0f};  // the swatch row within the panel
 
 // A row of colour swatches across the panel, swatch i calling `pick(i)`.
 GameObject& Swatches(const std::string& name, GameObject& panel, const std::vector<Vector4>& colours,
                      const std::function<void(int)>& pick) {
-    GameObject& row = ui::MakeWidget(name, panel, At({-140.0f, -60.0f}, {1300.0f, 120.0f}));
+    GameObject& row = ui::MakeWidget(name, panel, At(kRowCentre, {1300.0f, 120.0f}));
     const float first = -0.5f * kSwatchPitch * static_cast<float>(colours.size() - 1);
     for (std::size_t i = 0; i < colours.size(); ++i) {
         const int index = static_cast<int>(i);
@@ -37,23 +38,25 @@ struct Actions {
 };
 
 // The buttons of one tab, right of its swatches.
-Actions TabActions(const std::string& name, GameObject& panel, Customization& page, void (Customization::*buy)(),
-                   void (Customization::*apply)(), const std::function<void()>& close, bool video) {
-    GameObject& group = ui::MakeWidget(name, panel, At({0.0f, 0.0f}, {1800.0f, 330.0f}));
+// `at` is the panel's centre as seen from `parent`.
+Actions TabActions(const std::string& name, GameObject& parent, Vector2 at, Customization& page,
+                   void (Customization::*buy)(), void (Customization::*apply)(), const std::function<void()>& close,
+                   bool video) {
+    GameObject& group = ui::MakeWidget(name, parent, At(at, {1800.0f, 300.0f}));
     Actions a;
-    Button& buyButton = ui::MainButton("BuyButton", group, At({720.0f, -60.0f}, {300.0f, 110.0f}), "",
+    Button& buyButton = ui::MainButton("BuyButton", group, At({720.0f, -60.0f}, {300.0f, 110.0f}), MenuWords("garage.buy"),
                                        On(page, [buy](Customization& c) { (c.*buy)(); }));
     texts::Localize(buyButton, "garage.buyFor", {startup::NumberArg("price", Customization::kPrice)});
     a.buy = buyButton.gameObject();
-    Button& applyButton = ui::MainButton("ApplyButton", group, At({720.0f, -60.0f}, {300.0f, 110.0f}), "",
+    Button& applyButton = ui::MainButton("ApplyButton", group, At({720.0f, -60.0f}, {300.0f, 110.0f}), MenuWords("custom.apply"),
                                          On(page, [apply](Customization& c) { (c.*apply)(); }));
     texts::Localize(applyButton, "custom.apply");
     a.apply = applyButton.gameObject();
-    Button& backButton = ui::RoundButton("BackButton", group, At({720.0f, 80.0f}, {300.0f, 90.0f}), "", close);
+    Button& backButton = ui::RoundButton("BackButton", group, At({720.0f, 80.0f}, {300.0f, 90.0f}), MenuWords("garage.back"), close);
     texts::Localize(backButton, "garage.back");
     a.back = backButton.gameObject();
     if (video) {
-        Button& videoButton = ui::RoundButton("VideoButton", group, At({720.0f, 80.0f}, {300.0f, 90.0f}), "",
+        Button& videoButton = ui::RoundButton("VideoButton", group, At({720.0f, 80.0f}, {300.0f, 90.0f}), MenuWords("custom.video"),
                                               On(page, [](Customization& c) { c.WatchVideoForPaint(); }), ui::kTeal);
         texts::Localize(videoButton, "custom.video");
         a.video = videoButton.gameObject();
@@ -72,21 +75,21 @@ void BuildCustomizePage(GameObject& garagePage, MenuParts& parts) {
     page.selectorColor = ui::kYellowButton;
     page.normalColor = ui::kButton;
 
-    Image& card = ui::RoundPanel("CustomizePanel", garagePage, At({0.0f, 200.0f}, {1800.0f, 330.0f}, {0.5f, 0.0f}),
-                                 ui::kCard);
+    Image& card = ui::RoundPanel("CustomizePanel", garagePage, At({0.0f, 160.0f}, {1920.0f, 320.0f}, {0.5f, 0.0f}),
+                                 ui::WithAlpha(ui::kCard, 1.0f));
     GameObject& panel = card.gameObject();
     panel.SetActive(false);
 
     // What the panel hides while it is up, and shows again when it closes.
     std::vector<Ref<GameObject>> garageControls;
-    for (const char* name : {"PreviousButton", "NextButton", "PreviousMainButton", "NextMainButton", "SelectButton",
-                             "BackButton", "CustomizationPanel"})
+    for (const char* name : {"PreviousButton", "NextButton", "PreviousMainButton", "NextMainButton", "BackButton"})
         if (Transform* t = garagePage.transform().Find(name)) garageControls.emplace_back(t->gameObject());
 
     const Ref<GameObject> panelRef(panel);
     auto close = [panelRef, garageControls, p = Ref<Customization>(page)] {
         if (Customization* c = p.get()) c->CameraAndCarBack();
         if (GameObject* g = panelRef.get()) g->SetActive(false);
+        if (Customization* c = p.get()) if (GameObject* fx = c->rewardGrantedEffect.get()) fx->SetActive(false);
         for (const Ref<GameObject>& g : garageControls) if (g) g->SetActive(true);
     };
 
@@ -94,7 +97,7 @@ void BuildCustomizePage(GameObject& garagePage, MenuParts& parts) {
     const char* tabKeys[] = {"custom.paint", "custom.windows", "custom.rims"};
     for (int tab = 0; tab < 3; ++tab) {
         Button& b = ui::PillButton("Tab" + std::to_string(tab), panel,
-                                   At({-640.0f + 300.0f * static_cast<float>(tab), 100.0f}, {280.0f, 90.0f}), "",
+                                   At({-640.0f + 300.0f * static_cast<float>(tab), 100.0f}, {280.0f, 90.0f}), MenuWords(tabKeys[tab]),
                                    On(page, [tab](Customization& c) {
                                        c.SelectPanel(tab);
                                        if (tab == Customization::kPaintPanel) c.SelectPaint(c.getPaintIndex);
@@ -120,17 +123,17 @@ void BuildCustomizePage(GameObject& garagePage, MenuParts& parts) {
     page.windowPanel = windows;
     page.RimPanel = rims;
 
-    const Actions paint = TabActions("PaintActions", panel, page, &Customization::BuyPaint, &Customization::ApplyPaint, close, true);
+    const Actions paint = TabActions("PaintActions", panel, {0.0f, 0.0f}, page, &Customization::BuyPaint, &Customization::ApplyPaint, close, true);
     page.paintActions = panel.transform().Find("PaintActions")->gameObject();
     page.buyPaintButton = paint.buy;
     page.buyPaintVideoButton = paint.video;
     page.applyPaintButton = paint.apply;
     page.garagePaintButton = paint.back;
-    const Actions window = TabActions("Actions", windows, page, &Customization::BuyWindowColor, &Customization::ApplyWindowColor, close, false);
+    const Actions window = TabActions("Actions", windows, -kRowCentre, page, &Customization::BuyWindowColor, &Customization::ApplyWindowColor, close, false);
     page.buyWindowColorButton = window.buy;
     page.applyWindowColorButton = window.apply;
     page.garageWindowColorButton = window.back;
-    const Actions rim = TabActions("Actions", rims, page, &Customization::BuyRimColor, &Customization::ApplyRimColor, close, false);
+    const Actions rim = TabActions("Actions", rims, -kRowCentre, page, &Customization::BuyRimColor, &Customization::ApplyRimColor, close, false);
     page.buyRimColorButton = rim.buy;
     page.applyRimColorButton = rim.apply;
     page.garageRimColorButton = rim.back;
@@ -138,7 +141,7 @@ void BuildCustomizePage(GameObject& garagePage, MenuParts& parts) {
     page.notEnoughCashWindowColor = parts.locks.notEnoughCoins;
     page.notEnoughCashRimColor = parts.locks.notEnoughCoins;
 
-    Text& granted = ui::MakeLabel("Granted", panel, At({0.0f, 220.0f}, {900.0f, 90.0f}), "", 56,
+    Text& granted = ui::MakeLabel("Granted", panel, At({0.0f, 220.0f}, {900.0f, 90.0f}), MenuWords("custom.granted"), 56,
                                   TextAnchor::MiddleCenter, ui::kGold);
     texts::Localize(granted, "custom.granted");
     granted.gameObject().SetActive(false);
@@ -146,7 +149,7 @@ void BuildCustomizePage(GameObject& garagePage, MenuParts& parts) {
 
     // The open button rides on the owned badge, so it shows for an owned car only.
     if (Transform* badge = garagePage.transform().Find("CustomizationPanel")) {
-        Button& open = ui::RoundButton("CustomizeButton", badge->gameObject(), At({0.0f, 140.0f}, {380.0f, 110.0f}), "",
+        Button& open = ui::RoundButton("CustomizeButton", badge->gameObject(), At({0.0f, 140.0f}, {380.0f, 110.0f}), MenuWords("custom.open"),
                                        [panelRef, garageControls, p = Ref<Customization>(page)] {
                                            for (const Ref<GameObject>& g : garageControls) if (g) g->SetActive(false);
                                            if (GameObject* g = panelRef.get()) g->SetActive(true);
