@@ -131,6 +131,7 @@ void BuildGaragePage(GameObject& canvas, MenuParts& parts) {
             .panel;
     locks.cashTextInstance = menu;
     BuildCustomizePage(page, parts);
+    BuildTuningPage(page, parts);
 }
 
 }  // namespace cabbie::menu
