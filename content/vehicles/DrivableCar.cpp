@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "content/art/PlateTexture.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UiModule.h"
+#include "game/garage/PlateText.h"
 #include "packages/vehicle/VehicleController.h"
 
 namespace cabbie {
@@ -54,6 +58,10 @@ DrivableCar DressGarageCar(GameObject& root, const art::ArtKit& kit, int car) {
     out.rig = art::BuildCar(body, kit, art::GarageCarShape(car), art::OwnCarMaterials(kit, car));
     const garage::CarColours colours = GarageCarColours(car);
     garage::PutLook(LookMaterials(out.rig.materials), colours, garage::StoredLook(car, colours));
+    // The plate text, drawn when the run has a text system (a window or the UI).
+    if (auto* ui = Engine::Current().Module<UiModule>())
+        out.rig.materials.plate->mainTexture = std::make_shared<const Bitmap>(art::MakePlateWithText(
+            ui->textSystem(), garage::StoredPlateText(), Vector3(ColorFromHex(garage::StoredPlateInk(car)))));
     // The model's wheels ride on the physics wheels, which the controller turns and steers.
     const char* corners[] = {"FL", "FR", "RL", "RR"};
     for (std::size_t i = 0; i < out.rig.wheels.size(); ++i) {
