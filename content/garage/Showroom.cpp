@@ -1,5 +1,6 @@
 #include "content/garage/Showroom.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/art/CarModels.h"
@@ -11,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
+#include "game/garage/CameraAnimation.h"
 #include "game/garage/Customization.h"
 #include "game/garage/Turntable.h"
 
@@ -149,6 +151,21 @@ Showroom BuildShowroom(const art::ArtKit& kit, Vector3 origin) {
     camera.clearFlags = CameraClearFlags::SolidColor;
     camera.backgroundColor = ColorFromHex(0x1C1F24);
     out.camera = camera;
+
+    // The viewpoints: each car framed by its length, and close-ups of the plate at the back,
+    // a front wheel and the side windows.
+    CameraAnimation& glides = eye.AddComponent<CameraAnimation>();
+    auto view = [](Vector3 from, Vector3 at) { return CameraAnimation::Viewpoint{from, math::LookRotation(at - from)}; };
+    const Vector3 target = ShowroomCameraTarget(origin), standard = ShowroomCameraPosition(origin);
+    for (int car = 0; car < art::kGarageCarCount; ++car) {
+        const float scale = std::clamp(art::GarageCarShape(car).length / 5.0f, 0.85f, 1.25f);
+        glides.cameraTarget.push_back(view(target + (standard - target) * scale, target));
+    }
+    glides.cameraPaint = glides.cameraTarget.front();
+    glides.cameraNumberPlate = view(origin + Vector3(-1.5f, 1.2f, -7.5f), origin + Vector3(0.0f, 0.6f, 0.0f));
+    glides.cameraRim = view(origin + Vector3(4.2f, 0.9f, 3.4f), origin + Vector3(0.8f, 0.5f, 1.0f));
+    glides.cameraWindow = view(origin + Vector3(6.0f, 2.2f, 1.0f), origin + Vector3(0.0f, 1.1f, 0.0f));
+    out.glides = glides;
     return out;
 }
 

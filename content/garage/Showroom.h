@@ -12,6 +12,7 @@
 
 namespace cabbie {
 class Camera;
+class CameraAnimation;
 class Customization;
 class Turntable;
 }
@@ -26,6 +27,7 @@ struct Showroom {
     std::vector<Ref<GameObject>> dustCovers;  // by car index; car 0's is empty (always owned)
     std::vector<art::CarRig> rigs;            // by car index: parts and each car's own materials
     Ref<Camera> camera;                       // "MenuCamera", tagged "MainCamera"
+    Ref<CameraAnimation> glides;              // on the camera: car and close-up viewpoints
 };
 
 // Built at `origin` (the turntable's centre on the floor).

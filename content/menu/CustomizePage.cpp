@@ -8,6 +8,7 @@
 #include "content/menu/MenuParts.h"
 #include "content/texts/GameTexts.h"
 #include "engine/ui/RectTransform.h"
+#include "game/garage/CameraAnimation.h"
 #include "game/garage/CarLockManager.h"
 #include "game/garage/Customization.h"
 #include "game/menu/MainMenuManager.h"
@@ -71,6 +72,8 @@ void BuildCustomizePage(GameObject& garagePage, MenuParts& parts) {
     MainMenuManager& menu = parts.menu;
     Customization& page = parts.showroom.carousel->AddComponent<Customization>();
     page.menuScript = menu;
+    page.cameraScript = parts.showroom.glides;
+    parts.showroom.glides->menuScript = menu;
     FillCustomization(page, parts.showroom);
     page.selectorColor = ui::kYellowButton;
     page.normalColor = ui::kButton;
@@ -100,6 +103,10 @@ void BuildCustomizePage(GameObject& garagePage, MenuParts& parts) {
                                    At({-640.0f + 300.0f * static_cast<float>(tab), 100.0f}, {280.0f, 90.0f}), MenuWords(tabKeys[tab]),
                                    On(page, [tab](Customization& c) {
                                        c.SelectPanel(tab);
+                                       // The camera numbers its views 0 paint, 1 plate, 2 rims, 3 windows.
+                                       constexpr int kViews[] = {0, 3, 2};
+                                       if (CameraAnimation* camera = c.cameraScript.get())
+                                           camera->CustomizationCamera(kViews[tab]);
                                        if (tab == Customization::kPaintPanel) c.SelectPaint(c.getPaintIndex);
                                        else if (tab == Customization::kWindowPanel) c.SelectCarWindowColor(c.getWindowColorIndex);
                                        else c.SelectCarRimColor(c.getRimColorIndex);
@@ -154,6 +161,8 @@ void BuildCustomizePage(GameObject& garagePage, MenuParts& parts) {
                                            for (const Ref<GameObject>& g : garageControls) if (g) g->SetActive(false);
                                            if (GameObject* g = panelRef.get()) g->SetActive(true);
                                            if (Customization* c = p.get()) {
+                                               if (CameraAnimation* camera = c->cameraScript.get())
+                                                   camera->MoveCameraToCustomization();
                                                c->SelectPanel(Customization::kPaintPanel);
                                                c->SelectPaint(c->getPaintIndex);
                                            }

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/store/Prefs.h"
 #include "game/common/ClampIndex.h"
+#include "game/garage/CameraAnimation.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/store/PlayerPrefManager.h"
 #include "game/store/PrefKeys.h"
@@ -204,6 +205,7 @@ void Customization::Back() {
 void Customization::CameraAndCarBack() {
     Show(buyPaintButton, false);
     Show(buyPaintVideoButton, false);
+    if (CameraAnimation* camera = cameraScript.get()) camera->CustomizationCameraBack();
     Back();
 }
 

@@ -13,6 +13,7 @@
 
 namespace cabbie {
 
+class CameraAnimation;
 class MainMenuManager;
 
 class Customization final : public Component {
@@ -21,6 +22,7 @@ public:
     enum Panel { kPaintPanel = 0, kWindowPanel = 1, kRimPanel = 2, kPlatePanel = 3 };
 
     Ref<MainMenuManager> menuScript;
+    Ref<CameraAnimation> cameraScript;
     std::vector<garage::CarColours> colours;           // per car
     std::vector<garage::CarLookMaterials> materials;  // per car
     Ref<Text> cashText;
