@@ -77,6 +77,7 @@ std::string AppUsage() {
            "                      20-39), 2 the open world (no level), 3 Free (no level);\n"
            "                      --level alone picks the mode from the level, --mode alone its\n"
            "                      first level or the saved one. Mode 4 (stunt) is not built yet\n"
+           "  --garage N          open the garage on car N (0-9)\n"
            "  --autoplay          the autopilot plays the level, in the window or headless\n"
            "  --record F          write every frame's input to F\n"
            "  --replay F          play the input recorded in F (at its recorded frame times)\n"
@@ -159,6 +160,15 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
                 return r;
             }
             (a == "--mode" ? o.mode : o.level) = n;
+        } else if (a == "--garage") {
+            const std::string* v = value("a whole number");
+            int n = 0;
+            if (!v) return r;
+            if (!ParseNumber(*v, n) || n < 0 || n > 9) {
+                r.error = "--garage needs a car number from 0 to 9, not '" + *v + "'";
+                return r;
+            }
+            o.garage = n;
         } else if (a == "--record" || a == "--replay" || a == "--screenshot") {
             const std::string* v = value("a file");
             if (!v) return r;

@@ -22,6 +22,7 @@ struct AppOptions {
     bool demo = false;                 // the driving demo instead of the game's first scene
     bool city = false;                 // the driving demo in the city
     std::optional<int> mode, level;    // start this level of this mode (stored as "Mode", "Level")
+    std::optional<int> garage;         // open the garage on this car (stored as "Car")
     bool autoplay = false;             // the autopilot plays the levels
     std::filesystem::path record;      // write every frame's input here
     std::filesystem::path replay;      // play a recorded input file back

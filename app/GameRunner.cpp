@@ -21,13 +21,26 @@
 #include "engine/store/Prefs.h"
 #include "engine/store/ProgressStore.h"
 #include "engine/store/StoreNotice.h"
+#include "engine/ui/Button.h"
+#include "game/menu/MainMenuManager.h"
 #include "game/services/AnalyticsService.h"
 #include "game/store/PrefKeys.h"
 #include "game/store/PrefRanges.h"
 
 namespace cabbie {
-
 namespace {
+
+// Presses the main page's garage button once the menu is up, as a player would; false until
+// then.
+bool PressGarageButton() {
+    auto* menu = FindObjectOfType<MainMenuManager>();
+    GameObject* page = menu ? menu->menuPanel.get() : nullptr;
+    Transform* button = page && page->activeInHierarchy() ? page->transform().Find("GarageButton") : nullptr;
+    Button* b = button ? button->gameObject().GetComponent<Button>() : nullptr;
+    if (!b) return false;
+    b->onClick.Invoke();
+    return true;
+}
 
 // Why the run should stop now (empty: it goes on): the player quit, a quit signal came, or
 // --frames frames or --seconds of game time are done. A run whose game time stands still
@@ -155,6 +168,8 @@ int RunGame(const AppOptions& o) {
     }
     levelui::StoreNoticeBanner::Create();
     StoreStartLevel(o);
+    if (o.garage) Prefs::SetInt(PrefKeys::Car, *o.garage);
+    bool garagePending = o.garage.has_value();
     // The game opens on the main menu; a level asked for on the command line (or the bot,
     // which plays levels, not menus) goes straight into the gameplay scene.
     if (o.city)
@@ -190,6 +205,7 @@ int RunGame(const AppOptions& o) {
             ScreenCapture::CaptureScreenshot(o.screenshot);
         engine.Step(dt);
         ++framesRun;
+        if (garagePending) garagePending = !PressGarageButton();
     }
     engine.Shutdown();
     Prefs::Store().Flush();

@@ -37,7 +37,7 @@ std::shared_ptr<Material> ArtKit::MakePaint(unsigned hex, const char* name) {
 ArtKit::ArtKit() {
     taxiPaint = MakePaint(palette::kTaxiYellow, "TaxiPaint");
     for (unsigned hex : palette::kCarPaints) trafficPaints.push_back(MakePaint(hex));
-    carGlass = Flat("CarGlass", 0x1F4F55);
+    carGlass = Flat("CarGlass", palette::kCarGlass);
     trim = Flat("Trim", palette::kTrim);
     tyre = Flat("Tyre", palette::kTyre);
     rim = Flat("Rim", palette::kRim);

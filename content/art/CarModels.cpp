@@ -167,31 +167,38 @@ CarMeshes MakeCarMeshes(const CarShape& s) {
 
 CarRig BuildCar(GameObject& root, const ArtKit& kit, const CarShape& shape,
                 std::shared_ptr<Material> paint, const CarMeshes* shared, bool ownLamps) {
+    return BuildCar(root, kit, shape, CarMaterials{std::move(paint), kit.carGlass, kit.rim, kit.plate}, shared, ownLamps);
+}
+
+CarRig BuildCar(GameObject& root, const ArtKit& kit, const CarShape& shape, const CarMaterials& look,
+                const CarMeshes* shared, bool ownLamps) {
+    const std::shared_ptr<Material>& paint = look.paint;
     // Stock shapes take the kit's meshes, so cars of one shape batch together.
     if (!shared) shared = kit.CarMeshesOf(shape);
     const CarMeshes own = shared ? CarMeshes{} : MakeCarMeshes(shape);
     const CarMeshes& m = shared ? *shared : own;
     CarRig rig;
     rig.root = &root;
+    rig.materials = look;
     rig.headlights = ownLamps ? std::make_shared<Material>(*kit.headlight) : kit.headlight;
     rig.taillights = ownLamps ? std::make_shared<Material>(*kit.taillight) : kit.taillight;
     rig.body = &Part(root, "Body", m.body,
-                     {paint, kit.carGlass, kit.trim, rig.headlights, rig.taillights}, {0, 0, 0});
+                     {paint, look.glass, kit.trim, rig.headlights, rig.taillights}, {0, 0, 0});
     static constexpr const char* kWheelNames[] = {"Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"};
     for (std::size_t i = 0; i < 4; ++i)
-        rig.wheels[i] = &Part(root, kWheelNames[i], m.wheel, {kit.tyre, kit.rim}, m.wheelPositions[i]);
+        rig.wheels[i] = &Part(root, kWheelNames[i], m.wheel, {kit.tyre, look.rim}, m.wheelPositions[i]);
     static constexpr const char* kDoorNames[2][2] = {{"Door_FL", "Door_RL"}, {"Door_FR", "Door_RR"}};
     for (std::size_t side = 0; side < 2; ++side)
         for (std::size_t d = 0; d < static_cast<std::size_t>(shape.doorsPerSide); ++d)
             rig.doors[d * 2 + side] = &Part(root, kDoorNames[side][d], m.doors[side][d],
-                                            {paint, kit.carGlass, kit.trim}, m.hingePositions[side][d]);
+                                            {paint, look.glass, kit.trim}, m.hingePositions[side][d]);
     // One plate shape for every car (immutable, so shared across engines too).
     static const auto plateMesh = [] {
         MeshBuilder b("plate");
         b.Box({0, 0, 0}, {0.52f, 0.13f, 0.02f});
         return std::make_shared<const Mesh>(b.Build());
     }();
-    rig.plate = &Part(root, "Plate", plateMesh, {kit.plate},
+    rig.plate = &Part(root, "Plate", plateMesh, {look.plate},
                       {0, shape.clearance + shape.bodyHeight * 0.38f, -shape.length * 0.5f - 0.02f});
     if (m.roofSign)
         rig.roofSign = &Part(root, "TaxiSign", m.roofSign, {kit.taxiSign},

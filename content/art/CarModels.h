@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/art/ArtKit.h"
+#include "content/art/CarLooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Mesh.h"
 
@@ -59,6 +60,8 @@ struct CarRig {
     std::array<GameObject*, 4> doors{};   // "Door_FL", "Door_FR", "Door_RL", "Door_RR"; may be null
     GameObject* plate = nullptr;          // "Plate" at the rear
     GameObject* roofSign = nullptr;       // "TaxiSign", taxis only
+    // The paint, glass, rim and plate materials the car is drawn with.
+    CarMaterials materials;
     // The car's lamp materials: its own when built with `ownLamps` (brake lights, night
     // driving), else the kit's shared ones.
     std::shared_ptr<Material> headlights, taillights;
@@ -76,5 +79,8 @@ inline Quaternion DoorOpenRotation(bool rightSide, float degrees) {
 CarRig BuildCar(GameObject& root, const ArtKit& kit, const CarShape& shape,
                 std::shared_ptr<Material> paint, const CarMeshes* meshes = nullptr,
                 bool ownLamps = false);
+// The same drawn with `materials` (a garage car's own, OwnCarMaterials).
+CarRig BuildCar(GameObject& root, const ArtKit& kit, const CarShape& shape, const CarMaterials& materials,
+                const CarMeshes* meshes = nullptr, bool ownLamps = false);
 
 }  // namespace cabbie::art

@@ -37,6 +37,7 @@ inline constexpr unsigned kWood = 0x8B5A2B;
 inline constexpr unsigned kBrass = 0xC9A13B;
 inline constexpr unsigned kTyre = 0x222428;
 inline constexpr unsigned kRim = 0xC0C4C8;
+inline constexpr unsigned kCarGlass = 0x1F4F55;
 inline constexpr unsigned kTrim = 0x30343A;
 inline constexpr unsigned kHeadlight = 0xFFF4D6;
 inline constexpr unsigned kTaillight = 0xC81E1E;

@@ -1,15 +1,19 @@
 #include "content/garage/Showroom.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/art/CarModels.h"
 #include "content/art/Palette.h"
+#include "content/vehicles/DrivableCar.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
+#include "game/garage/CameraAnimation.h"
+#include "game/garage/Customization.h"
 #include "game/garage/Turntable.h"
 
 namespace cabbie::garage {
@@ -89,6 +93,15 @@ Vector3 ShowroomCameraPosition(Vector3 origin) { return origin + Vector3(7.2f, 3
 // Above the car's middle, so the car stands in the lower half under the garage's card strip.
 Vector3 ShowroomCameraTarget(Vector3 origin) { return origin + Vector3(0.2f, 1.55f, 0.0f); }
 
+void FillCustomization(Customization& page, const Showroom& room) {
+    page.colours.clear();
+    page.materials.clear();
+    for (int car = 0; car < static_cast<int>(room.rigs.size()); ++car) {
+        page.colours.push_back(GarageCarColours(car));
+        page.materials.push_back(LookMaterials(room.rigs[static_cast<std::size_t>(car)].materials));
+    }
+}
+
 Showroom BuildShowroom(const art::ArtKit& kit, Vector3 origin) {
     Showroom out;
     GameObject& room = GameObject::Create("Showroom");
@@ -118,7 +131,8 @@ Showroom BuildShowroom(const art::ArtKit& kit, Vector3 origin) {
     for (int car = 0; car < art::kGarageCarCount; ++car) {
         const art::CarShape& shape = art::GarageCarShape(car);
         GameObject& root = GameObject::Create("Car" + std::to_string(car), &carousel.transform());
-        art::BuildCar(root, kit, shape, kit.taxiPaint);
+        // Each car has its own paint, glass and rims, so the garage repaints one car alone.
+        out.rigs.push_back(art::BuildCar(root, kit, shape, art::OwnCarMaterials(kit, car)));
         // Car 0 is owned from the start: its lock entry exists but shows nothing.
         GameObject& cover = car == 0 ? GameObject::Create("DustCover", &root.transform()) : DustCover(root, shape, cloth);
         cover.SetActive(false);
@@ -137,6 +151,21 @@ Showroom BuildShowroom(const art::ArtKit& kit, Vector3 origin) {
     camera.clearFlags = CameraClearFlags::SolidColor;
     camera.backgroundColor = ColorFromHex(0x1C1F24);
     out.camera = camera;
+
+    // The viewpoints: each car framed by its length, and close-ups of the plate at the back,
+    // a front wheel and the side windows.
+    CameraAnimation& glides = eye.AddComponent<CameraAnimation>();
+    auto view = [](Vector3 from, Vector3 at) { return CameraAnimation::Viewpoint{from, math::LookRotation(at - from)}; };
+    const Vector3 target = ShowroomCameraTarget(origin), standard = ShowroomCameraPosition(origin);
+    for (int car = 0; car < art::kGarageCarCount; ++car) {
+        const float scale = std::clamp(art::GarageCarShape(car).length / 5.0f, 0.85f, 1.25f);
+        glides.cameraTarget.push_back(view(target + (standard - target) * scale, target));
+    }
+    glides.cameraPaint = glides.cameraTarget.front();
+    glides.cameraNumberPlate = view(origin + Vector3(-1.5f, 1.2f, -7.5f), origin + Vector3(0.0f, 0.6f, 0.0f));
+    glides.cameraRim = view(origin + Vector3(4.2f, 0.9f, 3.4f), origin + Vector3(0.8f, 0.5f, 1.0f));
+    glides.cameraWindow = view(origin + Vector3(6.0f, 2.2f, 1.0f), origin + Vector3(0.0f, 1.1f, 0.0f));
+    out.glides = glides;
     return out;
 }
 

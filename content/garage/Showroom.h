@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "content/art/ArtKit.h"
+#include "content/art/CarModels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 namespace cabbie {
 class Camera;
+class CameraAnimation;
+class Customization;
 class Turntable;
 }
 
@@ -22,11 +25,16 @@ struct Showroom {
     Ref<Turntable> turntable;
     std::vector<Ref<GameObject>> cars;        // by car index 0..9, all hidden
     std::vector<Ref<GameObject>> dustCovers;  // by car index; car 0's is empty (always owned)
+    std::vector<art::CarRig> rigs;            // by car index: parts and each car's own materials
     Ref<Camera> camera;                       // "MenuCamera", tagged "MainCamera"
+    Ref<CameraAnimation> glides;              // on the camera: car and close-up viewpoints
 };
 
 // Built at `origin` (the turntable's centre on the floor).
 Showroom BuildShowroom(const art::ArtKit& kit, Vector3 origin = Vector3(0.0f));
+
+// The customisation page's colour lists and each showroom car's own materials.
+void FillCustomization(Customization& page, const Showroom& room);
 
 // Where the camera stands and looks for a car on a turntable at `origin`: wide enough for the
 // longest car (the limousine) with room for the menu's buttons round it.

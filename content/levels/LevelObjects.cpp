@@ -16,6 +16,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/citylife/StreetWalker2.h"
+#include "game/garage/TaxiTuning.h"
+#include "packages/vehicle/VehicleController.h"
 #include "game/level/PassengerController.h"
 #include "game/level/PassengerManager.h"
 #include "game/level/PlayerManager.h"
@@ -86,6 +88,8 @@ Template TaxiTemplate(Kit kit, int car) {
     return {art::GarageCarShape(car).name, [kit, car](GameObject& root) {
                 root.setTag("Player");
                 const DrivableCar taxi = DressGarageCar(root, *kit, car);
+                // The garage's suspension, camber and upgrades, with the Stunt bonus.
+                root.AddComponent<garage::GetSetCarColor>().vehicle = *taxi.controller;
                 const art::CarShape& shape = art::GarageCarShape(car);
 
                 // The kerb-side passenger door swings on a copy of the door, shown while it moves.

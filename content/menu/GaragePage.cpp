@@ -130,6 +130,8 @@ void BuildGaragePage(GameObject& canvas, MenuParts& parts) {
                            On(locks, [](CarLockManager& l) { l.UnlockNewCarInformMsg_Cross_Click(); }))})
             .panel;
     locks.cashTextInstance = menu;
+    BuildCustomizePage(page, parts);
+    BuildTuningPage(page, parts);
 }
 
 }  // namespace cabbie::menu

@@ -45,6 +45,10 @@ struct MenuParts {
 // Pages, drawn in this order (later ones over earlier ones).
 void BuildMainPage(GameObject& canvas, MenuParts& parts);
 void BuildGaragePage(GameObject& canvas, MenuParts& parts);
+// The garage's customisation panel, on the garage page.
+void BuildCustomizePage(GameObject& garagePage, MenuParts& parts);
+// The garage's tuning panel (upgrades), on the garage page.
+void BuildTuningPage(GameObject& garagePage, MenuParts& parts);
 void BuildModePage(GameObject& canvas, MenuParts& parts);
 void BuildLevelPages(GameObject& canvas, MenuParts& parts);
 void BuildWeatherPage(GameObject& canvas, MenuParts& parts);

@@ -2,12 +2,32 @@
 
 #include <algorithm>
 
+#include "content/art/PlateTexture.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UiModule.h"
+#include "game/garage/PlateText.h"
 #include "packages/vehicle/VehicleController.h"
 
 namespace cabbie {
 
 GameObject& DrivableCar::root() const { return controller->gameObject(); }
+
+namespace {
+
+std::vector<Vector4> Colours(std::span<const unsigned> hexes) {
+    std::vector<Vector4> out;
+    for (unsigned hex : hexes) out.push_back(ColorFromHex(hex));
+    return out;
+}
+
+}  // namespace
+
+garage::CarColours GarageCarColours(int car) {
+    return {Colours(art::CarPaintColours(car)), Colours(art::WindowTintColours()), Colours(art::RimColours())};
+}
+
+garage::CarLookMaterials LookMaterials(const art::CarMaterials& m) { return {m.paint, m.glass, m.rim}; }
 
 CarMeasures GarageCarMeasures(int car) {
     car = std::clamp(car, 0, art::kGarageCarCount - 1);
@@ -34,11 +54,21 @@ DrivableCar DressGarageCar(GameObject& root, const art::ArtKit& kit, int car, st
     DrivableCar out;
     out.controller = &BuildCarOn(root, GarageCarMeasures(car));
     VehicleController& c = *out.controller;
-    c.maxspeed = 140.0f + 8.0f * static_cast<float>(car);
-    c.maxEngineTorque = 450.0f + 45.0f * static_cast<float>(car);
-
     GameObject& body = c.gameObject();
-    out.rig = art::BuildCar(body, kit, art::GarageCarShape(car), paint ? paint : kit.taxiPaint);
+    art::CarMaterials materials = art::OwnCarMaterials(kit, car);
+    if (paint) {
+        // A car in its own colours (the rival taxi): none of the player's choices.
+        materials.paint = std::move(paint);
+        out.rig = art::BuildCar(body, kit, art::GarageCarShape(car), materials);
+    } else {
+        out.rig = art::BuildCar(body, kit, art::GarageCarShape(car), materials);
+        const garage::CarColours colours = GarageCarColours(car);
+        garage::PutLook(LookMaterials(out.rig.materials), colours, garage::StoredLook(car, colours));
+        // The plate text, drawn when the run has a text system (a window or the UI).
+        if (auto* ui = Engine::Current().Module<UiModule>())
+            out.rig.materials.plate->mainTexture = std::make_shared<const Bitmap>(art::MakePlateWithText(
+                ui->textSystem(), garage::StoredPlateText(), Vector3(ColorFromHex(garage::StoredPlateInk(car)))));
+    }
     // The model's wheels ride on the physics wheels, which the controller turns and steers.
     const char* corners[] = {"FL", "FR", "RL", "RR"};
     for (std::size_t i = 0; i < out.rig.wheels.size(); ++i) {

@@ -112,7 +112,7 @@ void VehicleController::Drive(float) {
         torque = maxEngineTorque * gearbox_.ratio() * drive * fade / static_cast<float>(driven);
         if (reverse) torque = -torque;
     }
-    const float perWheelBrake = brakeTorque * braking / 4.0f;
+    const float perWheelBrake = brakeTorque * kBrakeAtHubs * braking / 4.0f;
     for (Wheel& w : wheels_) {
         WheelCollider* c = w.collider.get();
         if (!c) continue;

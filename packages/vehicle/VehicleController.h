@@ -26,7 +26,11 @@ public:
 
     // Tuning, written by the garage and the level (units in comments).
     float maxEngineTorque = 500.0f;     // N·m at the driven wheels in a gear of ratio 1
-    float brakeTorque = 40000.0f;       // N·m at full brake, shared by the four wheels
+    // Brake rating at full brake, shared by the four wheels; kBrakeAtHubs of it reaches the
+    // hubs, so the stock rating stops short of the tyres' grip and stronger brakes stop sooner
+    // until the anti-lock holds them at the grip.
+    float brakeTorque = 40000.0f;       // N·m of rating
+    static constexpr float kBrakeAtHubs = 0.1f;
     float maxspeed = 150.0f;            // km/h, forward
     float maxReverseSpeed = 30.0f;      // km/h
     float handbrakeTorque = 8000.0f;    // N·m per rear wheel

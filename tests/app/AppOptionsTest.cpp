@@ -93,5 +93,17 @@ TEST(AppOptions, ALoneLevelPlaysInTheModeItBelongsTo) {
     EXPECT_EQ(ParseAppOptions({"--mode", "2"}).error, "");  // known, but checked against the build at start
 }
 
+TEST(AppOptions, GarageTakesACarNumberFromZeroToNine) {
+    EXPECT_EQ(ParseAppOptions({"--garage", "0"}).options.garage, 0);
+    EXPECT_EQ(ParseAppOptions({"--garage", "9"}).options.garage, 9);
+    EXPECT_FALSE(ParseAppOptions({}).options.garage.has_value());
+    for (const char* bad : {"10", "-1", "two", ""}) {
+        const auto r = ParseAppOptions({"--garage", bad});
+        EXPECT_NE(r.error.find("--garage needs a car number"), std::string::npos) << bad << ": " << r.error;
+        EXPECT_FALSE(r.options.garage.has_value());
+    }
+    EXPECT_NE(ParseAppOptions({"--garage"}).error.find("--garage needs"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace cabbie
