@@ -81,13 +81,6 @@ void MysteryBoxManager::ShowLevelTotal(int total) {
     }
 }
 
-void MysteryBoxManager::EarnInLevel(int coins) {
-    if (BoxScreenLevel* level = Level())
-        level->EarnLevelCoins(coins);
-    else
-        PlayerPrefManager::SetCash(coins);
-}
-
 void MysteryBoxManager::CheckMysteryBox() {
     rewardBoxCounter = ClampIndex(PlayerPrefManager::GetRewardBoxes(), kMaxBoxes + 1, "reward boxes");
     // The level may have been handed over after this screen woke.
@@ -126,9 +119,12 @@ void MysteryBoxManager::GetRewardFromBox() {
         else
             CoinsManager(k);
     }
+    // The box coins are paid as the boxes are used up; the count-ups only show them.
+    const int balanceBefore = PlayerPrefManager::GetCash();
+    PlayerPrefManager::EarnWith(totalCoinsReward, {{std::string(PrefKeys::RewardBoxes), 0}});
     if (rewardBoxCounter > 0) {
         if (InMenu())
-            StartCoroutine(FinalizingCoinsMenu(totalCoinsReward));
+            StartCoroutine(FinalizingCoinsMenu(balanceBefore));
         else
             StartCoroutine(CountdownCoinsGamePlay(totalCoinsReward));
     }
@@ -215,10 +211,13 @@ void MysteryBoxManager::RankCheckGamePlay() {
         return;
     }
     if (BoxScreenLevel* level = Level()) level->ShowRankUpPanel(true);
-    Prefs::SetInt(PrefKeys::RankCounter, 0);
-    SetNumber(rankText, Prefs::GetInt(PrefKeys::Rank));
-    Prefs::SetInt(PrefKeys::Rank, Prefs::GetInt(PrefKeys::Rank) + 1);
-    Prefs::SetInt(PrefKeys::RankThreshold, Prefs::GetInt(PrefKeys::RankThreshold) + 1);
+    const int rank = Prefs::GetInt(PrefKeys::Rank);
+    SetNumber(rankText, rank);
+    // The rank-up bonus is paid with the new rank; collecting it only counts it on the label.
+    PlayerPrefManager::EarnWith(kRankUpBonus, {{std::string(PrefKeys::RankCounter), 0},
+                                               {std::string(PrefKeys::Rank), rank + 1},
+                                               {std::string(PrefKeys::RankThreshold),
+                                                Prefs::GetInt(PrefKeys::RankThreshold) + 1}});
     if (Image* avatar = avatarImage.get(); avatar && !avatarSprites.empty())
         avatar->sprite = avatarSprites[static_cast<std::size_t>(Prefs::GetIndex(PrefKeys::Avatar, static_cast<int>(avatarSprites.size())))];
     if (Text* name = playerNameText.get()) name->text = Prefs::GetString(PrefKeys::NameOfPlayer);
@@ -279,7 +278,6 @@ Routine MysteryBoxManager::FinalizingCoins(float delay) {
     }
     int collected = NumberIn(coinsTextGamePlay);
     const int total = NumberIn(totalCoinsTextGamePlay) + collected;
-    EarnInLevel(total);
     while (collected > 0) {
         collected -= CountStep(650.0f);
         ShowLevelCoins(std::max(collected, 0));
@@ -292,12 +290,11 @@ Routine MysteryBoxManager::FinalizingCoins(float delay) {
     if (BoxScreenLevel* level = Level()) level->RateUsAndDrivingPanelsManager();
 }
 
-Routine MysteryBoxManager::FinalizingCoinsMenu(int rewardCoins) {
+Routine MysteryBoxManager::FinalizingCoinsMenu(int balanceBefore) {
     co_await WaitForSeconds{2.0f};
     Show(coinsSound, true);
-    int current = PlayerPrefManager::GetCash();
-    const int target = current + rewardCoins;
-    PlayerPrefManager::SetCash(rewardCoins);
+    int current = balanceBefore;
+    const int target = PlayerPrefManager::GetCash();
     while (current <= target) {
         current += CountStep(300.0f);
         SetNumber(coinsTextMenu, std::min(current, target));

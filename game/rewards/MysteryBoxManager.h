@@ -73,7 +73,6 @@ private:
     void AdoptLevelLabels();
     void ShowLevelCoins(int coins);
     void ShowLevelTotal(int total);
-    void EarnInLevel(int coins);
     void RankCheckGamePlay();
     void RankSetDelay();
     void RewardBoxesFinished();
@@ -85,7 +84,7 @@ private:
 
     Routine FinalizingCoins(float delay);
     Routine FinalizingCoinsRankUp(int rewardedCoins);
-    Routine FinalizingCoinsMenu(int rewardCoins);
+    Routine FinalizingCoinsMenu(int balanceBefore);  // counts up to the stored balance
     Routine CountdownCoinsGamePlay(int rewardCoins);
     Routine CarUnlocked(int carNumber);
 

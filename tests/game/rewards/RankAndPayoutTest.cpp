@@ -52,7 +52,8 @@ TEST_F(LevelEnd, TheRankUpBonusAddsFiveHundredToTheCoinsPaid) {
     ASSERT_TRUE(Shown(gm->resultPanels().rankUpPanel));
     EXPECT_EQ(boxes->avatarImage->sprite, avatars[2]);
     EXPECT_EQ(boxes->playerNameText->text, "Rosa");
-    EXPECT_EQ(PlayerPrefManager::GetCash(), 2000) << "nothing is paid before the bonus is collected";
+    EXPECT_EQ(PlayerPrefManager::GetCash(), 2000 + 300 + 120 + 500) << "the bonus is paid with the new rank";
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::Rank), 1);
     boxes->CollectCoinsRank();
     world.Frame(kFrame);
     EXPECT_TRUE(Shown(boxes->animatedCoinRank));
