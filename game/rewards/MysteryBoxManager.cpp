@@ -18,6 +18,7 @@
 #include "game/rewards/BoxScreenLevel.h"
 #include "game/store/PlayerPrefManager.h"
 #include "game/store/PrefKeys.h"
+#include "game/ui/CountUp.h"
 
 namespace cabbie {
 
@@ -26,10 +27,6 @@ bool MysteryBoxManager::isMysteryBox = false;
 namespace {
 
 constexpr int kMenuScene = 1;
-
-// The whole part of one frame's step of a count animation, at least one coin so that a count
-// always ends even at very high frame rates.
-int CountStep(float coinsPerSecond) { return std::max(1, static_cast<int>(Time::deltaTime() * coinsPerSecond)); }
 
 }  // namespace
 
@@ -239,10 +236,9 @@ Routine MysteryBoxManager::FinalizingCoinsRankUp(int rewardedCoins) {
     // label; the bonus is counted on top of their total, or one count would undo the other.
     while (boxCountRunning_) co_await NextFrame{};
     const int base = NumberIn(coinsTextGamePlay);
-    int added = 0;
-    while (added <= rewardedCoins) {
-        added += CountStep(500.0f);
-        ShowLevelCoins(base + std::min(added, rewardedCoins));
+    for (ui::CountUp count(base, base + rewardedCoins, kCountSpeed); !count.done();) {
+        count.Step(Time::deltaTime());
+        ShowLevelCoins(count.shown());
         co_await NextFrame{};
     }
     Show(animatedCoinRank, false);
@@ -254,11 +250,11 @@ Routine MysteryBoxManager::FinalizingCoinsRankUp(int rewardedCoins) {
 Routine MysteryBoxManager::CountdownCoinsGamePlay(int rewardCoins) {
     boxCountRunning_ = true;
     co_await WaitForSeconds{2.0f};
-    int current = NumberIn(coinsTextGamePlay);
+    const int current = NumberIn(coinsTextGamePlay);
     const int target = current + rewardCoins;
-    while (current <= target) {
-        current += CountStep(500.0f);
-        ShowLevelCoins(std::min(current, target));
+    for (ui::CountUp count(current, target, kCountSpeed); !count.done();) {
+        count.Step(Time::deltaTime());
+        ShowLevelCoins(count.shown());
         co_await NextFrame{};
     }
     ShowLevelCoins(target);
@@ -276,11 +272,11 @@ Routine MysteryBoxManager::FinalizingCoins(float delay) {
         if (BoxScreenLevel* level = Level()) level->PointAtNextButton();
         Prefs::SetInt(PrefKeys::HandOnNext, 1);
     }
-    int collected = NumberIn(coinsTextGamePlay);
+    const int collected = NumberIn(coinsTextGamePlay);
     const int total = NumberIn(totalCoinsTextGamePlay) + collected;
-    while (collected > 0) {
-        collected -= CountStep(650.0f);
-        ShowLevelCoins(std::max(collected, 0));
+    for (ui::CountUp count(collected, 0, kCountDownSpeed); !count.done();) {
+        count.Step(Time::deltaTime());
+        ShowLevelCoins(count.shown());
         co_await NextFrame{};
     }
     ShowLevelCoins(0);
@@ -293,11 +289,10 @@ Routine MysteryBoxManager::FinalizingCoins(float delay) {
 Routine MysteryBoxManager::FinalizingCoinsMenu(int balanceBefore) {
     co_await WaitForSeconds{2.0f};
     Show(coinsSound, true);
-    int current = balanceBefore;
     const int target = PlayerPrefManager::GetCash();
-    while (current <= target) {
-        current += CountStep(300.0f);
-        SetNumber(coinsTextMenu, std::min(current, target));
+    for (ui::CountUp count(balanceBefore, target, kMenuCountSpeed); !count.done();) {
+        count.Step(Time::deltaTime());
+        SetNumber(coinsTextMenu, count.shown());
         co_await NextFrame{};
     }
     SetNumber(coinsTextMenu, target);

@@ -173,6 +173,25 @@ TEST_F(LevelEnd, TappingCollectTwicePaysTheBonusAndTheLevelOnce) {
     EXPECT_EQ(gm->payout().coinsText->text, "0");
 }
 
+// The bonus counts at its rate whatever the frame rate: at 1000 frames a second a frame earns
+// half a coin, which must be carried, not rounded up to a whole coin a frame.
+TEST_F(LevelEnd, TheRankUpBonusCountsAtItsRateAtAHighFrameRate) {
+    Prefs::SetInt(PrefKeys::RankCounter, 1);
+    Complete();
+    LevelEnded(250, 80);
+    ASSERT_TRUE(Shown(gm->resultPanels().rankUpPanel));
+    boxes->CollectCoinsRank();
+    constexpr double kFastFrame = 0.001;
+    world.Frame(kFastFrame);
+    ASSERT_TRUE(Shown(boxes->animatedCoinRank));
+    int frames = 1;
+    for (; frames < 5000 && Shown(boxes->animatedCoinRank); ++frames) world.Frame(kFastFrame);
+    const double seconds = frames * kFastFrame;
+    const double expected = MysteryBoxManager::kRankUpBonus / MysteryBoxManager::kCountSpeed;
+    EXPECT_NEAR(seconds, expected, 0.05) << "frames " << frames;
+    EXPECT_EQ(Number(gm->payout().coinsText), 80 + MysteryBoxManager::kRankUpBonus);
+}
+
 TEST_F(LevelEnd, TheMenuBoxScreenLeavesTheLevelFlagDown) {
     OpenBoxes(kMenuScene, 2);
     EXPECT_FALSE(MysteryBoxManager::isMysteryBox);
