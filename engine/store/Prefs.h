@@ -21,6 +21,7 @@ struct Prefs {
     static void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
     static void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
     // Several keys written as one: a crash or a failed write leaves all of them or none.
+    static void SetTogether(std::span<const KeyedValue> values) { Store().SetTogether(values); }
     static void SetTogether(std::initializer_list<KeyedValue> values) { Store().SetTogether(values); }
     // An int key used as an index into a table of `tableSize` entries, clamped into range.
     static int GetIndex(std::string_view key, int tableSize) { return Store().GetIndex(key, tableSize); }

@@ -1,12 +1,12 @@
 #include "game/level/LevelPayout.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/common/SceneRefs.h"
 #include "game/store/PlayerPrefManager.h"
+#include "game/ui/CountUp.h"
 
 namespace cabbie {
 
@@ -46,10 +46,9 @@ void LevelPayout::PayStunt(int stuntLevel) {
 
 Routine LevelPayout::StuntCountUp(int total) {
     co_await WaitForSeconds{0.5f};
-    int shown = 0;
-    while (shown <= total) {
-        shown += std::max(1, static_cast<int>(Time::deltaTime() * kStuntCountSpeed));
-        SetText(totalCashText, std::to_string(std::min(shown, total)));
+    for (ui::CountUp count(0, total, kStuntCountSpeed); !count.done();) {
+        count.Step(Time::deltaTime());
+        SetText(totalCashText, std::to_string(count.shown()));
         co_await NextFrame{};
     }
     ShowTotal(total);

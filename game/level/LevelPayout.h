@@ -1,7 +1,8 @@
 #pragma once
 // The coins of a level: the coin chip (coins picked up so far), the payout lines of the
-// level-complete panel, and every change to the balance ("Cash") while a level runs: the
-// stunt payout, the level's coins counted in by the box screen, the revive and the second car.
+// level-complete panel, the stunt payout, the revive and the second car. A ride's payout is
+// stored with the level's progress at the final drop, box and rank-up coins with what grants
+// them (PlayerPrefManager::EarnWith); the result screen only counts them on the labels.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

@@ -44,10 +44,6 @@ void LevelResultPanels::ShowPayoutTotal(int total) {
     if (LevelPayout* payout = Coins()) payout->ShowTotal(total);
 }
 
-void LevelResultPanels::EarnLevelCoins(int coins) {
-    if (LevelPayout* payout = Coins()) payout->Earn(coins);
-}
-
 void LevelResultPanels::ShowRankUpPanel(bool shown) {
     if (GameManager* level = Level(); level && shown) level->OnOffUiAndControlsCanvas(true, false);
     Show(rankUpPanel, shown);

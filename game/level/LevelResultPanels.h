@@ -33,7 +33,6 @@ public:
     CoinLabels LevelCoinLabels() const override;
     void ShowCollectedCoins(int coins) override;
     void ShowPayoutTotal(int total) override;
-    void EarnLevelCoins(int coins) override;
     void ShowRankUpPanel(bool shown) override;
     void ShowLevelCompletePanel() override;
     void PointAtNextButton() override;

@@ -1,5 +1,8 @@
 #include "game/level/PlayerManager.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -183,7 +186,8 @@ void PlayerManager::OnTriggerEnter(Collider& other) {
         PlayerPrefManager::SetRewardBoxes(PlayerPrefManager::GetRewardBoxes() + 1);
         HideLater(volume, 2.0f);
     }
-    if (volume.CompareTag("Coins")) {
+    // Coins after the final drop would show on the labels but were not in the payout.
+    if (volume.CompareTag("Coins") && !finalPassengerDropped) {
         if (auto* source = playerManagerAudioSource.get(); source && coinHitSound) source->PlayOneShot(coinHitSound);
         other.setEnabled(false);
         if (auto* mesh = volume.GetComponent<MeshRenderer>()) mesh->setEnabled(false);
@@ -240,10 +244,13 @@ void PlayerManager::FinalDropPoint(GameObject& stop) {
     Invoke("HideStop", 0.1f);
 
     const int level = Prefs::GetInt(PrefKeys::Level);
+    std::vector<KeyedValue> completion;
     if (Mode() == GameMode::Career) {
-        if (level == PlayerPrefManager::GetLevelDoneCareer()) PlayerPrefManager::SetLevelDoneCareer(1);
+        if (level == PlayerPrefManager::GetLevelDoneCareer())
+            completion.push_back(PlayerPrefManager::LevelDoneStep(PrefKeys::LevelDoneCareer));
     } else if (Mode() == GameMode::Job) {
-        if (level == LevelNumber(GameMode::Job, PlayerPrefManager::GetLevelDoneJob())) PlayerPrefManager::SetLevelDoneJob(1);
+        if (level == LevelNumber(GameMode::Job, PlayerPrefManager::GetLevelDoneJob()))
+            completion.push_back(PlayerPrefManager::LevelDoneStep(PrefKeys::LevelDoneJob));
     } else {
         FreeModeAdvance();
     }
@@ -253,6 +260,9 @@ void PlayerManager::FinalDropPoint(GameObject& stop) {
     const int timeBonus = level >= 5 && level <= 19 ? Random::Range(50, 100) : 0;
     const int mood = Random::Range(20, 100);
     if (GameManager* manager = GameManager::Instance.get()) manager->payout().CashManager(reward, timeBonus, mood, penalityCash);
+    // The ride and the coins picked up are paid with the level's progress; the result screen
+    // only counts them on the labels.
+    PlayerPrefManager::EarnWith(reward + timeBonus + mood + penalityCash + coinsCounter, std::move(completion));
 }
 
 void PlayerManager::FreeModeAdvance() {

@@ -2,7 +2,7 @@
 // What the box screen needs of the level it closes: the level's coin labels, its result panels
 // and the step that follows once the coins are counted. The level's result panels provide it (a
 // component on the level controller's object), so the box screen never reaches into the level
-// itself; the level's own payout writes its coin labels and the balance.
+// itself; the level's own payout writes its coin labels.
 #include "engine/core/Ref.h"
 
 namespace cabbie {
@@ -20,8 +20,6 @@ public:
     virtual void ShowCollectedCoins(int coins) = 0;
     // The counted payout total and its animated copy.
     virtual void ShowPayoutTotal(int total) = 0;
-    // Adds the level's coins to the balance.
-    virtual void EarnLevelCoins(int coins) = 0;
     // The rank-up panel over the result, with the panels shown and the controls hidden.
     virtual void ShowRankUpPanel(bool shown) = 0;
     // The level-complete panel, with the panels shown and the controls hidden.

@@ -18,6 +18,7 @@
 #include "game/rewards/BoxScreenLevel.h"
 #include "game/store/PlayerPrefManager.h"
 #include "game/store/PrefKeys.h"
+#include "game/ui/CountUp.h"
 
 namespace cabbie {
 
@@ -26,10 +27,6 @@ bool MysteryBoxManager::isMysteryBox = false;
 namespace {
 
 constexpr int kMenuScene = 1;
-
-// The whole part of one frame's step of a count animation, at least one coin so that a count
-// always ends even at very high frame rates.
-int CountStep(float coinsPerSecond) { return std::max(1, static_cast<int>(Time::deltaTime() * coinsPerSecond)); }
 
 }  // namespace
 
@@ -81,13 +78,6 @@ void MysteryBoxManager::ShowLevelTotal(int total) {
     }
 }
 
-void MysteryBoxManager::EarnInLevel(int coins) {
-    if (BoxScreenLevel* level = Level())
-        level->EarnLevelCoins(coins);
-    else
-        PlayerPrefManager::SetCash(coins);
-}
-
 void MysteryBoxManager::CheckMysteryBox() {
     rewardBoxCounter = ClampIndex(PlayerPrefManager::GetRewardBoxes(), kMaxBoxes + 1, "reward boxes");
     // The level may have been handed over after this screen woke.
@@ -126,9 +116,12 @@ void MysteryBoxManager::GetRewardFromBox() {
         else
             CoinsManager(k);
     }
+    // The box coins are paid as the boxes are used up; the count-ups only show them.
+    const int balanceBefore = PlayerPrefManager::GetCash();
+    PlayerPrefManager::EarnWith(totalCoinsReward, {{std::string(PrefKeys::RewardBoxes), 0}});
     if (rewardBoxCounter > 0) {
         if (InMenu())
-            StartCoroutine(FinalizingCoinsMenu(totalCoinsReward));
+            StartCoroutine(FinalizingCoinsMenu(balanceBefore));
         else
             StartCoroutine(CountdownCoinsGamePlay(totalCoinsReward));
     }
@@ -215,10 +208,13 @@ void MysteryBoxManager::RankCheckGamePlay() {
         return;
     }
     if (BoxScreenLevel* level = Level()) level->ShowRankUpPanel(true);
-    Prefs::SetInt(PrefKeys::RankCounter, 0);
-    SetNumber(rankText, Prefs::GetInt(PrefKeys::Rank));
-    Prefs::SetInt(PrefKeys::Rank, Prefs::GetInt(PrefKeys::Rank) + 1);
-    Prefs::SetInt(PrefKeys::RankThreshold, Prefs::GetInt(PrefKeys::RankThreshold) + 1);
+    const int rank = Prefs::GetInt(PrefKeys::Rank);
+    SetNumber(rankText, rank);
+    // The rank-up bonus is paid with the new rank; collecting it only counts it on the label.
+    PlayerPrefManager::EarnWith(kRankUpBonus, {{std::string(PrefKeys::RankCounter), 0},
+                                               {std::string(PrefKeys::Rank), rank + 1},
+                                               {std::string(PrefKeys::RankThreshold),
+                                                Prefs::GetInt(PrefKeys::RankThreshold) + 1}});
     if (Image* avatar = avatarImage.get(); avatar && !avatarSprites.empty())
         avatar->sprite = avatarSprites[static_cast<std::size_t>(Prefs::GetIndex(PrefKeys::Avatar, static_cast<int>(avatarSprites.size())))];
     if (Text* name = playerNameText.get()) name->text = Prefs::GetString(PrefKeys::NameOfPlayer);
@@ -240,10 +236,9 @@ Routine MysteryBoxManager::FinalizingCoinsRankUp(int rewardedCoins) {
     // label; the bonus is counted on top of their total, or one count would undo the other.
     while (boxCountRunning_) co_await NextFrame{};
     const int base = NumberIn(coinsTextGamePlay);
-    int added = 0;
-    while (added <= rewardedCoins) {
-        added += CountStep(500.0f);
-        ShowLevelCoins(base + std::min(added, rewardedCoins));
+    for (ui::CountUp count(base, base + rewardedCoins, kCountSpeed); !count.done();) {
+        count.Step(Time::deltaTime());
+        ShowLevelCoins(count.shown());
         co_await NextFrame{};
     }
     Show(animatedCoinRank, false);
@@ -255,11 +250,11 @@ Routine MysteryBoxManager::FinalizingCoinsRankUp(int rewardedCoins) {
 Routine MysteryBoxManager::CountdownCoinsGamePlay(int rewardCoins) {
     boxCountRunning_ = true;
     co_await WaitForSeconds{2.0f};
-    int current = NumberIn(coinsTextGamePlay);
+    const int current = NumberIn(coinsTextGamePlay);
     const int target = current + rewardCoins;
-    while (current <= target) {
-        current += CountStep(500.0f);
-        ShowLevelCoins(std::min(current, target));
+    for (ui::CountUp count(current, target, kCountSpeed); !count.done();) {
+        count.Step(Time::deltaTime());
+        ShowLevelCoins(count.shown());
         co_await NextFrame{};
     }
     ShowLevelCoins(target);
@@ -277,12 +272,11 @@ Routine MysteryBoxManager::FinalizingCoins(float delay) {
         if (BoxScreenLevel* level = Level()) level->PointAtNextButton();
         Prefs::SetInt(PrefKeys::HandOnNext, 1);
     }
-    int collected = NumberIn(coinsTextGamePlay);
+    const int collected = NumberIn(coinsTextGamePlay);
     const int total = NumberIn(totalCoinsTextGamePlay) + collected;
-    EarnInLevel(total);
-    while (collected > 0) {
-        collected -= CountStep(650.0f);
-        ShowLevelCoins(std::max(collected, 0));
+    for (ui::CountUp count(collected, 0, kCountDownSpeed); !count.done();) {
+        count.Step(Time::deltaTime());
+        ShowLevelCoins(count.shown());
         co_await NextFrame{};
     }
     ShowLevelCoins(0);
@@ -292,15 +286,13 @@ Routine MysteryBoxManager::FinalizingCoins(float delay) {
     if (BoxScreenLevel* level = Level()) level->RateUsAndDrivingPanelsManager();
 }
 
-Routine MysteryBoxManager::FinalizingCoinsMenu(int rewardCoins) {
+Routine MysteryBoxManager::FinalizingCoinsMenu(int balanceBefore) {
     co_await WaitForSeconds{2.0f};
     Show(coinsSound, true);
-    int current = PlayerPrefManager::GetCash();
-    const int target = current + rewardCoins;
-    PlayerPrefManager::SetCash(rewardCoins);
-    while (current <= target) {
-        current += CountStep(300.0f);
-        SetNumber(coinsTextMenu, std::min(current, target));
+    const int target = PlayerPrefManager::GetCash();
+    for (ui::CountUp count(balanceBefore, target, kMenuCountSpeed); !count.done();) {
+        count.Step(Time::deltaTime());
+        SetNumber(coinsTextMenu, count.shown());
         co_await NextFrame{};
     }
     SetNumber(coinsTextMenu, target);

@@ -56,6 +56,10 @@ public:
     static bool isMysteryBox;
     static constexpr int kMaxBoxes = 10;
     static constexpr int kRankUpBonus = 500;
+    // Count rates of the coin labels, in coins per second.
+    static constexpr float kCountSpeed = 500.0f;      // box coins and the rank-up bonus
+    static constexpr float kCountDownSpeed = 650.0f;  // the collected coins into the payout
+    static constexpr float kMenuCountSpeed = 300.0f;  // the menu's balance
 
     void CheckMysteryBox();
     void GetRewardFromBox();
@@ -73,7 +77,6 @@ private:
     void AdoptLevelLabels();
     void ShowLevelCoins(int coins);
     void ShowLevelTotal(int total);
-    void EarnInLevel(int coins);
     void RankCheckGamePlay();
     void RankSetDelay();
     void RewardBoxesFinished();
@@ -85,7 +88,7 @@ private:
 
     Routine FinalizingCoins(float delay);
     Routine FinalizingCoinsRankUp(int rewardedCoins);
-    Routine FinalizingCoinsMenu(int rewardCoins);
+    Routine FinalizingCoinsMenu(int balanceBefore);  // counts up to the stored balance
     Routine CountdownCoinsGamePlay(int rewardCoins);
     Routine CarUnlocked(int carNumber);
 

@@ -12,9 +12,16 @@ namespace cabbie {
 namespace {
 
 void StoreLevelDone(std::string_view key, int completedLevel) {
-    const int value =
-        completedLevel == 1 ? std::min(Prefs::GetInt(key) + 1, PlayerPrefManager::kLastLevel) : completedLevel;
-    Prefs::SetInt(key, value);
+    Prefs::SetInt(key, completedLevel == 1 ? std::get<std::int32_t>(PlayerPrefManager::LevelDoneStep(key).value)
+                                           : completedLevel);
+}
+
+// The balance has no upper limit in play, but it is stored in 32 bits: saturate rather than
+// wrap to a negative balance.
+std::int32_t BalancePlus(int cash) {
+    const auto sum = static_cast<std::int64_t>(PlayerPrefManager::GetCash()) + cash;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
@@ -30,6 +37,9 @@ void PlayerPrefManager::SetLevelDoneStunt(int completedLevel) { StoreLevelDone(P
 int PlayerPrefManager::GetLevelDoneCareer() { return Prefs::GetInt(PrefKeys::LevelDoneCareer); }
 int PlayerPrefManager::GetLevelDoneJob() { return Prefs::GetInt(PrefKeys::LevelDoneJob); }
 int PlayerPrefManager::GetLevelDoneStunt() { return Prefs::GetInt(PrefKeys::LevelDoneStunt); }
+KeyedValue PlayerPrefManager::LevelDoneStep(std::string_view key) {
+    return {std::string(key), std::min(Prefs::GetInt(key) + 1, kLastLevel)};
+}
 
 void PlayerPrefManager::SetCar(int car) { Prefs::SetInt(PrefKeys::Car, car); }
 int PlayerPrefManager::GetCar() { return Prefs::GetInt(PrefKeys::Car); }
@@ -41,13 +51,10 @@ int PlayerPrefManager::GetUnlockAllCars() { return Prefs::GetInt(PrefKeys::Unloc
 void PlayerPrefManager::SetControls(int control) { Prefs::SetInt(PrefKeys::Controls, control); }
 int PlayerPrefManager::GetControls() { return Prefs::GetInt(PrefKeys::Controls); }
 
-void PlayerPrefManager::SetCash(int cash) {
-    // The balance has no upper limit in play, but it is stored in 32 bits: saturate rather
-    // than wrap to a negative balance.
-    const auto sum = static_cast<std::int64_t>(GetCash()) + cash;
-    Prefs::SetInt(PrefKeys::Cash, static_cast<std::int32_t>(std::clamp<std::int64_t>(
-                                      sum, std::numeric_limits<std::int32_t>::min(),
-                                      std::numeric_limits<std::int32_t>::max())));
+void PlayerPrefManager::SetCash(int cash) { Prefs::SetInt(PrefKeys::Cash, BalancePlus(cash)); }
+void PlayerPrefManager::EarnWith(int cash, std::vector<KeyedValue> with) {
+    with.push_back({std::string(PrefKeys::Cash), BalancePlus(cash)});
+    Prefs::SetTogether(with);
 }
 void PlayerPrefManager::SetRemCash(int cash) { Prefs::SetInt(PrefKeys::Cash, cash); }
 int PlayerPrefManager::GetCash() { return Prefs::GetInt(PrefKeys::Cash); }

@@ -3,6 +3,10 @@
 // rather than replace it (SetCash, SetUnlockCar) or move it one step (SetLevelDone*,
 // SetClaimDailyReward); the comments say which.
 #include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/store/StoreBackend.h"
 
 #include "game/common/GameMode.h"
 
@@ -25,6 +29,8 @@ public:
     static int GetLevelDoneCareer();
     static int GetLevelDoneJob();
     static int GetLevelDoneStunt();
+    // What SetLevelDone*(1) would store under `key`, to be written together with a payout.
+    static KeyedValue LevelDoneStep(std::string_view key);
 
     static void SetCar(int car);
     static int GetCar();
@@ -39,6 +45,9 @@ public:
     static void SetCash(int cash);     // adds `cash` to the balance
     static void SetRemCash(int cash);  // stores `cash` as the balance
     static int GetCash();
+    // Adds `cash` to the balance in the same write as `with` (the progress or the prize that
+    // earns it), so a stop at any moment leaves both in the store or neither.
+    static void EarnWith(int cash, std::vector<KeyedValue> with);
 
     static void SetGraphics(int index);
     static int GetGraphics();

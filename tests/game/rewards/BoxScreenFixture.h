@@ -85,6 +85,8 @@ protected:
         ASSERT_NE(gm, nullptr);
         gm->payout().totalCashText->text = std::to_string(rewardTotal);
         gm->payout().coinsText->text = std::to_string(collected);
+        // The final drop pays the ride and the coins picked up.
+        PlayerPrefManager::SetCash(rewardTotal + collected);
     }
 
 private:

@@ -52,7 +52,8 @@ TEST_F(LevelEnd, TheRankUpBonusAddsFiveHundredToTheCoinsPaid) {
     ASSERT_TRUE(Shown(gm->resultPanels().rankUpPanel));
     EXPECT_EQ(boxes->avatarImage->sprite, avatars[2]);
     EXPECT_EQ(boxes->playerNameText->text, "Rosa");
-    EXPECT_EQ(PlayerPrefManager::GetCash(), 2000) << "nothing is paid before the bonus is collected";
+    EXPECT_EQ(PlayerPrefManager::GetCash(), 2000 + 300 + 120 + 500) << "the bonus is paid with the new rank";
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::Rank), 1);
     boxes->CollectCoinsRank();
     world.Frame(kFrame);
     EXPECT_TRUE(Shown(boxes->animatedCoinRank));
@@ -170,6 +171,25 @@ TEST_F(LevelEnd, TappingCollectTwicePaysTheBonusAndTheLevelOnce) {
     EXPECT_EQ(PlayerPrefManager::GetCash(), 100 + 250 + 80 + 500);
     EXPECT_EQ(gm->payout().totalCashText->text, std::to_string(250 + 80 + 500));
     EXPECT_EQ(gm->payout().coinsText->text, "0");
+}
+
+// The bonus counts at its rate whatever the frame rate: at 1000 frames a second a frame earns
+// half a coin, which must be carried, not rounded up to a whole coin a frame.
+TEST_F(LevelEnd, TheRankUpBonusCountsAtItsRateAtAHighFrameRate) {
+    Prefs::SetInt(PrefKeys::RankCounter, 1);
+    Complete();
+    LevelEnded(250, 80);
+    ASSERT_TRUE(Shown(gm->resultPanels().rankUpPanel));
+    boxes->CollectCoinsRank();
+    constexpr double kFastFrame = 0.001;
+    world.Frame(kFastFrame);
+    ASSERT_TRUE(Shown(boxes->animatedCoinRank));
+    int frames = 1;
+    for (; frames < 5000 && Shown(boxes->animatedCoinRank); ++frames) world.Frame(kFastFrame);
+    const double seconds = frames * kFastFrame;
+    const double expected = MysteryBoxManager::kRankUpBonus / MysteryBoxManager::kCountSpeed;
+    EXPECT_NEAR(seconds, expected, 0.05) << "frames " << frames;
+    EXPECT_EQ(Number(gm->payout().coinsText), 80 + MysteryBoxManager::kRankUpBonus);
 }
 
 TEST_F(LevelEnd, TheMenuBoxScreenLeavesTheLevelFlagDown) {
