@@ -41,7 +41,9 @@ void MysteryBoxManager::Awake() {
     carUnlockedCounter = 1;
     if (!InMenu()) AdoptLevelLabels();
     if (Prefs::GetInt(PrefKeys::MysteryBoxHand) <= 1) Show(tapToOpenHand, true);
-    PlayerPrefManager::SetRewardBoxes(0);
+    // In the menu, boxes a daily reward granted wait until the chest is opened, even across a
+    // restart; anything else waiting is from a level that was left and is not carried over.
+    PlayerPrefManager::SetRewardBoxes(InMenu() ? Prefs::GetInt(PrefKeys::DailyBoxesWaiting) : 0);
 }
 
 bool MysteryBoxManager::InMenu() const { return SceneManager::GetActiveScene().buildIndex() == kMenuScene; }
@@ -298,6 +300,7 @@ Routine MysteryBoxManager::FinalizingCoinsMenu(int rewardCoins) {
     int current = PlayerPrefManager::GetCash();
     const int target = current + rewardCoins;
     PlayerPrefManager::SetCash(rewardCoins);
+    Prefs::SetInt(PrefKeys::DailyBoxesWaiting, 0);  // paid with the coins: opened boxes do not come back
     while (current <= target) {
         current += CountStep(300.0f);
         SetNumber(coinsTextMenu, std::min(current, target));
