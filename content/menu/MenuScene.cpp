@@ -115,6 +115,7 @@ void BuildMenu() {
     boxes.countrySelectionPanel = PanelAt(canvas, "CountrySelectionPanel");
     BuildDialogs(canvas, parts);
     BuildDailyRewardPanel(canvas, parts);
+    BuildFreeCoinsDialog(canvas, parts);
     BuildLoadingScreen(canvas, parts);  // last: over everything
     // The pages' own notices go over the coin chip too, in the order they were made.
     for (const char* notice : {"ProgressDialog", "NotEnoughCoins", "NewCarUnlockMSG", "ComingSoonPanel", "RainyLockInfoPanel"})
