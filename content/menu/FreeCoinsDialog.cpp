@@ -25,18 +25,19 @@ Text& Caption(GameObject& parent, const std::string& name, Vector2 at, const std
 }
 
 GameObject& Column(GameObject& card, const std::string& name, float x, int coins, const MenuParts& parts) {
-    Image& face = ui::RoundPanel(name, card, At({x, -30.0f}, {440.0f, 480.0f}), ui::kButton);
+    Image& face = ui::RoundPanel(name, card, At({x, -10.0f}, {440.0f, 460.0f}), ui::kButton);
     face.raycastTarget = false;
     ui::MakePicture("Coin", face.gameObject(), At({0.0f, 120.0f}, {130.0f, 130.0f}), parts.art.coin);
     Caption(face.gameObject(), "Amount", {0.0f, 10.0f}, "coins.count", {NumberArg("coins", coins)}, ui::kYellow);
     return face.gameObject();
 }
 
-// A state of a column's button: a button, or a quiet caption in its place.
+// A state of a column's button: the yellow one to press, a video button, or a quiet caption.
 GameObject& Action(GameObject& column, const std::string& name, const std::string& key, std::function<void()> onClick,
-                   Vector4 colour = ui::kYellowButton) {
-    Button& b = ui::RoundButton(name, column, At({0.0f, -150.0f}, {380.0f, 120.0f}), MenuWords(key), std::move(onClick),
-                                colour);
+                   bool video = false) {
+    const ui::Place place = At({0.0f, -150.0f}, {380.0f, 120.0f});
+    Button& b = video ? ui::RoundButton(name, column, place, MenuWords(key), std::move(onClick), ui::kMagenta)
+                      : ui::MainButton(name, column, place, MenuWords(key), std::move(onClick));
     texts::Localize(b, key);
     return b.gameObject();
 }
@@ -83,22 +84,20 @@ void BuildFreeCoinsDialog(GameObject& canvas, MenuParts& parts) {
     free.TimeShow = *wait;
 
     GameObject& first = Column(*card, "Video1", 0.0f, 500, parts);
-    free.WatchVideoCoinBtn1 = Action(first, "WatchButton", "free.video", On(free, [](FreeCoinsUI& f) { f.RewardedAdShow_1(0); }), ui::kMagenta);
+    free.WatchVideoCoinBtn1 = Action(first, "WatchButton", "free.video", On(free, [](FreeCoinsUI& f) { f.RewardedAdShow_1(0); }), true);
     free.WatchVideoCoincollected1 = Quiet(first, "Collected", "free.collected");
     free.WatchVideoCoincollected1->SetActive(false);
 
     GameObject& second = Column(*card, "Video2", 480.0f, 1000, parts);
-    free.WatchVideoCoinBtn2 = Action(second, "WatchButton", "free.video", On(free, [](FreeCoinsUI& f) { f.RewardedAdShow_1(1); }), ui::kMagenta);
+    free.WatchVideoCoinBtn2 = Action(second, "WatchButton", "free.video", On(free, [](FreeCoinsUI& f) { f.RewardedAdShow_1(1); }), true);
     free.WatchVideoCoinBtn2->SetActive(false);
     free.WatchVideoCoinWaitingBtn2 = Quiet(second, "Waiting", "free.afterFirst");
     free.WatchVideoCoincollected2 = Quiet(second, "Collected", "free.collected");
     free.WatchVideoCoincollected2->SetActive(false);
-    Text* videoWait = nullptr;
-    Quiet(second, "ResetIn", "free.next", &videoWait);
-    free.VideoTimeShow = *videoWait;
-    videoWait->gameObject().SetActive(false);
+    // Under the collected mark: the time until both videos start again.
+    free.VideoTimeShow = Caption(*free.WatchVideoCoincollected2, "ResetIn", {0.0f, -60.0f}, "free.next", {}, ui::kGrey);
 
-    Button& close = ui::RoundButton("CloseButton", *card, At({0.0f, -320.0f}, {300.0f, 100.0f}), MenuWords("dialog.ok"),
+    Button& close = ui::RoundButton("CloseButton", *card, At({0.0f, -318.0f}, {300.0f, 96.0f}), MenuWords("dialog.ok"),
                                     On(free, [](FreeCoinsUI& f) { f.FreeCoins_CrossBtn_Click(); }));
     texts::Localize(close, "dialog.ok");
 
