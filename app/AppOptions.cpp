@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include "app/ClockOption.h"
+
 namespace cabbie {
 
 namespace {
@@ -82,6 +84,7 @@ std::string AppUsage() {
            "  --record F          write every frame's input to F\n"
            "  --replay F          play the input recorded in F (at its recorded frame times)\n"
            "  --screenshot F      save the last frame of a --seconds or --frames run as PNG F\n"
+           "  --clock T           start the game's clock at UTC instant T (2027-03-01T12:00:00Z)\n"
            "  --help              show this text\n";
 }
 
@@ -177,6 +180,9 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
                 return r;
             }
             (a == "--record" ? o.record : a == "--replay" ? o.replay : o.screenshot) = *v;
+        } else if (a == "--clock") {
+            const std::string* v = value("a UTC date and time");
+            if (!v || !(o.clock = ParseClockOption(*v, r.error))) return r;
         } else if (a == "--settings") {
             const std::string* v = value("a file");
             if (!v) return r;

@@ -27,6 +27,7 @@ struct AppOptions {
     std::filesystem::path record;      // write every frame's input here
     std::filesystem::path replay;      // play a recorded input file back
     std::filesystem::path screenshot;  // save the last frame of a timed run here
+    std::optional<std::int64_t> clock;  // the game's clock starts at this UTC instant (s)
     bool help = false;
 };
 

@@ -11,6 +11,7 @@
 #include "content/scenes/GameScenes.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
+#include "engine/core/WallClock.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/InputReplay.h"
 #include "engine/render/Presentation.h"
@@ -127,6 +128,7 @@ int RunGame(const AppOptions& o) {
         eo.dataDirectory = dataDir;
     }
     Engine engine(eo);
+    if (o.clock) engine.EnsureModule<WallClock>().StartAt(*o.clock);
     OpenProgress(engine, dataDir, dirError);
     if (!dirError) engine.AddModule<AnalyticsService>(dataDir / "analytics.jsonl");
 

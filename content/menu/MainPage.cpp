@@ -2,6 +2,7 @@
 // bar per mode, the licence badge, the country flag, settings and quit, and Play / Garage.
 #include "content/menu/MenuParts.h"
 #include "content/menu/MenuPictures.h"
+#include "content/texts/GameTexts.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menu/LicenceBadge.h"
 #include "game/menu/MainMenuManager.h"
@@ -124,6 +125,10 @@ void BuildMainPage(GameObject& canvas, MenuParts& parts) {
                    On(menu, [](MainMenuManager& m) { m.PlayClicked(); }));
     ui::RoundButton("GarageButton", page, At({-330.0f, 360.0f}, {420.0f, 130.0f}, {1.0f, 0.0f}),
                     MenuWords("main.garage"), On(menu, [](MainMenuManager& m) { m.GarageClicked(); }));
+    // The free-coins dialogue opens from here (its builder wires the click).
+    Button& free = ui::RoundButton("FreeCoinsButton", page, At({-330.0f, 540.0f}, {420.0f, 110.0f}, {1.0f, 0.0f}),
+                                   MenuWords("main.freeCoins"), {}, ui::kMagenta);
+    texts::Localize(free, "main.freeCoins");
     Ref<GameObject> progressDialog;
     ProgressDialog(canvas, parts, progressDialog);
     if (Button* b = page.transform().Find("ProgressCard")->gameObject().GetComponent<Button>())

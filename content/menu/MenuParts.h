@@ -57,6 +57,9 @@ void BuildCountryPicker(GameObject& canvas, MenuParts& parts);
 void BuildDialogs(GameObject& canvas, MenuParts& parts);
 void BuildBoxScreen(GameObject& canvas, MenuParts& parts);
 void BuildLoadingScreen(GameObject& canvas, MenuParts& parts);
+// The reward panels over the pages: the daily reward and the free coins.
+void BuildDailyRewardPanel(GameObject& canvas, MenuParts& parts);
+void BuildFreeCoinsDialog(GameObject& canvas, MenuParts& parts);
 
 // Shared look and wiring of the pages.
 ui::Place At(Vector2 position, Vector2 size, Vector2 anchor = {0.5f, 0.5f});

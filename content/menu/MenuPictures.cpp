@@ -116,6 +116,16 @@ std::shared_ptr<const Bitmap> PadlockPicture() {
     });
 }
 
+std::shared_ptr<const Bitmap> ChestPicture() {
+    const Rgb wood = Hex(palette::kWood), band = Hex(palette::kBrass), lock = Hex(palette::kTaxiYellow);
+    return Paint(64, 64, [&](Bitmap& b, int x, int y, float fx, float fy) {
+        Put(b, x, y, wood, RoundRect(fx, fy, 6, 14, 58, 56, 5));
+        Put(b, x, y, band, RoundRect(fx, fy, 6, 28, 58, 32, 1));
+        Put(b, x, y, band, std::max(RoundRect(fx, fy, 14, 14, 18, 56, 1), RoundRect(fx, fy, 46, 14, 50, 56, 1)));
+        Put(b, x, y, lock, RoundRect(fx, fy, 27, 26, 37, 38, 2));
+    });
+}
+
 std::shared_ptr<const Bitmap> VideoBadgePicture() {
     const Rgb disc = Hex(palette::kAccentMagenta), white = Hex(0xFFFFFF);
     return Paint(64, 64, [&](Bitmap& b, int x, int y, float fx, float fy) {

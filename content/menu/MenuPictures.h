@@ -13,6 +13,8 @@ std::shared_ptr<const Bitmap> SkylinePicture();
 // An open level (light grey) or the next level to play (taxi yellow), top-lit.
 std::shared_ptr<const Bitmap> LevelFacePicture(bool highlighted);
 std::shared_ptr<const Bitmap> PadlockPicture();
+// A wooden chest with brass bands: a mystery box.
+std::shared_ptr<const Bitmap> ChestPicture();
 // A magenta disc with a white play triangle.
 std::shared_ptr<const Bitmap> VideoBadgePicture();
 // A card not yet found: a grey card with a question mark.

@@ -114,6 +114,8 @@ void BuildMenu() {
     BuildCountryPicker(canvas, parts);
     boxes.countrySelectionPanel = PanelAt(canvas, "CountrySelectionPanel");
     BuildDialogs(canvas, parts);
+    BuildDailyRewardPanel(canvas, parts);
+    BuildFreeCoinsDialog(canvas, parts);
     BuildLoadingScreen(canvas, parts);  // last: over everything
     // The pages' own notices go over the coin chip too, in the order they were made.
     for (const char* notice : {"ProgressDialog", "NotEnoughCoins", "NewCarUnlockMSG", "ComingSoonPanel", "RainyLockInfoPanel"})

@@ -38,7 +38,9 @@ void MysteryBoxManager::Awake() {
     carUnlockedCounter = 1;
     if (!InMenu()) AdoptLevelLabels();
     if (Prefs::GetInt(PrefKeys::MysteryBoxHand) <= 1) Show(tapToOpenHand, true);
-    PlayerPrefManager::SetRewardBoxes(0);
+    // In the menu, boxes a daily reward granted wait until the chest is opened, even across a
+    // restart; anything else waiting is from a level that was left and is not carried over.
+    PlayerPrefManager::SetRewardBoxes(InMenu() ? Prefs::GetInt(PrefKeys::DailyBoxesWaiting) : 0);
 }
 
 bool MysteryBoxManager::InMenu() const { return SceneManager::GetActiveScene().buildIndex() == kMenuScene; }
@@ -116,9 +118,12 @@ void MysteryBoxManager::GetRewardFromBox() {
         else
             CoinsManager(k);
     }
-    // The box coins are paid as the boxes are used up; the count-ups only show them.
+    // The box coins are paid as the boxes are used up, with the boxes they came from (a daily
+    // reward's waiting boxes included, so opened boxes never come back); the count-ups only
+    // show them.
     const int balanceBefore = PlayerPrefManager::GetCash();
-    PlayerPrefManager::EarnWith(totalCoinsReward, {{std::string(PrefKeys::RewardBoxes), 0}});
+    PlayerPrefManager::EarnWith(totalCoinsReward, {{std::string(PrefKeys::RewardBoxes), 0},
+                                                   {std::string(PrefKeys::DailyBoxesWaiting), 0}});
     if (rewardBoxCounter > 0) {
         if (InMenu())
             StartCoroutine(FinalizingCoinsMenu(balanceBefore));

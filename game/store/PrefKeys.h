@@ -65,6 +65,8 @@ inline constexpr Key WeatherLock = "WeatherLock";
 
 // Rewards.
 inline constexpr Key RewardBoxes = "RewardBoxes";
+// Boxes a daily reward granted that the chest has not opened yet.
+inline constexpr Key DailyBoxesWaiting = "DailyBoxesWaiting";
 inline constexpr Key DailyReward = "DailyReward";
 inline constexpr Key PlayerDate = "PlayerDate";  // string, date and time
 inline constexpr Key FTime = "FTime";

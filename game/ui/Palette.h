@@ -50,6 +50,7 @@ inline constexpr Vector4 kWarning{0.80f, 0.35f, 0.05f, 0.95f};
 
 // Text.
 inline constexpr Vector4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr Vector4 kGreen{0.35f, 0.85f, 0.40f, 1.0f};  // today's caption, a right answer
 inline constexpr Vector4 kGrey{0.55f, 0.58f, 0.63f, 1.0f};  // captions and quiet lines
 inline constexpr Vector4 kDark{0.05f, 0.05f, 0.07f, 1.0f};  // ink on yellow and light faces
 

@@ -89,6 +89,7 @@ TEST(LevelRewardKill, EveryStopKeepsTheLevelAndItsCoinsTogether) {
         {"after the count-up", "_Clear_Level_", 1000},
     };
     int done = 0, notDone = 0;
+    std::optional<int> levelCash;  // what a stop holds between the level's end and the boxes
     for (const auto& c : cases) {
         SCOPED_TRACE(c.when);
         testkit::TempDir dir;
@@ -105,7 +106,19 @@ TEST(LevelRewardKill, EveryStopKeepsTheLevelAndItsCoinsTogether) {
         } else {
             ++done;
             EXPECT_EQ(saved.levelDone, 1);
-            EXPECT_EQ(saved.cash, paid.cash) << "the level without all of its coins";
+            // The ride's coins are stored with the level; boxes picked up on the way are opened a
+            // few seconds later and their coins stored with the emptied box count. So a stop
+            // holds the whole run's coins once the boxes are open, and the same smaller sum
+            // while they wait.
+            const int boxesWaiting = StoredInt(dir / "progress.db", "RewardBoxes").value_or(0);
+            if (boxesWaiting == 0) {
+                EXPECT_EQ(saved.cash, paid.cash) << "the level without all of its coins";
+            } else {
+                EXPECT_GE(saved.cash, 150 + 20) << "the level without its coins";
+                EXPECT_LT(saved.cash, paid.cash) << "box coins paid with the boxes still waiting";
+                if (!levelCash) levelCash = saved.cash;
+                EXPECT_EQ(saved.cash, *levelCash) << "the level without all of its coins";
+            }
         }
     }
     // The table must reach both sides of the level's end, or it shows nothing.

@@ -28,6 +28,7 @@
 #include "packages/vehicle/VehicleCamera.h"
 #include "packages/vehicle/VehiclePackage.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/DailyRewardTaken.h"
 
 namespace cabbie::menu {
 namespace {
@@ -80,6 +81,7 @@ protected:
     }
 
     void OpenMenu() {
+        testkit::TodaysDailyRewardOffered();
         SceneManager::LoadScene(kFirstScene);
         world.Frames(2, kFrame);
     }

@@ -32,6 +32,7 @@
 #include "game/store/PrefKeys.h"
 #include "packages/tween/TweenAnimation.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/DailyRewardTaken.h"
 
 namespace cabbie::menu {
 namespace {
@@ -45,6 +46,7 @@ protected:
         else
             RegisterMenuScene(world.engine().Scenes());
         levels::RegisterLevelScenes(world.engine().Scenes());
+        testkit::TodaysDailyRewardOffered();
         SceneManager::LoadScene(kMenuScene);
         world.Frames(2);
         menu = FindObjectOfType<MainMenuManager>();

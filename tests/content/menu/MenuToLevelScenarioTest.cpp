@@ -40,9 +40,11 @@ protected:
         levels::RegisterLevelScenes(world.engine().Scenes(), {true});
     }
 
+    // The first visit offers the daily reward over the menu; the player puts it off.
     void OpenMenu() {
         SceneManager::LoadScene(kFirstScene);
         world.Frames(2, kFrame);
+        Press("MenuCanvas/DailyRewradPanel/Card/LaterButton");
     }
 
     // Runs frames until `done` holds or `limit` seconds of game time have passed.

@@ -20,6 +20,7 @@
 #include "engine/ui/UiModule.h"
 #include "game/rewards/MysteryBoxManager.h"
 #include "game/store/PrefKeys.h"
+#include "tests/support/DailyRewardTaken.h"
 
 using namespace cabbie;
 
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
         Prefs::SetInt("CarCardsCounter" + std::to_string(3) + "1", 1);
         RegisterGameScenes(engine.Scenes());
         levels::RegisterLevelScenes(engine.Scenes());
+        testkit::TodaysDailyRewardOffered();
         SceneManager::LoadScene(menu::kMenuScene);
         Run(engine, 5.5);  // past the level pages' first refresh and the progress bars' fill
         bool ok = true;
