@@ -21,10 +21,12 @@ using startup::TextEntry;
 std::span<const TextEntry> LevelScreenTexts();
 // The main menu, garage, mode and level pages and their dialogs.
 std::span<const TextEntry> MenuScreenTexts();
+// The open world's HUD, pause menu, teleport panel, loading screen and tutorials.
+std::span<const TextEntry> OpenWorldScreenTexts();
 // Texts built from parts: prices, counts, times, percentages, level numbers.
 std::span<const TextEntry> TemplateTexts();
 
-std::array<std::span<const TextEntry>, 3> AllTables();
+std::array<std::span<const TextEntry>, 4> AllTables();
 
 // The current engine's catalogue, with every table of the game in it.
 startup::TextCatalogue& GameTexts();

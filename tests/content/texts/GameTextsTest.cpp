@@ -42,6 +42,7 @@ void ForEachText(F&& f) {
 startup::TextArgs SampleArgs(std::int64_t n) {
     return {startup::NumberArg("coins", n), startup::NumberArg("price", n),   startup::NumberArg("boxes", n),
             startup::NumberArg("done", n),  startup::NumberArg("level", n),   startup::NumberArg("percent", n),
+            startup::NumberArg("current", n), startup::NumberArg("max", n),
             startup::WordArg("car", "Sprinter"), startup::TimeArg("time", n)};
 }
 constexpr std::int64_t kSampleNumbers[] = {0, 1, 2, 3, 5, 11, 21, 100, 3000, 1000000};
