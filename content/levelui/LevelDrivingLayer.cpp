@@ -6,7 +6,6 @@
 #include "content/levelui/LevelUiTexts.h"
 #include "content/levelui/NarrowScreenLayout.h"
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/ui/DragArea.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/RectTransform.h"
