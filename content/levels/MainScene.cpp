@@ -4,6 +4,7 @@
 
 #include "content/art/CarModels.h"
 #include "content/art/Skies.h"
+#include "content/art/StreetTraffic.h"
 #include "content/autopilot/LevelAutopilot.h"
 #include "content/city/CityPlan.h"
 #include "content/city/CityScene.h"
@@ -82,22 +83,6 @@ GameObject& LoopingSound(const std::string& name, std::shared_ptr<const AudioCli
     source.loop = true;
     source.volume = volume;
     return g;
-}
-
-// City traffic dressed in the art kit's street cars, their meshes shared by kind.
-traffic::TrafficCarFactory TrafficCars(Kit kit) {
-    auto meshes = std::make_shared<std::vector<art::CarMeshes>>();
-    for (int kind = 0; kind < art::kTrafficKindCount; ++kind) meshes->push_back(art::MakeCarMeshes(art::TrafficCarShape(kind)));
-    traffic::TrafficCarFactory factory;
-    factory.kinds = art::kTrafficKindCount;
-    factory.build = [kit, meshes](GameObject& root, int kind) {
-        const art::CarShape& shape = art::TrafficCarShape(kind);
-        const auto& paints = kit->trafficPaints;
-        const std::size_t paint = static_cast<std::size_t>(root.GetInstanceID()) % paints.size();
-        art::BuildCar(root, *kit, shape, paints[paint], &(*meshes)[static_cast<std::size_t>(kind)]);
-        return traffic::TrafficCarBody{shape.length, shape.width, shape.clearance + shape.bodyHeight + shape.cabinHeight};
-    };
-    return factory;
 }
 
 void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions& options) {
@@ -181,7 +166,7 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
     traffic::TrafficSettings density;
     density.lowMemory = options.lowMemoryTraffic || Prefs::GetInt(PrefKeys::LowerDvc) != 0;
     auto& cars = traffic.AddComponent<traffic::TrafficManager>();
-    cars.Configure(world->roads, TrafficCars(kit), density);
+    cars.Configure(world->roads, art::StreetTraffic(kit), density);
     cars.SetViewer(&eye.transform());  // no car pops up in front of the camera
     // A Job level is a race against the rival taxi, round the level's three pick points.
     const ModeLevel level = LevelInMode(Prefs::GetInt(PrefKeys::Level));

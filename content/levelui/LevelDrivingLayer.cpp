@@ -6,7 +6,6 @@
 #include "content/levelui/LevelUiTexts.h"
 #include "content/levelui/NarrowScreenLayout.h"
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/ui/DragArea.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/RectTransform.h"
@@ -97,23 +96,14 @@ void DrivingControls(GameObject& canvas, GameManager& gm, LevelUi& out) {
     GameObject& wheelObject = ui::MakeWidget("SteeringWheel", group, Corner({0, 0}, {60, 50}, {400, 400}));
     out.wheel = wheelObject.AddComponent<SteeringWheelControl>();
 
-    Image& base =
-        ui::RoundPanel("Joystick", group, {{0, 0}, {270, 270}, {340, 340}}, ui::WithAlpha(ui::kPanel, 0.6f), 170.0f);
-    Image& knob = ui::RoundPanel("Handle", base.gameObject(), {{0.5f, 0.5f}, {}, {150, 150}}, ui::kYellowButton, 75.0f);
-    auto& stick = base.gameObject().AddComponent<joystick::Joystick>();
-    stick.handle = *knob.gameObject().GetComponent<RectTransform>();
-    stick.deadZone = 0.08f;
-    stick.output = [](float h, float v) {
-        Input::SetVirtualAxis(joystick::kHorizontalAxis, h);
-        Input::SetVirtualAxis(joystick::kVerticalAxis, v);
-    };
+    joystick::Joystick& stick = ui::TouchStick("Joystick", group, {{0, 0}, {270, 270}, {340, 340}});
     out.joystick = stick;
 
     auto& schemes = group.AddComponent<ControlSchemeView>();
     schemes.pedals = pedals;
     schemes.steerButtons = steer;
     schemes.wheel = wheelObject;
-    schemes.joystick = base.gameObject();
+    schemes.joystick = stick.gameObject();
     out.schemes = schemes;
 }
 

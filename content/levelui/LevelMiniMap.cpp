@@ -22,7 +22,7 @@ void BuildMiniMap(GameManager& gm, GameObject& hud, const LevelUiOptions& option
     camera.farClipPlane = 400.0f;
     camera.targetTexture = texture;
     camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = Vector4(0.13f, 0.14f, 0.16f, 1.0f);
+    camera.backgroundColor = ui::kMiniMapGround;
     camera.depth = -10.0f;
     auto& follow = cameraObject.AddComponent<MiniMapFollow>();
     follow.level = gm;

@@ -5,8 +5,9 @@
 
 #include "content/openworld/FollowFromAbove.h"
 #include "content/openworld/LookPad.h"
+#include "game/openworld/AiSpawner.h"
+#include "content/texts/GameTexts.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/store/Prefs.h"
@@ -17,12 +18,10 @@
 #include "game/openworld/CheckTutorial.h"
 #include "game/openworld/GameControl.h"
 #include "game/openworld/Health.h"
-#include "game/openworld/OpenWorldTexts.h"
 #include "game/openworld/PlayerCamera.h"
 #include "game/openworld/zero.h"
 #include "game/store/PrefKeys.h"
 #include "game/ui/UiKit.h"
-#include "packages/joystick/Joystick.h"
 
 namespace cabbie::openworld {
 namespace {
@@ -31,17 +30,26 @@ namespace {
 Image& Panel(const std::string& name, GameObject& parent, const ui::Place& place, Vector4 colour = ui::kPanel) {
     return ui::RoundPanel(name, parent, place, colour);
 }
-Button& Action(const std::string& name, GameObject& parent, const ui::Place& place, std::string_view key,
+// Buttons and labels carry the key of their text and follow the game language.
+Button& Action(const std::string& name, GameObject& parent, const ui::Place& place, const std::string& key,
                std::function<void()> onClick, Vector4 colour = ui::kButton) {
-    return ui::RoundButton(name, parent, place, std::string(OpenWorldText(key)), std::move(onClick), colour);
+    // Made with the current text (an empty caption makes no label), then bound to its key.
+    Button& button = ui::RoundButton(name, parent, place, std::string(texts::TextOf(key)), std::move(onClick), colour);
+    texts::Localize(button, key);
+    return button;
 }
-Button& MainAction(const std::string& name, GameObject& parent, const ui::Place& place, std::string_view key,
+Button& MainAction(const std::string& name, GameObject& parent, const ui::Place& place, const std::string& key,
                    std::function<void()> onClick) {
-    return ui::MainButton(name, parent, place, std::string(OpenWorldText(key)), std::move(onClick));
+    Button& button = ui::MainButton(name, parent, place, std::string(texts::TextOf(key)), std::move(onClick));
+    texts::Localize(button, key);
+    return button;
 }
-Text& Words(const std::string& name, GameObject& parent, const ui::Place& place, const std::string& text, int size = 44,
-            TextAnchor align = TextAnchor::MiddleCenter, Vector4 colour = ui::kWhite) {
-    return ui::MakeLabel(name, parent, place, text, size, align, colour);
+Text& Words(const std::string& name, GameObject& parent, const ui::Place& place, const std::string& key,
+            startup::TextArgs args = {}, int size = 44, TextAnchor align = TextAnchor::MiddleCenter,
+            Vector4 colour = ui::kWhite) {
+    Text& label = ui::MakeLabel(name, parent, place, "", size, align, colour);
+    texts::Localize(label, key, std::move(args));
+    return label;
 }
 
 template <class C, class F>
@@ -65,12 +73,12 @@ GameObject& Modal(const std::string& name, GameObject& parent, Vector2 size, Gam
 
 void BuildHealthAndCoins(GameObject& hud, Health& health) {
     Image& box = Panel("HealthPanel", hud, {{0, 1}, {40, -40}, {560, 180}, {0, 1}});
-    Words("HealthLabel", box.gameObject(), {{0, 1}, {28, -16}, {400, 56}, {0, 1}}, std::string(OpenWorldText("hud.health")), 36,
+    Words("HealthLabel", box.gameObject(), {{0, 1}, {28, -16}, {400, 56}, {0, 1}}, "openworld.hud.health", {}, 36,
           TextAnchor::MiddleLeft);
     // The bar: a dark track and a red fill; its holder's first child carries the slider.
     GameObject& holder = ui::MakeWidget("HealthSliderHolder", box.gameObject(), {{0, 1}, {28, -80}, {500, 40}, {0, 1}});
-    Image& track = ui::MakePanel("HealthBar", holder, {{0, 0}, {}, {500, 40}, {0, 0}}, Vector4(0.2f, 0.05f, 0.05f, 0.9f));
-    Image& fill = ui::MakePanel("Fill", track.gameObject(), {}, Vector4(0.86f, 0.16f, 0.18f, 1.0f));
+    Image& track = ui::MakePanel("HealthBar", holder, {{0, 0}, {}, {500, 40}, {0, 0}}, ui::kHealthTrack);
+    Image& fill = ui::MakePanel("Fill", track.gameObject(), {}, ui::kHealthFill);
     fill.GetComponent<RectTransform>()->Stretch();
     fill.raycastTarget = false;
     auto& bar = track.gameObject().AddComponent<Slider>();
@@ -79,7 +87,7 @@ void BuildHealthAndCoins(GameObject& hud, Health& health) {
     health.healthSliderHolder = holder;
     health.healthSlider = bar;
     Words("Coins", box.gameObject(), {{0, 0}, {28, 12}, {500, 50}, {0, 0}},
-          FillText("hud.money", {{"coins", std::to_string(Prefs::GetInt(PrefKeys::Cash))}}), 36, TextAnchor::MiddleLeft,
+          "coins.count", {startup::NumberArg("coins", Prefs::GetInt(PrefKeys::Cash))}, 36, TextAnchor::MiddleLeft,
           ui::kYellow);
 }
 
@@ -96,7 +104,7 @@ void BuildMiniMap(GameObject& hud, GameObject& player) {
     camera.farClipPlane = 400.0f;
     camera.targetTexture = texture;
     camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = Vector4(0.13f, 0.14f, 0.16f, 1.0f);
+    camera.backgroundColor = ui::kMiniMapGround;
     camera.depth = -10.0f;
     eye.AddComponent<FollowFromAbove>().target = player.transform();
 
@@ -112,32 +120,26 @@ void BuildMiniMap(GameObject& hud, GameObject& player) {
 
 void BuildKeyboardLayout(GameObject& canvas, CanvasSelect& select) {
     GameObject& pc = Stretched("PcCanvas", canvas);
-    Words("Keys", pc, {{0.5f, 0}, {0, 30}, {1500, 60}, {0.5f, 0}}, std::string(OpenWorldText("tutorial.keys")), 30,
-          TextAnchor::MiddleCenter, ui::kWhite);
+    Words("Keys", pc, {{0.5f, 0}, {0, 30}, {1500, 60}, {0.5f, 0}}, "openworld.tutorial.keys", {}, 30);
     select.pcCanvas = pc;
 }
 
 void BuildTouchLayout(GameObject& canvas, CanvasSelect& select, GameControl& control, PlayerCamera& camera) {
     GameObject& mobile = Stretched("MobileCanvas", canvas);
     // Behind the buttons: the right half of the screen turns the view.
-    Image& look = ui::MakePanel("LookArea", mobile, {{1, 0}, {0, 0}, {960, 1080}, {1, 0}}, Vector4(0, 0, 0, 0));
+    Image& look = ui::MakePanel("LookArea", mobile, {{1, 0}, {0, 0}, {960, 1080}, {1, 0}}, ui::kClear);
     look.gameObject().AddComponent<LookPad>().view = camera;
 
     GameObject& onFoot = Stretched("NormalControls", mobile);
-    Image& base = Panel("Joystick", onFoot, {{0, 0}, {270, 270}, {340, 340}}, Vector4(0.1f, 0.11f, 0.14f, 0.6f));
-    Image& knob = Panel("Handle", base.gameObject(), {{0.5f, 0.5f}, {}, {150, 150}}, ui::kYellow);
-    auto& stick = base.gameObject().AddComponent<joystick::Joystick>();
-    stick.handle = *knob.GetComponent<RectTransform>();
-    stick.deadZone = 0.08f;
-    stick.output = [](float h, float v) {
-        Input::SetVirtualAxis(joystick::kHorizontalAxis, h);
-        Input::SetVirtualAxis(joystick::kVerticalAxis, v);
-    };
-    Action("JumpButton", onFoot, {{1, 0}, {-60, 60}, {240, 240}, {1, 0}}, "touch.jump", On(control, [](GameControl& c) { c.Jumping(); }),
+    ui::TouchStick("Joystick", onFoot, {{0, 0}, {270, 270}, {340, 340}});
+    Action("JumpButton", onFoot, {{1, 0}, {-60, 60}, {240, 240}, {1, 0}}, "openworld.touch.jump", On(control, [](GameControl& c) { c.Jumping(); }),
            ui::kYellow);
     // Where the punch button comes with the fighting; the first bump points the hand at it.
-    GameObject& hand = ui::PointingHand("TutorialHand", onFoot, {{1, 0}, {-420, 200}, {200, 200}, {1, 0}}, std::string(OpenWorldText("hand")));
-    Words("PunchHint", hand, {{0.5f, 1}, {0, 40}, {420, 60}, {0.5f, 0}}, std::string(OpenWorldText("tutorial.punch")), 36);
+    GameObject& hand = ui::PointingHand("TutorialHand", onFoot, {{1, 0}, {-420, 200}, {200, 200}, {1, 0}},
+                                      std::string(texts::TextOf("hand")));
+    if (Transform* tap = hand.transform().Find("Tap"))
+        if (Text* label = tap->gameObject().GetComponent<Text>()) texts::Localize(*label, "hand");
+    Words("PunchHint", hand, {{0.5f, 1}, {0, 40}, {420, 60}, {0.5f, 0}}, "openworld.tutorial.punch", {}, 36);
     select.tutorialHand = hand;
 
     // The driving group stays hidden until the player gets into a vehicle.
@@ -151,15 +153,15 @@ void BuildTouchLayout(GameObject& canvas, CanvasSelect& select, GameControl& con
 void BuildPauseAndLoading(GameObject& canvas, CanvasSelect& select) {
     GameObject* card = nullptr;
     GameObject& pause = Modal("PausePanel", canvas, {900, 700}, card);
-    Words("Title", *card, {{0.5f, 1}, {0, -60}, {800, 100}, {0.5f, 1}}, std::string(OpenWorldText("pause.title")), 72);
-    MainAction("ResumeButton", *card, {{0.5f, 0.5f}, {0, 60}, {520, 120}}, "pause.resume", On(select, [](CanvasSelect& s) { s.Resume(); }));
-    Action("RestartButton", *card, {{0.5f, 0.5f}, {-190, -110}, {340, 120}}, "pause.restart", On(select, [](CanvasSelect& s) { s.Restart(); }));
-    Action("MenuButton", *card, {{0.5f, 0.5f}, {190, -110}, {340, 120}}, "pause.menu", On(select, [](CanvasSelect& s) { s.GotoMenu(); }));
+    Words("Title", *card, {{0.5f, 1}, {0, -60}, {800, 100}, {0.5f, 1}}, "openworld.pause.title", {}, 72);
+    MainAction("ResumeButton", *card, {{0.5f, 0.5f}, {0, 60}, {520, 120}}, "openworld.pause.resume", On(select, [](CanvasSelect& s) { s.Resume(); }));
+    Action("RestartButton", *card, {{0.5f, 0.5f}, {-190, -110}, {340, 120}}, "openworld.pause.restart", On(select, [](CanvasSelect& s) { s.Restart(); }));
+    Action("MenuButton", *card, {{0.5f, 0.5f}, {190, -110}, {340, 120}}, "openworld.pause.menu", On(select, [](CanvasSelect& s) { s.GotoMenu(); }));
     select.pausePanel = pause;
 
-    Image& loading = ui::MakePanel("LoadingPanel", canvas, {}, Vector4(0.05f, 0.06f, 0.08f, 1.0f));
+    Image& loading = ui::MakePanel("LoadingPanel", canvas, {}, ui::kLoadingScreen);
     loading.GetComponent<RectTransform>()->Stretch();
-    Words("Label", loading.gameObject(), {{0.5f, 0.5f}, {}, {800, 120}}, std::string(OpenWorldText("loading")), 64);
+    Words("Label", loading.gameObject(), {{0.5f, 0.5f}, {}, {800, 120}}, "openworld.loading", {}, 64);
     loading.gameObject().SetActive(false);
     select.loadingPanel = loading.gameObject();
 }
@@ -168,8 +170,8 @@ void BuildTutorial(GameObject& canvas, CanvasSelect& select, bool touch) {
     GameObject* card = nullptr;
     GameObject& tutorial = Modal("TutorialPanelJoyStick", canvas, {1100, 460}, card);
     Words("Text", *card, {{0.5f, 1}, {0, -40}, {1000, 220}, {0.5f, 1}},
-          std::string(OpenWorldText(touch ? "tutorial.joystick" : "tutorial.keys")), 44);
-    MainAction("OkButton", *card, {{0.5f, 0}, {0, 50}, {360, 120}, {0.5f, 0}}, "tutorial.ok",
+          touch ? "openworld.tutorial.joystick" : "openworld.tutorial.keys");
+    MainAction("OkButton", *card, {{0.5f, 0}, {0, 50}, {360, 120}, {0.5f, 0}}, "openworld.tutorial.ok",
                [panel = Ref<GameObject>(tutorial)] {
                    if (GameObject* p = panel.get()) p->SetActive(false);
                });
@@ -186,18 +188,18 @@ zero& BuildTeleport(GameObject& canvas, GameObject& hud, const OpenWorldHudParts
     panel.Ph = *parts.playerHealth;
     GameObject* card = nullptr;
     GameObject& modal = Modal("TeleportPanel", canvas, {1000, 760}, card);
-    Words("Title", *card, {{0.5f, 1}, {0, -50}, {900, 90}, {0.5f, 1}}, std::string(OpenWorldText("teleport.title")), 64);
+    Words("Title", *card, {{0.5f, 1}, {0, -50}, {900, 90}, {0.5f, 1}}, "openworld.teleport.title", {}, 64);
     for (int i = 0; i < 3; ++i)
         Action("Teleport" + std::to_string(i), *card, {{0.5f, 0.5f}, {static_cast<float>(i - 1) * 300.0f, 90}, {280, 120}},
-               "teleport." + std::to_string(i), On(panel, [i](zero& z) { z.Teleport(i); }));
-    Action("HealButton", *card, {{0.5f, 0.5f}, {-160, -70}, {300, 120}}, "hud.heal", On(panel, [](zero& z) { z.Health(); }),
-           Vector4(0.20f, 0.62f, 0.45f, 0.96f));
-    Action("StartButton", *card, {{0.5f, 0.5f}, {160, -70}, {300, 120}}, "teleport.restart", On(panel, [](zero& z) { z.Restart(); }));
-    MainAction("CancelButton", *card, {{0.5f, 0}, {0, 40}, {360, 110}, {0.5f, 0}}, "teleport.cancel", On(panel, [](zero& z) { z.Cancle(); }));
+               "openworld.teleport." + std::to_string(i), On(panel, [i](zero& z) { z.Teleport(i); }));
+    Action("HealButton", *card, {{0.5f, 0.5f}, {-160, -70}, {300, 120}}, "openworld.hud.heal", On(panel, [](zero& z) { z.Health(); }),
+           ui::kGreenButton);
+    Action("StartButton", *card, {{0.5f, 0.5f}, {160, -70}, {300, 120}}, "openworld.teleport.restart", On(panel, [](zero& z) { z.Restart(); }));
+    MainAction("CancelButton", *card, {{0.5f, 0}, {0, 40}, {360, 110}, {0.5f, 0}}, "openworld.teleport.cancel", On(panel, [](zero& z) { z.Cancle(); }));
     panel.teleportPanel = modal;
-    Action("TeleportButton", hud, {{1, 1}, {-400, -40}, {220, 110}, {1, 1}}, "hud.teleport", On(panel, [](zero& z) { z.ShowPanel(); }));
-    Action("HealShortcut", hud, {{1, 1}, {-400, -170}, {220, 110}, {1, 1}}, "hud.heal", On(panel, [](zero& z) { z.Health(); }),
-           Vector4(0.20f, 0.62f, 0.45f, 0.96f));
+    Action("TeleportButton", hud, {{1, 1}, {-400, -40}, {220, 110}, {1, 1}}, "openworld.hud.teleport", On(panel, [](zero& z) { z.ShowPanel(); }));
+    Action("HealShortcut", hud, {{1, 1}, {-400, -170}, {220, 110}, {1, 1}}, "openworld.hud.heal", On(panel, [](zero& z) { z.Health(); }),
+           ui::kGreenButton);
     return panel;
 }
 
@@ -216,8 +218,9 @@ OpenWorldHud BuildOpenWorldHud(const OpenWorldHudParts& parts) {
     GameObject& hud = Stretched("Hud", canvas);
     BuildHealthAndCoins(hud, *parts.playerHealth);
     BuildMiniMap(hud, *parts.player);
-    Action("PauseButton", hud, {{1, 1}, {-640, -40}, {220, 110}, {1, 1}}, "hud.pause", On(select, [](CanvasSelect& s) { s.PauseGame(); }));
-    Text& status = Words("HumansStatus", hud, {{0, 1}, {40, -230}, {400, 40}, {0, 1}}, "", 26, TextAnchor::MiddleLeft);
+    Action("PauseButton", hud, {{1, 1}, {-640, -40}, {220, 110}, {1, 1}}, "openworld.hud.pause", On(select, [](CanvasSelect& s) { s.PauseGame(); }));
+    Text& status = Words("HumansStatus", hud, {{0, 1}, {40, -230}, {400, 40}, {0, 1}}, "openworld.status.humans",
+                         HumansStatusArgs(0, 0), 26, TextAnchor::MiddleLeft);
     status.raycastTarget = false;
     zero& teleport = BuildTeleport(canvas, hud, parts);
     BuildTutorial(canvas, select, parts.touchLayout);
@@ -225,7 +228,7 @@ OpenWorldHud BuildOpenWorldHud(const OpenWorldHudParts& parts) {
     OpenWorldHud out;
     out.canvas = &select;
     out.teleport = &teleport;
-    out.status = &status;
+    out.status = status.GetComponent<startup::LocalizedText>();
     return out;
 }
 

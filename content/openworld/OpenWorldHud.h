@@ -5,7 +5,7 @@
 #include <array>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Text.h"
+#include "game/startup/LocalizedText.h"
 
 namespace cabbie::openworld {
 
@@ -27,7 +27,7 @@ struct OpenWorldHudParts {
 struct OpenWorldHud {
     CanvasSelect* canvas = nullptr;
     zero* teleport = nullptr;
-    Text* status = nullptr;  // the spawner's status line
+    startup::LocalizedText* status = nullptr;  // the spawner's status line, "openworld.status.humans"
 };
 
 OpenWorldHud BuildOpenWorldHud(const OpenWorldHudParts& parts);

@@ -4,6 +4,7 @@
 
 #include "content/art/ArtKit.h"
 #include "content/art/Skies.h"
+#include "content/art/StreetTraffic.h"
 #include "content/city/CityPlan.h"
 #include "content/city/CityScene.h"
 #include "content/openworld/CityNavigation.h"
@@ -102,7 +103,7 @@ void BuildPeopleStep(const World& world, const OpenWorldSceneOptions& options) {
     density.lowMemoryPoolSize = std::min(options.trafficCars, density.lowMemoryPoolSize);
     density.lowMemory = Prefs::GetInt(PrefKeys::LowerDvc) != 0;
     auto& traffic = trafficObject.AddComponent<traffic::TrafficManager>();
-    traffic.Configure(world.roads, OpenWorldTrafficCars(world.kit), density);
+    traffic.Configure(world.roads, art::StreetTraffic(world.kit), density);
     traffic.SetPlayer(&player.transform());
     traffic.SetViewer(&eye.transform());
 

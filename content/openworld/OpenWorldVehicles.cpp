@@ -137,19 +137,4 @@ ParkedVehicles PlaceParkedVehicles(const art::ArtKit& kit, const city::CityPlan&
     return made;
 }
 
-traffic::TrafficCarFactory OpenWorldTrafficCars(std::shared_ptr<const art::ArtKit> kit) {
-    auto meshes = std::make_shared<std::vector<art::CarMeshes>>();
-    for (int kind = 0; kind < art::kTrafficKindCount; ++kind) meshes->push_back(art::MakeCarMeshes(art::TrafficCarShape(kind)));
-    traffic::TrafficCarFactory factory;
-    factory.kinds = art::kTrafficKindCount;
-    factory.build = [kit, meshes](GameObject& root, int kind) {
-        const art::CarShape& shape = art::TrafficCarShape(kind);
-        const auto& paints = kit->trafficPaints;
-        const std::size_t paint = static_cast<std::size_t>(root.GetInstanceID()) % paints.size();
-        art::BuildCar(root, *kit, shape, paints[paint], &(*meshes)[static_cast<std::size_t>(kind)]);
-        return traffic::TrafficCarBody{shape.length, shape.width, shape.clearance + shape.bodyHeight + shape.cabinHeight};
-    };
-    return factory;
-}
-
 }  // namespace cabbie::openworld

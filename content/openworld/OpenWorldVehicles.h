@@ -6,7 +6,6 @@
 #include "content/art/ArtKit.h"
 #include "content/city/CityPlan.h"
 #include "engine/core/GameObject.h"
-#include "packages/traffic/TrafficCarFactory.h"
 
 namespace cabbie::openworld {
 
@@ -17,9 +16,6 @@ struct ParkedVehicles {
 // Cars in the bays of the car park nearest `near`, a bus at its edge, bikes on the pavement
 // beside `near` (facing `heading`, degrees).
 ParkedVehicles PlaceParkedVehicles(const art::ArtKit& kit, const city::CityPlan& plan, Vector3 near, float heading);
-
-// The traffic dressed in the kit's street cars, their meshes shared by kind.
-traffic::TrafficCarFactory OpenWorldTrafficCars(std::shared_ptr<const art::ArtKit> kit);
 
 // Builders of the three kinds, standing on `root`'s origin facing +z.
 void BuildParkedCar(GameObject& root, const art::ArtKit& kit, int kind);

@@ -5,8 +5,8 @@
 
 namespace cabbie::texts {
 
-std::array<std::span<const TextEntry>, 4> AllTables() {
-    return {LevelScreenTexts(), MenuScreenTexts(), RewardScreenTexts(), TemplateTexts()};
+std::array<std::span<const TextEntry>, 5> AllTables() {
+    return {LevelScreenTexts(), MenuScreenTexts(), RewardScreenTexts(), OpenWorldScreenTexts(), TemplateTexts()};
 }
 
 startup::TextCatalogue& GameTexts() {

@@ -23,10 +23,12 @@ std::span<const TextEntry> LevelScreenTexts();
 std::span<const TextEntry> MenuScreenTexts();
 // The reward screens of the main menu: daily reward, free coins, achievements.
 std::span<const TextEntry> RewardScreenTexts();
+// The open world's HUD, pause menu, teleport panel, loading screen and tutorials.
+std::span<const TextEntry> OpenWorldScreenTexts();
 // Texts built from parts: prices, counts, times, percentages, level numbers.
 std::span<const TextEntry> TemplateTexts();
 
-std::array<std::span<const TextEntry>, 4> AllTables();
+std::array<std::span<const TextEntry>, 5> AllTables();
 
 // The current engine's catalogue, with every table of the game in it.
 startup::TextCatalogue& GameTexts();

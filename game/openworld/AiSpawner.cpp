@@ -12,11 +12,14 @@
 #include "game/openworld/DestroyFarObject.h"
 #include "game/openworld/Health.h"
 #include "game/openworld/OpenWorldLayers.h"
-#include "game/openworld/OpenWorldTexts.h"
 
 namespace cabbie::openworld {
 
 Ref<AiSpawner> AiSpawner::instance;
+
+startup::TextArgs HumansStatusArgs(int current, int most) {
+    return {startup::NumberArg("current", current), startup::NumberArg("max", most)};
+}
 
 void AiSpawner::Awake() { instance = *this; }
 
@@ -52,10 +55,11 @@ Routine AiSpawner::SpawnPointRing() {
 }
 
 void AiSpawner::Update() {
-    if (Text* status = statusText.get()) {
+    if (startup::LocalizedText* status = statusText.get()) {
         status->gameObject().SetActive(showStatus);
         if (showStatus)
-            if (std::string line = HumansStatus(currentHumans, maxHumans); line != status->text) status->text = std::move(line);
+            if (startup::TextArgs args = HumansStatusArgs(currentHumans, maxHumans); args != status->args)
+                status->SetArgs(std::move(args));
     }
     if (!createHumans || humanTemplates.empty()) return;
     if (humanTimer == 0.0f && currentHumans < maxHumans) {

@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
+#include "game/startup/LocalizedText.h"
 
 namespace cabbie {
 class Collider;
@@ -21,6 +21,9 @@ namespace cabbie::openworld {
 
 class DestroyFarObject;
 class Health;
+
+// The values of the status line's slots: pedestrians alive and the most at a time.
+startup::TextArgs HumansStatusArgs(int current, int most);
 
 class AiSpawner : public Component {
 public:
@@ -39,7 +42,8 @@ public:
     Ref<Camera> frontCamera, playerCamera, vehicleCamera;
     std::vector<Template> vehicleTemplates;  // in the traffic pool's order
     std::vector<Template> humanTemplates;
-    Ref<Text> statusText;  // the status line, when shown
+    // The status line, bound by the scene to a text with "current" and "max" number slots.
+    Ref<startup::LocalizedText> statusText;
 
     static constexpr int kSpawnPoints = 16;
     static constexpr float kSpawnRadius = 100.0f;   // m, ring around the player

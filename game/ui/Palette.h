@@ -47,6 +47,15 @@ inline constexpr Vector4 kGlow = WithAlpha(kGold, 0.25f);            // the halo
 inline constexpr Vector4 kOwned{0.16f, 0.45f, 0.30f, 0.9f};          // a badge saying "yours"
 inline constexpr Vector4 kRival{0.45f, 0.05f, 0.30f, 0.88f};         // messages of the rival taxi
 inline constexpr Vector4 kWarning{0.80f, 0.35f, 0.05f, 0.95f};
+inline constexpr Vector4 kGreenButton{0.20f, 0.62f, 0.45f, 0.96f};  // healing, and the open world's card
+inline constexpr Vector4 kLoadingScreen{0.05f, 0.06f, 0.08f, 1.0f};  // opaque: nothing of the scene shows through
+inline constexpr Vector4 kStickBase = WithAlpha(kPanel, 0.6f);        // the touch stick's base, the road seen through it
+inline constexpr Vector4 kClear{0.0f, 0.0f, 0.0f, 0.0f};              // a surface that only catches touches
+inline constexpr Vector4 kMiniMapGround{0.13f, 0.14f, 0.16f, 1.0f};   // the minimap where no road is drawn
+
+// The hit-points bar: a dark red track and a bright red fill.
+inline constexpr Vector4 kHealthTrack{0.2f, 0.05f, 0.05f, 0.9f};
+inline constexpr Vector4 kHealthFill{0.86f, 0.16f, 0.18f, 1.0f};
 
 // Text.
 inline constexpr Vector4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
@@ -57,7 +66,7 @@ inline constexpr Vector4 kDark{0.05f, 0.05f, 0.07f, 1.0f};  // ink on yellow and
 // The five modes' cards, in mode order (Career, Job, Open World, Free Ride, Stunt).
 inline constexpr Vector4 kModeColours[5] = {kYellowButton,
                                             WithAlpha(kMagenta, 0.96f),
-                                            {0.20f, 0.62f, 0.45f, 0.96f},
+                                            kGreenButton,
                                             {0.23f, 0.43f, 0.80f, 0.96f},
                                             {0.90f, 0.42f, 0.12f, 0.96f}};
 // The paint of each car's card, by car number (0..9).

@@ -12,5 +12,6 @@
 #include "game/ui/Palette.h"
 #include "game/ui/PrizeRow.h"
 #include "game/ui/TextSizes.h"
+#include "game/ui/TouchStick.h"
 #include "game/ui/UiPictures.h"
 #include "game/ui/Widgets.h"

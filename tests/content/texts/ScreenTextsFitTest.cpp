@@ -7,6 +7,7 @@
 
 #include "content/levels/MainScene.h"
 #include "content/menu/MenuScene.h"
+#include "content/openworld/OpenWorldHud.h"
 #include "content/scenes/GameScenes.h"
 #include "content/texts/GameTexts.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +18,12 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
+#include "game/openworld/CanvasSelect.h"
+#include "game/openworld/GameControl.h"
+#include "game/openworld/Health.h"
+#include "game/openworld/PlayerCamera.h"
+#include "game/startup/GameActions.h"
+#include "engine/input/Input.h"
 #include "tests/support/TestWorld.h"
 
 namespace cabbie::texts {
@@ -87,6 +94,25 @@ TEST_P(ScreenTextsFit, EveryLevelScreenInThisLanguage) {
     world.Frames(2, 0.05);
     ExpectEveryPageFits(world, GameObject::Find("CanvasUI"));
     ExpectEveryPageFits(world, GameObject::Find("Canvas_controls"));
+}
+
+// The open world's HUD built alone into a bare canvas: the city around it adds no label.
+TEST_P(ScreenTextsFit, TheOpenWorldHudInThisLanguage) {
+    DefineGameActions(Input::module());
+    for (const bool touch : {true, false}) {
+        GameObject& player = GameObject::Create("Player");
+        openworld::OpenWorldHudParts parts;
+        parts.player = &player;
+        parts.playerHealth = &player.AddComponent<openworld::Health>();
+        parts.camera = &GameObject::Create("Camera").AddComponent<openworld::PlayerCamera>();
+        parts.control = &GameObject::Create("Control").AddComponent<openworld::GameControl>();
+        parts.touchLayout = touch;
+        GameObject& canvas = openworld::BuildOpenWorldHud(parts).canvas->gameObject();
+        world.Frames(1);
+        ExpectEveryPageFits(world, &canvas);
+        Destroy(canvas);
+        world.Frames(1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(GameLanguages, ScreenTextsFit, ::testing::ValuesIn(startup::kAllLanguages),

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/physics/Physics.h"
-#include "game/openworld/OpenWorldTexts.h"
 #include "tests/game/openworld/OpenWorldFixture.h"
 
 namespace cabbie::openworld {
@@ -91,11 +90,6 @@ TEST(Crowd, AThrownOutDriverGoesWithoutChangingTheCount) {
     w.world.Run(3.0);
     EXPECT_EQ(driver.get(), nullptr);
     EXPECT_EQ(w.spawner->currentHumans, counted);
-}
-
-TEST(Crowd, TheStatusLineCounts) {
-    EXPECT_EQ(HumansStatus(0, 8), "Max Humans: 0/8");
-    EXPECT_EQ(HumansStatus(3, 8), "Max Humans: 3/8");
 }
 
 // Removal is strictly beyond 160 m: on the limit a pedestrian stays.
