@@ -51,9 +51,12 @@ std::string CheckOptionsTogether(AppOptions& o) {
         return "--level " + std::to_string(level) + " is not a Career level: Career (--mode 0) has levels 0 to 19";
     if (mode == 1 && level < kFirstJobLevel)
         return "--level " + std::to_string(level) + " is not a Job level: Job (--mode 1) has levels 20 to 39";
-    if (mode != 0 && mode != 1)
+    if (mode == 4 && level >= kStuntCourses)
+        return "--level " + std::to_string(level) + " is not a stunt course: Stunt mode (--mode 4) has courses 0 to 19";
+    if (mode != 0 && mode != 1 && mode != 4)
         return std::string("--mode ") + std::to_string(mode) + " (" + AppModeName(mode) + ") has no --level; levels " +
-               "belong to Career (--mode 0, levels 0 to 19) and Job (--mode 1, levels 20 to 39)";
+               "belong to Career (--mode 0, levels 0 to 19), Job (--mode 1, levels 20 to 39) and Stunt (--mode 4, " +
+               "courses 0 to 19)";
     return {};
 }
 
@@ -74,9 +77,10 @@ std::string AppUsage() {
            "  --demo              drive the taxi on the test ground\n"
            "  --city              drive the taxi through the city\n"
            "  --mode M --level N  start level N of mode M: 0 Career (levels 0-19), 1 Job (levels\n"
-           "                      20-39), 3 Free (no level); --level alone picks the mode from\n"
-           "                      the level, --mode alone its first level or the saved one.\n"
-           "                      Modes 2 (open world) and 4 (stunt) are not built yet\n"
+           "                      20-39), 3 Free (no level), 4 Stunt (courses 0-19); --level\n"
+           "                      alone picks Career or Job from the level, --mode alone its\n"
+           "                      first level or the saved one. Mode 2 (open world) is not\n"
+           "                      built yet, nor are stunt courses past the built ones\n"
            "  --autoplay          the autopilot plays the level, in the window or headless\n"
            "  --record F          write every frame's input to F\n"
            "  --replay F          play the input recorded in F (at its recorded frame times)\n"

@@ -9,6 +9,7 @@
 #include "content/city/CityScene.h"
 #include "content/levels/CutScene.h"
 #include "content/levels/LevelObjects.h"
+#include "content/levels/StuntCourses.h"
 #include "content/levels/LevelPlan.h"
 #include "content/levelui/LevelUi.h"
 #include "content/sound/SoundLibrary.h"
@@ -221,6 +222,7 @@ void RegisterLevelScenes(SceneSystem& scenes, LevelSceneOptions options) {
                          if (!*shared) *shared = MakeWorld();
                          BuildEnvironment(*shared);
                      }}});
+    RegisterStuntCourses(scenes);
 }
 
 }  // namespace cabbie::levels
