@@ -262,7 +262,6 @@ void PlayerManager::FreeModeAdvance() {
     Prefs::SetInt(PrefKeys::CarSpawnCounter, FreeModeManager::NextRide(Prefs::GetInt(PrefKeys::CarSpawnCounter)));
     const int ride = FreeModeManager::NextRide(Prefs::GetInt(PrefKeys::LevelCounterFreeMode));
     Prefs::SetInt(PrefKeys::LevelCounterFreeMode, ride);
-    if (ride == 0) return;
     if (Prefs::GetInt(PrefKeys::ThreeRidesInFreeMode) == 0 && ride > 2)
         AchievementManager::SetAchievement(PrefKeys::ThreeRidesInFreeMode, 1);
 }

@@ -5,6 +5,7 @@
 #include "game/level/LevelManagerStunt.h"
 #include "game/level/LevelPayout.h"
 #include "game/level/OpenBarrier.h"
+#include "game/level/StuntRecovery.h"
 #include "game/store/PlayerPrefManager.h"
 #include "tests/game/level/LevelFixture.h"
 
@@ -82,6 +83,23 @@ TEST_F(StuntFinish, AFinishWithoutASeatedPassengerCompletesTheLevelAndPaysOnce) 
     Run(10.0);
     EXPECT_EQ(PlayerPrefManager::GetCash() - before, paid);
     EXPECT_EQ(PlayerPrefManager::GetLevelDoneStunt(), 1);
+}
+
+TEST_F(StuntFinish, ATaxiOnItsRoofOrFallenOffIsPutBackAtTheLastCheckpoint) {
+    StartCourse(0, 0);
+    GameObject::Create("Recovery").AddComponent<StuntRecovery>();
+    gm->playerCarReset->SetPositionAndRotation({0.0f, 0.3f, 30.0f}, math::Identity());  // a checkpoint passed
+    ASSERT_TRUE(GameManager::gameStarted);
+
+    Taxi().transform().SetPositionAndRotation({3.0f, 1.0f, 40.0f}, math::Euler(0.0f, 0.0f, 180.0f));
+    Run(1.5);
+    EXPECT_GT(Taxi().transform().position().z, 35.0f) << "a moment on the roof is not yet a reset";
+    Run(StuntRecovery::kUpsetSeconds);
+    EXPECT_NEAR(Taxi().transform().position().z, 30.0f, 0.5f);
+
+    Taxi().transform().setPosition({0.0f, StuntRecovery::kFallenBelow - 1.0f, 60.0f});
+    Run(0.1);
+    EXPECT_NEAR(Taxi().transform().position().z, 30.0f, 0.5f) << "fallen off the course";
 }
 
 TEST(StuntPayout, RewardAndBonusStayWithinTheCoursesBounds) {
