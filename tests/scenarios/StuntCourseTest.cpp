@@ -32,6 +32,7 @@ TEST_P(StuntCourse, TheRecordedRunReachesTheFinishWellInsideTwoMinutes) {
 
     double startedAt = -1.0, finishedAt = -1.0;
     int resets = 0;
+    bool cityTraffic = false;
     float furthest = 0.0f;
     Vector3 last{0.0f};
     while (s.now() < 200.0 && finishedAt < 0.0) {
@@ -47,12 +48,14 @@ TEST_P(StuntCourse, TheRecordedRunReachesTheFinishWellInsideTwoMinutes) {
         if (std::getenv("CABBIE_SCENARIO_TRACE") && static_cast<long>(s.now() * 30.0) % 30 == 0)
             std::fprintf(stderr, "[stunt] t=%.1f at %.1f %.1f %.1f\n", s.now(), at.x, at.y, at.z);
         if (gm->levelEnded()) finishedAt = s.now();
+        if (GameManager::gameStarted && GameObject::FindWithTag("TrafficManager")) cityTraffic = true;
     }
     ASSERT_GE(finishedAt, 0.0) << "course " << course << ": the taxi got to z = " << furthest << " m of "
                                << levels::StuntFinishZ(course) << " (at " << last.x << ", " << last.y << ", " << last.z
                                << "); a physics or course change broke this recording";
     EXPECT_LT(finishedAt - startedAt, 120.0) << "course " << course;
     EXPECT_EQ(resets, 0) << "the recorded run lands every jump";
+    EXPECT_FALSE(cityTraffic) << "the city's traffic has no roads on a course";
     EXPECT_EQ(PlayerPrefManager::GetLevelDoneStunt(), course + 1) << "the next course opens";
 }
 
