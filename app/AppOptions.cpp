@@ -53,9 +53,12 @@ std::string CheckOptionsTogether(AppOptions& o) {
         return "--level " + std::to_string(level) + " is not a Career level: Career (--mode 0) has levels 0 to 19";
     if (mode == 1 && level < kFirstJobLevel)
         return "--level " + std::to_string(level) + " is not a Job level: Job (--mode 1) has levels 20 to 39";
-    if (mode != 0 && mode != 1)
+    if (mode == 4 && level >= kStuntCourses)
+        return "--level " + std::to_string(level) + " is not a stunt course: Stunt mode (--mode 4) has courses 0 to 19";
+    if (mode != 0 && mode != 1 && mode != 4)
         return std::string("--mode ") + std::to_string(mode) + " (" + AppModeName(mode) + ") has no --level; levels " +
-               "belong to Career (--mode 0, levels 0 to 19) and Job (--mode 1, levels 20 to 39)";
+               "belong to Career (--mode 0, levels 0 to 19), Job (--mode 1, levels 20 to 39) and Stunt (--mode 4, " +
+               "courses 0 to 19)";
     return {};
 }
 
@@ -76,9 +79,10 @@ std::string AppUsage() {
            "  --demo              drive the taxi on the test ground\n"
            "  --city              drive the taxi through the city\n"
            "  --mode M --level N  start level N of mode M: 0 Career (levels 0-19), 1 Job (levels\n"
-           "                      20-39), 2 the open world (no level), 3 Free (no level);\n"
-           "                      --level alone picks the mode from the level, --mode alone its\n"
-           "                      first level or the saved one. Mode 4 (stunt) is not built yet\n"
+           "                      20-39), 2 the open world (no level), 3 Free (no level), 4 Stunt\n"
+           "                      (courses 0-19); --level alone picks Career or Job from the\n"
+           "                      level, --mode alone its first level or the saved one. Stunt\n"
+           "                      courses past the built ones are refused\n"
            "  --garage N          open the garage on car N (0-9)\n"
            "  --autoplay          the autopilot plays the level, in the window or headless\n"
            "  --record F          write every frame's input to F\n"

@@ -7,6 +7,7 @@
 #include "app/StartupSettings.h"
 #include "content/demo/DemoScene.h"
 #include "content/levels/MainScene.h"
+#include "content/levels/StuntCourses.h"
 #include "content/levelui/StoreNoticeBanner.h"
 #include "content/scenes/GameScenes.h"
 #include "engine/audio/AudioModule.h"
@@ -64,21 +65,34 @@ std::string StopReason(const AppOptions& o, Engine& e, long framesRun) {
     return {};
 }
 
+std::string BuiltCoursesText(int built) {
+    if (built <= 0) return "this build has no stunt course yet";
+    if (built == 1) return "this build has course 0 only";
+    return "this build has courses 0 to " + std::to_string(built - 1);
+}
+
 // A mode asked for on the command line whose scene this build does not have yet: the open
-// world (scene 4) and the stunt courses (scene 5 on).
+// world (scene 4) and the stunt courses (scene 5 on) past the ones built.
 std::string CheckModeIsBuilt(const AppOptions& o, const SceneSystem& scenes) {
     if (!o.mode) return {};
-    const int scene = *o.mode == 2 ? 4 : *o.mode == 4 ? 5 : -1;
-    if (scene < 0 || scenes.Definition(scene)) return {};
-    return "--mode " + std::to_string(*o.mode) + ": " + AppModeName(*o.mode) +
-           " is not built yet; the modes that can be played are 0 Career, 1 Job and 3 Free";
+    if (*o.mode == 4) {
+        const int course = o.level.value_or(0);
+        if (scenes.Definition(levels::kFirstStuntScene + course)) return {};
+        return "--mode 4 --level " + std::to_string(course) + ": stunt course " + std::to_string(course) +
+               " is not built yet; " + BuiltCoursesText(levels::BuiltStuntCourses());
+    }
+    if (*o.mode != 2 || scenes.Definition(4)) return {};  // the open world's build index
+    return "--mode 2: " + std::string(AppModeName(2)) +
+           " is not built yet; the modes that can be played are 0 Career, 1 Job, 3 Free and 4 Stunt";
 }
 
 // --mode without --level plays the saved level when it is one of that mode's, else the
 // mode's first level, so a Career level is never started as a Job one.
 void StoreStartLevel(const AppOptions& o) {
     if (o.mode) Prefs::SetInt(PrefKeys::Mode, *o.mode);
-    if (o.level) {
+    if (o.mode == 4) {
+        Prefs::SetInt(PrefKeys::LevelStunt, o.level.value_or(0));
+    } else if (o.level) {
         Prefs::SetInt(PrefKeys::Level, *o.level);
     } else if (o.mode && (*o.mode == 0 || *o.mode == 1)) {
         const int saved = Prefs::GetInt(PrefKeys::Level);

@@ -187,6 +187,11 @@ Template FreeRideTemplate(Kit kit, Leg leg, int ride) {
             }};
 }
 
+GameObject& PickPointWithPassenger(const Stop& stop, const art::ArtKit& kit, int look, Transform& parent) {
+    WaitingPassenger(stop, kit, look, parent);
+    return StopVolume("Pick", "PickPoint", stop, kit, parent);
+}
+
 Template SceneryTemplate(Kit kit, Scenery scenery) {
     return {"Scenery", [kit, scenery](GameObject& content) {
                 for (const Pose& p : scenery.cones) {

@@ -29,5 +29,7 @@ Template JobTemplate(Kit kit, Leg leg);
 // A Free ride: the pick point reveals its drop; `ride` picks the seated passenger shown.
 Template FreeRideTemplate(Kit kit, Leg leg, int ride);
 Template SceneryTemplate(Kit kit, Scenery scenery);
+// A pick point with its passenger waiting on the kerb side: the start of a stunt course.
+GameObject& PickPointWithPassenger(const Stop& stop, const art::ArtKit& kit, int look, Transform& parent);
 
 }  // namespace cabbie::levels

@@ -296,7 +296,8 @@ LevelPlan PlanLevels(const city::CityPlan& city, RoadDistanceFinder& roadMetres)
                                  600.0f + 40.0f * static_cast<float>(ride), used);
         plan.freeRides[static_cast<std::size_t>(ride)] = {places.stops[pick.stop], places.stops[drop.stop]};
     }
-    plan.stuntSpawn = places.spawns.front();
+    // Stunt courses are built round the origin, running along +z; the city is not loaded.
+    plan.stuntSpawn = {{0.0f, places.spawns.front().position.y, 0.0f}, 0.0f};
     return plan;
 }
 

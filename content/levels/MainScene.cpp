@@ -11,6 +11,7 @@
 #include "content/city/CityWalkers.h"
 #include "content/levels/CutScene.h"
 #include "content/levels/LevelObjects.h"
+#include "content/levels/StuntCourses.h"
 #include "content/levels/LevelPlan.h"
 #include "content/levels/RivalTaxi.h"
 #include "content/levelui/LevelUi.h"
@@ -219,6 +220,7 @@ void RegisterLevelScenes(SceneSystem& scenes, LevelSceneOptions options) {
                          if (!*shared) *shared = MakeWorld();
                          BuildEnvironment(*shared);
                      }}});
+    RegisterStuntCourses(scenes);
 }
 
 }  // namespace cabbie::levels

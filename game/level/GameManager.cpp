@@ -144,10 +144,11 @@ void GameManager::SpawnTaxi() {
     LevelSetUp& world = setUp();
     if (!world.cars.empty()) {
         // Read before the taxi is made: its own components take them when they wake.
-        if (IsCareerOrJob(mode())) {
-            collisionCounter = kHitsAllowed;
-            totalNumberOfHits = kHitsAllowed;
-        } else if (mode() == GameMode::Free) {
+        // Every level starts with a fresh allowance, so hits left from an earlier level neither
+        // raise the revive offer at the first cone nor decide the no-hit count.
+        collisionCounter = kHitsAllowed;
+        totalNumberOfHits = kHitsAllowed;
+        if (mode() == GameMode::Free) {
             carSpawnCounter = Prefs::GetIndex(PrefKeys::CarSpawnCounter, kFreeRides);
             levelCounterFreeMode = Prefs::GetIndex(PrefKeys::LevelCounterFreeMode, kFreeRides);
         }

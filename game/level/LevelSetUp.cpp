@@ -106,6 +106,8 @@ void LevelSetUp::LoadWorld(const Choice& choice, const Ref<GameObject>& content)
             SceneManager::LoadScene("Environment", LoadSceneMode::Additive);
             break;
         default:
+            // The city's traffic has no roads on a course; it stays out of sight.
+            if (GameObject* traffic = GameObject::FindWithTag("TrafficManager")) traffic->SetActive(false);
             // Stunt courses 0-19 follow the scenes before them in the build order.
             SceneManager::LoadScene(Prefs::GetIndex(PrefKeys::LevelStunt, kLevelsPerMode) + 5, LoadSceneMode::Additive);
             break;

@@ -18,8 +18,10 @@
 #include "engine/ui/Text.h"
 #include "game/citylife/StreetWalker2.h"
 #include "game/level/AiCarsManager.h"
+#include "game/level/FreeModeManager.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelPayout.h"
+#include "game/level/OpenBarrier.h"
 #include "game/level/PassengerController.h"
 #include "game/level/TaxiStopsController.h"
 #include "game/level/TaxiStopsControllerFreeMode.h"
@@ -257,7 +259,8 @@ void PlayerManager::FinalDropPoint(GameObject& stop) {
     StartCoroutine(Leaving());
 
     const int reward = Random::Range(150, 300);
-    const int timeBonus = level >= 5 && level <= 19 ? Random::Range(50, 100) : 0;
+    // Only Career levels 5-19 are timed; a stale "Level" pays nothing in Free mode.
+    const int timeBonus = Mode() == GameMode::Career && level >= 5 && level <= 19 ? Random::Range(50, 100) : 0;
     const int mood = Random::Range(20, 100);
     if (GameManager* manager = GameManager::Instance.get()) manager->payout().CashManager(reward, timeBonus, mood, penalityCash);
     // The ride and the coins picked up are paid with the level's progress; the result screen
@@ -266,15 +269,10 @@ void PlayerManager::FinalDropPoint(GameObject& stop) {
 }
 
 void PlayerManager::FreeModeAdvance() {
-    const int spawn = Prefs::GetInt(PrefKeys::CarSpawnCounter);
-    Prefs::SetInt(PrefKeys::CarSpawnCounter, spawn <= 13 ? spawn + 1 : 0);
-    const int ride = Prefs::GetInt(PrefKeys::LevelCounterFreeMode);
-    if (ride > 13) {
-        Prefs::SetInt(PrefKeys::LevelCounterFreeMode, 0);
-        return;
-    }
-    Prefs::SetInt(PrefKeys::LevelCounterFreeMode, ride + 1);
-    if (Prefs::GetInt(PrefKeys::ThreeRidesInFreeMode) == 0 && ride + 1 > 2)
+    Prefs::SetInt(PrefKeys::CarSpawnCounter, FreeModeManager::NextRide(Prefs::GetInt(PrefKeys::CarSpawnCounter)));
+    const int ride = FreeModeManager::NextRide(Prefs::GetInt(PrefKeys::LevelCounterFreeMode));
+    Prefs::SetInt(PrefKeys::LevelCounterFreeMode, ride);
+    if (Prefs::GetInt(PrefKeys::ThreeRidesInFreeMode) == 0 && ride > 2)
         AchievementManager::SetAchievement(PrefKeys::ThreeRidesInFreeMode, 1);
 }
 
@@ -396,6 +394,11 @@ Routine PlayerManager::Boarding() {
     SetKinematic(false);
     isExited = true;
     ShowDriveButton(true);
+    if (Mode() == GameMode::Stunt) ManageBarrier();
+}
+
+void PlayerManager::ManageBarrier() {
+    if (auto* barrier = FindObjectOfType<OpenBarrier>()) barrier->BarrierOpening(kBarrierTimer);
 }
 
 void PlayerManager::WaitForDoorCaller() {

@@ -54,6 +54,9 @@ public:
     void WaitForDoorCaller();
     // The end of a stunt course: the passenger steps out and the level completes.
     void PassengerOutStunt();
+    // End of boarding on a stunt course: the course's barrier arm lifts.
+    void ManageBarrier();
+    static constexpr float kBarrierTimer = 5.0f;  // s: the arm moves from 5 to 15 on its timer
 
     void Awake() override;
     void OnEnable() override;

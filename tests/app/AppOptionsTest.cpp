@@ -72,6 +72,7 @@ TEST(AppOptions, LevelsModesAndValuesOutOfRangeSayWhatIsAllowed) {
         {{"--level"}, {"--level needs"}},
         {{"--mode", "3", "--level", "2"}, {"Free mode", "has no --level"}},
         {{"--mode", "2", "--level", "0"}, {"open world", "has no --level"}},
+        {{"--mode", "4", "--level", "20"}, {"not a stunt course", "0 to 19"}},
         {{"--frames", "-5"}, {"'-5'", ">= 0"}},
         {{"--frame-time", "2"}, {"'2'", "(0, 1]"}},
         {{"--seed", "1e3"}, {"'1e3'", "whole number"}},
@@ -90,6 +91,8 @@ TEST(AppOptions, ALoneLevelPlaysInTheModeItBelongsTo) {
     EXPECT_EQ(ParseAppOptions({"--level", "25"}).options.mode, 1);
     EXPECT_EQ(ParseAppOptions({"--mode", "1", "--level", "39"}).error, "");
     EXPECT_EQ(ParseAppOptions({"--mode", "3"}).error, "");
+    EXPECT_EQ(ParseAppOptions({"--mode", "4", "--level", "0"}).error, "");
+    EXPECT_EQ(ParseAppOptions({"--mode", "4", "--level", "19"}).error, "");
     EXPECT_EQ(ParseAppOptions({"--mode", "2"}).error, "");  // known, but checked against the build at start
 }
 
