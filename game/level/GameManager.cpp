@@ -270,6 +270,12 @@ void GameManager::LateUpdate() {
 
 void GameManager::TheCall() {
     if (isCallPicked) return;
+    // One panel at a time: the call waits for the choice, then rings after its usual delay.
+    if (ShownSelf(startChoicePanel)) {
+        Show(startMessageAndCallPanel, false);
+        Show(handAnimator, false);
+        return;
+    }
     timer -= Time::deltaTime();
     GameObject* panel = startMessageAndCallPanel.get();
     if (isCallDeclined) {

@@ -133,6 +133,8 @@ public:
     int totalNumberOfHits = 0;
     float timer = 5.0f;
     bool isCallDeclined = false;
+    // A panel the player answers before the call may ring (the controls choice of a first start).
+    Ref<GameObject> startChoicePanel;
     GameMode mode() const { return modeSelected; }
     bool levelEnded() const { return levelEnded_; }
     GameObject* currentMission() const { return missionInstance_.get(); }
