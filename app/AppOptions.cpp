@@ -43,7 +43,7 @@ std::string AppUsage() {
            "  --mode M --level N  start level N of mode M (0 Career 0-19, 1 Job 20-39, 3 Free)\n"
            "  --autoplay          the autopilot plays the level, in the window or headless\n"
            "  --record F          write every frame's input to F\n"
-           "  --replay F          play the input recorded in F (at its recorded frame times)\n"
+           "  --replay F          play the game recorded in F again, started as it was\n"
            "  --screenshot F      save the last frame of a --seconds or --frames run as PNG F\n"
            "  --help              show this text\n";
 }
