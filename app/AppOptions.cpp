@@ -86,7 +86,7 @@ std::string AppUsage() {
            "  --garage N          open the garage on car N (0-9)\n"
            "  --autoplay          the autopilot plays the level, in the window or headless\n"
            "  --record F          write every frame's input to F\n"
-           "  --replay F          play the input recorded in F (at its recorded frame times)\n"
+           "  --replay F          play the game recorded in F again, started as it was\n"
            "  --screenshot F      save the last frame of a --seconds or --frames run as PNG F\n"
            "  --clock T           start the game's clock at UTC instant T (2027-03-01T12:00:00Z)\n"
            "  --help              show this text\n";

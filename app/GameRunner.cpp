@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <random>
 
 #include "app/QuitSignals.h"
+#include "app/RecordedStart.h"
 #include "app/StartupSettings.h"
 #include "content/demo/DemoScene.h"
 #include "content/levels/MainScene.h"
@@ -18,6 +20,7 @@
 #include "engine/render/Presentation.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/DataFolderLock.h"
+#include "engine/ui/UiModule.h"
 #include "engine/store/MemoryBackend.h"
 #include "engine/store/ProgressFile.h"
 #include "engine/store/Prefs.h"
@@ -103,9 +106,13 @@ void StoreStartLevel(const AppOptions& o) {
 }
 
 // The store goes in before any scene loads, since components read their keys when they wake.
-void OpenProgress(Engine& engine, const std::filesystem::path& dataDir, const std::optional<std::string>& dirError) {
+// A replay plays on the progress it recorded, in memory: the saved progress stays as it was.
+void OpenProgress(Engine& engine, const std::filesystem::path& dataDir, const std::optional<std::string>& dirError,
+                  bool replaying) {
     ProgressFile::Opened opened;
-    if (dirError) {
+    if (replaying) {
+        opened.backend = std::make_unique<MemoryBackend>();
+    } else if (dirError) {
         Debug::LogError("No data folder ({}); progress of this run will not be saved", *dirError);
         opened.backend = std::make_unique<MemoryBackend>();
         opened.notice = StoreNotice::kUnavailable;
@@ -118,9 +125,45 @@ void OpenProgress(Engine& engine, const std::filesystem::path& dataDir, const st
     engine.AddModule<ProgressStore>(std::move(opened.backend), std::move(opened.notice), &PrefRanges::Catalogue());
 }
 
+// Reads the recording and takes over how its game started. Nothing when it cannot be replayed;
+// `why` says why.
+std::unique_ptr<InputReplay> LoadReplay(AppOptions& o, std::string& why) {
+    auto replay = InputReplay::Load(o.replay, &why);
+    if (!replay) return nullptr;
+    if (auto bad = TakeRecordedStart(replay->start(), o)) {
+        why = o.replay.string() + ": " + *bad;
+        return nullptr;
+    }
+    return replay;
+}
+
+// Hands the input over to the replay, with the recorded progress and screen, just before the
+// first scene loads: where the recording took its start.
+void BeginReplay(Engine& engine, InputModule& input, std::unique_ptr<InputReplay> replay, bool windowed) {
+    if (const auto version = replay->start().Find("game"); version != GameVersion())
+        Debug::LogWarning("The replay was recorded by version {} of the game, this is {}: it may play out otherwise",
+                          version.value_or("?"), GameVersion());
+    RestoreRecordedStore(replay->start(), *engine.Module<ProgressStore>());
+    if (const auto screen = RecordedScreen(replay->start()); screen && !windowed)
+        engine.EnsureModule<UiModule>().SetScreenSize(*screen);
+    input.StartReplay(std::move(replay));
+}
+
 }  // namespace
 
-int RunGame(const AppOptions& o) {
+int RunGame(const AppOptions& given) {
+    AppOptions o = given;
+    std::unique_ptr<InputReplay> replay;
+    if (!o.replay.empty()) {
+        std::string why;
+        replay = LoadReplay(o, why);
+        if (!replay) {
+            std::fprintf(stderr, "cabbie: cannot replay: %s\n", why.c_str());
+            return 2;
+        }
+    }
+    // A recording names its seed, so that its replay draws the same numbers.
+    if (!o.record.empty() && !o.seed) o.seed = (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
     const auto dataDir = DataDirectory::Resolve(o.dataDir);
     const auto dirError = DataDirectory::Create(dataDir);
     // Before anything else touches the folder: a second game must leave the first one's
@@ -143,7 +186,7 @@ int RunGame(const AppOptions& o) {
     }
     Engine engine(eo);
     if (o.clock) engine.EnsureModule<WallClock>().StartAt(*o.clock);
-    OpenProgress(engine, dataDir, dirError);
+    OpenProgress(engine, dataDir, dirError, replay != nullptr);
     if (!dirError) engine.AddModule<AnalyticsService>(dataDir / "analytics.jsonl");
 
     const GameSettings settings = ReadStartupSettings(SettingsFile(o, dataDir, !dirError));
@@ -162,16 +205,6 @@ int RunGame(const AppOptions& o) {
         input.OpenDevices();
         audio.SetBackend(AudioModule::OpenDevice());
     }
-    if (!o.record.empty() && !input.StartRecording(o.record))
-        Debug::LogError("Cannot record input to {}; playing without recording", o.record.string());
-    if (!o.replay.empty()) {
-        std::string why;
-        if (!input.StartReplay(o.replay, &why)) {
-            Debug::LogError("Cannot replay {}: {}", o.replay.string(), why);
-            engine.Shutdown();
-            return 2;
-        }
-    }
 
     RegisterGameScenes(engine.Scenes());
     RegisterDemoScene(engine.Scenes());
@@ -186,6 +219,10 @@ int RunGame(const AppOptions& o) {
     StoreStartLevel(o);
     if (o.garage) Prefs::SetInt(PrefKeys::Car, *o.garage);
     bool garagePending = o.garage.has_value();
+    if (replay) BeginReplay(engine, input, std::move(replay), windowed);
+    if (!o.record.empty() &&
+        !input.StartRecording(o.record, DescribeRunStart(o, *o.seed, *engine.Module<ProgressStore>(), engine.EnsureModule<UiModule>().screenSize())))
+        Debug::LogError("Cannot record input to {}; playing without recording", o.record.string());
     // The game opens on the main menu; a level asked for on the command line (or the bot,
     // which plays levels, not menus) goes straight into the gameplay scene.
     if (o.city)

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -69,6 +70,15 @@ bool AutopilotDriver::InsideVolume() const {
 }
 
 VehicleInputs AutopilotDriver::Read(float time) {
+    const VehicleInputs own = Decide(time);
+    // Recorded with the game's input, and taken from a replay in place of its own.
+    const std::vector<float> v = Input::module().PassStepValues(
+        "Autopilot", {own.throttle, own.brake, own.steer, own.handbrake});
+    if (v.size() != 4) return own;
+    return {v[0], v[1], v[2], v[3]};
+}
+
+VehicleInputs AutopilotDriver::Decide(float time) {
     const float dt = lastTime_ < 0.0f ? 0.0f : std::clamp(time - lastTime_, 0.0f, 0.1f);
     lastTime_ = time;
     VehicleController* car = car_.get();

@@ -74,6 +74,7 @@ public:
     std::optional<float> obstacleDistance() const { return obstacle_; }  // m from the nose
 
 private:
+    VehicleInputs Decide(float time);
     void Locate(bool wide);
     float Steering(const VehicleController& car) const;
     // Metres from the nose to the nearest body ahead; `light` tells whether it is one the taxi

@@ -12,6 +12,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/level/PlayableLevel.h"
+#include "engine/core/Engine.h"
+#include "game/level/ControlsManager.h"
 #include "game/level/TutorialManager.h"
 
 namespace cabbie {
@@ -87,6 +89,10 @@ void LevelAutopilot::AnswerCall(PlayableLevel& level) {
 }
 
 void LevelAutopilot::CloseTutorials() {
+    // The controls choice of a first start: keeps the scheme it shows, as a player taps "Let's go".
+    if (ControlsManager* controls = FindObjectOfType<ControlsManager>(); controls && Shown(controls->controlsPanel))
+        for (Button* b : controls->controlsPanel->GetComponentsInChildren<Button>())
+            if (b->gameObject().name() == "DoneButton" && b->interactable()) b->Press();
     TutorialManager* tutorials = TutorialManager::instance.get();
     if (!tutorials) return;
     for (auto [panel, seen] : {std::pair{&tutorials->tutorialPanelForMap, &mapTutorialShown_},

@@ -2,6 +2,7 @@
 // the controls choice and the on-screen controls of every scheme.
 #include <string>
 
+#include "content/levelui/HidesWhileShown.h"
 #include "content/levelui/LevelUiParts.h"
 #include "content/levelui/LevelUiTexts.h"
 #include "content/levelui/NarrowScreenLayout.h"
@@ -262,20 +263,28 @@ void MessagePanels(GameObject& canvas, GameManager& gm) {
 
 GameObject& TutorialPanel(const std::string& name, GameObject& canvas, std::string_view key, TutorialManager& tutorials) {
     GameObject* card = nullptr;
-    GameObject& panel = ui::ModalPanel(name, canvas, {1100, 460}, &card);
-    ui::MakeLabel("Text", *card, {{0.5f, 0.5f}, {0, 70}, {900, 200}}, W(key), 48);
+    // Low enough to clear the pause, view and reset column, high and narrow enough to clear the
+    // corner controls.
+    GameObject& panel = ui::ModalPanel(name, canvas, {880, 270}, &card);
+    card->GetComponent<RectTransform>()->anchoredPosition = {0.0f, -120.0f};
+    ui::MakeLabel("Text", *card, {{0.5f, 0.5f}, {0, 45}, {800, 140}}, W(key), 40);
     Ref<TutorialManager> manager(tutorials);
     Ref<GameObject> self(panel);
-    ui::MainButton("OkButton", *card, {{0.5f, 0.5f}, {0, -130}, {360, 120}}, W("tutorial.ok"), [manager, self] {
+    ui::MainButton("OkButton", *card, {{0.5f, 0.5f}, {0, -75}, {300, 96}}, W("tutorial.ok"), [manager, self] {
         if (GameObject* p = self.get()) p->SetActive(false);
         if (TutorialManager* t = manager.get()) t->Ok();
     });
     return panel;
 }
 
-void ControlsChoice(GameObject& canvas, ControlsManager& controls) {
+void ControlsChoice(GameObject& canvas, GameManager& gm, ControlsManager& controls) {
     GameObject* card = nullptr;
     GameObject& panel = ui::ModalPanel("ControlsPanel", canvas, {1280, 560}, &card);
+    // Above the corner controls; the HUD steps aside while the choice is open, so no button
+    // the player needs lies under it.
+    card->GetComponent<RectTransform>()->anchoredPosition = {0.0f, 60.0f};
+    panel.AddComponent<HidesWhileShown>().others = {gm.gamePlayAllUi};
+    gm.startChoicePanel = panel;
     ui::MakeLabel("Title", *card, {{0.5f, 0.5f}, {0, 190}, {1180, 90}}, W("controls.title"), 60, TextAnchor::MiddleCenter,
                   ui::kYellow);
     ControlsRow(*card, 20.0f, controls, controls.buttonsInStart, controls.keyBoardInStart);
@@ -352,20 +361,16 @@ void BuildDrivingLayer(GameManager& gm, GameObject& canvas, const LevelUiOptions
     MessagePanels(canvas, gm);
     if (TutorialManager* t = out.tutorials.get()) {
         GameObject& map = TutorialPanel("MapTutorialPanel", canvas, "tutorial.map", *t);
-        // Beside the minimap, pointing at it.
+        // Under the minimap it speaks of, below the button column beside it.
         if (Transform* card = map.transform().Find("Card")) {
             auto* rect = card->gameObject().GetComponent<RectTransform>();
             rect->anchorMin = rect->anchorMax = rect->pivot = {1.0f, 1.0f};
-            rect->anchoredPosition = {-500.0f, -60.0f};
-            rect->sizeDelta = {980.0f, 420.0f};
-            Image& arrow = ui::MakePanel("Arrow", card->gameObject(), {{1.0f, 0.75f}, {60, 0}, {100, 100}}, ui::kMagenta);
-            arrow.sprite = std::make_shared<Sprite>(Sprite{"arrow", ui::ArrowPicture(true)});
-            arrow.raycastTarget = false;
+            rect->anchoredPosition = {-40.0f, -466.0f};
         }
         t->tutorialPanelForMap = map;
         t->tutorialPanelForTimer = TutorialPanel("TimerTutorialPanel", canvas, "tutorial.timer", *t);
     }
-    if (ControlsManager* c = out.controls.get()) ControlsChoice(canvas, *c);
+    if (ControlsManager* c = out.controls.get()) ControlsChoice(canvas, gm, *c);
     NarrowPlacements(canvas);
 }
 

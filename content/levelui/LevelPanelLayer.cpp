@@ -5,6 +5,7 @@
 
 #include "content/levelui/LevelUiParts.h"
 #include "content/levelui/LevelUiTexts.h"
+#include "content/texts/GameTexts.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/ControlsManager.h"
 #include "game/level/GameManager.h"
@@ -184,12 +185,16 @@ void Loading(GameObject& canvas, GameManager& gm) {
     GameObject& g = panel.gameObject();
     ui::MakeLabel("Title", g, At({0.0f, 120.0f}, {1200.0f, 140.0f}), W("loading.title"), 110, TextAnchor::MiddleCenter,
                   ui::kYellow);
-    Image& bar = ui::RoundPanel("Bar", g, At({0.0f, -20.0f}, {900.0f, 26.0f}), ui::kButton, 13.0f);
-    ui::RoundPanel("Stripe", bar.gameObject(), {{0.0f, 0.5f}, {0.0f, 0.0f}, {180.0f, 26.0f}, {0.0f, 0.5f}},
-                   ui::kMagenta, 13.0f);
-    gm.loadingText = ui::MakeLabel("LoadingText", g, At({-20.0f, -110.0f}, {200.0f, 90.0f}), W("loading.counter"), 64,
-                                   TextAnchor::MiddleRight);
-    ui::MakeLabel("Percent", g, At({40.0f, -110.0f}, {80.0f, 90.0f}), W("loading.percent"), 64, TextAnchor::MiddleLeft);
+    constexpr float kBarWidth = 900.0f;
+    Image& bar = ui::RoundPanel("Bar", g, At({0.0f, -20.0f}, {kBarWidth, 26.0f}), ui::kButton, 13.0f);
+    Image& fill = ui::RoundPanel("Stripe", bar.gameObject(), {{0.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, 26.0f}, {0.0f, 0.5f}},
+                                 ui::kMagenta, 13.0f);
+    gm.loadingBar = *fill.gameObject().GetComponent<RectTransform>();
+    gm.loadingBarWidth = kBarWidth;
+    // The number and its sign in one label, ordered as each language writes them.
+    Text& counter = ui::MakeLabel("LoadingText", g, At({0.0f, -110.0f}, {400.0f, 90.0f}), "", 64);
+    texts::Localize(counter, "loading.percentValue", {startup::NumberArg("percent", 0)});
+    gm.loadingText = counter;
     ui::MakeLabel("Tip", g, {{0.5f, 0.0f}, {0.0f, 90.0f}, {1500.0f, 70.0f}}, W("loading.tip"), 40,
                   TextAnchor::MiddleCenter, ui::kGrey);
     gm.loadingPanel = g;

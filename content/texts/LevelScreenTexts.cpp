@@ -427,7 +427,6 @@ constexpr std::array kTexts = std::to_array<TextEntry>({
       "Consiglio: la linea rosa sulla mappa porta alla fermata", "ヒント：地図のピンクの線が停車地への道",
       "팁: 지도의 분홍색 선이 정류장으로 안내해요", "Dica: a linha rosa no mapa leva até a parada",
       "Совет: розовая линия на карте ведёт к остановке", "Consejo: la línea rosa del mapa lleva a tu parada"}},
-    {"loading.counter", "0", {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
     {"loading.percent", "%", {"%", "%", "%", "%", "%", "%", "%", "%", "%", "%", "%", "%"}},
     // Car names, in garage order: names of the product, the same in every language.
     {"car.0", "Metro Classic",

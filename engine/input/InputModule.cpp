@@ -44,14 +44,18 @@ bool InputModule::StartReplay(const std::filesystem::path& file, std::string* er
         if (error) *error = why;
         return false;
     }
-    InputReplay* raw = replay.get();
-    UseSource(std::move(replay));
-    replay_ = raw;
+    StartReplay(std::move(replay));
     return true;
 }
 
-bool InputModule::StartRecording(const std::filesystem::path& file) {
-    recorder_ = InputRecorder::Create(file);
+void InputModule::StartReplay(std::unique_ptr<InputReplay> replay) {
+    InputReplay* raw = replay.get();
+    UseSource(std::move(replay));
+    replay_ = raw;
+}
+
+bool InputModule::StartRecording(const std::filesystem::path& file, const RecordingStart& start) {
+    recorder_ = InputRecorder::Create(file, start);
     if (!recorder_) Debug::LogError("Input: cannot record to {}", file.string());
     return recorder_ != nullptr;
 }
@@ -73,11 +77,34 @@ void InputModule::BeginFrame() {
     const Clock& clock = Engine::Current().GetClock();
     // Axes smooth in real time, so menus shown at time scale 0 still answer the keys.
     UpdateAxes(static_cast<float>(clock.unscaledDeltaTime));
-    if (recorder_) recorder_->Write(Record(clock.unscaledDeltaTime));
+    stepCursors_.clear();
+    // Taken now, as the frame begins; the fixed steps of the frame add their choices to it.
+    if (recorder_) recording_ = Record(clock.unscaledDeltaTime);
+}
+
+void InputModule::EndFrame() {
+    if (recorder_ && recording_) recorder_->Write(*recording_);
+    recording_.reset();
+}
+
+std::vector<float> InputModule::PassStepValues(std::string_view channel, std::vector<float> chosen) {
+    if (const RecordedFrame* played = replay_ ? replay_->lastPlayed() : nullptr) {
+        auto cursor = stepCursors_.find(channel);
+        if (cursor == stepCursors_.end()) cursor = stepCursors_.emplace(std::string(channel), 0).first;
+        const auto& steps = played->steps;
+        for (std::size_t i = cursor->second; i < steps.size(); ++i) {
+            if (steps[i].channel != channel) continue;
+            chosen = steps[i].values;
+            cursor->second = i + 1;
+            break;
+        }
+    }
+    if (recording_) recording_->steps.push_back({std::string(channel), chosen});
+    return chosen;
 }
 
 RecordedFrame InputModule::Record(double frameSeconds) const {
-    RecordedFrame frame{frameSeconds, state_, {}, {}};
+    RecordedFrame frame{frameSeconds, state_, {}, {}, {}};
     for (const auto& [name, value] : virtualAxes_) frame.virtualAxes.push_back({name, value});
     for (const auto& [name, b] : virtualButtons_)
         frame.virtualButtons.push_back({name, b.latchedHeld, b.latchedPressed, b.latchedReleased});

@@ -35,6 +35,7 @@ public:
     ~InputModule() override;
 
     void BeginFrame() override;
+    void EndFrame() override;
     void OnSdlEvent(const SDL_Event& event) override;
 
     // ---- where input comes from ----
@@ -48,9 +49,11 @@ public:
     void UseDevices();
     // Replays a recording from the next frame on. False (and `error` set) when it cannot.
     bool StartReplay(const std::filesystem::path& file, std::string* error = nullptr);
+    void StartReplay(std::unique_ptr<InputReplay> replay);
     InputReplay* replay() const { return replay_; }
     // Writes each frame's input from the next frame on. False when the file cannot be made.
-    bool StartRecording(const std::filesystem::path& file);
+    // `start` says how the run began, for a replay to begin it the same way.
+    bool StartRecording(const std::filesystem::path& file, const RecordingStart& start = {});
     void StopRecording() { recorder_.reset(); }
     const InputRecorder* recorder() const { return recorder_.get(); }
 
@@ -84,6 +87,11 @@ public:
     void SetVirtualAxis(std::string_view name, float value);
     void RemoveVirtualAxis(std::string_view name);
     void SetVirtualButton(std::string_view name, bool held);
+
+    // A program that drives in the player's place (the autopilot) hands what it chose at each
+    // fixed step through here: it is recorded with the frame, and while a replay plays, the
+    // recorded choice of the same step comes back in place of the program's own.
+    std::vector<float> PassStepValues(std::string_view channel, std::vector<float> chosen);
 
     // ---- keys, mouse, touch, gamepad, tilt ----
     bool GetKey(KeyCode key) const { return state_.held.test(Index(key)); }
@@ -140,6 +148,8 @@ private:
     ScriptedInput* scripted_ = nullptr;    // source_ when it is a script
     InputReplay* replay_ = nullptr;        // source_ when it is a replay
     std::unique_ptr<InputRecorder> recorder_;
+    std::optional<RecordedFrame> recording_;  // this frame's record, written when it ends
+    std::map<std::string, std::size_t, std::less<>> stepCursors_;  // replayed step values used
     InputState state_;
     std::vector<InputAxis> axes_;
     std::vector<float> axisValues_;  // smoothed value of each entry of axes_

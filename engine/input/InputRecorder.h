@@ -1,6 +1,6 @@
 #pragma once
 // Writes every frame's latched input to a file (`cabbie --record F`), flushed each frame so
-// a crash keeps what came before it.
+// a crash keeps what came before it. The closing line goes in when the recorder goes.
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,7 +12,11 @@ namespace cabbie {
 class InputRecorder {
 public:
     // Nothing when the file cannot be created.
-    static std::unique_ptr<InputRecorder> Create(const std::filesystem::path& file);
+    static std::unique_ptr<InputRecorder> Create(const std::filesystem::path& file,
+                                                 const RecordingStart& start = {});
+    ~InputRecorder();
+    InputRecorder(const InputRecorder&) = delete;
+    InputRecorder& operator=(const InputRecorder&) = delete;
 
     void Write(const RecordedFrame& frame);
     long framesWritten() const { return frames_; }

@@ -84,7 +84,9 @@ constexpr std::string_view kPhaseLetters = "BMSEC";  // Began Moved Stationary E
 // written as %XX.
 constexpr std::string_view kReserved = "% =,;:\r\n";
 
-std::string EscapeName(std::string_view name) {
+}  // namespace
+
+std::string EscapeRecordingText(std::string_view name) {
     std::string out;
     for (char c : name) {
         if (kReserved.find(c) == std::string_view::npos) {
@@ -99,7 +101,7 @@ std::string EscapeName(std::string_view name) {
     return out;
 }
 
-std::optional<std::string> UnescapeName(std::string_view text) {
+std::optional<std::string> UnescapeRecordingText(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '%') {
@@ -115,8 +117,6 @@ std::optional<std::string> UnescapeName(std::string_view text) {
     }
     return out;
 }
-
-}  // namespace
 
 std::string FormatRecordedFrame(const RecordedFrame& frame) {
     const InputState& s = frame.state;
@@ -154,7 +154,7 @@ std::string FormatRecordedFrame(const RecordedFrame& frame) {
         out += " vaxis=";
         for (std::size_t i = 0; i < frame.virtualAxes.size(); ++i) {
             if (i) out += ';';
-            out += EscapeName(frame.virtualAxes[i].name);
+            out += EscapeRecordingText(frame.virtualAxes[i].name);
             out += ':';
             AppendNumber(out, frame.virtualAxes[i].value);
         }
@@ -164,11 +164,23 @@ std::string FormatRecordedFrame(const RecordedFrame& frame) {
         for (std::size_t i = 0; i < frame.virtualButtons.size(); ++i) {
             const VirtualButtonValue& b = frame.virtualButtons[i];
             if (i) out += ';';
-            out += EscapeName(b.name);
+            out += EscapeRecordingText(b.name);
             out += ':';
             out += b.held ? 'h' : '-';
             out += b.pressed ? 'd' : '-';
             out += b.released ? 'u' : '-';
+        }
+    }
+    if (!frame.steps.empty()) {
+        out += " step=";
+        for (std::size_t i = 0; i < frame.steps.size(); ++i) {
+            if (i) out += ';';
+            out += EscapeRecordingText(frame.steps[i].channel);
+            out += ':';
+            for (std::size_t v = 0; v < frame.steps[i].values.size(); ++v) {
+                if (v) out += ',';
+                AppendNumber(out, frame.steps[i].values[v]);
+            }
         }
     }
     return out;
@@ -198,7 +210,7 @@ bool ReadVirtualAxes(std::string_view text, std::vector<VirtualAxisValue>& axes)
     for (std::string_view item : Split(text, ';')) {
         const auto fields = Split(item, ':');
         if (fields.size() != 2) return false;
-        auto name = UnescapeName(fields[0]);
+        auto name = UnescapeRecordingText(fields[0]);
         VirtualAxisValue v;
         if (!name || !ReadNumber(fields[1], v.value)) return false;
         v.name = std::move(*name);
@@ -211,10 +223,27 @@ bool ReadVirtualButtons(std::string_view text, std::vector<VirtualButtonValue>& 
     for (std::string_view item : Split(text, ';')) {
         const auto fields = Split(item, ':');
         if (fields.size() != 2 || fields[1].size() != 3) return false;
-        auto name = UnescapeName(fields[0]);
+        auto name = UnescapeRecordingText(fields[0]);
         if (!name) return false;
         const std::string_view flags = fields[1];
         buttons.push_back({std::move(*name), flags[0] == 'h', flags[1] == 'd', flags[2] == 'u'});
+    }
+    return true;
+}
+
+bool ReadSteps(std::string_view text, std::vector<StepValues>& steps) {
+    for (std::string_view item : Split(text, ';')) {
+        const auto fields = Split(item, ':');
+        if (fields.size() != 2) return false;
+        auto channel = UnescapeRecordingText(fields[0]);
+        if (!channel) return false;
+        StepValues step{std::move(*channel), {}};
+        for (std::string_view number : Split(fields[1], ',')) {
+            float v = 0.0f;
+            if (!ReadNumber(number, v)) return false;
+            step.values.push_back(v);
+        }
+        steps.push_back(std::move(step));
     }
     return true;
 }
@@ -223,6 +252,7 @@ bool ReadField(std::string_view key, std::string_view value, RecordedFrame& fram
     InputState& s = frame.state;
     if (key == "vaxis") return ReadVirtualAxes(value, frame.virtualAxes);
     if (key == "vbutton") return ReadVirtualButtons(value, frame.virtualButtons);
+    if (key == "step") return ReadSteps(value, frame.steps);
     if (key == "dt") return ReadNumber(value, frame.frameSeconds);
     if (key == "held") return ReadKeys(value, s.held);
     if (key == "down") return ReadKeys(value, s.pressed);
@@ -265,6 +295,30 @@ std::optional<RecordedFrame> ParseRecordedFrame(std::string_view line) {
         if (!ReadField(token.substr(0, eq), token.substr(eq + 1), frame)) return std::nullopt;
     }
     return frame;
+}
+
+std::optional<std::string> RecordingStart::Find(std::string_view name) const {
+    for (const auto& [n, v] : entries)
+        if (n == name) return v;
+    return std::nullopt;
+}
+
+std::string FormatRecordingVersionLine() {
+    return std::string(kInputRecordingMagic) + ' ' + std::to_string(kInputRecordingVersion);
+}
+
+std::string FormatStartEntry(const std::string& name, const std::string& value) {
+    return "start " + EscapeRecordingText(name) + ' ' + EscapeRecordingText(value);
+}
+
+std::optional<std::pair<std::string, std::string>> ParseStartEntry(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const auto parts = Split(line, ' ');
+    if (parts.size() != 3 || parts[0] != "start") return std::nullopt;
+    auto name = UnescapeRecordingText(parts[1]);
+    auto value = UnescapeRecordingText(parts[2]);
+    if (!name || !value || name->empty()) return std::nullopt;
+    return std::pair{std::move(*name), std::move(*value)};
 }
 
 }  // namespace cabbie

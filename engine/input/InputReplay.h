@@ -1,7 +1,8 @@
 #pragma once
 // Plays a recording back as the input source (`cabbie --replay F`): frame n of the replay
 // reads exactly what frame n of the recording read. After the last frame every key is up
-// and no finger is down.
+// and no finger is down. A file of another format version, or one with a line that cannot be
+// read or a frame count that does not match its closing line, is refused.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,7 +19,8 @@ public:
     // Nothing when the file cannot be read or is not a recording; `error` says why.
     static std::unique_ptr<InputReplay> Load(const std::filesystem::path& file,
                                              std::string* error = nullptr);
-    explicit InputReplay(std::vector<RecordedFrame> frames) : frames_(std::move(frames)) {}
+    explicit InputReplay(std::vector<RecordedFrame> frames, RecordingStart start = {})
+        : frames_(std::move(frames)), start_(std::move(start)) {}
 
     void Latch(InputState& frame, const InputState& previous) override;
 
@@ -30,9 +32,12 @@ public:
     const RecordedFrame* lastPlayed() const { return lastPlayed_; }
     std::size_t frameCount() const { return frames_.size(); }
     std::size_t framesPlayed() const { return next_; }
+    // How the recorded run started.
+    const RecordingStart& start() const { return start_; }
 
 private:
     std::vector<RecordedFrame> frames_;
+    RecordingStart start_;
     std::size_t next_ = 0;
     const RecordedFrame* lastPlayed_ = nullptr;
 };

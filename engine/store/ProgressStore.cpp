@@ -81,6 +81,12 @@ std::string ProgressStore::GetString(std::string_view key, std::string_view abse
 
 bool ProgressStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
+std::vector<std::pair<std::string, StoredValue>> ProgressStore::Values() const {
+    std::vector<std::pair<std::string, StoredValue>> all(values_.begin(), values_.end());
+    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return all;
+}
+
 void ProgressStore::SetInt(std::string_view key, std::int32_t value) { Put(key, value); }
 void ProgressStore::SetFloat(std::string_view key, float value) { Put(key, value); }
 void ProgressStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/EngineModule.h"
 #include "engine/store/StoreBackend.h"
@@ -31,6 +33,8 @@ public:
     float GetFloat(std::string_view key, float absent = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view absent = {}) const;
     bool HasKey(std::string_view key) const;
+    // Every key with its value, in key order.
+    std::vector<std::pair<std::string, StoredValue>> Values() const;
 
     void SetInt(std::string_view key, std::int32_t value);
     void SetFloat(std::string_view key, float value);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/input/InputModule.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -55,6 +56,8 @@ UiRect UiModule::ToScreen(const UiRect& c) const {
 }
 
 void UiModule::UiPass() {
+    // The frame's pointers act on what the player saw: the last layout, before this one.
+    if (const InputModule* input = Engine::Current().Module<InputModule>()) FeedPointers(input->state());
     Layout();
     if (auto* target = Engine::Current().Module<UiDrawTarget>()) target->SubmitUi(drawList_);
 }
@@ -324,6 +327,35 @@ bool UiModule::Drag(std::string_view path, Vector2 from, Vector2 to, int steps) 
     return true;
 }
 
+void UiModule::FeedPointers(const InputState& input) {
+    // The input reads window points from the bottom-left corner; the UI, drawable pixels from
+    // the top-left (they differ on high-density screens, and when a replay plays elsewhere).
+    const Vector2 screen = screenSize();
+    const Vector2 scale = input.screenSize.x > 0.0f && input.screenSize.y > 0.0f ? screen / input.screenSize : Vector2(1.0f);
+    const auto toPixels = [&](Vector2 p) { return Vector2{p.x * scale.x, (input.screenSize.y - p.y) * scale.y}; };
+
+    const auto left = static_cast<std::size_t>(KeyCode::Mouse0);
+    const bool held = input.held.test(left), pressed = input.pressed.test(left), released = input.released.test(left);
+    const Vector2 mouse = toPixels(input.mousePosition);
+    if (input.mousePosition != mouseAt_) PointerMove(kMousePointer, mouse);
+    mouseAt_ = input.mousePosition;
+    // A click quicker than a frame reads as pressed and released with the button up.
+    if (released && (held || !pressed)) PointerUp(kMousePointer, mouse);
+    if (pressed) PointerDown(kMousePointer, mouse);
+    if (pressed && released && !held) PointerUp(kMousePointer, mouse);
+
+    for (const Touch& t : input.touches) {
+        const Vector2 at = toPixels(t.position);
+        switch (t.phase) {
+            case TouchPhase::Began: PointerDown(t.fingerId, at); break;
+            case TouchPhase::Moved: PointerMove(t.fingerId, at); break;
+            case TouchPhase::Stationary: break;
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled: PointerUp(t.fingerId, at); break;
+        }
+    }
+}
+
 InputField* UiModule::focusedField() const { return focused_.get(); }
 
 void UiModule::SetFocus(InputField* field) {
@@ -349,42 +381,7 @@ void UiModule::PressReturn() {
 }
 
 void UiModule::OnSdlEvent(const SDL_Event& event) {
-    const Vector2 screen = screenSize();
-    // Window coordinates to drawable pixels (they differ on high-density screens).
-    const auto toPixels = [&](Uint32 windowId, int x, int y) {
-        Vector2 p{static_cast<float>(x), static_cast<float>(y)};
-        if (SDL_Window* w = SDL_GetWindowFromID(windowId)) {
-            int ww = 0, wh = 0;
-            SDL_GetWindowSize(w, &ww, &wh);
-            if (ww > 0 && wh > 0) p *= screen / Vector2{static_cast<float>(ww), static_cast<float>(wh)};
-        }
-        return p;
-    };
-    const auto fingerId = [](SDL_FingerID f) { return static_cast<int>(f & 0x3FFFFFFF); };
     switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            // Touches arrive as finger events; SDL's mouse copies of them are skipped.
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
-                break;
-            if (event.type == SDL_MOUSEBUTTONDOWN)
-                PointerDown(kMousePointer, toPixels(event.button.windowID, event.button.x, event.button.y));
-            else
-                PointerUp(kMousePointer, toPixels(event.button.windowID, event.button.x, event.button.y));
-            break;
-        case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-            PointerMove(kMousePointer, toPixels(event.motion.windowID, event.motion.x, event.motion.y));
-            break;
-        case SDL_FINGERDOWN:
-            PointerDown(fingerId(event.tfinger.fingerId), Vector2{event.tfinger.x, event.tfinger.y} * screen);
-            break;
-        case SDL_FINGERMOTION:
-            PointerMove(fingerId(event.tfinger.fingerId), Vector2{event.tfinger.x, event.tfinger.y} * screen);
-            break;
-        case SDL_FINGERUP:
-            PointerUp(fingerId(event.tfinger.fingerId), Vector2{event.tfinger.x, event.tfinger.y} * screen);
-            break;
         case SDL_TEXTINPUT:
             TypeText(event.text.text);
             break;

@@ -14,6 +14,7 @@
 #include "engine/core/EngineModule.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/input/InputState.h"
 #include "engine/platform/PlatformEvents.h"
 #include "engine/text/TextSystem.h"
 #include "engine/ui/Graphic.h"
@@ -37,6 +38,8 @@ public:
 
     UiModule() = default;
 
+    // Presses, moves and releases of the mouse and fingers come from the frame's latched input
+    // (at the start of the pass), so a replayed game clicks where the recorded one did.
     void UiPass() override;
     void OnSdlEvent(const SDL_Event& event) override;
 
@@ -111,6 +114,9 @@ private:
                                     GameObject** target);
     static bool Reaches(GameObject* hit, GameObject& target);
     int NextScriptedPointer() { return 1000 + scriptedPointer_++; }
+    void FeedPointers(const InputState& input);
+
+    Vector2 mouseAt_{0.0f};  // px, y up, as the input last read it
 
     text::TextSystem text_;
     UiDrawList drawList_;

@@ -26,8 +26,6 @@ void ControlsManager::Start() {
     if (Prefs::GetInt(PrefKeys::ControlsTutorial) == 0) {
         Prefs::SetInt(PrefKeys::ControlsTutorial, 1);
         if (GameObject* panel = controlsPanel.get()) panel->SetActive(true);
-        if (i >= 0 && i < static_cast<int>(buttonsInStart.size()))
-            if (Image* image = buttonsInStart[static_cast<std::size_t>(i)].get()) image->sprite = highlighter;
     }
 }
 
@@ -46,8 +44,10 @@ void ControlsManager::ApplyScheme(int control) {
 void ControlsManager::SelectControls(int control) {
     PlayerPrefManager::SetControls(control);
     ApplyScheme(control);
-    for (int b = 0; b < static_cast<int>(controlButtons.size()); ++b)
-        if (Image* image = controlButtons[static_cast<std::size_t>(b)].get()) image->sprite = b == control ? highlighter : normal;
+    // The pause screen's row and the start's row show the one chosen scheme.
+    for (auto* row : {&controlButtons, &buttonsInStart})
+        for (int b = 0; b < static_cast<int>(row->size()); ++b)
+            if (Image* image = (*row)[static_cast<std::size_t>(b)].get()) image->sprite = b == control ? highlighter : normal;
 }
 
 }  // namespace cabbie

@@ -1,5 +1,8 @@
 #include "game/level/GameManager.h"
 
+#include "engine/ui/RectTransform.h"
+#include "game/startup/LocalizedText.h"
+
 #include <algorithm>
 
 #include "engine/audio/AudioListener.h"
@@ -273,6 +276,12 @@ void GameManager::LateUpdate() {
 
 void GameManager::TheCall() {
     if (isCallPicked) return;
+    // One panel at a time: the call waits for the choice, then rings after its usual delay.
+    if (ShownSelf(startChoicePanel)) {
+        Show(startMessageAndCallPanel, false);
+        Show(handAnimator, false);
+        return;
+    }
     timer -= Time::deltaTime();
     GameObject* panel = startMessageAndCallPanel.get();
     if (isCallDeclined) {
@@ -541,15 +550,28 @@ void GameManager::StartLoadingCounter() {
     StartCoroutine(LoadingCounter());
 }
 
+void GameManager::ShowLoadingProgress() {
+    // One value for the text and the bar, so they never disagree.
+    const int percent = static_cast<int>(loadingCounter_);
+    if (Text* label = loadingText.get()) {
+        if (auto* localized = label->gameObject().GetComponent<startup::LocalizedText>())
+            localized->SetArgs({startup::NumberArg("percent", percent)});
+        else
+            label->text = std::to_string(percent);
+    }
+    if (RectTransform* bar = loadingBar.get())
+        bar->sizeDelta.x = loadingBarWidth * static_cast<float>(percent) / 100.0f;
+}
+
 Routine GameManager::LoadingCounter() {
     loadingCounter_ = 0.0f;
     while (loadingCounter_ < 100.0f) {
-        SetText(loadingText, std::to_string(static_cast<int>(loadingCounter_)));
+        ShowLoadingProgress();
         co_await NextFrame{};
         loadingCounter_ += 8.0f * Time::deltaTime();
     }
     loadingCounter_ = 100.0f;
-    SetText(loadingText, "100");
+    ShowLoadingProgress();
 }
 
 // The loads wait on the operation itself: a condition built inside a conditional co_await

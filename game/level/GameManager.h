@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEvent.h"
 #include "game/common/GameMode.h"
 #include "game/level/LevelPayout.h"
@@ -42,7 +43,9 @@ public:
     Ref<GameObject> cameraObject, uiCamera;
 
     // --- Texts, sounds and effects ---
-    Ref<Text> loadingText;
+    Ref<Text> loadingText;  // the counter with its sign, from the "loading.percentValue" template
+    Ref<RectTransform> loadingBar;  // filled as far as the counter says
+    float loadingBarWidth = 0.0f;   // canvas units when full
     Ref<GameObject> warningMessageObject;
     Ref<Text> warningMessage;
     Ref<AudioSource> gameManagerAudioSource, mysteryBoxAudioAource;
@@ -133,6 +136,8 @@ public:
     int totalNumberOfHits = 0;
     float timer = 5.0f;
     bool isCallDeclined = false;
+    // A panel the player answers before the call may ring (the controls choice of a first start).
+    Ref<GameObject> startChoicePanel;
     GameMode mode() const { return modeSelected; }
     bool levelEnded() const { return levelEnded_; }
     GameObject* currentMission() const { return missionInstance_.get(); }
@@ -159,6 +164,7 @@ private:
     void StopTime();
     void LoadNextLevel();
     void StartLoadingCounter();
+    void ShowLoadingProgress();
     void PlayClick();
     void SendLevelEvent(std::string_view event, int freeOffset);
     void ReviveGranted();

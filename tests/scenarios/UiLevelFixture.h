@@ -28,12 +28,14 @@ protected:
     levelui::LevelUi screens;
 
     // The level for `level`, as a player who has seen the tutorials and drives on the
-    // on-screen touch buttons; runs until the call rings.
-    void StartLevel(int level) {
+    // on-screen touch buttons; runs until the call rings. A `firstStart` has not made the
+    // controls choice yet, and runs only until play starts.
+    void StartLevel(int level, bool firstStart = false) {
         PlayerPrefManager::SetMode(0);
         PlayerPrefManager::SetLevel(level);
         for (auto key : {PrefKeys::ControlsTutorial, PrefKeys::MapTutorial, PrefKeys::TimerTutorial, PrefKeys::DrivingTest})
             Prefs::SetInt(key, 1);
+        if (firstStart) Prefs::SetInt(PrefKeys::ControlsTutorial, 0);
         Prefs::SetInt(PrefKeys::ControlSet, 0);
         PlayerPrefManager::SetControls(0);
         UsePlayerControls();
@@ -71,6 +73,7 @@ protected:
         root.SetActive(true);
         boxScreen.SetActive(true);
         ASSERT_TRUE(RunUntil([] { return GameManager::gameStarted; }, 30.0)) << "the cut-scene never ended";
+        if (firstStart) return;
         ASSERT_TRUE(RunUntil([&] { return Shown(gm->startMessageAndCallPanel); }, 10.0)) << "no call";
     }
 

@@ -2,6 +2,7 @@
 // A returning player who has already been offered today's daily reward: the menu opens on its
 // pages with no daily panel over them.
 #include "engine/core/WallClock.h"
+#include "engine/store/Prefs.h"
 #include "game/rewards/DailyRewardCheck.h"
 #include "game/rewards/StoredTime.h"
 #include "game/store/PrefKeys.h"

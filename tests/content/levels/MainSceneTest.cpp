@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiModule.h"
 #include "game/level/GameManager.h"
 #include "game/level/PlayerManager.h"
 #include "game/level/TutorialManager.h"
@@ -56,6 +57,10 @@ TEST(MainScene, ACareerLevelRunsFromTheCallToThePayout) {
          ++i)
         w.Frame(kFrame);
     ASSERT_TRUE(GameManager::gameStarted);
+    // A first start asks for the controls first; the call rings once that is answered.
+    for (int i = 0; i < 100 && !gm->startChoicePanel->activeSelf(); ++i) w.Frame(kFrame);
+    ASSERT_TRUE(gm->startChoicePanel->activeSelf()) << "a first start asks how to drive";
+    ASSERT_TRUE(w.engine().EnsureModule<UiModule>().Click("Canvas_controls/ControlsPanel/Card/DoneButton"));
     for (int i = 0; i < 400 && !gm->startMessageAndCallPanel->activeSelf(); ++i) w.Frame(kFrame);
     ASSERT_TRUE(gm->startMessageAndCallPanel->activeSelf()) << "the call rang";
     gm->CityLevelsManager();

@@ -215,24 +215,77 @@ TEST(RecordReplay, FramesSurviveTheTextFormExactly) {
     EXPECT_EQ(ParseRecordedFrame(FormatRecordedFrame(RecordedFrame{})), RecordedFrame{});
 }
 
+// Chooses like a program driving in the player's place, once per fixed step.
+class StepChooser : public Component {
+public:
+    void FixedUpdate() override {
+        const float n = static_cast<float>(steps++);
+        std::vector<float> own = replaying ? std::vector<float>{9.0f, 9.0f} : std::vector<float>{0.1f * n, -1.0f / 3.0f};
+        chosen.push_back(Engine::Current().EnsureModule<InputModule>().PassStepValues("Autopilot", own));
+    }
+    bool replaying = false;
+    int steps = 0;
+    std::vector<std::vector<float>> chosen;
+};
+
+// How the run began and what the autopilot chose at each fixed step come back from the file;
+// while the replay plays, the recorded choices stand in for the program's own.
+TEST(RecordReplay, TheStartAndTheStepChoicesReplay) {
+    TempFile file("cabbie-steps");
+    RecordingStart start;
+    start.Add("mode", "1");
+    start.Add("store.i", "Cash=250");
+    start.Add("odd name =;%", "two words");
+    auto play = [&](bool record) {
+        TestWorld world;
+        auto& input = world.engine().EnsureModule<InputModule>();
+        if (record) {
+            input.UseScriptedInput();
+            EXPECT_TRUE(input.StartRecording(file.path, start));
+        } else {
+            std::string why;
+            auto replay = InputReplay::Load(file.path, &why);
+            EXPECT_TRUE(replay) << why;
+            if (!replay) return std::vector<std::vector<float>>{};
+            EXPECT_EQ(replay->start(), start);
+            EXPECT_EQ(replay->start().Find("mode"), "1");
+            input.StartReplay(std::move(replay));
+        }
+        auto& chooser = GameObject::Create("pilot").AddComponent<StepChooser>();
+        chooser.replaying = !record;
+        for (int i = 0; i < 6; ++i) world.Frame(0.05);  // two or three fixed steps a frame
+        return chooser.chosen;
+    };
+    const auto recorded = play(true);
+    const auto replayed = play(false);
+    ASSERT_GT(recorded.size(), 6u);
+    EXPECT_EQ(replayed, recorded);
+}
+
 TEST(RecordReplay, DamagedRecordingsAreRefused) {
     struct Case {
         const char* what;
         const char* text;
+        const char* says;  // part of the reason given
     };
-    for (auto [what, text] :
-         {Case{"no header", "dt=0.01 held=-\n"},
-          Case{"unknown key", "cabbie-input 1\ndt=0.01 held=Warp\n"},
-          Case{"bad number", "cabbie-input 1\ndt=zero held=-\n"},
-          Case{"short mouse", "cabbie-input 1\ndt=0.01 mouse=1,2\n"},
-          Case{"bad touch phase", "cabbie-input 1\ndt=0.01 touch=0:Q:1:1:0:0\n"},
-          Case{"cut escape", "cabbie-input 1\ndt=0.01 vaxis=Steer%2:1\n"},
-          Case{"bad button flags", "cabbie-input 1\ndt=0.01 vbutton=Nitro:hd\n"}}) {
+    for (auto [what, text, says] :
+         {Case{"no header", "dt=0.01 held=-\n", "not an input recording"},
+          Case{"older format", "cabbie-input 1\ndt=0.01 held=-\n", "format version 1"},
+          Case{"unknown key", "cabbie-input 2\ndt=0.01 held=Warp\n", "line 2"},
+          Case{"bad number", "cabbie-input 2\ndt=zero held=-\n", "line 2"},
+          Case{"short mouse", "cabbie-input 2\ndt=0.01 mouse=1,2\n", "line 2"},
+          Case{"bad touch phase", "cabbie-input 2\ndt=0.01 touch=0:Q:1:1:0:0\n", "line 2"},
+          Case{"cut escape", "cabbie-input 2\ndt=0.01 vaxis=Steer%2:1\n", "line 2"},
+          Case{"bad button flags", "cabbie-input 2\ndt=0.01 vbutton=Nitro:hd\n", "line 2"},
+          Case{"bad step value", "cabbie-input 2\ndt=0.01 step=Autopilot:0.5,x\n", "line 2"},
+          Case{"start after frames", "cabbie-input 2\ndt=0.01\nstart mode 0\n", "line 3"},
+          Case{"frames missing", "cabbie-input 2\nstart mode 0\ndt=0.01\nend 2\n", "1 frames"},
+          Case{"past the end", "cabbie-input 2\ndt=0.01\nend 1\ndt=0.01\n", "line 4"}}) {
         TempFile file("cabbie-bad");
         std::ofstream(file.path) << text;
         std::string error;
         EXPECT_EQ(InputReplay::Load(file.path, &error), nullptr) << what;
-        EXPECT_FALSE(error.empty()) << what;
+        EXPECT_NE(error.find(says), std::string::npos) << what << ": " << error;
     }
     TestWorld world;
     auto& input = world.engine().EnsureModule<InputModule>();

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include "engine/input/InputModule.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DragArea.h"
 #include "engine/ui/Text.h"
@@ -120,15 +121,20 @@ TEST_F(ButtonTest, TwoFingersPressTwoButtonsAtOnce) {
     EXPECT_EQ(clicks, 1);
 }
 
+// Window events reach the UI through the frame's latched input, as a replay's do.
 TEST_F(ButtonTest, SdlFingerAndMouseEventsClick) {
+    InputModule& input = world.engine().EnsureModule<InputModule>();
+    input.devices().SetScreenSize({1280.0f, 720.0f});
     SDL_Event e{};
     e.type = SDL_FINGERDOWN;
     e.tfinger.fingerId = 7;
     e.tfinger.x = Centre().x / 1280.0f;
     e.tfinger.y = Centre().y / 720.0f;
-    ui.OnSdlEvent(e);
+    input.OnSdlEvent(e);
+    world.Frame();
     e.type = SDL_FINGERUP;
-    ui.OnSdlEvent(e);
+    input.OnSdlEvent(e);
+    world.Frame();
     EXPECT_EQ(clicks, 1);
 
     SDL_Event m{};
@@ -136,16 +142,19 @@ TEST_F(ButtonTest, SdlFingerAndMouseEventsClick) {
     m.button.button = SDL_BUTTON_LEFT;
     m.button.x = static_cast<int>(Centre().x);
     m.button.y = static_cast<int>(Centre().y);
-    ui.OnSdlEvent(m);
+    input.OnSdlEvent(m);
     m.type = SDL_MOUSEBUTTONUP;
-    ui.OnSdlEvent(m);
+    input.OnSdlEvent(m);
+    world.Frame();  // pressed and released within one frame
     EXPECT_EQ(clicks, 2);
     // SDL's mouse copy of a touch must not click a second time.
     m.button.which = SDL_TOUCH_MOUSEID;
     m.type = SDL_MOUSEBUTTONDOWN;
-    ui.OnSdlEvent(m);
+    input.OnSdlEvent(m);
+    world.Frame();
     m.type = SDL_MOUSEBUTTONUP;
-    ui.OnSdlEvent(m);
+    input.OnSdlEvent(m);
+    world.Frame();
     EXPECT_EQ(clicks, 2);
 }
 
