@@ -17,6 +17,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/store/ProgressStore.h"
 #include "game/services/AnalyticsService.h"
+#include "game/startup/SplashScript.h"
 
 namespace cabbie {
 
@@ -74,9 +75,11 @@ int RunGame(const AppOptions& o) {
     PresentationOptions presentation;
     presentation.headless = o.headless;
     ApplyWindowSettings(settings, presentation.window);
+    ApplyQualityToWindow(DeviceProfileOf(settings, o), presentation.window);
     AddPresentation(engine, presentation);
     const bool windowed = !o.headless && engine.Module<Window>() != nullptr;
-    StoreDeviceProfile(settings);
+    const DeviceProfile device = DeviceProfileOf(settings, o);
+    StoreDeviceProfile(engine, device);
     auto& input = engine.EnsureModule<InputModule>();
     settings.keys.ApplyTo(input);
     auto& audio = engine.EnsureModule<AudioModule>();  // the silent device until a real one opens
@@ -100,8 +103,10 @@ int RunGame(const AppOptions& o) {
     levels::RegisterLevelScenes(engine.Scenes(), {o.autoplay});
     if (o.mode) Prefs::SetInt("Mode", *o.mode);
     if (o.level) Prefs::SetInt("Level", *o.level);
-    // The game opens on the main menu; a level asked for on the command line (or the bot,
-    // which plays levels, not menus) goes straight into the gameplay scene.
+    // The game opens on the splash, which fixes the device's tier; a level asked for on the
+    // command line (or the bot, which plays levels, not menus) goes straight into the gameplay
+    // scene, with the tier set here instead.
+    if (o.mode || o.level || o.autoplay || o.city || o.demo) startup::SplashScript::ApplyDevice(device);
     if (o.city)
         SceneManager::LoadScene(kCityDriveScene);
     else if (o.demo)

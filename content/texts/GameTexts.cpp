@@ -5,8 +5,8 @@
 
 namespace cabbie::texts {
 
-std::array<std::span<const TextEntry>, 3> AllTables() {
-    return {LevelScreenTexts(), MenuScreenTexts(), TemplateTexts()};
+std::array<std::span<const TextEntry>, 4> AllTables() {
+    return {LevelScreenTexts(), MenuScreenTexts(), TemplateTexts(), StartupScreenTexts()};
 }
 
 startup::TextCatalogue& GameTexts() {

@@ -23,8 +23,10 @@ std::span<const TextEntry> LevelScreenTexts();
 std::span<const TextEntry> MenuScreenTexts();
 // Texts built from parts: prices, counts, times, percentages, level numbers.
 std::span<const TextEntry> TemplateTexts();
+// The splash, the consent pop-up and the settings page's rows.
+std::span<const TextEntry> StartupScreenTexts();
 
-std::array<std::span<const TextEntry>, 3> AllTables();
+std::array<std::span<const TextEntry>, 4> AllTables();
 
 // The current engine's catalogue, with every table of the game in it.
 startup::TextCatalogue& GameTexts();

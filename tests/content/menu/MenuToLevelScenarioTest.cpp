@@ -41,7 +41,7 @@ protected:
     }
 
     void OpenMenu() {
-        SceneManager::LoadScene(kFirstScene);
+        SceneManager::LoadScene(kMenuSceneIndex);
         world.Frames(2, kFrame);
     }
 
