@@ -17,6 +17,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/store/ProgressStore.h"
 #include "game/services/AnalyticsService.h"
+#include "game/startup/OutsideServices.h"
 #include "game/startup/SplashScript.h"
 
 namespace cabbie {
@@ -80,6 +81,7 @@ int RunGame(const AppOptions& o) {
     const bool windowed = !o.headless && engine.Module<Window>() != nullptr;
     const DeviceProfile device = DeviceProfileOf(settings, o);
     StoreDeviceProfile(engine, device);
+    engine.AddModule<startup::OutsideServices>(settings.values);
     auto& input = engine.EnsureModule<InputModule>();
     settings.keys.ApplyTo(input);
     auto& audio = engine.EnsureModule<AudioModule>();  // the silent device until a real one opens

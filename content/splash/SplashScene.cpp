@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "game/startup/AnalyticsInitial.h"
 #include "game/startup/ConsentFormManager.h"
+#include "game/startup/OutsideServices.h"
 #include "game/startup/SplashScript.h"
 #include "game/ui/Buttons.h"
 #include "game/ui/Dialog.h"
@@ -14,7 +15,6 @@ namespace cabbie::splash {
 namespace {
 
 constexpr int kReferenceWidth = 1920, kReferenceHeight = 1080;  // px, the screen the splash is drawn for
-constexpr const char* kPrivacyPolicyUrl = "https://cabbie.example/privacy";
 
 ui::Place At(Vector2 position, Vector2 size, Vector2 anchor = {0.5f, 0.5f}) { return {anchor, position, size, {0.5f, 0.5f}}; }
 
@@ -92,7 +92,7 @@ void BuildSplash() {
     script._ConsentFormManager = consent;
     script.CurrentResW = kReferenceWidth;
     script.CurrentResH = kReferenceHeight;
-    script.privacyPolicyUrl = kPrivacyPolicyUrl;
+    script.privacyPolicyUrl = startup::OutsideServices::Current().privacyPolicy;
     root.SetActive(true);
 }
 
