@@ -19,6 +19,7 @@
 #include "game/services/AnalyticsService.h"
 #include "game/startup/OutsideServices.h"
 #include "game/startup/SplashScript.h"
+#include "game/startup/SystemLanguage.h"
 
 namespace cabbie {
 
@@ -105,10 +106,13 @@ int RunGame(const AppOptions& o) {
     levels::RegisterLevelScenes(engine.Scenes(), {o.autoplay});
     if (o.mode) Prefs::SetInt("Mode", *o.mode);
     if (o.level) Prefs::SetInt("Level", *o.level);
-    // The game opens on the splash, which fixes the device's tier; a level asked for on the
-    // command line (or the bot, which plays levels, not menus) goes straight into the gameplay
-    // scene, with the tier set here instead.
-    if (o.mode || o.level || o.autoplay || o.city || o.demo) startup::SplashScript::ApplyDevice(device);
+    // The game opens on the splash, which fixes the first launch's language and the device's
+    // tier; a level asked for on the command line (or the bot, which plays levels, not menus)
+    // goes straight into the gameplay scene, with both set here instead.
+    if (o.mode || o.level || o.autoplay || o.city || o.demo) {
+        startup::FixLanguageOnFirstLaunch(device.language);
+        startup::SplashScript::ApplyDevice(device);
+    }
     if (o.city)
         SceneManager::LoadScene(kCityDriveScene);
     else if (o.demo)
