@@ -37,17 +37,21 @@ void BuildWeatherPage(GameObject& canvas, MenuParts& parts) {
         Button& lock = ui::RoundButton("RainyLock", g, At({0.0f, 0.0f}, {560.0f, 560.0f}), "", {},
                                        ui::WithAlpha(ui::kShade, 0.75f));
         ui::MakePicture("Padlock", lock.gameObject(), At({0.0f, 120.0f}, {150.0f, 150.0f}), parts.art.padlock);
-        ui::MainButton("UnlockButton", lock.gameObject(), At({0.0f, -50.0f}, {440.0f, 130.0f}),
-                       MenuWords("weather.unlock"), On(menu, [](MainMenuManager& m) { m.UnlockWeather(); }));
+        Button& unlock = ui::MainButton("UnlockButton", lock.gameObject(), At({0.0f, -50.0f}, {440.0f, 130.0f}),
+                                        std::string(texts::TextOf("weather.unlockFor")), On(menu, [](MainMenuManager& m) { m.UnlockWeather(); }));
+        texts::Localize(unlock, "weather.unlockFor", {startup::NumberArg("price", MainMenuManager::kWeatherPrice)});
         menu.rainyLock = lock.gameObject();
     }
     ui::RoundButton("BackButton", page, At({-170.0f, -90.0f}, {260.0f, 120.0f}, {1.0f, 1.0f}),
                     MenuWords("weather.back"), Switch({Ref<GameObject>(page)}, {}));
 
-    menu.rainyLockinfoPanel =
-        MenuDialog("RainyLockInfoPanel", canvas, {1000.0f, 420.0f}, "garage.notEnoughTitle", "weather.notEnough",
-                   {Answer("OkButton", "dialog.ok", {0.0f, -120.0f}, {300.0f, 110.0f}, {}, true, true)})
-            .panel;
+    const ui::Dialog notEnough =
+        MenuDialog("RainyLockInfoPanel", canvas, {1000.0f, 420.0f}, "garage.notEnoughTitle", "",
+                   {Answer("OkButton", "dialog.ok", {0.0f, -120.0f}, {300.0f, 110.0f}, {}, true, true)});
+    // The line the dialog would place 190 units below the card's top, with the price in it.
+    texts::Localize(ui::CardBody(notEnough.card, "", 210.0f - 190.0f), "weather.needCoins",
+                    {startup::NumberArg("coins", MainMenuManager::kWeatherPrice)});
+    menu.rainyLockinfoPanel = notEnough.panel;
 }
 
 namespace {
