@@ -1,10 +1,13 @@
 #include "app/AppOptions.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "app/ClockOption.h"
+
+#include "game/startup/DeviceProfile.h"
 
 namespace cabbie {
 
@@ -25,6 +28,23 @@ bool ParseNumber(const std::string& text, T& out) {
         auto [p, ec] = std::from_chars(text.data(), end, out);
         return ec == std::errc() && p == end;
     }
+}
+
+// `--device key=value[,key=value...]`: each pair checked as the device profile takes it.
+std::string ParseDeviceOption(const std::string& text, AppOptions& o) {
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', from), text.size());
+        const std::string pair = text.substr(from, comma - from);
+        const std::size_t eq = pair.find('=');
+        if (eq == std::string::npos || eq == 0) return "--device needs key=value, not '" + pair + "'";
+        std::string key = pair.substr(0, eq), value = pair.substr(eq + 1);
+        DeviceProfile scratch;
+        if (std::string why = scratch.Set(key, value); !why.empty()) return "--device: " + why;
+        o.device.emplace_back(std::move(key), std::move(value));
+        from = comma + 1;
+    }
+    return {};
 }
 
 }  // namespace
@@ -89,6 +109,10 @@ std::string AppUsage() {
            "  --replay F          play the game recorded in F again, started as it was\n"
            "  --screenshot F      save the last frame of a --seconds or --frames run as PNG F\n"
            "  --clock T           start the game's clock at UTC instant T (2027-03-01T12:00:00Z)\n"
+           "  --device K=V[,K=V]  play as another device: memory_mb (or memory), language,\n"
+           "                      model, platform, keyboard, large_screen, touch_screen,\n"
+           "                      store_services, network, as in settings.toml's\n"
+           "                      [device_profile] (repeatable; the last value of a key wins)\n"
            "  --help              show this text\n";
 }
 
@@ -98,7 +122,8 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
     std::set<std::string> seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a.starts_with("--") && !seen.insert(a).second) {
+        // --device adds facts one by one, so it may come more than once.
+        if (a.starts_with("--") && a != "--device" && !seen.insert(a).second) {
             r.error = a + " is given twice";
             return r;
         }
@@ -195,6 +220,10 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.settings = *v;
+        } else if (a == "--device") {
+            const std::string* v = value("key=value");
+            if (!v) return r;
+            if (r.error = ParseDeviceOption(*v, o); !r.error.empty()) return r;
         } else if (a == "--data-dir") {
             const std::string* v = value("a folder");
             if (!v) return r;

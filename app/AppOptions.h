@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cabbie {
@@ -28,6 +29,8 @@ struct AppOptions {
     std::filesystem::path replay;      // play a recorded input file back
     std::filesystem::path screenshot;  // save the last frame of a timed run here
     std::optional<std::int64_t> clock;  // the game's clock starts at this UTC instant (s)
+    // Device facts to play as ("memory_mb" -> "2000"), over the settings file's, in order.
+    std::vector<std::pair<std::string, std::string>> device;
     bool help = false;
 };
 

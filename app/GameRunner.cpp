@@ -31,6 +31,9 @@
 #include "game/services/AnalyticsService.h"
 #include "game/store/PrefKeys.h"
 #include "game/store/PrefRanges.h"
+#include "game/startup/OutsideServices.h"
+#include "game/startup/SplashScript.h"
+#include "game/startup/SystemLanguage.h"
 
 namespace cabbie {
 namespace {
@@ -195,9 +198,12 @@ int RunGame(const AppOptions& given) {
     PresentationOptions presentation;
     presentation.headless = o.headless;
     ApplyWindowSettings(settings, presentation.window);
+    ApplyQualityToWindow(DeviceProfileOf(settings, o), presentation.window);
     Renderer& renderer = AddPresentation(engine, presentation);
     const bool windowed = !o.headless && engine.Module<Window>() != nullptr;
-    StoreDeviceProfile(settings);
+    const DeviceProfile device = DeviceProfileOf(settings, o);
+    StoreDeviceProfile(engine, device);
+    engine.AddModule<startup::OutsideServices>(settings.values);
     auto& input = engine.EnsureModule<InputModule>();
     settings.keys.ApplyTo(input);
     auto& audio = engine.EnsureModule<AudioModule>();  // the silent device until a real one opens
@@ -223,8 +229,13 @@ int RunGame(const AppOptions& given) {
     if (!o.record.empty() &&
         !input.StartRecording(o.record, DescribeRunStart(o, *o.seed, *engine.Module<ProgressStore>(), engine.EnsureModule<UiModule>().screenSize())))
         Debug::LogError("Cannot record input to {}; playing without recording", o.record.string());
-    // The game opens on the main menu; a level asked for on the command line (or the bot,
-    // which plays levels, not menus) goes straight into the gameplay scene.
+    // The game opens on the splash, which fixes the first launch's language and the device's
+    // tier; a level asked for on the command line (or the bot, which plays levels, not menus)
+    // goes straight into the gameplay scene, with both set here instead.
+    if (o.mode || o.level || o.autoplay || o.city || o.demo) {
+        startup::FixLanguageOnFirstLaunch(device.language);
+        startup::SplashScript::ApplyDevice(device);
+    }
     if (o.city)
         SceneManager::LoadScene(kCityDriveScene);
     else if (o.demo)

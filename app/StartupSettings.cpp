@@ -6,7 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/input/SdlInputDevice.h"
 #include "engine/platform/Window.h"
+#include "engine/core/Engine.h"
+#include "game/startup/ActiveDevice.h"
 #include "game/startup/DeviceProfile.h"
+#include "game/startup/QualityTier.h"
 #include "game/startup/GameActions.h"
 
 namespace cabbie {
@@ -32,9 +35,22 @@ void ApplyWindowSettings(const GameSettings& settings, WindowSettings& window) {
     };
 }
 
-void StoreDeviceProfile(const GameSettings& settings) {
+DeviceProfile DeviceProfileOf(const GameSettings& settings, const AppOptions& options) {
     DeviceProfile profile = DeviceProfile::Read();
     profile.Override(settings.values);
+    for (const auto& [key, value] : options.device)
+        if (std::string why = profile.Set(key, value); !why.empty()) Debug::LogError("--device: {}", why);
+    return profile;
+}
+
+void ApplyQualityToWindow(const DeviceProfile& profile, WindowSettings& window) {
+    using namespace startup;
+    const int level = QualityLevel(TierForMemory(profile.memoryMb), StoredGraphicsChoice());
+    window.msaaSamples = kQualityTiers[static_cast<std::size_t>(level)].msaaSamples;
+}
+
+void StoreDeviceProfile(Engine& engine, const DeviceProfile& profile) {
+    engine.AddModule<startup::ActiveDevice>(profile);
     profile.StoreControlClass();
     Debug::Log("Device: {} MB, \"{}\", {}, keyboard {}, large screen {}, touch {}: input class {}", profile.memoryMb,
                profile.model, PlatformName(profile.platform), profile.keyboard, profile.largeScreen, profile.touchScreen,

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "game/startup/DeviceProfile.h"
 #include "game/startup/GameSettings.h"
 
 namespace cabbie {
@@ -20,7 +21,15 @@ std::optional<std::filesystem::path> SettingsFile(const AppOptions& options, con
 GameSettings ReadStartupSettings(const std::optional<std::filesystem::path>& file);
 
 void ApplyWindowSettings(const GameSettings& settings, WindowSettings& window);
-// After the window opened (so SDL can count touch devices) and the store is in.
-void StoreDeviceProfile(const GameSettings& settings);
+// The device this run plays as: this machine's readings, then the settings file's
+// overrides, then the command line's. Read again once the window is open, as SDL counts touch
+// devices only then.
+DeviceProfile DeviceProfileOf(const GameSettings& settings, const AppOptions& options);
+// After the window opened and the store is in: keeps the profile for the scenes and writes
+// "CntrlDB".
+void StoreDeviceProfile(Engine& engine, const DeviceProfile& profile);
+// The window's anti-aliasing for the quality level the device and the stored graphics
+// choice give.
+void ApplyQualityToWindow(const DeviceProfile& profile, WindowSettings& window);
 
 }  // namespace cabbie

@@ -6,6 +6,7 @@ find_package(spdlog REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
+find_package(CURL REQUIRED)
 
 # Physics: Bullet through pkg-config (its own CMake config has broken paths).
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)

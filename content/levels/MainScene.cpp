@@ -1,5 +1,6 @@
 #include "content/levels/MainScene.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "content/art/CarModels.h"
@@ -40,6 +41,8 @@
 #include "game/startup/GameActions.h"
 #include "game/store/PrefKeys.h"
 #include "packages/minimap/MiniMapRoute.h"
+#include "game/startup/CameraFarClip.h"
+#include "game/startup/QualityTier.h"
 #include "packages/traffic/TrafficManager.h"
 #include "packages/vehicle/InputVehicleSource.h"
 #include "packages/vehicle/VehicleCamera.h"
@@ -109,6 +112,7 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
     GameObject& eye = GameObject::Create("MainCamera");
     eye.setTag("MainCamera");
     eye.AddComponent<Camera>().farClipPlane = 900.0f;
+    eye.AddComponent<startup::CameraFarClip>();  // nearer on weaker devices and quality levels
     eye.AddComponent<AudioListener>();
     eye.AddComponent<VehicleCamera>();
     eye.AddComponent<TaxiFollower>();
@@ -166,6 +170,8 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
     traffic.setTag("TrafficManager");
     traffic::TrafficSettings density;
     density.lowMemory = options.lowMemoryTraffic || Prefs::GetInt(PrefKeys::LowerDvc) != 0;
+    density.poolSize = startup::CurrentQualityTier().trafficCars;
+    density.lowMemoryPoolSize = std::min(density.lowMemoryPoolSize, density.poolSize);
     auto& cars = traffic.AddComponent<traffic::TrafficManager>();
     cars.Configure(world->roads, art::StreetTraffic(kit), density);
     cars.SetViewer(&eye.transform());  // no car pops up in front of the camera

@@ -28,6 +28,7 @@ void ModeRow(GameObject& card, const std::string& key, float y, Vector4 colour, 
     Text& name = ui::MakeLabel(key, card, At({40.0f, y}, {180.0f, 60.0f}, {0.0f, 0.5f}), MenuWords(key), 38,
                                TextAnchor::MiddleLeft);
     name.GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
+    texts::Localize(name, key);
     bar = Bar(key + "Bar", card, At({400.0f, y}, {300.0f, 30.0f}, {0.0f, 0.5f}), colour);
     Text& number = ui::MakeLabel(key + "Count", card, At({-50.0f, y}, {90.0f, 60.0f}, {1.0f, 0.5f}), "1", 38,
                                  TextAnchor::MiddleRight, ui::kWhite);
@@ -63,7 +64,8 @@ void ProgressDialog(GameObject& canvas, MenuParts& parts, Ref<GameObject>& dialo
     Image& avatar = ui::RoundPanel("Avatar", *card, At({-330.0f, 20.0f}, {170.0f, 170.0f}), ui::kWhite, 85.0f);
     avatar.sprite = MakeSprite("avatar", ui::AvatarPicture(0));
     p.avatarDialogue = avatar;
-    ui::MakeLabel("RankLabel", *card, At({-330.0f, -110.0f}, {240.0f, 60.0f}), MenuWords("main.rank"), 38);
+    texts::Localize(ui::MakeLabel("RankLabel", *card, At({-330.0f, -110.0f}, {240.0f, 60.0f}), MenuWords("main.rank"), 38),
+                    "main.rank");
     p.rankDialogue = ui::MakeLabel("Rank", *card, At({-330.0f, -170.0f}, {240.0f, 70.0f}), "0", 56, TextAnchor::MiddleCenter,
                                    ui::kYellow);
     p.progressBarDialogue = Bar("DialogueBar", *card, At({120.0f, 30.0f}, {560.0f, 44.0f}), ui::kYellow);
@@ -129,6 +131,15 @@ void BuildMainPage(GameObject& canvas, MenuParts& parts) {
     Button& free = ui::RoundButton("FreeCoinsButton", page, At({-330.0f, 540.0f}, {420.0f, 110.0f}, {1.0f, 0.0f}),
                                    MenuWords("main.freeCoins"), {}, ui::kMagenta);
     texts::Localize(free, "main.freeCoins");
+    BindLabels(page, {{"GameTitle", "main.title"},
+                      {"Subtitle", "main.subtitle"},
+                      {"RankChip/Label", "main.rank"},
+                      {"LicenceBadge/Label", "main.licence"},
+                      {"ProgressCard/Heading", "main.progress"},
+                      {"SettingsButton", "main.settings"},
+                      {"QuitButton", "main.exit"},
+                      {"PlayButton", "main.play"},
+                      {"GarageButton", "main.garage"}});
     Ref<GameObject> progressDialog;
     ProgressDialog(canvas, parts, progressDialog);
     if (Button* b = page.transform().Find("ProgressCard")->gameObject().GetComponent<Button>())

@@ -63,6 +63,9 @@ void BuildFreeCoinsDialog(GameObject& canvas, MenuParts& parts);
 
 // Shared look and wiring of the pages.
 ui::Place At(Vector2 position, Vector2 size, Vector2 anchor = {0.5f, 0.5f});
+// Keeps each label (a Text, or a button's label) under `root` at `path` on the text of its key
+// in the game language, so a language switch shows on it at once.
+void BindLabels(GameObject& root, std::initializer_list<std::pair<std::string_view, std::string_view>> pathsAndKeys);
 // A full-screen page, over `backdrop` (the city skyline) when given, shown or hidden.
 GameObject& Page(const std::string& name, GameObject& canvas, std::shared_ptr<const Sprite> backdrop, bool shown);
 Text& PageTitle(GameObject& page, const std::string& key, float y = -90.0f);

@@ -20,6 +20,7 @@
 #include "game/menu/ModesManager.h"
 #include "game/menu/ShowroomView.h"
 #include "game/rewards/MysteryBoxManager.h"
+#include "game/startup/GeoDataScriptss.h"
 #include "game/rewards/ProgressManager.h"
 #include "game/store/PrefKeys.h"
 
@@ -77,6 +78,7 @@ void BuildMenu() {
 
     GameObject& root = Asleep("MainMenuManager");
     auto& menu = root.AddComponent<MainMenuManager>();
+    root.AddComponent<startup::GeoDataScriptss>();  // settles the country when a geo-IP host is set
     auto& click = root.AddComponent<AudioSource>();
     click.playOnAwake = false;
     menu.menuAudioSource = click;

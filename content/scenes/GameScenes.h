@@ -5,14 +5,14 @@ namespace cabbie {
 
 class SceneSystem;
 
-// Build index of the scene the game starts in: the main menu (the splash sequence that will
-// come before it is not in this build).
-inline constexpr int kFirstScene = 1;
+// Build index of the scene the game starts in: the splash, which loads the main menu.
+inline constexpr int kFirstScene = 0;
 // The open world, mode 2.
 inline constexpr int kOpenWorldSceneIndex = 4;
 
-// The main menu, "MainMenu" (build index 1), and the open world (build index 4). The gameplay scenes register with
-// levels::RegisterLevelScenes, which takes the autoplay choice.
+// The splash "Splash" (build index 0), the main menu "MainMenu" (build index 1) and the open
+// world (build index 4). The gameplay scenes register with levels::RegisterLevelScenes, which
+// takes the autoplay choice.
 void RegisterGameScenes(SceneSystem& scenes);
 
 }  // namespace cabbie

@@ -5,8 +5,9 @@
 
 namespace cabbie::texts {
 
-std::array<std::span<const TextEntry>, 5> AllTables() {
-    return {LevelScreenTexts(), MenuScreenTexts(), RewardScreenTexts(), OpenWorldScreenTexts(), TemplateTexts()};
+std::array<std::span<const TextEntry>, 6> AllTables() {
+    return {LevelScreenTexts(), MenuScreenTexts(), RewardScreenTexts(), OpenWorldScreenTexts(), TemplateTexts(),
+            StartupScreenTexts()};
 }
 
 startup::TextCatalogue& GameTexts() {

@@ -27,8 +27,10 @@ std::span<const TextEntry> RewardScreenTexts();
 std::span<const TextEntry> OpenWorldScreenTexts();
 // Texts built from parts: prices, counts, times, percentages, level numbers.
 std::span<const TextEntry> TemplateTexts();
+// The splash, the consent pop-up and the settings page's rows.
+std::span<const TextEntry> StartupScreenTexts();
 
-std::array<std::span<const TextEntry>, 5> AllTables();
+std::array<std::span<const TextEntry>, 6> AllTables();
 
 // The current engine's catalogue, with every table of the game in it.
 startup::TextCatalogue& GameTexts();

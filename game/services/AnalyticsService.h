@@ -19,6 +19,8 @@ public:
     explicit AnalyticsService(const std::filesystem::path& file);
 
     void LogEvent(std::string_view name);
+    // Whether what the service needs is there: false once its file cannot be written.
+    bool dependenciesAvailable() const { return !failed_; }
 
     // The latest events, oldest first (at most kRecent), and how many were logged in all.
     const std::deque<std::string>& recent() const { return recent_; }

@@ -1,5 +1,6 @@
 #include "game/startup/DeviceProfile.h"
 
+#include <charconv>
 #include <cstdint>
 #include <type_traits>
 
@@ -81,6 +82,44 @@ void DeviceProfile::Override(const SettingValues& values) {
     take("touch_screen", touchScreen);
     take("store_services", storeServices);
     take("network", network);
+}
+
+std::string DeviceProfile::Set(std::string_view key, std::string_view value) {
+    auto flag = [&](bool& field) -> std::string {
+        if (value == "true" || value == "1") field = true;
+        else if (value == "false" || value == "0") field = false;
+        else return fmt::format("{} must be true or false, not '{}'", key, value);
+        return {};
+    };
+    if (key == "memory_mb" || key == "memory") {
+        std::int64_t mb = -1;
+        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), mb);
+        if (ec != std::errc() || end != value.data() + value.size() || mb < 0 || mb > kMostMemoryMb)
+            return fmt::format("{} must be a whole number of MB from 0 to {}, not '{}'", key, kMostMemoryMb, value);
+        memoryMb = static_cast<int>(mb);
+        return {};
+    }
+    if (key == "language") {
+        language = value;
+        return {};
+    }
+    if (key == "model") {
+        model = value;
+        return {};
+    }
+    if (key == "platform") {
+        const auto p = PlatformFromName(value);
+        if (!p) return fmt::format("platform must be \"Android\", \"iOS\", \"Linux\", \"Windows\" or \"Mac OS X\", not '{}'", value);
+        platform = *p;
+        return {};
+    }
+    if (key == "keyboard") return flag(keyboard);
+    if (key == "large_screen") return flag(largeScreen);
+    if (key == "touch_screen") return flag(touchScreen);
+    if (key == "store_services") return flag(storeServices);
+    if (key == "network") return flag(network);
+    return fmt::format("unknown device key '{}' (memory_mb, language, model, platform, keyboard, large_screen, "
+                       "touch_screen, store_services, network)", key);
 }
 
 DeviceProfile::ControlClass DeviceProfile::controlClass() const {

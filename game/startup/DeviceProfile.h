@@ -36,6 +36,10 @@ struct DeviceProfile {
     static void AddTo(SettingsSchema& schema);
     // Takes each override the settings file sets.
     void Override(const SettingValues& values);
+    // One override from the command line (`--device memory_mb=2000`), named as in the
+    // settings file ("memory" also names memory_mb). Returns why it cannot be taken (an
+    // unknown key, a value of the wrong kind or out of range), else empty.
+    std::string Set(std::string_view key, std::string_view value);
 
     // A large-screen device is driven with its keyboard when it has one, else with the
     // pointer; everything else is a touch device.

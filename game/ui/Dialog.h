@@ -27,6 +27,7 @@ struct DialogButton {
     bool main = true;               // yellow, the one thing to press; else a plain button of `colour`
     Vector4 colour = kButton;
     bool closes = false;  // hides the dialog after `onClick`
+    std::string labelKey;  // the label's text key, for screens that keep it in the game language
 };
 
 struct Dialog {

@@ -26,6 +26,30 @@ TEST(AppOptions, ParsesEveryOption) {
     EXPECT_TRUE(r.options.autoplay);
 }
 
+TEST(AppOptions, DeviceOverridesComeRepeatedOrAsAList) {
+    const auto r = ParseAppOptions({"--device", "memory=2000", "--device", "platform=Android,keyboard=false,language=zh-Hant"});
+    ASSERT_EQ(r.error, "");
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"memory", "2000"}, {"platform", "Android"}, {"keyboard", "false"}, {"language", "zh-Hant"}};
+    EXPECT_EQ(r.options.device, expected);
+}
+
+TEST(AppOptions, ABadDeviceOverrideIsRefusedWithItsReason) {
+    const struct {
+        const char* value;
+        const char* reason;
+    } cases[] = {
+        {"memory", "key=value"},       {"=2000", "key=value"},          {"memory=lots", "whole number"},
+        {"memory_mb=-1", "whole number"}, {"memory=99999999999", "whole number"}, {"platform=Amiga", "platform"},
+        {"keyboard=maybe", "true or false"}, {"colour=red", "unknown device key"}, {"memory=2000,", "key=value"},
+    };
+    for (const auto& c : cases) {
+        const auto r = ParseAppOptions({"--device", c.value});
+        EXPECT_NE(r.error.find(c.reason), std::string::npos) << c.value << ": " << r.error;
+    }
+    EXPECT_NE(ParseAppOptions({"--device"}).error, "");
+}
+
 TEST(AppOptions, RejectsBadInputWithAReason) {
     struct Case {
         std::vector<std::string> args;

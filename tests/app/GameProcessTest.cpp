@@ -54,8 +54,10 @@ TEST(GameProcess, QuitSignalClosesTheWindow) {
     const std::string display = std::to_string(100 + (::getpid() * 7 + 57) % 3000);
     GameProcess xvfb("/bin/sh",
                      {"-c", "exec xvfb-run -a -n " + display + " -s '-screen 0 1280x720x24' env LIBGL_ALWAYS_SOFTWARE=1 "
-                            "ASAN_OPTIONS=detect_leaks=0 " + kBinary + " --seconds 36000 --data-dir " + dir.path().string()},
+                            "ASAN_OPTIONS=detect_leaks=0 " + kBinary + " --seconds 36000 --device network=false --data-dir " +
+                            dir.path().string()},
                      dir / "output.txt");
+    // Offline, the consent question does not hold the splash: the menu comes up by itself.
     ASSERT_TRUE(testkit::WaitForText(dir / "analytics.jsonl", "Menu_Start", 60.0)) << testkit::ReadText(dir / "output.txt");
     // The game's own id is in its lock file; xvfb-run is only its parent.
     const long pid = std::stol(testkit::ReadText(dir / "cabbie.lock"));

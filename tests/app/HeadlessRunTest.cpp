@@ -63,7 +63,8 @@ std::string Events(const std::filesystem::path& dir) {
 TEST(HeadlessRun, OpensOnTheMainMenuUnlessALevelIsAskedFor) {
     testkit::TempDir menu;
     auto o = HeadlessIn(menu.path());
-    o.seconds = 1.0;
+    o.seconds = 8.5;  // the splash shows for 7.5 s
+    o.device = {{"network", "false"}};  // offline the consent flow does not wait for an answer
     ASSERT_EQ(RunGame(o), 0);
     EXPECT_NE(Events(menu.path()).find("\"Menu_Start\""), std::string::npos);
     EXPECT_EQ(Events(menu.path()).find("_Start_Level_"), std::string::npos);

@@ -11,6 +11,7 @@
 #include "app/RecordedStart.h"
 #include "app/GameRunner.h"
 #include "content/levels/MainScene.h"
+#include "content/menu/MenuScene.h"
 #include "content/scenes/GameScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -110,7 +111,7 @@ TEST(Replay, AMenuToLevelGameReplaysFromItsFileToTheSameEnd) {
         AppOptions o;
         o.autoplay = true;
         ASSERT_TRUE(run.input().StartRecording(file, DescribeRunStart(o, kSeed, run.world.engine().EnsureModule<ProgressStore>(), kScreen)));
-        SceneManager::LoadScene(kFirstScene);
+        SceneManager::LoadScene(menu::kMenuSceneIndex);
         run.Click(mouse, "MenuCanvas/MenuPanel/PlayButton");
         run.Click(mouse, "MenuCanvas/GaragePage/SelectButton");
         run.Click(mouse, "MenuCanvas/ModePanel/Modes/Mode0");
@@ -139,7 +140,7 @@ TEST(Replay, AMenuToLevelGameReplaysFromItsFileToTheSameEnd) {
     GameRun run(*o.seed);
     RestoreRecordedStore(replay->start(), run.world.engine().EnsureModule<ProgressStore>());
     run.input().StartReplay(std::move(replay));
-    SceneManager::LoadScene(kFirstScene);
+    SceneManager::LoadScene(menu::kMenuSceneIndex);
     while (!run.input().replay()->finished()) run.world.Frame(*run.input().replay()->NextFrameSeconds());
     const End replayed = run.Ended();
     EXPECT_EQ(replayed.position, recorded.position);

@@ -36,6 +36,11 @@ AppOptions HeadlessIn(const std::filesystem::path& dir, double seconds = 1.0) {
     return o;
 }
 
+// A plain start shows the splash for 7.5 s before the menu; offline, the consent flow fails
+// quietly and does not hold the splash for an answer.
+constexpr double kPastTheSplash = 8.5;  // s
+const std::vector<std::pair<std::string, std::string>> kOffline = {{"network", "false"}};
+
 struct Stored {
     int cntrlDb, controlSet, controls;
 };
@@ -94,7 +99,8 @@ TEST(StartupSettings, ABrokenFileIsOneErrorTheGameStillStartsAndTheFileIsUntouch
 TEST(StartupSettings, APlainStartOnThisDesktopLandsOnTheKeyboardScheme) {
     for (bool direct : {false, true}) {
         testkit::TempDir dir;
-        auto o = HeadlessIn(dir.path());
+        auto o = HeadlessIn(dir.path(), direct ? 1.0 : kPastTheSplash);
+        o.device = kOffline;
         if (direct) o.mode = o.level = 0;
         ASSERT_EQ(RunGame(o), 0);
         const Stored s = StoredControls(dir.path());
@@ -107,7 +113,9 @@ TEST(StartupSettings, APlainStartOnThisDesktopLandsOnTheKeyboardScheme) {
 TEST(StartupSettings, TheDeviceProfileTableCanMakeThisMachineATouchDevice) {
     testkit::TempDir dir;
     std::ofstream(dir / "settings.toml") << "[device_profile]\nlarge_screen = false\n";
-    ASSERT_EQ(RunGame(HeadlessIn(dir.path())), 0);
+    auto o = HeadlessIn(dir.path(), kPastTheSplash);
+    o.device = kOffline;
+    ASSERT_EQ(RunGame(o), 0);
     const Stored s = StoredControls(dir.path());
     EXPECT_EQ(s.cntrlDb, 0);
     EXPECT_EQ(s.controlSet, 0);

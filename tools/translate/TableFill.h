@@ -11,7 +11,7 @@
 
 #include "game/startup/Language.h"
 #include "game/startup/TextEntry.h"
-#include "tools/translate/HttpFetch.h"
+#include "tools/translate/TranslationRequest.h"
 #include "tools/translate/TranslationRequest.h"
 
 namespace cabbie::tools {

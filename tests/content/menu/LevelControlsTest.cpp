@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/levels/MainScene.h"
+#include "content/menu/MenuScene.h"
 #include "content/scenes/GameScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -82,7 +83,7 @@ protected:
 
     void OpenMenu() {
         testkit::TodaysDailyRewardOffered();
-        SceneManager::LoadScene(kFirstScene);
+        SceneManager::LoadScene(kMenuSceneIndex);
         world.Frames(2, kFrame);
     }
     void StartLevelFromMenu() {

@@ -42,7 +42,7 @@ protected:
 
     // The first visit offers the daily reward over the menu; the player puts it off.
     void OpenMenu() {
-        SceneManager::LoadScene(kFirstScene);
+        SceneManager::LoadScene(kMenuSceneIndex);
         world.Frames(2, kFrame);
         Press("MenuCanvas/DailyRewradPanel/Card/LaterButton");
     }

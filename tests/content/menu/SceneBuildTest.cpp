@@ -43,7 +43,7 @@ class MenuSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterGameScenes(world.engine().Scenes());
-        SceneManager::LoadScene(kFirstScene);
+        SceneManager::LoadScene(kMenuSceneIndex);
         world.Frames(2);
     }
     testkit::TestWorld world;
@@ -58,8 +58,7 @@ void ExpectAllSet(const List& list, std::size_t from, std::size_t count, const c
     for (std::size_t i = from; i < from + count; ++i) EXPECT_TRUE(static_cast<bool>(list[i])) << name << "[" << i << "]";
 }
 
-TEST_F(MenuSceneTest, TheGameStartsInTheMainMenu) {
-    EXPECT_EQ(kFirstScene, kMenuSceneIndex);
+TEST_F(MenuSceneTest, TheMainMenuIsTheSceneAtItsBuildIndex) {
     EXPECT_EQ(SceneManager::GetActiveScene().name(), kMenuScene);
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), kMenuSceneIndex);
 }

@@ -3,6 +3,7 @@
 // menu's own buttons (as a player would), renders and saves the frame through the screen
 // capture. The store holds a player a few levels in, with a licence and some coins.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -41,12 +42,14 @@ bool Press(Engine& engine, std::string_view path) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: menuscene_shot OUT.png [--page main|garage|garage-locked|levels|boxes|mode|weather|panel:NAME]\n");
+        std::fprintf(stderr, "usage: menuscene_shot OUT.png [--page main|garage|garage-locked|levels|boxes|mode|weather|panel:NAME] [--language N]\n");
         return 2;
     }
     std::string page = "main";
+    int language = 0;  // "LanguageSet"
     for (int i = 2; i < argc; ++i)
         if (!std::strcmp(argv[i], "--page") && i + 1 < argc) page = argv[++i];
+        else if (!std::strcmp(argv[i], "--language") && i + 1 < argc) language = std::atoi(argv[++i]);
     try {
         Engine engine;
         WindowSettings ws;
@@ -54,6 +57,7 @@ int main(int argc, char** argv) {
         Window& window = engine.AddModule<Window>(ws);
         engine.AddModule<GlRenderer>(window);
         engine.EnsureModule<UiModule>();
+        Prefs::SetInt(PrefKeys::LanguageSet, language);
         Prefs::SetInt(PrefKeys::Cash, 12450);
         Prefs::SetInt(PrefKeys::LevelDoneCareer, 2);
         Prefs::SetInt(PrefKeys::RankCounter, 1);

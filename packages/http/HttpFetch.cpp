@@ -1,10 +1,10 @@
-#include "tools/translate/HttpFetch.h"
+#include "packages/http/HttpFetch.h"
 
 #include <curl/curl.h>
 
 #include <memory>
 
-namespace cabbie::tools {
+namespace cabbie::http {
 
 namespace {
 struct Sink {
@@ -55,4 +55,4 @@ FetchResult HttpGet(const std::string& url, const FetchLimits& limits) {
     return result;
 }
 
-}  // namespace cabbie::tools
+}  // namespace cabbie::http

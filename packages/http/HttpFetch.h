@@ -3,7 +3,7 @@
 // (a longer body ends the transfer and fails it). Only http and https are spoken.
 #include <string>
 
-namespace cabbie::tools {
+namespace cabbie::http {
 
 struct FetchLimits {
     long connectTimeoutMs = 5000;        // ms
@@ -20,4 +20,4 @@ struct FetchResult {
 
 FetchResult HttpGet(const std::string& url, const FetchLimits& limits);
 
-}  // namespace cabbie::tools
+}  // namespace cabbie::http

@@ -1,0 +1,10 @@
+#include "game/services/AdRequestOptions.h"
+
+#include "engine/store/Prefs.h"
+#include "game/store/PrefKeys.h"
+
+namespace cabbie {
+
+AdRequestOptions AdRequestOptions::Current() { return {Prefs::GetInt(PrefKeys::Npa) == 1}; }
+
+}  // namespace cabbie

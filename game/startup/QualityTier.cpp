@@ -1,0 +1,40 @@
+#include "game/startup/QualityTier.h"
+
+#include <algorithm>
+
+#include "engine/render/RenderSettings.h"
+#include "engine/store/Prefs.h"
+#include "game/common/ClampIndex.h"
+#include "game/store/PrefKeys.h"
+
+namespace cabbie::startup {
+
+int QualityLevel(DeviceTier device, int graphicsChoice) {
+    const int asked = kQualityLevels - 1 - ClampIndex(graphicsChoice, kQualityLevels, PrefKeys::Graphics);
+    return std::min(static_cast<int>(device), asked);
+}
+
+int StoredGraphicsChoice() {
+    const int stored = Prefs::GetInt(PrefKeys::Graphics);
+    return ClampIndex(stored, kQualityLevels, PrefKeys::Graphics) == stored ? stored : 0;
+}
+
+const QualityTier& CurrentQualityTier() {
+    return kQualityTiers[static_cast<std::size_t>(QualityLevel(StoredDeviceTier(), StoredGraphicsChoice()))];
+}
+
+void ApplyQualityTier(int level, float renderScale, QualitySettings& quality) {
+    const int row = ClampIndex(level, kQualityLevels, "quality levels");
+    const QualityTier& tier = kQualityTiers[static_cast<std::size_t>(row)];
+    quality.level = row;
+    switch (tier.shadows) {
+        case ShadowMode::Off: quality.shadows = ShadowQuality::Disable; break;
+        case ShadowMode::Hard: quality.shadows = ShadowQuality::HardOnly; break;
+        case ShadowMode::Soft: quality.shadows = ShadowQuality::All; break;
+    }
+    quality.shadowResolution = tier.shadowMapSize;
+    quality.shadowDistance = tier.shadowDistance;
+    quality.renderScale = std::clamp(renderScale, 0.25f, 1.0f);
+}
+
+}  // namespace cabbie::startup
