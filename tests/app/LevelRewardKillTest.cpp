@@ -62,6 +62,9 @@ bool WaitFor(const fs::path& file, std::string_view needle, double seconds) {
 }
 
 TEST(LevelRewardKill, EveryStopKeepsTheLevelAndItsCoinsTogether) {
+#ifdef CABBIE_SANITIZED
+    GTEST_SKIP() << "eleven whole headless games with kills timed in milliseconds: too slow under the sanitizers";
+#endif
     // The same seed plays the same level: what a run that ends normally stores.
     testkit::TempDir whole;
     {

@@ -65,11 +65,14 @@ TEST_F(PayoutWrites, BoxCoinsAreWrittenWithTheBoxesUsedUp) {
         EXPECT_EQ(PlayerPrefManager::GetCash(), 100 + won) << "paid as the boxes open";
         EXPECT_EQ(PlayerPrefManager::GetRewardBoxes(), 0);
         const std::size_t paid = writes.size();
+        // The menu's box screen removes itself once done; its coin label stays with the menu.
+        const Ref<Text> menuCoins = boxes->coinsTextMenu;
         Run(8.0);
         EXPECT_TRUE(CashWritesSince(paid).empty()) << "the count-ups pay nothing more";
         EXPECT_EQ(PlayerPrefManager::GetCash(), 100 + won);
         if (menu) {
-            EXPECT_EQ(boxes->coinsTextMenu->text, std::to_string(100 + won)) << "counted up to the stored balance";
+            ASSERT_NE(menuCoins.get(), nullptr);
+            EXPECT_EQ(menuCoins->text, std::to_string(100 + won)) << "counted up to the stored balance";
         }
     }
 }
