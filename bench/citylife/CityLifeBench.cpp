@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/RouteDriver.h"
 #include "content/art/ArtKit.h"
 #include "content/city/CityPlan.h"
 #include "content/city/CityScene.h"
@@ -44,43 +45,22 @@ void BM_CityLifeFrame(benchmark::State& state) {
     if (walkers > 0) city::BuildCityWalkers(City(), kit, GameObject::Create("Pedestrians").transform(), people);
     auto graph = std::make_shared<roads::RoadGraph>(City().graph);
 
-    GameObject& player = GameObject::Create("Taxi");
-    player.setTag("Player");
-    const auto route = graph->FindRoute(graph->waypoint(0).position, graph->waypoint(graph->size() / 2).position);
-    std::vector<Vector3> line = route ? route->polyline : std::vector<Vector3>{Vector3(0.0f)};
-    std::size_t along = 0;
-    player.transform().setPosition(line.front());
+    benchkit::RouteDriver driver(*graph);
     if (cars > 0) {
         auto& manager = GameObject::Create("Traffic").AddComponent<traffic::TrafficManager>();
         traffic::TrafficSettings settings;
         settings.poolSize = cars;
         manager.Configure(graph, {4, {}}, settings);
     }
-    const auto drivePlayer = [&] {
-        const float step = 50.0f / 3.6f * static_cast<float>(kFrame);
-        Vector3 at = player.transform().position();
-        float left = step;
-        while (left > 0.0f && along + 1 < line.size()) {
-            const float d = math::Distance(at, line[along + 1]);
-            if (d > left) {
-                at += (line[along + 1] - at) * (left / d);
-                break;
-            }
-            left -= d;
-            at = line[++along];
-        }
-        if (along + 1 >= line.size()) along = 0, at = line.front();
-        player.transform().setPosition(at);
-    };
     for (int i = 0; i < 300; ++i) {
-        drivePlayer();
+        driver.Drive(kFrame);
         engine.Step(kFrame);
     }
     std::vector<double> frames;
     frames.reserve(kFrames);
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        drivePlayer();
+        driver.Drive(kFrame);
         engine.Step(kFrame);
         frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "bench/support/RouteDriver.h"
 #include "content/city/CityPlan.h"
 #include "engine/core/Engine.h"
 #include "packages/traffic/TrafficManager.h"
@@ -26,15 +27,7 @@ void BM_TrafficFrame(benchmark::State& state) {
     options.seed = 5;
     options.logToStderr = false;
     Engine engine(options);
-    GameObject& player = GameObject::Create("Taxi");
-    player.setTag("Player");
-    // The player follows one of the ring road's lanes at 50 km/h, so the ring of traffic
-    // keeps moving with it.
-    const auto route = CityGraph()->FindRoute(CityGraph()->waypoint(0).position,
-                                              CityGraph()->waypoint(CityGraph()->size() / 2).position);
-    std::vector<Vector3> line = route ? route->polyline : std::vector<Vector3>{Vector3(0.0f)};
-    std::size_t along = 0;
-    player.transform().setPosition(line.front());
+    benchkit::RouteDriver driver(*CityGraph());
     traffic::TrafficManager* manager = nullptr;
     if (cars > 0) {
         manager = &GameObject::Create("Traffic").AddComponent<traffic::TrafficManager>();
@@ -42,28 +35,12 @@ void BM_TrafficFrame(benchmark::State& state) {
         settings.poolSize = cars;
         manager->Configure(CityGraph(), {4, {}}, settings);
     }
-    const auto drivePlayer = [&] {
-        const float step = 50.0f / 3.6f * static_cast<float>(kFrame);
-        Vector3 at = player.transform().position();
-        float left = step;
-        while (left > 0.0f && along + 1 < line.size()) {
-            const float d = math::Distance(at, line[along + 1]);
-            if (d > left) {
-                at += (line[along + 1] - at) * (left / d);
-                break;
-            }
-            left -= d;
-            at = line[++along];
-        }
-        if (along + 1 >= line.size()) along = 0, at = line.front();
-        player.transform().setPosition(at);
-    };
     for (int i = 0; i < 300; ++i) {
-        drivePlayer();
+        driver.Drive(kFrame);
         engine.Step(kFrame);
     }
     for (auto _ : state) {
-        drivePlayer();
+        driver.Drive(kFrame);
         engine.Step(kFrame);
     }
     // How freely the traffic flows at the end: a jam would show here before in the timings.
