@@ -277,7 +277,9 @@ GlName Compile(GLenum stage, const std::string& source) {
     return shader;
 }
 
-GlName Link(const std::string& header, const char* vertex, const char* fragment) {
+}  // namespace
+
+GlName LinkProgram(const std::string& header, const char* vertex, const char* fragment) {
     const GlName vs = Compile(GL_VERTEX_SHADER, header + vertex);
     const GlName fs = Compile(GL_FRAGMENT_SHADER, header + kEncode + fragment);
     GlName program = GlName::Make(GlKind::Program);
@@ -296,17 +298,20 @@ GlName Link(const std::string& header, const char* vertex, const char* fragment)
     return program;
 }
 
-}  // namespace
+const char* FullScreenVertexShader() { return kUpscaleVertex; }
+
+std::string ShaderHeader(bool openGlEs) {
+    return openGlEs ? "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n"
+                    : "#version 330 core\n";
+}
 
 GlPrograms::GlPrograms(bool openGlEs) {
-    const std::string header = openGlEs ? "#version 300 es\nprecision highp float;\n"
-                                          "precision highp sampler2DShadow;\n"
-                                        : "#version 330 core\n";
+    const std::string header = ShaderHeader(openGlEs);
     auto at = [](GLuint p, const char* name) { return glGetUniformLocation(p, name); };
     for (int variant = 0; variant < kSceneVariants; ++variant) {
         SceneProgram& scene = this->scene[static_cast<std::size_t>(variant)];
         const int taps = variant == kSoftShadows ? 4 : variant;
-        scene.program = Link(header + "#define SHADOW_TAPS " + std::to_string(taps) + "\n",
+        scene.program = LinkProgram(header + "#define SHADOW_TAPS " + std::to_string(taps) + "\n",
                              kMeshVertex, kMeshFragment);
         const GLuint s = scene.program.id();
         scene.viewProj = at(s, "uViewProj");
@@ -334,10 +339,10 @@ GlPrograms::GlPrograms(bool openGlEs) {
         glUniform1i(scene.shadowMap, 1);
     }
 
-    depth.program = Link(header, kDepthVertex, kDepthFragment);
+    depth.program = LinkProgram(header, kDepthVertex, kDepthFragment);
     depth.viewProj = at(depth.program.id(), "uViewProj");
 
-    sky.program = Link(header, kSkyVertex, kSkyFragment);
+    sky.program = LinkProgram(header, kSkyVertex, kSkyFragment);
     const GLuint k = sky.program.id();
     sky.inverseViewProj = at(k, "uInverseViewProj");
     sky.cameraPosition = at(k, "uCameraPosition");
@@ -349,7 +354,7 @@ GlPrograms::GlPrograms(bool openGlEs) {
     sky.sunColor = at(k, "uSunColor");
     sky.sunSize = at(k, "uSunSize");
 
-    ui.program = Link(header, kUiVertex, kUiFragment);
+    ui.program = LinkProgram(header, kUiVertex, kUiFragment);
     const GLuint u = ui.program.id();
     ui.screenSize = at(u, "uScreenSize");
     ui.textureMode = at(u, "uTextureMode");
@@ -359,10 +364,10 @@ GlPrograms::GlPrograms(bool openGlEs) {
     glUniform1i(ui.texture, 0);
     glUseProgram(0);
 
-    lines.program = Link(header, kLineVertex, kLineFragment);
+    lines.program = LinkProgram(header, kLineVertex, kLineFragment);
     lines.viewProj = at(lines.program.id(), "uViewProj");
 
-    upscale.program = Link(header, kUpscaleVertex, kUpscaleFragment);
+    upscale.program = LinkProgram(header, kUpscaleVertex, kUpscaleFragment);
     upscale.picture = at(upscale.program.id(), "uPicture");
     upscale.texel = at(upscale.program.id(), "uTexel");
     upscale.sharpen = at(upscale.program.id(), "uSharpen");

@@ -47,6 +47,15 @@ struct LineProgram {
     GLint viewProj;
 };
 
+// Compiles and links one program from the shared header (version line, precision), the sRGB
+// encoding and the two stages; throws std::runtime_error with the driver's log on failure.
+GlName LinkProgram(const std::string& header, const char* vertex, const char* fragment);
+// A vertex stage drawing one triangle over the whole target from the vertex index alone
+// (an empty vertex array bound), passing texture coordinates vUv.
+const char* FullScreenVertexShader();
+// The first lines every shader of this context starts with.
+std::string ShaderHeader(bool openGlEs);
+
 struct GlPrograms {
     // Compiles all programs; throws std::runtime_error with the driver's log on failure.
     explicit GlPrograms(bool openGlEs);

@@ -44,7 +44,8 @@ GlRenderer::GlRenderer(Window& window)
       programs_(window.openGlEs()),
       skyVertexArray_(GlName::Make(GlKind::VertexArray)),
       lineVertexArray_(GlName::Make(GlKind::VertexArray)),
-      lineVertices_(GlName::Make(GlKind::Buffer)) {
+      lineVertices_(GlName::Make(GlKind::Buffer)),
+      post_(window.openGlEs()) {
     glBindVertexArray(lineVertexArray_.id());
     glBindBuffer(GL_ARRAY_BUFFER, lineVertices_.id());
     const auto stride = static_cast<GLsizei>(sizeof(float) * 7);
@@ -63,16 +64,20 @@ GlRenderer::GlRenderer(Window& window)
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string renderer = name ? name : "";
     RenderWorld& world = Engine::Current().EnsureModule<RenderWorld>();
-    if (QualitySettings::IsSoftwareRasteriser(renderer)) {
+    const bool software = QualitySettings::IsSoftwareRasteriser(renderer);
+    if (software) {
         const int level = world.quality.level;
         world.quality = QualitySettings::SoftwareRasteriser();
         world.quality.level = level;
     }
+    world.quality.softwareRasteriser = software;
     const QualitySettings& q = world.quality;
-    Debug::Log("Renderer {}{}: MSAA {}, shadows {} ({} texels to {} m), render scale {}, draw distance {} m",
-               renderer, QualitySettings::IsSoftwareRasteriser(renderer) ? " (a software rasteriser)" : "",
-               q.msaaSamples, q.shadows == ShadowQuality::Disable ? "off" : (q.shadows == ShadowQuality::All ? "soft" : "hard"),
-               q.shadowResolution, q.shadowDistance, q.renderScale, q.drawDistance);
+    Debug::Log("Renderer {}{}: MSAA {}, shadows {} ({} texels to {} m), render scale {}, draw distance {} m, "
+               "post-processing {}{}",
+               renderer, software ? " (a software rasteriser)" : "", q.msaaSamples,
+               q.shadows == ShadowQuality::Disable ? "off" : (q.shadows == ShadowQuality::All ? "soft" : "hard"),
+               q.shadowResolution, q.shadowDistance, q.renderScale, q.drawDistance, q.postProcessing ? "on" : "off",
+               post_.floatTargets() ? "" : " (8-bit pictures: no half floats)");
 }
 
 GlRenderer::~GlRenderer() { LogRunSummary(); }
@@ -132,7 +137,7 @@ void GlRenderer::Render() {
         glGetQueryObjectuiv(samplesQuery_.id(), GL_QUERY_RESULT, &samples);
         stats_.samples = samples;
     }
-    if (sceneTarget_) PresentScene(screen);
+    if (sceneTarget_) PresentScene(screen, world);
     stats_.ms.post = Lap(true);
     ui_.Draw(uiList_, screen, programs_.ui, resources_, stats_);
     stats_.ms.ui = Lap(true);
@@ -358,8 +363,8 @@ GLuint GlRenderer::SceneTarget(Vector2 screen, const QualitySettings& quality, b
     const float scale = std::clamp(quality.renderScale, 0.25f, 1.0f);
     const int samples = quality.msaaSamples >= 2 ? std::min(quality.msaaSamples, maxSamples_) : 0;
     sceneMultisampled_ = samples >= 2;
-    // A screen of UI alone (the menus) has no 3D picture to scale or smooth.
-    const bool direct = !screenCameras || (scale >= 0.999f && !sceneMultisampled_);
+    // A screen of UI alone (the menus) has no 3D picture to scale, smooth or grade.
+    const bool direct = !screenCameras || (scale >= 0.999f && !sceneMultisampled_ && !quality.postProcessing);
     // The window is cleared only when drawn into directly: otherwise the picture stretched
     // over it covers every pixel, and the UI needs no depth.
     glDisable(GL_SCISSOR_TEST);
@@ -372,8 +377,10 @@ GLuint GlRenderer::SceneTarget(Vector2 screen, const QualitySettings& quality, b
         return 0;
     }
     const Vector2 size = scale >= 0.999f ? screen : glm::max(glm::floor(screen * scale), Vector2(1.0f));
-    EnsureScaledPicture(size);
-    if (sceneMultisampled_) EnsureMultisampled(size, samples);
+    // Graded pictures keep highlights above 1 for the tone curve where the driver allows.
+    const GLenum format = quality.postProcessing ? post_.sceneFormat() : GL_RGBA8;
+    EnsureScaledPicture(size, format);
+    if (sceneMultisampled_) EnsureMultisampled(size, samples, format);
     // Parts of the screen no camera covers stay black, as on the window itself.
     const GLuint target = sceneMultisampled_ ? msFramebuffer_.id() : sceneFramebuffer_.id();
     glBindFramebuffer(GL_FRAMEBUFFER, target);
@@ -382,13 +389,15 @@ GLuint GlRenderer::SceneTarget(Vector2 screen, const QualitySettings& quality, b
     return target;
 }
 
-void GlRenderer::EnsureScaledPicture(Vector2 size) {
-    if (size == sceneSize_ && sceneFramebuffer_) return;
+void GlRenderer::EnsureScaledPicture(Vector2 size, GLenum format) {
+    if (size == sceneSize_ && format == sceneFormat_ && sceneFramebuffer_) return;
     sceneSize_ = size;
+    sceneFormat_ = format;
     const auto w = static_cast<GLsizei>(size.x), h = static_cast<GLsizei>(size.y);
     sceneColor_ = GlName::Make(GlKind::Texture);
     glBindTexture(GL_TEXTURE_2D, sceneColor_.id());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), w, h, 0, GL_RGBA,
+                 format == GL_RGBA8 ? GL_UNSIGNED_BYTE : GL_HALF_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -402,15 +411,16 @@ void GlRenderer::EnsureScaledPicture(Vector2 size) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_.id());
 }
 
-void GlRenderer::EnsureMultisampled(Vector2 size, int samples) {
-    if (size == msSize_ && samples == msSamples_ && msFramebuffer_) return;
+void GlRenderer::EnsureMultisampled(Vector2 size, int samples, GLenum format) {
+    if (size == msSize_ && samples == msSamples_ && format == msFormat_ && msFramebuffer_) return;
     msSize_ = size;
     msSamples_ = samples;
+    msFormat_ = format;
     const auto w = static_cast<GLsizei>(size.x), h = static_cast<GLsizei>(size.y);
     // The colour format matches the picture it resolves into (GL ES wants them the same).
     msColor_ = GlName::Make(GlKind::Renderbuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, msColor_.id());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, w, h);
     msDepth_ = GlName::Make(GlKind::Renderbuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, msDepth_.id());
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, w, h);
@@ -420,7 +430,7 @@ void GlRenderer::EnsureMultisampled(Vector2 size, int samples) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msDepth_.id());
 }
 
-void GlRenderer::PresentScene(Vector2 screen) {
+void GlRenderer::PresentScene(Vector2 screen, const RenderWorld& world) {
     glDisable(GL_SCISSOR_TEST);
     if (sceneMultisampled_) {
         const auto w = static_cast<GLint>(sceneSize_.x), h = static_cast<GLint>(sceneSize_.y);
@@ -428,11 +438,17 @@ void GlRenderer::PresentScene(Vector2 screen) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sceneFramebuffer_.id());
         glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
+    if (world.quality.postProcessing) {
+        post_.Draw(sceneColor_.id(), sceneSize_, screen, world.settings.grading, world.quality.bloom,
+                   skyVertexArray_.id(), stats_);
+        glEnable(GL_DEPTH_TEST);
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
     glUseProgram(programs_.upscale.program.id());
     glUniform2f(programs_.upscale.texel, 1.0f / sceneSize_.x, 1.0f / sceneSize_.y);
     glUniform1f(programs_.upscale.sharpen, std::max(1.0f, screen.x / sceneSize_.x));

@@ -4,7 +4,8 @@
 // cameras first, then by depth) drawing opaque batches, the sky and transparent surfaces,
 // then the UI list, then the swap. Repeated meshes with the same material are drawn as one
 // instanced draw. The screen cameras draw into an off-screen picture when the quality asks
-// for multisampling or a render scale below 1, resolved and scaled up before the UI.
+// for multisampling, a render scale below 1 or post-processing, resolved and scaled up (and
+// graded) before the UI.
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/render/FrameProfile.h"
 #include "engine/render/GlBatches.h"
 #include "engine/render/GlObjects.h"
+#include "engine/render/GlPostPass.h"
 #include "engine/render/GlPrograms.h"
 #include "engine/render/GlResources.h"
 #include "engine/render/GlShadowMap.h"
@@ -77,10 +79,11 @@ private:
     // The framebuffer screen cameras draw into: the window's, or an off-screen picture
     // (multisampled, or of the scaled size, or both), bound and cleared.
     GLuint SceneTarget(Vector2 screen, const QualitySettings& quality, bool screenCameras);
-    void EnsureScaledPicture(Vector2 size);
-    void EnsureMultisampled(Vector2 size, int samples);
-    // Resolves the multisampled picture and stretches the picture over the window.
-    void PresentScene(Vector2 screen);
+    void EnsureScaledPicture(Vector2 size, GLenum format);
+    void EnsureMultisampled(Vector2 size, int samples, GLenum format);
+    // Resolves the multisampled picture and stretches the picture over the window, through
+    // the post-processing pass when the quality has it.
+    void PresentScene(Vector2 screen, const RenderWorld& world);
     void WriteScreenshots();
     // Milliseconds since the last lap; with pass timing, after the GL has finished.
     double Lap(bool waitForGl);
@@ -92,9 +95,11 @@ private:
     GlName lineVertexArray_, lineVertices_;
     GlName sceneFramebuffer_, sceneColor_, sceneDepth_;  // the off-screen 3D picture, when used
     Vector2 sceneSize_{0.0f};
+    GLenum sceneFormat_ = GL_RGBA8;
     GlName msFramebuffer_, msColor_, msDepth_;  // its multisampled twin, when asked for
     Vector2 msSize_{0.0f};
     int msSamples_ = 0;
+    GLenum msFormat_ = GL_RGBA8;
     int maxSamples_ = 1;
     GLuint sceneTarget_ = 0;
     Vector2 sceneTargetSize_{0.0f};
@@ -105,6 +110,7 @@ private:
     std::vector<float> lineData_;
     GlBatcher batcher_;
     GlShadowMap shadowMap_;
+    GlPostPass post_;
     GlUiPass ui_;
     UiDrawList uiList_;
     std::vector<std::filesystem::path> pendingScreenshots_;

@@ -53,6 +53,9 @@ QualitySettings QualitySettings::SoftwareRasteriser() {
     q.msaaSamples = 0;
     q.renderScale = 0.75f;
     q.drawDistance = 260.0f;
+    // The grade alone added about an eighth to a city frame there, the bloom as much again.
+    q.postProcessing = false;
+    q.bloom = false;
     return q;
 }
 

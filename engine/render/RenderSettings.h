@@ -24,6 +24,21 @@ struct SkyMaterial {
 
 enum class FogMode { Linear, Exponential };
 
+// The scene's colour look, applied by the post-processing pass when the quality has it on:
+// exposure, a highlight roll-off (tone mapping), a grade and a soft bloom round bright light.
+// With post-processing off the picture is the lit colour as it is.
+struct ColorGrading {
+    float exposure = 1.0f;         // linear multiplier before the tone curve
+    float shoulder = 0.78f;        // linear level where highlights start to roll off towards 1
+    float contrast = 1.06f;        // about mid-grey, on the encoded picture
+    float saturation = 1.08f;      // 1: as lit
+    Vector3 lift{0.010f, 0.008f, 0.016f};  // added to the shadows (cool)
+    Vector3 gain{1.02f, 1.0f, 0.97f};      // on the highlights (warm)
+    float vignette = 0.30f;        // darkening at the corners, 0: none
+    float bloomThreshold = 0.85f;  // linear brightness from which light blooms
+    float bloomStrength = 0.45f;
+};
+
 struct RenderSettings {
     std::optional<SkyMaterial> skybox;  // none: cameras clear to their background colour
     Vector3 ambientLight{0.35f, 0.37f, 0.42f};  // linear RGB
@@ -33,6 +48,7 @@ struct RenderSettings {
     float fogStartDistance = 60.0f;  // m
     float fogEndDistance = 400.0f;   // m
     float fogDensity = 0.01f;        // per m, exponential mode
+    ColorGrading grading;
 
     static RenderSettings& Current();
 };
@@ -54,7 +70,17 @@ struct QualitySettings {
     int msaaSamples = 4;
     // m: screen cameras draw nothing farther (fog hides the edge); 0: each camera's own reach.
     float drawDistance = 0.0f;
+    // The post-processing pass (tone mapping and grading from the scene's ColorGrading) and,
+    // inside it, the bloom. Its own switches: the quality levels below leave them alone.
+    bool postProcessing = false;
+    bool bloom = false;
+    // Animated water (ripples, sky reflection and sun glints) on materials marked as water;
+    // off, they are drawn as their plain colour.
+    bool water = true;
     int level = kHigh;
+    // Set by the GL renderer when the driver draws on the CPU; tiers read it to stay within
+    // what such a machine can draw in time.
+    bool softwareRasteriser = false;
 
     // Low: no shadows or MSAA; medium: hard shadows from a 1024 map to 50 m, 2x MSAA; high:
     // soft, 2048, 90 m, 4x MSAA. Render scale and draw distance are left as they are.

@@ -61,6 +61,8 @@ void DeviceProfile::AddTo(SettingsSchema& schema) {
     table.Add(OptionalKey("touch_screen", false, "A touch screen is attached."));
     table.Add(OptionalKey("store_services", false, "The platform's store services are present."));
     table.Add(OptionalKey("network", true, "The network is reachable."));
+    table.Add(OptionalKey("software_renderer", false,
+                          "The picture is drawn on the CPU (unset: as the graphics driver says)."));
 }
 
 void DeviceProfile::Override(const SettingValues& values) {
@@ -82,6 +84,7 @@ void DeviceProfile::Override(const SettingValues& values) {
     take("touch_screen", touchScreen);
     take("store_services", storeServices);
     take("network", network);
+    if (auto v = values.Get<bool>(kTable, "software_renderer")) softwareRenderer = *v;
 }
 
 std::string DeviceProfile::Set(std::string_view key, std::string_view value) {
@@ -118,8 +121,14 @@ std::string DeviceProfile::Set(std::string_view key, std::string_view value) {
     if (key == "touch_screen") return flag(touchScreen);
     if (key == "store_services") return flag(storeServices);
     if (key == "network") return flag(network);
+    if (key == "software_renderer") {
+        bool drawnOnCpu = false;
+        std::string why = flag(drawnOnCpu);
+        if (why.empty()) softwareRenderer = drawnOnCpu;
+        return why;
+    }
     return fmt::format("unknown device key '{}' (memory_mb, language, model, platform, keyboard, large_screen, "
-                       "touch_screen, store_services, network)", key);
+                       "touch_screen, store_services, network, software_renderer)", key);
 }
 
 DeviceProfile::ControlClass DeviceProfile::controlClass() const {

@@ -3,6 +3,7 @@
 // (memory, languages, platform, touch, whether it is a large-screen device with a keyboard),
 // each of which the settings file's [device_profile] table may override to play as another
 // device would. The device's input class, "CntrlDB", follows from it on every launch.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ struct DeviceProfile {
     bool touchScreen = false;
     bool storeServices = false;  // the platform's store (adverts, review) answers; none on desktops
     bool network = false;        // a network other than loopback is up
+    // Whether the picture is drawn on the CPU; unset: as the GL renderer found it. Set, it
+    // plays a GPU's tiers on a software rasteriser (or the reverse) to see or test them.
+    std::optional<bool> softwareRenderer;
 
     // The readings of the machine the game runs on.
     static DeviceProfile Read();

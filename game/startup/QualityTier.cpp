@@ -34,7 +34,21 @@ void ApplyQualityTier(int level, float renderScale, QualitySettings& quality) {
     }
     quality.shadowResolution = tier.shadowMapSize;
     quality.shadowDistance = tier.shadowDistance;
+    quality.msaaSamples = tier.msaaSamples;
+    quality.drawDistance = tier.drawDistance;
+    quality.postProcessing = tier.postProcessing;
+    quality.bloom = tier.bloom;
     quality.renderScale = std::clamp(renderScale, 0.25f, 1.0f);
+    if (!quality.softwareRasteriser) return;
+    const QualitySettings ceiling = QualitySettings::SoftwareRasteriser();
+    quality.shadows = ceiling.shadows;
+    quality.shadowResolution = std::min(quality.shadowResolution, ceiling.shadowResolution);
+    quality.shadowDistance = std::min(quality.shadowDistance, ceiling.shadowDistance);
+    quality.msaaSamples = ceiling.msaaSamples;
+    quality.drawDistance = std::min(quality.drawDistance, ceiling.drawDistance);
+    quality.postProcessing = ceiling.postProcessing;
+    quality.bloom = ceiling.bloom;
+    quality.renderScale = std::min(quality.renderScale, ceiling.renderScale);
 }
 
 }  // namespace cabbie::startup

@@ -42,8 +42,11 @@ int StoredGraphicsChoice();
 // The row for the stored tier and choice.
 const QualityTier& CurrentQualityTier();
 
-// The one place a row meets the renderer: shadows and the internal render scale (a fraction
-// of the window's pixels per side). MSAA is the window's, taken when the window opens.
+// The one place a row meets the renderer: multisampling, shadows, draw distance and the
+// post-processing pass, and the internal render scale (a fraction of the window's pixels per
+// side). On a renderer that draws on the CPU the row is capped to what it can draw in time:
+// no multisampling, shadows or post-processing, at most its own scale and reach, so a tier
+// there changes the scale, the reach and the crowd, never the frame rate by half.
 void ApplyQualityTier(int level, float renderScale, QualitySettings& quality);
 
 }  // namespace cabbie::startup

@@ -24,6 +24,7 @@ void Show(const Ref<GameObject>& g, bool shown) {
 void SplashScript::ApplyDevice(const DeviceProfile& device) {
     const DeviceTier tier = TierForMemory(device.memoryMb);
     StoreDeviceTier(tier);
+    if (device.softwareRenderer) QualitySettings::Current().softwareRasteriser = *device.softwareRenderer;
     ApplyQualityTier(QualityLevel(tier, StoredGraphicsChoice()), 1.0f / ResolutionDivisor(device.memoryMb),
                      QualitySettings::Current());
     AudioListener::setPause(tier == DeviceTier::Low);

@@ -152,6 +152,23 @@ double ChangedShare(const Picture& a, const Picture& b, Region r, int tolerance)
     return static_cast<double>(changed) / static_cast<double>((r.x1 - r.x0) * (r.y1 - r.y0));
 }
 
+// The post-processing pass grades the 3D picture (the lit scene changes, highlights roll off
+// instead of clipping) and leaves the UI drawn over it exactly as it was.
+TEST_P(WindowShotTest, PostProcessingGradesTheSceneButNotTheUi) {
+    const Picture plain = Shoot(dir, "plain", std::string(GetParam()) + " --quality 2");
+    const Picture graded = Shoot(dir, "graded", std::string(GetParam()) + " --quality 2 --set post=1,bloom=1");
+    ASSERT_TRUE(plain.pixels && graded.pixels) << "render_shot failed, see logs in " << dir;
+    const Region scene{0, 0, 1000, 620};
+    EXPECT_GT(ChangedShare(graded, plain, scene, 3), 0.2) << "the grade changed little of the scene";
+    // Still the same scene: the taxi where it was, not a wash of one colour.
+    EXPECT_GT(Share(graded, {460, 330, 740, 460}, TaxiYellow), 0.2);
+    EXPECT_GT(DistinctColours(graded, scene), 400);
+    for (const Region ui : {Region{1010, 30, 1016, 270}, Region{205, 655, 255, 675}, Region{75, 660, 85, 670}})
+        EXPECT_LT(ChangedShare(graded, plain, ui, 1), 0.001) << "the UI went through the grade";
+    // The corners darken (the vignette) more than the middle changes.
+    EXPECT_LT(MeanLuminance(graded, {0, 0, 60, 60}), MeanLuminance(plain, {0, 0, 60, 60}) - 3.0);
+}
+
 // Each quality setting changed in a running window shows in the very next frame, drawn the
 // same as by a window opened with that setting, and differs from the picture before it.
 TEST_P(WindowShotTest, EverySettingTakesEffectTheNextFrameInTheSameWindow) {
@@ -167,6 +184,9 @@ TEST_P(WindowShotTest, EverySettingTakesEffectTheNextFrameInTheSameWindow) {
         {"shadows=2,shadowres=2048,shadowdist=20", "shadowdist=20"},
         {"shadowdist=90,draw=12", "draw=12"},
         {"draw=0,msaa=2", "msaa=2"},
+        {"post=1", "msaa=2,post=1"},
+        {"bloom=1", "msaa=2,post=1,bloom=1"},
+        {"msaa=0,post=0,bloom=0", "msaa=0"},
     };
     std::string sequence = std::string(GetParam()) + " --quality 2";
     for (const Step& s : steps) sequence += std::string(" --then ") + s.then;

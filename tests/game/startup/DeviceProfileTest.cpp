@@ -58,7 +58,7 @@ TEST(DeviceProfile, TheSettingsFileOverridesOnlyTheFieldsItSets) {
     testkit::TestWorld world;
     testkit::TempDir dir;
     std::ofstream(dir / "settings.toml") << "[device_profile]\nkeyboard = false\nmemory_mb = 1024\nplatform = \"Android\"\n"
-                                            "language = \"fr\"\n";
+                                            "language = \"fr\"\nsoftware_renderer = false\n";
     const auto loaded = LoadGameSettings(dir / "settings.toml");
     ASSERT_TRUE(loaded.messages.empty()) << loaded.messages.front().text;
     DeviceProfile p;
@@ -66,7 +66,9 @@ TEST(DeviceProfile, TheSettingsFileOverridesOnlyTheFieldsItSets) {
     p.keyboard = true;
     p.model = "PC";
     p.memoryMb = 16000;
+    EXPECT_FALSE(p.softwareRenderer.has_value()) << "unset: the graphics driver decides";
     p.Override(loaded.settings.values);
+    EXPECT_EQ(p.softwareRenderer, std::optional<bool>(false));
     EXPECT_FALSE(p.keyboard);
     EXPECT_TRUE(p.largeScreen) << "not set: the reading stays";
     EXPECT_EQ(p.memoryMb, 1024);
@@ -89,6 +91,11 @@ TEST(DeviceProfile, AnOverrideOutOfItsRangeIsAWarningAndTheReadingStays) {
     p.Override(loaded.settings.values);
     EXPECT_EQ(p.memoryMb, 4096);
     EXPECT_EQ(p.platform, RuntimePlatform::LinuxPlayer);
+    // The same from the command line: a bad value names the key and changes nothing.
+    EXPECT_NE(p.Set("software_renderer", "maybe").find("software_renderer must be true or false"), std::string::npos);
+    EXPECT_FALSE(p.softwareRenderer.has_value());
+    EXPECT_EQ(p.Set("software_renderer", "1"), "");
+    EXPECT_EQ(p.softwareRenderer, std::optional<bool>(true));
 }
 
 }  // namespace

@@ -146,8 +146,38 @@ TEST(QualityTier, ALevelReachesTheRenderer) {
     EXPECT_EQ(q.shadowResolution, 2048);
     EXPECT_FLOAT_EQ(q.shadowDistance, 90.0f);
     EXPECT_FLOAT_EQ(q.renderScale, 0.8f);
+    EXPECT_EQ(q.msaaSamples, 4);
+    EXPECT_TRUE(q.postProcessing && q.bloom);
+    ApplyQualityTier(1, 0.8f, q);
+    EXPECT_EQ(q.msaaSamples, 2);
+    EXPECT_EQ(q.shadows, ShadowQuality::HardOnly);
+    EXPECT_TRUE(q.postProcessing);
+    EXPECT_FALSE(q.bloom);
+    EXPECT_FLOAT_EQ(q.drawDistance, kQualityTiers[1].drawDistance);
     ApplyQualityTier(7, 0.8f, q);  // no such level: the nearest
     EXPECT_EQ(q.level, 2);
+}
+
+// A CPU rasteriser keeps its own picture whatever the tier asks: the high row would halve its
+// frame rate with shadows, multisampling and the post pass. The level number still follows
+// the tier, and the scale and reach only ever go down.
+TEST(QualityTier, ARendererOnTheCpuIsCappedToItsOwnPicture) {
+    const QualitySettings ceiling = QualitySettings::SoftwareRasteriser();
+    for (int level = 0; level < kQualityLevels; ++level) {
+        QualitySettings q;
+        q.softwareRasteriser = true;
+        ApplyQualityTier(level, 1.0f, q);
+        EXPECT_EQ(q.level, level);
+        EXPECT_EQ(q.shadows, ShadowQuality::Disable) << level;
+        EXPECT_EQ(q.msaaSamples, 0) << level;
+        EXPECT_FALSE(q.postProcessing || q.bloom) << level;
+        EXPECT_FLOAT_EQ(q.renderScale, ceiling.renderScale) << level;
+        EXPECT_LE(q.drawDistance, ceiling.drawDistance) << level;
+    }
+    QualitySettings low;
+    low.softwareRasteriser = true;
+    ApplyQualityTier(0, 0.5f, low);  // a low-memory device's divisor still lowers the scale
+    EXPECT_FLOAT_EQ(low.renderScale, 0.5f);
 }
 
 TEST(CameraFarClip, TheViewDistanceFollowsMemoryAndPlatform) {
