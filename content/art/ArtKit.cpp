@@ -56,6 +56,7 @@ ArtKit::ArtKit() {
     water = Flat("Water", palette::kWater);
     water->color.a = 0.85f;
     water->transparent = true;
+    water->water = true;
 
     facadeBrick = Textured("FacadeBrick", MakeFacadeTexture(FacadeStyle::Brick));
     facadeConcrete = Textured("FacadeConcrete", MakeFacadeTexture(FacadeStyle::Concrete));

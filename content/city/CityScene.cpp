@@ -334,9 +334,11 @@ CityScene BuildCityScene(const CityPlan& plan, const art::ArtKit& kit) {
     ++scene.renderers;
 
     SurfaceCollider surfaces;
+    auto river = art::ArtKit::MakePaint(0x3A7CA5, "Water");
+    river->water = true;
     ChunkedSurface roads("Road", kit.roadStraight), junctions("Junction", kit.roadPlain),
         walks("Sidewalk", kit.sidewalk), kerbs("Kerb", kit.kerb), lawns("Lawn", kit.grass),
-        water("River", art::ArtKit::MakePaint(0x3A7CA5, "Water")), paved("Paved", kit.roadPlain);
+        water("River", river), paved("Paved", kit.roadPlain);
 
     const auto& network = plan.streets;
     for (const roads::Street& street : network.streets()) {

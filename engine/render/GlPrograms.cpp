@@ -128,6 +128,58 @@ void main() {
 }
 )";
 
+// Three waves travelling different ways bend the normal (their slopes, not their heights:
+// the surface stays flat, so nothing pokes through the banks); the sky seen in it grows with
+// the grazing angle (Schlick's Fresnel) and the sun leaves a sharp glint that the bloom
+// catches.
+constexpr const char* kWaterFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform int uFogMode;
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;
+uniform vec3 uCameraPosition;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform float uTime;  // s
+out vec4 fragColor;
+void main() {
+    vec2 p = vWorld.xz;
+    vec2 slope = vec2(0.8, 0.6) * cos(dot(vec2(0.8, 0.6), p) * 0.9 + uTime * 1.3) * 0.06;
+    slope += vec2(-0.5, 0.87) * cos(dot(vec2(-0.5, 0.87), p) * 1.7 + uTime * 2.1) * 0.04;
+    slope += vec2(0.2, -0.98) * cos(dot(vec2(0.2, -0.98), p) * 3.1 + uTime * 2.9) * 0.025;
+    vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
+    vec3 v = normalize(uCameraPosition - vWorld);
+    float grazing = 1.0 - max(dot(n, v), 0.0);
+    float g2 = grazing * grazing;
+    float fresnel = 0.04 + 0.96 * g2 * g2 * grazing;
+    vec3 r = reflect(-v, n);
+    vec3 sky = mix(uHorizon, uZenith, clamp(r.y, 0.0, 1.0));
+    float facing = max(dot(n, -uSunDirection), 0.0);
+    vec3 body = uColor.rgb * (uAmbient + uSunColor * facing * 0.6);
+    vec3 color = mix(body, sky, fresnel * 0.85);
+    float glint = max(dot(r, -uSunDirection), 0.0);
+    glint *= glint;  // ^2
+    glint *= glint;  // ^4
+    glint *= glint;  // ^8
+    glint *= glint;  // ^16
+    glint *= glint;  // ^32
+    color += uSunColor * glint * glint * 2.5;  // ^64
+    if (uFogMode != 0) {
+        float d = length(vWorld - uCameraPosition);
+        float f = uFogMode == 1 ? clamp((d - uFogParams.x) / max(uFogParams.y - uFogParams.x, 0.001), 0.0, 1.0)
+                                : 1.0 - exp(-uFogParams.z * d);
+        color = mix(color, uFogColor, f);
+    }
+    fragColor = vec4(EncodeSrgb(color), uColor.a);
+}
+)";
+
 constexpr const char* kDepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in vec4 aModel0;
@@ -366,6 +418,22 @@ GlPrograms::GlPrograms(bool openGlEs) {
 
     lines.program = LinkProgram(header, kLineVertex, kLineFragment);
     lines.viewProj = at(lines.program.id(), "uViewProj");
+
+    water.program = LinkProgram(header + "#define SHADOW_TAPS 0\n", kMeshVertex, kWaterFragment);
+    const GLuint w = water.program.id();
+    water.viewProj = at(w, "uViewProj");
+    water.uvTransform = at(w, "uUvTransform");
+    water.color = at(w, "uColor");
+    water.sunDirection = at(w, "uSunDirection");
+    water.sunColor = at(w, "uSunColor");
+    water.ambient = at(w, "uAmbient");
+    water.fogMode = at(w, "uFogMode");
+    water.fogColor = at(w, "uFogColor");
+    water.fogParams = at(w, "uFogParams");
+    water.cameraPosition = at(w, "uCameraPosition");
+    water.zenith = at(w, "uZenith");
+    water.horizon = at(w, "uHorizon");
+    water.time = at(w, "uTime");
 
     upscale.program = LinkProgram(header, kUpscaleVertex, kUpscaleFragment);
     upscale.picture = at(upscale.program.id(), "uPicture");

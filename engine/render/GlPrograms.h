@@ -21,6 +21,14 @@ struct SceneProgram {
 };
 inline constexpr int kNoShadows = 0, kHardShadows = 1, kSoftShadows = 2, kSceneVariants = 3;
 
+// Water: the mesh vertex stage and a fragment stage of travelling ripples, the sky's
+// reflection by Fresnel and the sun's glints; no shadow lookup.
+struct WaterProgram {
+    GlName program;
+    GLint viewProj, uvTransform, color, sunDirection, sunColor, ambient, fogMode, fogColor, fogParams,
+        cameraPosition, zenith, horizon, time;
+};
+
 struct DepthProgram {
     GlName program;
     GLint viewProj;
@@ -65,6 +73,7 @@ struct GlPrograms {
     UiProgram ui;
     LineProgram lines;
     UpscaleProgram upscale;
+    WaterProgram water;
 };
 
 }  // namespace cabbie

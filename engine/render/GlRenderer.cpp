@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
@@ -203,6 +204,9 @@ void GlRenderer::DrawView(RenderWorld& world, const CameraView& v) {
     glBindTexture(GL_TEXTURE_2D, light_.shadows ? shadowMap_.texture() : 0);
     glActiveTexture(GL_TEXTURE0);
 
+    view_ = &v;
+    world_ = &world;
+    usingWater_ = waterViewSet_ = false;
     CollectItems(v);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -258,9 +262,50 @@ void GlRenderer::CollectItems(const CameraView& v) {
     }
 }
 
-void GlRenderer::ApplyMaterial(const Material& m, bool receiveShadows) {
-    const SceneProgram& p = *scene_;
+void GlRenderer::UseProgramFor(const Material& m) {
+    const bool water = m.water && world_->quality.water;
+    if (water == usingWater_) return;
+    usingWater_ = water;
+    glUseProgram(water ? programs_.water.program.id() : scene_->program.id());
     ++stats_.stateChanges;
+    if (water && !waterViewSet_) SetWaterView();
+}
+
+void GlRenderer::SetWaterView() {
+    waterViewSet_ = true;
+    const WaterProgram& w = programs_.water;
+    const CameraView& v = *view_;
+    const RenderSettings& rs = world_->settings;
+    const Matrix4 viewProj = v.projection * v.view;
+    glUniformMatrix4fv(w.viewProj, 1, GL_FALSE, &viewProj[0][0]);
+    glUniform4f(w.uvTransform, 1.0f, 1.0f, 0.0f, 0.0f);
+    glUniform3fv(w.sunDirection, 1, &light_.direction[0]);
+    glUniform3fv(w.sunColor, 1, &light_.color[0]);
+    glUniform3fv(w.ambient, 1, &rs.ambientLight[0]);
+    glUniform1i(w.fogMode, !rs.fog ? 0 : (rs.fogMode == FogMode::Linear ? 1 : 2));
+    glUniform3fv(w.fogColor, 1, &rs.fogColor[0]);
+    glUniform3f(w.fogParams, rs.fogStartDistance, rs.fogEndDistance, rs.fogDensity);
+    glUniform3fv(w.cameraPosition, 1, &v.position[0]);
+    // Without a sky the water mirrors the haze the camera sees into.
+    const Vector3 zenith = rs.skybox ? rs.skybox->zenith : rs.fogColor;
+    const Vector3 horizon = rs.skybox ? rs.skybox->horizon : rs.fogColor;
+    glUniform3fv(w.zenith, 1, &zenith[0]);
+    glUniform3fv(w.horizon, 1, &horizon[0]);
+    glUniform1f(w.time, std::fmod(Time::time(), 3600.0f));  // an hour's loop keeps the phase precise
+}
+
+void GlRenderer::ApplyMaterial(const Material& m, bool receiveShadows) {
+    UseProgramFor(m);
+    ++stats_.stateChanges;
+    if (usingWater_) {
+        glUniform4fv(programs_.water.color, 1, &m.color[0]);
+        if (m.doubleSided)
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
+        return;
+    }
+    const SceneProgram& p = *scene_;
     glUniform4fv(p.color, 1, &m.color[0]);
     glUniform3fv(p.emission, 1, &m.emission[0]);
     glUniform1i(p.unlit, m.unlit ? 1 : 0);
@@ -354,6 +399,7 @@ void GlRenderer::DrawSky(RenderWorld& world, const CameraView& v) {
     ++stats_.drawCalls;
     glDepthMask(GL_TRUE);
     glUseProgram(scene_->program.id());
+    usingWater_ = false;
     stats_.stateChanges += 2;
 }
 

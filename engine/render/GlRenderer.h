@@ -74,6 +74,10 @@ private:
     void DrawOpaque();
     void DrawTransparent();
     void ApplyMaterial(const Material& m, bool receiveShadows);
+    // Switches between the lit program and the water program as materials ask; the water
+    // program's view uniforms are set on its first use in each view.
+    void UseProgramFor(const Material& m);
+    void SetWaterView();
     void DrawSky(RenderWorld& world, const CameraView& view);
     void DrawDebugLines(const CameraView& view);
     // The framebuffer screen cameras draw into: the window's, or an off-screen picture
@@ -105,6 +109,9 @@ private:
     Vector2 sceneTargetSize_{0.0f};
     bool sceneMultisampled_ = false;
     const SceneProgram* scene_ = nullptr;  // the variant this frame's light needs
+    const CameraView* view_ = nullptr;     // the view being drawn
+    const RenderWorld* world_ = nullptr;
+    bool usingWater_ = false, waterViewSet_ = false;
     std::vector<DrawItem> opaque_, transparent_;
     std::vector<Batch> batches_;
     std::vector<float> lineData_;

@@ -20,6 +20,9 @@ struct Material {
     bool transparent = false;             // alpha blended, drawn after opaque, no depth write
     bool unlit = false;                   // colour as is: no sun, shadow or ambient
     bool doubleSided = false;             // both faces drawn (flat signs, leaves)
+    // A flat water surface facing up: ripples, the sky's reflection and the sun's glints where
+    // the quality has water on; its plain colour where not.
+    bool water = false;
 };
 
 // Colour from 0-255 components or a hex value (0xRRGGBB), converted from sRGB to the linear

@@ -38,6 +38,7 @@ void ApplyQualityTier(int level, float renderScale, QualitySettings& quality) {
     quality.drawDistance = tier.drawDistance;
     quality.postProcessing = tier.postProcessing;
     quality.bloom = tier.bloom;
+    quality.water = tier.water;  // cheap enough for a CPU rasteriser: the river is a sliver of the frame
     quality.renderScale = std::clamp(renderScale, 0.25f, 1.0f);
     if (!quality.softwareRasteriser) return;
     const QualitySettings ceiling = QualitySettings::SoftwareRasteriser();

@@ -1,6 +1,7 @@
 // The real window and GL renderer under Xvfb: the taxi showcase is drawn by a separate
 // program (tests/render/shot) and its screenshot is checked here. Skipped where there is no
 // xvfb-run.
+#include <cmath>
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
@@ -167,6 +168,33 @@ TEST_P(WindowShotTest, PostProcessingGradesTheSceneButNotTheUi) {
         EXPECT_LT(ChangedShare(graded, plain, ui, 1), 0.001) << "the UI went through the grade";
     // The corners darken (the vignette) more than the middle changes.
     EXPECT_LT(MeanLuminance(graded, {0, 0, 60, 60}), MeanLuminance(plain, {0, 0, 60, 60}) - 3.0);
+}
+
+// Water marked as such ripples and mirrors the sky where the quality has it: flat paint
+// without, many shades with, and it moves from one frame to the next.
+TEST_P(WindowShotTest, WaterRipplesAndMirrorsTheSkyWhereTheQualityHasIt) {
+    const std::string view = std::string(GetParam()) + " --gallery --camera 40,6,-8,40,0,20";
+    const Picture flat = Shoot(dir, "flat", view + " --set water=0");
+    const Picture live = Shoot(dir, "live", view + " --set water=1");
+    const Picture later = Shoot(dir, "later", view + " --set water=1 --frames 40");
+    ASSERT_TRUE(flat.pixels && live.pixels && later.pixels) << "render_shot failed, see logs in " << dir;
+    const Region water{500, 420, 1000, 620};  // the pond in front of the camera
+    // Spread of the green channel over the region: none on flat paint.
+    auto spread = [&](const Picture& p) {
+        double sum = 0, squares = 0, n = 0;
+        for (int y = water.y0; y < water.y1; ++y)
+            for (int x = water.x0; x < water.x1; ++x, ++n) {
+                const double g = p.At(x, y)[1];
+                sum += g;
+                squares += g * g;
+            }
+        return std::sqrt(std::max(squares / n - (sum / n) * (sum / n), 0.0));
+    };
+    EXPECT_LT(spread(flat), 1.0) << "flat water should be one paint";
+    EXPECT_GT(spread(live), 3.0) << "no ripples";
+    EXPECT_GT(ChangedShare(later, live, water, 2), 0.2) << "the ripples stand still";
+    // Farther off the surface is seen at a grazing angle and mirrors more of the bright sky.
+    EXPECT_GT(MeanLuminance(live, {500, 345, 1000, 380}), MeanLuminance(live, water) + 5.0);
 }
 
 // Each quality setting changed in a running window shows in the very next frame, drawn the

@@ -132,7 +132,9 @@ TEST(QualityTier, EachLevelDrawsNoMoreThanTheOneAbove) {
         EXPECT_LT(lower.cityLifeObjects, upper.cityLifeObjects) << i;
     }
     EXPECT_FALSE(kQualityTiers[0].postProcessing);
+    EXPECT_FALSE(kQualityTiers[0].water);
     EXPECT_TRUE(kQualityTiers[2].bloom);
+    EXPECT_TRUE(kQualityTiers[1].water);
 }
 
 TEST(QualityTier, ALevelReachesTheRenderer) {

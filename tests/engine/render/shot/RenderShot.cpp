@@ -4,7 +4,7 @@
 // Opens a 1280x720 window, builds the taxi showcase (or a city block of N objects, or the
 // gallery of every model, or the people's clips at S seconds) with a minimap in the corner, renders a few frames and saves the
 // last one. --set changes quality settings before the first frame (keys: msaa, scale,
-// shadows 0-2, shadowres, shadowdist, draw, post, bloom); each --then changes them in the same window
+// shadows 0-2, shadowres, shadowdist, draw, post, bloom, water); each --then changes them in the same window
 // after that and saves the very next frame as OUT-1.png, OUT-2.png...
 #include <algorithm>
 #include <array>
@@ -85,6 +85,7 @@ bool ApplySettings(QualitySettings& q, const std::string& list) {
         else if (key == "draw") q.drawDistance = value;
         else if (key == "post") q.postProcessing = value != 0.0f;
         else if (key == "bloom") q.bloom = value != 0.0f;
+        else if (key == "water") q.water = value != 0.0f;
         else return false;
     }
     return true;
