@@ -14,6 +14,9 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/startup/DisableForOneGB.h"
+#include "game/startup/MaterialManager.h"
+#include "game/startup/ObjectDestruction.h"
 
 namespace cabbie::city {
 
@@ -33,6 +36,8 @@ class ChunkedSurface {
 public:
     ChunkedSurface(std::string name, std::shared_ptr<Material> material)
         : name_(std::move(name)), material_(std::move(material)) {}
+    // A plainer material the chunks take on devices below the high tier.
+    void SetSimpleMaterial(std::shared_ptr<Material> simple) { simple_ = std::move(simple); }
 
     MeshBuilder& At(Vector3 p) {
         const int cx = static_cast<int>(std::floor((p.x + CityPlan::kHalfSize) / kChunkSize));
@@ -49,6 +54,11 @@ public:
             GameObject& g = GameObject::Create(name_ + std::to_string(key), &parent.transform());
             g.AddComponent<MeshRenderer>(std::move(mesh), std::vector<std::shared_ptr<Material>>{material_})
                 .castShadows = false;
+            if (simple_) {
+                auto& choice = g.AddComponent<startup::MaterialManager>();
+                choice.standardMaterial = material_;
+                choice.simpleMaterial = simple_;
+            }
             ++made;
         }
         return made;
@@ -56,7 +66,7 @@ public:
 
 private:
     std::string name_;
-    std::shared_ptr<Material> material_;
+    std::shared_ptr<Material> material_, simple_;
     std::map<int, MeshBuilder> chunks_;
 };
 
@@ -253,6 +263,11 @@ void BuildGreenery(const CityPlan& plan, const art::ArtKit& kit, CityScene& scen
                 if (crane) b.Box({9.0f, 29.0f, 0.0f}, {22.0f, 1.5f, 1.5f});
                 holder.AddComponent<MeshRenderer>(std::make_shared<Mesh>(b.Build()),
                                                   std::vector<std::shared_ptr<Material>>{crane ? kit.accent : kit.metal});
+                // Weak devices do without the small street clutter and the dockside cranes.
+                if (crane)
+                    holder.AddComponent<startup::ObjectDestruction>();
+                else
+                    holder.AddComponent<startup::DisableForOneGB>();
                 break;
             }
         }
@@ -365,6 +380,8 @@ CityScene BuildCityScene(const CityPlan& plan, const art::ArtKit& kit) {
         Band(walks, &surfaces, walk.line, walk.width * 0.5f, art::kKerbHeight);
         Kerbs(kerbs, surfaces, walk.line, walk.width * 0.5f, art::kKerbHeight);
     }
+    // Below the high tier the river is its plain paint: no ripples to shade.
+    water.SetSimpleMaterial(art::ArtKit::MakePaint(0x3A7CA5, "Water"));
     Patch(water, plan.river, kPatchLift);
     for (const Polygon2& park : plan.parks) Patch(lawns, park, kPatchLift);
     for (const ParkingGround& lot : plan.parkingGrounds) Patch(paved, Corners(lot.area), kPatchLift);

@@ -42,6 +42,7 @@
 #include "game/store/PrefKeys.h"
 #include "packages/minimap/MiniMapRoute.h"
 #include "game/startup/CameraFarClip.h"
+#include "game/startup/PostEffectDisableOnLow.h"
 #include "game/startup/QualityTier.h"
 #include "packages/traffic/TrafficManager.h"
 #include "packages/vehicle/InputVehicleSource.h"
@@ -113,6 +114,7 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
     eye.setTag("MainCamera");
     eye.AddComponent<Camera>().farClipPlane = 900.0f;
     eye.AddComponent<startup::CameraFarClip>();  // nearer on weaker devices and quality levels
+    eye.AddComponent<startup::PostEffectDisableOnLow>();
     eye.AddComponent<AudioListener>();
     eye.AddComponent<VehicleCamera>();
     eye.AddComponent<TaxiFollower>();

@@ -1,11 +1,14 @@
 #include "content/splash/SplashScene.h"
 
+#include <array>
+
 #include "content/texts/GameTexts.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "game/startup/AnalyticsInitial.h"
 #include "game/startup/ConsentFormManager.h"
 #include "game/startup/OutsideServices.h"
+#include "game/startup/PlayservicesChecker.h"
 #include "game/startup/SplashScript.h"
 #include "game/ui/Buttons.h"
 #include "game/ui/Dialog.h"
@@ -68,6 +71,11 @@ GameObject& ConsentPopup(GameObject& canvas, startup::SplashScript& script) {
     return popup;
 }
 
+// Phone models whose advert views stalled the game at API level 30 with little memory; the
+// check compares them position by position, so they are kept in lower case.
+constexpr std::array<const char*, 6> kProblemModels = {"sm-a105f", "sm-j260g", "redmi 9a", "moto e6i",
+                                                       "nokia 1.4", "a1601"};
+
 void BuildSplash() {
     GameObject& eye = GameObject::Create("SplashCamera");
     Camera& camera = eye.AddComponent<Camera>();
@@ -79,6 +87,8 @@ void BuildSplash() {
     auto& script = root.AddComponent<startup::SplashScript>();
     auto& consent = root.AddComponent<startup::ConsentFormManager>();
     root.AddComponent<startup::AnalyticsInitial>();
+    auto& adverts = root.AddComponent<startup::PlayservicesChecker>();
+    adverts.deviceModel.assign(kProblemModels.begin(), kProblemModels.end());
 
     GameObject& canvas = ui::MakeCanvas("SplashCanvas", 0);
     GameObject& panel = ui::MakeStretched("splashPanel", canvas);

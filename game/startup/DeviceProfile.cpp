@@ -28,6 +28,7 @@ DeviceProfile DeviceProfile::From(const DeviceInfo& info, bool network) {
     p.memoryMb = info.systemMemorySize;
     p.language = info.preferredLanguages.empty() ? std::string() : info.preferredLanguages.front();
     p.model = info.deviceModel;
+    p.operatingSystem = info.operatingSystem;
     p.platform = info.platform;
     p.keyboard = info.keyboard;
     p.largeScreen = info.largeScreen;
@@ -49,6 +50,8 @@ void DeviceProfile::AddTo(SettingsSchema& schema) {
     table.Add(std::move(memory));
     table.Add(OptionalKey("language", std::string("en"), "Preferred language code."));
     table.Add(OptionalKey("model", std::string("PC"), "Device model name."));
+    table.Add(OptionalKey("operating_system", std::string("Android OS 11 / API-30"),
+                          "The operating system's description (the advert check reads its API level)."));
     SettingKey platform = OptionalKey("platform", std::string("Android"),
                                       "Platform: \"Android\", \"iOS\", \"Linux\", \"Windows\" or \"Mac OS X\".");
     platform.check = [](const SettingValue& v) -> std::string {
@@ -77,6 +80,7 @@ void DeviceProfile::Override(const SettingValues& values) {
     take("memory_mb", memoryMb);
     take("language", language);
     take("model", model);
+    take("operating_system", operatingSystem);
     if (auto name = values.Get<std::string>(kTable, "platform"))
         if (auto p = PlatformFromName(*name)) platform = *p;
     take("keyboard", keyboard);
@@ -110,6 +114,10 @@ std::string DeviceProfile::Set(std::string_view key, std::string_view value) {
         model = value;
         return {};
     }
+    if (key == "operating_system" || key == "os") {
+        operatingSystem = value;
+        return {};
+    }
     if (key == "platform") {
         const auto p = PlatformFromName(value);
         if (!p) return fmt::format("platform must be \"Android\", \"iOS\", \"Linux\", \"Windows\" or \"Mac OS X\", not '{}'", value);
@@ -127,8 +135,8 @@ std::string DeviceProfile::Set(std::string_view key, std::string_view value) {
         if (why.empty()) softwareRenderer = drawnOnCpu;
         return why;
     }
-    return fmt::format("unknown device key '{}' (memory_mb, language, model, platform, keyboard, large_screen, "
-                       "touch_screen, store_services, network, software_renderer)", key);
+    return fmt::format("unknown device key '{}' (memory_mb, language, model, operating_system, platform, keyboard, "
+                       "large_screen, touch_screen, store_services, network, software_renderer)", key);
 }
 
 DeviceProfile::ControlClass DeviceProfile::controlClass() const {

@@ -23,6 +23,7 @@ struct DeviceProfile {
     int memoryMb = 0;          // system memory, MB
     std::string language;      // the preferred language ("en"); empty when the system names none
     std::string model;         // the device model ("PC" on desktops)
+    std::string operatingSystem;  // the system's own description ("Android OS 11 / API-30 (...)")
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     bool keyboard = false;     // a physical keyboard is attached
     bool largeScreen = false;  // a desktop, Chrome OS, a television: the pointer is shown

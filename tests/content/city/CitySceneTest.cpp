@@ -3,11 +3,21 @@
 #include <optional>
 #include <string>
 
+#include "engine/store/Prefs.h"
+#include "game/startup/DeviceTier.h"
+#include "game/startup/DisableForOneGB.h"
+#include "game/startup/MaterialManager.h"
+#include "game/store/PrefKeys.h"
 #include "content/city/CityScene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/store/Prefs.h"
+#include "game/startup/DeviceTier.h"
+#include "game/startup/DisableForOneGB.h"
+#include "game/startup/MaterialManager.h"
+#include "game/store/PrefKeys.h"
 #include "tests/support/TestWorld.h"
 
 namespace cabbie::city {
@@ -103,6 +113,43 @@ TEST_F(CitySceneTest, SurfacesAreSplitIntoSquaresTheCamerasCanCull) {
         EXPECT_LE(size.z, kChunkSize + 40.0f);
     }
     EXPECT_GE(roadPieces, 30);
+}
+
+// Weak devices do without the street clutter, and below the high tier the river is plain
+// paint; a high-tier device keeps everything and the rippling water.
+struct DetailSeen {
+    int clutterShown = 0, clutterHidden = 0, waterChunks = 0, rippling = 0;
+};
+DetailSeen BuildOnDevice(testkit::TestWorld& world, const CityPlan& plan, startup::DeviceTier tier, bool lowerDevice) {
+    startup::StoreDeviceTier(tier);
+    Prefs::SetInt(PrefKeys::LowerDvc, lowerDevice ? 1 : 0);
+    art::ArtKit kit;
+    BuildCityScene(plan, kit);
+    world.Frames(2);
+    DetailSeen seen;
+    for (auto* cut : world.engine().FindObjectsOfType<startup::DisableForOneGB>(true))
+        ++(cut->gameObject().activeSelf() ? seen.clutterShown : seen.clutterHidden);
+    for (auto* choice : world.engine().FindObjectsOfType<startup::MaterialManager>()) {
+        ++seen.waterChunks;
+        if (choice->gameObject().GetComponent<MeshRenderer>()->MaterialFor(0)->water) ++seen.rippling;
+    }
+    return seen;
+}
+
+TEST_F(CitySceneTest, AHighTierDeviceKeepsTheDetailAndTheRipplingRiver) {
+    const DetailSeen high = BuildOnDevice(world, *plan_, startup::DeviceTier::High, false);
+    EXPECT_GT(high.clutterShown, 20);
+    EXPECT_EQ(high.clutterHidden, 0);
+    EXPECT_GT(high.waterChunks, 0);
+    EXPECT_EQ(high.rippling, high.waterChunks);
+}
+
+TEST_F(CitySceneTest, AWeakDeviceDropsTheClutterAndDrawsTheRiverPlain) {
+    const DetailSeen low = BuildOnDevice(world, *plan_, startup::DeviceTier::Low, true);
+    EXPECT_EQ(low.clutterShown, 0);
+    EXPECT_GT(low.clutterHidden, 20);
+    EXPECT_GT(low.waterChunks, 0);
+    EXPECT_EQ(low.rippling, 0);
 }
 
 // What the wheels feel under a point: the top of whatever collider is there.
