@@ -23,20 +23,11 @@ void Show(const Ref<GameObject>& object, bool shown) {
 
 }  // namespace
 
-void TestManager::Awake() {
-    questionCounter = 1;
-    delay = 1.0f;
-    ShowCounter();
-}
+void TestManager::Awake() { ShowCounter(); }
 
 void TestManager::StartTest() {
     ClickSound();
-    // A new attempt always begins at question 1 with nothing of the last one left running.
-    StopAllCoroutines();
-    if (answering_) EndFeedback();
-    for (int i = 0; i < static_cast<int>(test.size()); ++i) ShowQuestion(i, false);
-    questionCounter = 1;
-    ShowCounter();
+    EndAttempt();  // a new attempt always begins at question 1 with nothing of the last one running
     if (test.empty()) return;
     testNumber = Random::Range(0, static_cast<int>(test.size()) - 1);
     ShowQuestion(testNumber, true);
@@ -66,12 +57,16 @@ void TestManager::AnswerButton(Button& btn) {
 
 void TestManager::ExitButton() {
     ClickSound();
+    EndAttempt();
+    ShowBalance();  // a pass paid just before leaving shows at once
+}
+
+void TestManager::EndAttempt() {
     StopAllCoroutines();
     if (answering_) EndFeedback();
     for (int i = 0; i < static_cast<int>(test.size()); ++i) ShowQuestion(i, false);
     questionCounter = 1;
     ShowCounter();
-    ShowBalance();  // a pass paid just before leaving shows at once
 }
 
 Routine TestManager::NextQuestion() {

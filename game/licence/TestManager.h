@@ -59,6 +59,8 @@ private:
     void BeginFeedback(const std::shared_ptr<const Sprite>& look);
     // The end of the feedback: the button back to normal, the cover and the question hidden.
     void EndFeedback();
+    // Stops the feedback, hides every question and puts the counter back to 1/5.
+    void EndAttempt();
     void ShowQuestion(int index, bool shown);
     void ShowCounter();
     void ShowBalance();
