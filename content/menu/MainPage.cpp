@@ -109,6 +109,11 @@ void BuildMainPage(GameObject& canvas, MenuParts& parts) {
     licence.avatarCount = ui::kAvatars;
     licence.avatarPicture = [](int index) { return MakeSprite("avatar", ui::AvatarPicture(index)); };
 
+    // The theory test, under the coins (its page's builder wires the click).
+    texts::Localize(ui::RoundButton("TheoryTestButton", page, At({260.0f, -235.0f}, {400.0f, 110.0f}, {0.0f, 1.0f}),
+                                    MenuWords("main.theoryTest"), {}, ui::kTeal),
+                    "main.theoryTest");
+
     ProgressCard(page, parts);
 
     // Top right: country flag, settings, quit.

@@ -52,6 +52,8 @@ void BuildTuningPage(GameObject& garagePage, MenuParts& parts);
 void BuildModePage(GameObject& canvas, MenuParts& parts);
 void BuildLevelPages(GameObject& canvas, MenuParts& parts);
 void BuildWeatherPage(GameObject& canvas, MenuParts& parts);
+// The theory test, opened from the main page, with its end panels.
+void BuildTheoryTestPage(GameObject& canvas, MenuParts& parts);
 void BuildSettingsPage(GameObject& canvas, MenuParts& parts);
 void BuildCountryPicker(GameObject& canvas, MenuParts& parts);
 void BuildDialogs(GameObject& canvas, MenuParts& parts);

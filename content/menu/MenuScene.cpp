@@ -108,6 +108,7 @@ void BuildMenu() {
     BuildModePage(canvas, parts);
     BuildLevelPages(canvas, parts);
     BuildWeatherPage(canvas, parts);
+    BuildTheoryTestPage(canvas, parts);
     BuildBoxScreen(canvas, parts);
     // The balance, over every page and the box screen, under the dialogs.
     menu.cashText = ui::MakeCoinChip(canvas, At({260.0f, -90.0f}, {400.0f, 110.0f}, {0.0f, 1.0f}), art.coin);

@@ -29,8 +29,10 @@ std::span<const TextEntry> OpenWorldScreenTexts();
 std::span<const TextEntry> TemplateTexts();
 // The splash, the consent pop-up and the settings page's rows.
 std::span<const TextEntry> StartupScreenTexts();
+// The theory test's page and its bank of road questions.
+std::span<const TextEntry> TheoryTestTexts();
 
-std::array<std::span<const TextEntry>, 6> AllTables();
+std::array<std::span<const TextEntry>, 7> AllTables();
 
 // The current engine's catalogue, with every table of the game in it.
 startup::TextCatalogue& GameTexts();

@@ -48,6 +48,7 @@ inline constexpr Vector4 kOwned{0.16f, 0.45f, 0.30f, 0.9f};          // a badge 
 inline constexpr Vector4 kRival{0.45f, 0.05f, 0.30f, 0.88f};         // messages of the rival taxi
 inline constexpr Vector4 kWarning{0.80f, 0.35f, 0.05f, 0.95f};
 inline constexpr Vector4 kGreenButton{0.20f, 0.62f, 0.45f, 0.96f};  // healing, and the open world's card
+inline constexpr Vector4 kWrongButton{0.78f, 0.18f, 0.20f, 0.96f};  // a wrong answer
 inline constexpr Vector4 kLoadingScreen{0.05f, 0.06f, 0.08f, 1.0f};  // opaque: nothing of the scene shows through
 inline constexpr Vector4 kStickBase = WithAlpha(kPanel, 0.6f);        // the touch stick's base, the road seen through it
 inline constexpr Vector4 kClear{0.0f, 0.0f, 0.0f, 0.0f};              // a surface that only catches touches

@@ -21,6 +21,7 @@ bool Yellow(int r, int g, int b) { return r > 170 && g > 120 && b < r / 2 && r -
 bool LightGrey(int r, int g, int b) { return r > 160 && g > 160 && b > 170 && std::abs(r - b) < 45; }
 // The chest's wood: a warm brown.
 bool Wood(int r, int g, int b) { return r > 50 && r < 190 && g < r && b < g && r - b > 30; }
+bool Green(int r, int g, int b) { return g > 120 && g > r + 50 && g > b + 10; }
 
 class MenuWindowShot : public ::testing::Test {
 protected:
@@ -89,6 +90,16 @@ TEST_F(MenuWindowShot, TheBoxScreenShowsTheChestAndThePrizes) {
     }
     EXPECT_LT(Share(p, {865, 145, 915, 190}, lit), 0.1) << "a fifth prize";
     EXPECT_LT(Share(p, {165, 145, 215, 190}, lit), 0.1) << "the prizes are not centred";
+}
+
+TEST_F(MenuWindowShot, TheTheoryTestLightsTheRightAnswerGreen) {
+    // Question 5 in English, its second answer (the right one) just tapped.
+    const Picture p = Shoot("test:5:1");
+    ASSERT_TRUE(p.pixels) << "menuscene_shot failed, see its log in " << dir;
+    EXPECT_GT(DistinctColours(p, {0, 0, 1280, 720}), 150) << "blank or nearly uniform";
+    EXPECT_GT(Share(p, {200, 405, 1080, 465}, Green), 0.6) << "the tapped answer, green";
+    EXPECT_LT(Share(p, {200, 320, 1080, 380}, Green), 0.05) << "the answer above it stays plain";
+    EXPECT_GT(Share(p, {560, 40, 720, 80}, Yellow), 0.15) << "the page's title in yellow";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// menuscene_shot OUT.png [--page main|garage|garage-locked|levels|boxes|mode|weather|panel:NAME]
+// menuscene_shot OUT.png [--page main|garage|garage-locked|levels|boxes|mode|weather|test[:N[:A]]|panel:NAME]
 // Opens a 1280x720 window, loads the real "MainMenu" scene, goes to a page by pressing the
 // menu's own buttons (as a player would), renders and saves the frame through the screen
 // capture. The store holds a player a few levels in, with a licence and some coins.
@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/UiModule.h"
+#include "game/licence/TestManager.h"
 #include "game/rewards/MysteryBoxManager.h"
 #include "game/store/PrefKeys.h"
 #include "tests/support/DailyRewardTaken.h"
@@ -42,7 +43,7 @@ bool Press(Engine& engine, std::string_view path) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: menuscene_shot OUT.png [--page main|garage|garage-locked|levels|boxes|mode|weather|panel:NAME] [--language N]\n");
+        std::fprintf(stderr, "usage: menuscene_shot OUT.png [--page main|garage|garage-locked|levels|boxes|mode|weather|test[:N[:A]]|panel:NAME] [--language N]\n");
         return 2;
     }
     std::string page = "main";
@@ -103,6 +104,26 @@ int main(int argc, char** argv) {
             Run(engine, 0.5);
             ok = Press(engine, "MenuCanvas/RewardBoxPanel/TapToOpen");
             Run(engine, 1.2);
+        } else if (page == "test" || page.starts_with("test:")) {
+            // The theory test from the main page's button; "test:N" then asks question N, and
+            // "test:N:A" taps its answer A and shows the feedback.
+            ok = Press(engine, "MenuCanvas/MenuPanel/TheoryTestButton");
+            auto* tm = GameObject::Find("TestManager")->GetComponent<TestManager>();
+            if (ok && page.size() > 5) {
+                const int q = std::atoi(page.c_str() + 5);
+                const std::size_t answer = page.find(':', 5);
+                if (q < 0 || q >= static_cast<int>(tm->test.size())) {
+                    std::fprintf(stderr, "menuscene_shot: no question %d\n", q);
+                    return 2;
+                }
+                tm->test[static_cast<std::size_t>(tm->testNumber)]->SetActive(false);
+                tm->testNumber = q;
+                tm->test[static_cast<std::size_t>(q)]->SetActive(true);
+                if (answer != std::string::npos)
+                    ok = Press(engine, "MenuCanvas/TheoryTestPage/Questions/Question" + std::to_string(q) + "/Answer" +
+                                           page.substr(answer + 1));
+            }
+            Run(engine, 0.5);
         } else if (page.starts_with("panel:")) {
             // Any page or dialog of the menu canvas, shown over the main page.
             Transform* panel = GameObject::Find("MenuCanvas")->transform().Find(page.substr(6));
