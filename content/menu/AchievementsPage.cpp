@@ -75,15 +75,15 @@ void Entry(GameObject& list, int index, const AchievementListEntry& goal, Achiev
     startup::TextArgs args;
     if (face.count > 0) args.push_back(NumberArg("count", face.count));
     if (face.car >= 0) args.push_back(startup::WordArg("car", std::string(texts::TextOf("car." + std::to_string(face.car)))));
-    texts::Localize(Caption(g, "Caption", {-5.0f, 24.0f}, {300.0f, 48.0f}, 32, ui::kWhite), face.caption, std::move(args));
-    texts::Localize(Caption(g, "Reward", {-5.0f, -30.0f}, {300.0f, 42.0f}, 30, ui::kGold), "coins.count",
+    texts::Localize(Caption(g, "Caption", {-15.0f, 24.0f}, {280.0f, 48.0f}, 30, ui::kWhite), face.caption, std::move(args));
+    texts::Localize(Caption(g, "Reward", {-15.0f, -30.0f}, {280.0f, 42.0f}, 30, ui::kGold), "coins.count",
                     {NumberArg("coins", goal.reward)});
 
     Button& claim = ui::MainButton("ClaimButton", g, At({218.0f, 0.0f}, {140.0f, 96.0f}), MenuWords("daily.claim"),
                                    On(manager, [index](AchievementManager& m) { m.ClaimAchievemnet(index); }));
     texts::Localize(claim, "daily.claim");
     claim.gameObject().SetActive(false);
-    Text& claimed = Caption(g, "Claimed", {212.0f, 0.0f}, {156.0f, 96.0f}, 30, ui::kGreen);
+    Text& claimed = Caption(g, "Claimed", {218.0f, 0.0f}, {150.0f, 48.0f}, 30, ui::kGreen);
     claimed.alignment = TextAnchor::MiddleCenter;
     texts::Localize(claimed, "free.collected");
     claimed.gameObject().SetActive(false);
