@@ -19,11 +19,20 @@ namespace {
 
 using Licence = DrivingLicenceManager;
 
+// A yellow ring round the chosen avatar of the editor's row.
+void MarkAvatar(const Licence& l, int chosen) {
+    const GameObject* panel = l.licensePanel.get();
+    for (int i = 0; panel && i < Licence::kAvatars; ++i)
+        if (Transform* ring = panel->transform().Find("Card/Avatars/Avatar" + std::to_string(i) + "/Chosen"))
+            ring->gameObject().SetActive(i == chosen);
+}
+
 // Opens the editor on the card as stored: name, avatar, its picture and its details.
 void OpenCard(Licence& l) {
     l.ActivateLicensePanel();
     const int avatar = Prefs::GetIndex(PrefKeys::Avatar, Licence::kAvatars);
     l.SelectAvatar(avatar);
+    MarkAvatar(l, avatar);
     if (Image* photo = l.avatarSprite.get()) photo->sprite = l.avatarSprites[static_cast<std::size_t>(avatar)];
 }
 
@@ -95,6 +104,9 @@ void Editor(GameObject& canvas, Licence& licence) {
         Button& b = ui::RoundButton("Avatar" + std::to_string(i), row,
                                     At({(static_cast<float>(i) - 2.0f) * 126.0f, 0.0f}, {112.0f, 112.0f}), "", {},
                                     ui::kButton);
+        ui::Shape("Chosen", b.gameObject(), At({0.0f, 0.0f}, {112.0f, 112.0f}), ui::kYellow, ui::kButtonCorner)
+            .gameObject()
+            .SetActive(false);
         Image& face = ui::MakePicture("Picture", b.gameObject(), At({0.0f, 0.0f}, {96.0f, 96.0f}),
                                       licence.avatarSprites[static_cast<std::size_t>(i)]);
         face.raycastTarget = false;
@@ -104,6 +116,7 @@ void Editor(GameObject& canvas, Licence& licence) {
             if (!l || !pressed) return;
             l->SelectAvatar(i);
             l->SelectAvatarImage(*pressed);
+            MarkAvatar(*l, i);
         });
     }
     Button& ok = ui::MainButton("OkButton", *card, At({480.0f, -300.0f}, {400.0f, 120.0f}), MenuWords("dialog.ok"),
