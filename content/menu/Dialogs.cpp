@@ -1,4 +1,4 @@
-// The menu's small dialogs: quit, the driving test, the offer of the next level for a video
+// The menu's small dialogs: quit, the offer of the next level for a video
 // and its three answers, and the note shown while an interstitial advert opens.
 #include "content/menu/MenuParts.h"
 #include "game/menu/MainMenuManager.h"
@@ -22,14 +22,6 @@ void BuildDialogs(GameObject& canvas, MenuParts& parts) {
                        On(menu, [](MainMenuManager& m) { m.Exit_NoClick(); }), false, true),
                 Answer("YesButton", "exit.yes", {220.0f, -120.0f}, {360.0f, 120.0f},
                        On(menu, [](MainMenuManager& m) { m.ExitYesClick(); }))});
-
-    // The theory test is not in this build yet: taking it shows the coming-soon notice.
-    menu.drivingTestPanel =
-        MenuDialog("DrivingTestPanel", canvas, {1100.0f, 460.0f}, "drivingTest.title", "drivingTest.body",
-                   {Answer("TakeTestButton", "drivingTest.start", {220.0f, -120.0f}, {400.0f, 120.0f},
-                           Switch({}, {menu.comingSoonPanel}), true, true),
-                    Answer("LaterButton", "drivingTest.later", {-220.0f, -120.0f}, {340.0f, 120.0f}, {}, false, true)})
-            .panel;
 
     ui::DialogButton watch = Answer("WatchButton", "video.watch", {220.0f, -120.0f}, {360.0f, 120.0f},
                                     On(menu, [](MainMenuManager& m) { m.WatchVideoToUnlockLevel(); }), false);

@@ -1,16 +1,15 @@
 // The free-coins dialogue: the hourly coins (Collect, or the time to the next ones) and the two
 // videos (Watch, collected, or waiting for the first), opened from the main page's Free coins
-// button. Paid coins count up in the balance chip.
-#include <charconv>
+// button. Paid coins tick up in the balance chip.
 #include <string>
 
 #include "content/menu/MenuParts.h"
 #include "content/texts/GameTexts.h"
 #include "engine/store/Prefs.h"
 #include "game/menu/MainMenuManager.h"
+#include "game/rewards/CoinAddingAnimMenu.h"
 #include "game/rewards/FreeCoinsScript.h"
 #include "game/rewards/FreeCoinsUI.h"
-#include "game/store/PlayerPrefManager.h"
 
 namespace cabbie::menu {
 namespace {
@@ -65,17 +64,11 @@ void BuildFreeCoinsDialog(GameObject& canvas, MenuParts& parts) {
     free.videoNotAvailable = parts.menu.videoNotAvailablePanel;
     free.InternetMsg = parts.menu.internetNotAvailable;
 
-    // The balance chip counts up to the stored balance whenever coins are paid here.
-    auto& count = root.AddComponent<ui::CoinCountUp>();
-    count.label = parts.menu.cashText;
-    free.countBalance = [ref = Ref<ui::CoinCountUp>(count), cash = parts.menu.cashText] {
-        ui::CoinCountUp* c = ref.get();
-        const Text* shown = cash.get();
-        if (!c || !shown) return;
-        int from = 0;
-        std::from_chars(shown->text.data(), shown->text.data() + shown->text.size(), from);
-        c->Play(from, PlayerPrefManager::GetCash(), 300.0f);
-    };
+    // The balance chip ticks up whenever coins are paid here; it sleeps until then.
+    auto& count = root.AddComponent<CoinAddingAnimMenu>();
+    count.setEnabled(false);
+    count.txt = parts.menu.cashText;
+    free.CoinAddingAnimAnimations = count;
 
     GameObject& hourly = Column(*card, "Hourly", -480.0f, FreeCoinsScript::kCoins, parts);
     free.CollectFreeCoinBtn = Action(hourly, "CollectButton", "free.collect", On(free, [](FreeCoinsUI& f) { f.GetFreeCoinsRewards(); }));

@@ -4,7 +4,6 @@
 #include "content/menu/MenuPictures.h"
 #include "content/texts/GameTexts.h"
 #include "engine/ui/RectTransform.h"
-#include "game/menu/LicenceBadge.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/rewards/ProgressManager.h"
 
@@ -95,19 +94,19 @@ void BuildMainPage(GameObject& canvas, MenuParts& parts) {
     parts.progress.rankText = ui::MakeLabel("Rank", rank.gameObject(), At({80.0f, 0.0f}, {110.0f, 90.0f}), "0", 56,
                                             TextAnchor::MiddleCenter, ui::kYellow);
 
-    // The licence badge, at the far left of the top row.
-    GameObject& badge = ui::MakeWidget("LicenceBadge", page, At({990.0f, -90.0f}, {300.0f, 120.0f}, {0.0f, 1.0f}));
+    // The licence badge, beside the rank: shown once the licence is issued (the licence pages
+    // fill it with the avatar and the name, and a tap opens the card).
+    GameObject& badge =
+        ui::RoundButton("LicenceBadge", page, At({990.0f, -90.0f}, {300.0f, 120.0f}, {0.0f, 1.0f}), "", {}, ui::kPanel)
+            .gameObject();
     Image& avatar = ui::RoundPanel("Avatar", badge, At({-90.0f, 0.0f}, {110.0f, 110.0f}), ui::kWhite, 55.0f);
     avatar.sprite = MakeSprite("avatar", ui::AvatarPicture(0));
     avatar.raycastTarget = false;
-    ui::MakeLabel("Label", badge, At({60.0f, 0.0f}, {190.0f, 80.0f}), MenuWords("main.licence"), 38,
-                  TextAnchor::MiddleCenter, ui::kYellow);
+    ui::MakeLabel("Label", badge, At({60.0f, 26.0f}, {190.0f, 50.0f}), MenuWords("main.licence"), 30,
+                  TextAnchor::MiddleCenter, ui::kYellow)
+        .raycastTarget = false;
+    badge.SetActive(false);
     parts.progress.avatarMenu = avatar;
-    auto& licence = page.AddComponent<LicenceBadge>();
-    licence.badge = badge;
-    licence.avatar = avatar;
-    licence.avatarCount = ui::kAvatars;
-    licence.avatarPicture = [](int index) { return MakeSprite("avatar", ui::AvatarPicture(index)); };
 
     // The theory test, under the coins (its page's builder wires the click).
     texts::Localize(ui::RoundButton("TheoryTestButton", page, At({260.0f, -235.0f}, {400.0f, 110.0f}, {0.0f, 1.0f}),

@@ -11,6 +11,7 @@
 #include "game/ui/UiKit.h"
 
 namespace cabbie {
+class AchievementManager;
 class CarLockManager;
 class ControlsManagerMenu;
 class CustomAnimationManager;
@@ -62,6 +63,11 @@ void BuildLoadingScreen(GameObject& canvas, MenuParts& parts);
 // The reward panels over the pages: the daily reward and the free coins.
 void BuildDailyRewardPanel(GameObject& canvas, MenuParts& parts);
 void BuildFreeCoinsDialog(GameObject& canvas, MenuParts& parts);
+// The achievements page and its button on the main page; the manager takes the balance chip
+// once the chip is made.
+AchievementManager& BuildAchievementsPage(GameObject& canvas, MenuParts& parts);
+// The licence offer (the menu's drivingTestPanel), the card editor and the badge's wiring.
+void BuildLicencePages(GameObject& canvas, MenuParts& parts);
 
 // Shared look and wiring of the pages.
 ui::Place At(Vector2 position, Vector2 size, Vector2 anchor = {0.5f, 0.5f});

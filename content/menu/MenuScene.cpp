@@ -19,6 +19,7 @@
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/ModesManager.h"
 #include "game/menu/ShowroomView.h"
+#include "game/rewards/AchievementManager.h"
 #include "game/rewards/MysteryBoxManager.h"
 #include "game/startup/GeoDataScriptss.h"
 #include "game/rewards/ProgressManager.h"
@@ -109,14 +110,17 @@ void BuildMenu() {
     BuildLevelPages(canvas, parts);
     BuildWeatherPage(canvas, parts);
     BuildTheoryTestPage(canvas, parts);
+    AchievementManager& achievements = BuildAchievementsPage(canvas, parts);
     BuildBoxScreen(canvas, parts);
     // The balance, over every page and the box screen, under the dialogs.
     menu.cashText = ui::MakeCoinChip(canvas, At({260.0f, -90.0f}, {400.0f, 110.0f}, {0.0f, 1.0f}), art.coin);
     boxes.coinsTextMenu = menu.cashText;
+    achievements.coinsText = menu.cashText;
     BuildSettingsPage(canvas, parts);
     BuildCountryPicker(canvas, parts);
     boxes.countrySelectionPanel = PanelAt(canvas, "CountrySelectionPanel");
     BuildDialogs(canvas, parts);
+    BuildLicencePages(canvas, parts);
     BuildDailyRewardPanel(canvas, parts);
     BuildFreeCoinsDialog(canvas, parts);
     BuildLoadingScreen(canvas, parts);  // last: over everything

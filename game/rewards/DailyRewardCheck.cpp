@@ -86,8 +86,8 @@ void DailyRewardCheck::DailyReward_Claim_Btn_Click() {
     }
 }
 
-// The prize and the move to the next day are written together, so a claim pays once and the
-// boxes it grants wait in the store until the chest is opened.
+// The prize and the move to the next day are written in one batch, so a claim pays once even
+// if the game stops half-way, and the boxes it grants wait in the store until the chest opens.
 void DailyRewardCheck::PayClaim(const Day& day) {
     Prize prize = day.prize;
     int amount = day.amount;
@@ -95,20 +95,23 @@ void DailyRewardCheck::PayClaim(const Day& day) {
         prize = day.coinsIfOwned > 0 ? Prize::Coins : Prize::Boxes;
         amount = day.coinsIfOwned > 0 ? day.coinsIfOwned : day.boxesIfOwned;
     }
+    const int next = i < PlayerPrefManager::kLastDailyReward ? i + 1 : 0;
+    std::vector<KeyedValue> with{{std::string(PrefKeys::DailyReward), next}};
+    int coins = 0;
     switch (prize) {
         case Prize::Boxes:
-            Prefs::SetInt(PrefKeys::DailyBoxesWaiting, Prefs::GetInt(PrefKeys::DailyBoxesWaiting) + amount);
+            with.push_back({std::string(PrefKeys::DailyBoxesWaiting), Prefs::GetInt(PrefKeys::DailyBoxesWaiting) + amount});
             break;
         case Prize::Car:
-            Prefs::SetInt(PrefKeys::Unlock(amount), 1);
-            PlayerPrefManager::SetUnlockCar();
+            with.push_back({PrefKeys::Unlock(amount), 1});
+            with.push_back({std::string(PrefKeys::UnlockCar), PlayerPrefManager::GetUnlockCar() + 1});
             break;
         case Prize::Coins:
-            PlayerPrefManager::SetCash(amount);
-            Prefs::SetInt(PrefKeys::ShowUnlockCarMsg, 1);
+            coins = amount;
+            with.push_back({std::string(PrefKeys::ShowUnlockCarMsg), 1});
             break;
     }
-    PlayerPrefManager::SetClaimDailyReward(1);
+    PlayerPrefManager::EarnWith(coins, std::move(with));
 }
 
 void DailyRewardCheck::DailyReward_Cancel_Btn_Click() {

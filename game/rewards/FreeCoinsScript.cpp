@@ -30,13 +30,12 @@ bool FreeCoinsScript::Collect() {
     Refresh();
     if (!RewardBool) return false;
     // The coins and the next hour's time are written together: a collect pays once.
-    PlayerPrefManager::SetCash(kCoins);
-    GetReward();
+    PlayerPrefManager::EarnWith(kCoins, {storedtime::Entry(PrefKeys::SavedDate, WallClock::Current().Now() + kInterval)});
+    RestartCountdown();
     return true;
 }
 
-void FreeCoinsScript::GetReward() {
-    storedtime::Write(PrefKeys::SavedDate, WallClock::Current().Now() + kInterval);
+void FreeCoinsScript::RestartCountdown() {
     StopAllCoroutines();
     Refresh();
     StartCoroutine(CheckTimer());

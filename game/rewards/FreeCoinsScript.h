@@ -24,7 +24,7 @@ public:
     void Start() override;
 
 private:
-    void GetReward();
+    void RestartCountdown();
     void Refresh();
     Routine CheckTimer();
 };

@@ -6,6 +6,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/store/Prefs.h"
 #include "game/common/SceneRefs.h"
+#include "game/rewards/CoinAddingAnimMenu.h"
 #include "game/rewards/FreeCoinsScript.h"
 #include "game/rewards/StoredTime.h"
 #include "game/startup/LocalizedText.h"
@@ -83,6 +84,10 @@ void FreeCoinsUI::ShowCountdown(const Ref<Text>& label, std::int64_t seconds) {
     if (words->args != args) words->SetArgs(std::move(args));
 }
 
+void FreeCoinsUI::CountBalance() {
+    if (CoinAddingAnimMenu* count = CoinAddingAnimAnimations.get()) count->setEnabled(true);
+}
+
 void FreeCoinsUI::FreeCoinsBtn_Click() { Show(FreeCoinsDialogue, true); }
 void FreeCoinsUI::FreeCoins_CrossBtn_Click() { Show(FreeCoinsDialogue, false); }
 
@@ -90,7 +95,7 @@ void FreeCoinsUI::GetFreeCoinsRewards() {
     FreeCoinsScript* script = FreeCoinsssScript.get();
     if (!script || !script->Collect()) return;
     Show(CoinsMoveAnimFreeCoins, true);
-    if (countBalance) countBalance();
+    CountBalance();
 }
 
 void FreeCoinsUI::RewardedAdShow_1(int counter) {
@@ -111,7 +116,7 @@ void FreeCoinsUI::RewardGranted() {
         case 1:
             Time::setTimeScale(1.0f);
             Show(CoinsMoveAnimVideo1, true);
-            if (countBalance) countBalance();
+            CountBalance();
             storedtime::Write(PrefKeys::VideoSavedDate, WallClock::Current().Now() + kVideoInterval);
             RestartVideoCountdown();
             Prefs::SetInt(PrefKeys::Watchdb, 1);
@@ -121,7 +126,7 @@ void FreeCoinsUI::RewardGranted() {
         case 2:
             Time::setTimeScale(1.0f);
             Show(CoinsMoveAnimVideo2, true);
-            if (countBalance) countBalance();
+            CountBalance();
             Prefs::SetInt(PrefKeys::Watchdb, 2);
             WatchOnceBool = true;
             break;

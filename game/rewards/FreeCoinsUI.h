@@ -13,6 +13,7 @@
 
 namespace cabbie {
 
+class CoinAddingAnimMenu;
 class FreeCoinsScript;
 class Text;
 
@@ -29,8 +30,7 @@ public:
     Ref<GameObject> rewardGrantedPanel, InternetMsg;
     // Countdown labels, bound to a text with {hours}, {minutes} and {seconds} slots.
     Ref<Text> TimeShow, VideoTimeShow;
-    // Shows the balance counting up to the stored "Cash"; set by the scene.
-    std::function<void()> countBalance;
+    Ref<CoinAddingAnimMenu> CoinAddingAnimAnimations;  // enabled once for each payment
     // The advert manager's menu video (counter 0: first video, 1: second); none: no video can
     // be shown, which reports "RewardWacthedFreeCoins" = 3 and shows `videoNotAvailable`.
     std::function<void(int counter)> rewardedAdShowMenu;
@@ -54,6 +54,7 @@ public:
 
 private:
     void RefreshVideo();
+    void CountBalance();
     static void ShowCountdown(const Ref<Text>& label, std::int64_t seconds);
     void RestartVideoCountdown();
     Routine CheckTimer();

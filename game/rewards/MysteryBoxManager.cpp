@@ -118,12 +118,15 @@ void MysteryBoxManager::GetRewardFromBox() {
         else
             CoinsManager(k);
     }
-    // The box coins are paid as the boxes are used up, with the boxes they came from (a daily
-    // reward's waiting boxes included, so opened boxes never come back); the count-ups only
-    // show them.
+    // The box coins are paid as the boxes are used up, with the boxes they came from (in the
+    // menu, the daily reward's waiting boxes this chest opened, so opened boxes never come back
+    // and any beyond one chest wait for the next); the count-ups only show them.
     const int balanceBefore = PlayerPrefManager::GetCash();
-    PlayerPrefManager::EarnWith(totalCoinsReward, {{std::string(PrefKeys::RewardBoxes), 0},
-                                                   {std::string(PrefKeys::DailyBoxesWaiting), 0}});
+    std::vector<KeyedValue> used{{std::string(PrefKeys::RewardBoxes), 0}};
+    if (InMenu())
+        used.push_back({std::string(PrefKeys::DailyBoxesWaiting),
+                        std::max(0, Prefs::GetInt(PrefKeys::DailyBoxesWaiting) - rewardBoxCounter)});
+    PlayerPrefManager::EarnWith(totalCoinsReward, std::move(used));
     if (rewardBoxCounter > 0) {
         if (InMenu())
             StartCoroutine(FinalizingCoinsMenu(balanceBefore));

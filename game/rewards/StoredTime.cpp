@@ -18,6 +18,7 @@ std::optional<UtcSeconds> Decode(std::string_view text) {
 }
 
 void Write(std::string_view key, UtcSeconds instant) { Prefs::SetString(key, Encode(instant)); }
+KeyedValue Entry(std::string_view key, UtcSeconds instant) { return {std::string(key), Encode(instant)}; }
 
 UtcSeconds Read(std::string_view key, UtcSeconds now) {
     if (!Prefs::HasKey(key)) return now;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/WallClock.h"
+#include "engine/store/StoreBackend.h"
 
 namespace cabbie::storedtime {
 
@@ -15,6 +16,8 @@ std::string Encode(UtcSeconds instant);
 std::optional<UtcSeconds> Decode(std::string_view text);
 
 void Write(std::string_view key, UtcSeconds instant);
+// The same value as a store entry, to be written together with what goes with it.
+KeyedValue Entry(std::string_view key, UtcSeconds instant);
 // The time under `key`; an absent key reads as `now`, and so does one that cannot be read,
 // which is then rewritten as `now` so it never stays broken.
 UtcSeconds Read(std::string_view key, UtcSeconds now);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "game/ui/Palette.h"
 
@@ -115,6 +116,99 @@ std::shared_ptr<const Bitmap> AvatarPicture(int index) {
             if ((std::abs(fx - 9.0f) < 3.0f || std::abs(fx + 9.0f) < 3.0f) && std::abs(hy + 2.0f) < 3.0f)
                 c = kDark;  // eyes
             Put(*b, x, y, c);
+        }
+    return b;
+}
+
+namespace {
+
+// Is (x, y) inside the rounded box [x0, x1] x [y0, y1] with corner radius r?
+bool InBox(float x, float y, float x0, float y0, float x1, float y1, float r = 0.0f) {
+    const float cx = std::clamp(x, x0 + r, x1 - r), cy = std::clamp(y, y0 + r, y1 - r);
+    return x >= x0 && x <= x1 && y >= y0 && y <= y1 && (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r + 0.01f;
+}
+
+bool InDisc(float x, float y, float cx, float cy, float r) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; }
+
+// The colour of the icon at (x, y) of a 128-pixel square (y down), or none.
+std::optional<Vector4> IconAt(AchievementIcon icon, float x, float y) {
+    const Vector4 white = kWhite, ink = kDark;
+    switch (icon) {
+        case AchievementIcon::Flag:
+            if (InBox(x, y, 34, 26, 40, 104)) return white;  // the pole
+            if (InBox(x, y, 40, 28, 96, 68)) {
+                const bool dark = (static_cast<int>((x - 40) / 14) + static_cast<int>((y - 28) / 13.4f)) % 2 == 1;
+                return dark ? ink : white;
+            }
+            return std::nullopt;
+        case AchievementIcon::Cup:
+            if (InBox(x, y, 40, 26, 88, 40) || (y >= 40 && y <= 66 && std::abs(x - 64) <= 24 - (y - 40) * 0.5f))
+                return kGold;  // the bowl
+            if ((InDisc(x, y, 36, 44, 12) && !InDisc(x, y, 36, 44, 6)) || (InDisc(x, y, 92, 44, 12) && !InDisc(x, y, 92, 44, 6)))
+                return kGold;  // the handles
+            if (InBox(x, y, 58, 66, 70, 86) || InBox(x, y, 44, 86, 84, 98, 3)) return kGold;
+            return std::nullopt;
+        case AchievementIcon::Briefcase:
+            if (InBox(x, y, 50, 30, 78, 44, 5) && !InBox(x, y, 56, 36, 72, 44)) return white;  // the handle
+            if (InBox(x, y, 26, 44, 102, 98, 8)) return InBox(x, y, 26, 64, 102, 68) ? ink : Vector4(kYellow);
+            return std::nullopt;
+        case AchievementIcon::Ramp:
+            if (y <= 96 && y >= 96 - (x - 20) * 0.55f && x >= 20 && x <= 84) return kYellow;  // the ramp
+            if (InBox(x, y, 16, 96, 112, 102)) return white;
+            if (InDisc(x, y, 98, 44, 9) || InDisc(x, y, 80, 36, 5)) return white;  // a car's wheels in the air
+            return std::nullopt;
+        case AchievementIcon::TaxiSign:
+            if (InBox(x, y, 30, 46, 98, 82, 10)) {
+                const bool letter = InBox(x, y, 40, 56, 88, 60) || InBox(x, y, 62, 56, 66, 74);  // a "T"
+                return letter ? ink : Vector4(kYellow);
+            }
+            if (InBox(x, y, 58, 82, 70, 96)) return white;
+            return std::nullopt;
+        case AchievementIcon::Shield: {
+            const float half = y < 64 ? 34.0f : 34.0f - (y - 64) * 0.9f;
+            if (y >= 24 && y <= 102 && std::abs(x - 64) <= half) {
+                const bool tick = (std::abs((y - 70) - (x - 52)) < 5 && x >= 44 && x <= 60) ||
+                                  (std::abs((y - 78) + (x - 60)) < 5 && x >= 58 && x <= 84);
+                return tick ? white : Vector4(kTeal);
+            }
+            return std::nullopt;
+        }
+        case AchievementIcon::TestSheet:
+            if (InBox(x, y, 36, 22, 92, 106, 6)) {
+                for (float line : {40.0f, 56.0f, 72.0f})
+                    if (InBox(x, y, 46, line, 82, line + 5)) return ink;
+                if ((std::abs((y - 90) - (x - 52)) < 4 && x >= 46 && x <= 60) ||
+                    (std::abs((y - 96) + (x - 60)) < 4 && x >= 58 && x <= 80))
+                    return kGreen;
+                return white;
+            }
+            return std::nullopt;
+        case AchievementIcon::Road: {
+            const float half = 10.0f + (y - 20) * 0.32f;  // a road running away to the horizon
+            if (y >= 20 && y <= 108 && std::abs(x - 64) <= half) {
+                const bool dash = std::abs(x - 64) <= 1.5f + (y - 20) * 0.04f && static_cast<int>(y / 12) % 2 == 0;
+                return dash ? Vector4(kYellow) : Vector4(kGrey);
+            }
+            return std::nullopt;
+        }
+        case AchievementIcon::Key:
+            if (InDisc(x, y, 44, 64, 20) && !InDisc(x, y, 44, 64, 9)) return kGold;  // the bow
+            if (InBox(x, y, 62, 60, 106, 68) || InBox(x, y, 92, 68, 100, 80) || InBox(x, y, 78, 68, 85, 76)) return kGold;
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::shared_ptr<const Bitmap> AchievementPicture(AchievementIcon icon) {
+    constexpr int kSize = 128;
+    auto b = std::make_shared<Bitmap>(kSize, kSize, 4);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+            if (!InDisc(fx, fy, 64, 64, 63)) continue;
+            Put(*b, x, y, IconAt(icon, fx, fy).value_or(kButton));
         }
     return b;
 }

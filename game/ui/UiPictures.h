@@ -18,6 +18,11 @@ inline constexpr int kAvatars = 5;
 std::shared_ptr<const Bitmap> AvatarPicture(int index);
 // A car in side view on a light card, in its paint colour.
 std::shared_ptr<const Bitmap> CarCardPicture(Vector4 paint);
+// The pictures of the achievements screen, each on a dark disc: a chequered flag (levels), a
+// cup (a whole mode), a briefcase (jobs), a ramp (stunts), a taxi sign (fares), a shield (no
+// hits), a ticked sheet (theory tests), a road (miles) and a key (every car).
+enum class AchievementIcon { Flag, Cup, Briefcase, Ramp, TaxiSign, Shield, TestSheet, Road, Key };
+std::shared_ptr<const Bitmap> AchievementPicture(AchievementIcon icon);
 // White cracks spreading from one impact, on transparent, laid over the whole screen.
 std::shared_ptr<const Bitmap> CrackPicture();
 

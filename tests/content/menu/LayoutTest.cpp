@@ -87,6 +87,15 @@ TEST_P(MenuLayout, EveryPageHasLargeSeparateButtonsOnScreen) {
     for (const char* dialog : {"SettingsPanel", "CountrySelectionPanel", "ExitPanel", "DrivingTestPanel", "LevelVideoAdPanel",
                                "NotEnoughCoins", "ComingSoonPanel"})
         ExpectPressable(OnlyPage(dialog), 1);
+    ExpectPressable(OnlyPage("LicencePanel"), 6);  // five avatars and OK
+}
+
+// Every goal waiting at once: seventeen Claim buttons and Back, none covering another.
+TEST_P(MenuLayout, TheAchievementsPageFitsAClaimOnEveryGoal) {
+    GameObject& page = OnlyPage("AchievementsPanel");
+    for (Transform* entry : Child(page, "List").transform().children()) Child(entry->gameObject(), "ClaimButton").SetActive(true);
+    world.engine().EnsureModule<UiModule>().Layout();
+    ExpectPressable(page, 18);
 }
 
 TEST_P(MenuLayout, TheGarageFitsAnOwnedAndALockedCar) {

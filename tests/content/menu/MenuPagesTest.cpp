@@ -4,6 +4,7 @@
 // and the driving-test panel, the exit dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <string>
@@ -219,6 +220,68 @@ TEST_F(MenuPages, TheDrivingTestIsOfferedAndTheLicenceShown) {
     EXPECT_FALSE(Page("MenuPanel/LicenceBadge").activeSelf());
     Press("DrivingTestPanel/Card/LaterButton");
     EXPECT_FALSE(Shown(menu->drivingTestPanel));
+}
+
+// The first card from the offer: avatar 4 prints its nine-digit identifier and height 5.10,
+// the name typed goes on the card and the badge, and OK starts the level that was waiting.
+TEST_F(MenuPages, TheFirstLicenceCardIsFilledInAndStartsTheWaitingLevel) {
+    Prefs::SetInt(PrefKeys::DrivingTest, 1);
+    Prefs::SetInt(PrefKeys::NextLevelLic, 21);
+    Open();
+    Press("DrivingTestPanel/Card/FillButton");
+    EXPECT_TRUE(Page("LicencePanel").activeSelf());
+    Press("LicencePanel/Card/Avatars/Avatar4");
+    const std::string id = Page("LicencePanel/Card/LicenceCard/Id").GetComponent<Text>()->text;
+    ASSERT_GE(id.size(), 9u);
+    const std::string digits = id.substr(id.size() - 9);
+    EXPECT_TRUE(std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+        << id;
+    EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(id[id.size() - 10]))) << "nine digits, not more: " << id;
+    const std::string address = Page("LicencePanel/Card/LicenceCard/Address").GetComponent<Text>()->text;
+    EXPECT_NE(address.find("Ht : 5.10"), std::string::npos) << address;
+    EXPECT_NE(address.find("Class : A"), std::string::npos) << address;
+    Press("LicencePanel/Card/NameField");
+    world.engine().EnsureModule<UiModule>().TypeText("  Robin\t");
+    EXPECT_EQ(Page("LicencePanel/Card/LicenceCard/Name").GetComponent<Text>()->text, "  Robin");
+    Press("LicencePanel/Card/OkButton");
+    EXPECT_EQ(Prefs::GetString(PrefKeys::NameOfPlayer), "Robin");
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::Avatar), 4);
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::DrivingTest), 2);
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::Level), 21);
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::Mode), 1) << "level 21 is a Job level";
+    EXPECT_TRUE(Shown(menu->loadingPanel));
+    EXPECT_TRUE(Page("MenuPanel/LicenceBadge").activeSelf());
+    EXPECT_EQ(Page("MenuPanel/LicenceBadge/Name").GetComponent<Text>()->text, "Robin");
+}
+
+// The achievements page from its button on the main page: a waiting goal's claim, tapped twice
+// in one frame, pays once and counts into the balance chip; Back mid-count leaves the balance
+// right and nothing covering the menu.
+TEST_F(MenuPages, AnAchievementIsClaimedOnceFromItsPage) {
+    PlayerPrefManager::SetCash(50);
+    Prefs::SetInt(PrefKeys::Job3Cleared, 1);
+    Open();
+    EXPECT_TRUE(Page("MenuPanel/AchievementsButton/Highlight").activeSelf());
+    Press("MenuPanel/AchievementsButton");
+    EXPECT_TRUE(Page("AchievementsPanel").activeSelf());
+    UiModule& ui = world.engine().EnsureModule<UiModule>();
+    world.Frame();
+    const std::string claim = "MenuCanvas/AchievementsPanel/List/Entry3/ClaimButton";
+    EXPECT_TRUE(ui.Click(claim));
+    EXPECT_FALSE(ui.Click(claim));
+    EXPECT_EQ(PlayerPrefManager::GetCash(), 200);
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::Job3Cleared), 2);
+    EXPECT_TRUE(Page("AchievementsPanel/BlackScreen").activeSelf());
+    RunFor(0.5);
+    EXPECT_LT(std::stoi(menu->cashText->text), 200) << "still counting";
+    Page("AchievementsPanel/BlackScreen").SetActive(false);  // as the back key would reach Back
+    Press("AchievementsPanel/BackButton");
+    EXPECT_EQ(menu->cashText->text, "200");
+    EXPECT_FALSE(Page("AchievementsPanel").activeSelf());
+    Press("MenuPanel/AchievementsButton");
+    EXPECT_FALSE(Page("AchievementsPanel/BlackScreen").activeSelf());
+    EXPECT_TRUE(Page("AchievementsPanel/List/Entry3/Claimed").activeSelf());
+    EXPECT_TRUE(Page("AchievementsPanel/List/Entry0/Fade").activeSelf());
 }
 
 TEST_F(MenuPages, ALicensedDriverWearsTheBadgeAndCanStayInTheGame) {

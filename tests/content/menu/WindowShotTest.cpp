@@ -102,4 +102,30 @@ TEST_F(MenuWindowShot, TheTheoryTestLightsTheRightAnswerGreen) {
     EXPECT_GT(Share(p, {560, 40, 720, 80}, Yellow), 0.15) << "the page's title in yellow";
 }
 
+// One goal claimed, one waiting: the waiting one's yellow Claim button stands out; an open goal
+// lies under its veil, darker than the lit cards.
+TEST_F(MenuWindowShot, TheAchievementsPageShowsClaimAndVeiledGoals) {
+    const Picture p = Shoot("achievements");
+    ASSERT_TRUE(p.pixels) << "menuscene_shot failed, see its log in " << dir;
+    EXPECT_GT(DistinctColours(p, {0, 0, 1280, 720}), 200) << "blank or nearly uniform";
+    EXPECT_GT(Share(p, {330, 235, 400, 280}, Yellow), 0.6) << "the Claim button of the Job goal";
+    EXPECT_LT(Share(p, {750, 235, 820, 280}, Yellow), 0.05) << "no Claim on an open goal";
+    const auto bright = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+    EXPECT_GT(Share(p, {115, 230, 300, 255}, bright), 0.05) << "the waiting goal's white caption";
+    EXPECT_LT(Share(p, {535, 230, 720, 255}, bright), 0.01) << "an open goal's caption is veiled";
+}
+
+// The first card with avatar 4 and a name: the white card on the left, the chosen avatar
+// ringed in yellow, OK in yellow.
+TEST_F(MenuWindowShot, TheLicenceEditorShowsTheCardAndTheChosenAvatar) {
+    const Picture p = Shoot("licence");
+    ASSERT_TRUE(p.pixels) << "menuscene_shot failed, see its log in " << dir;
+    EXPECT_GT(DistinctColours(p, {0, 0, 1280, 720}), 200) << "blank or nearly uniform";
+    EXPECT_GT(Share(p, {360, 505, 680, 540}, LightGrey), 0.8) << "the white card";
+    EXPECT_GT(Share(p, {160, 195, 680, 240}, Yellow), 0.5) << "the card's yellow heading";
+    EXPECT_GT(Share(p, {1093, 372, 1162, 378}, Yellow), 0.6) << "the ring round avatar 4";
+    EXPECT_LT(Share(p, {841, 372, 910, 378}, Yellow), 0.1) << "avatar 1 is not ringed";
+    EXPECT_GT(Share(p, {850, 530, 1070, 590}, Yellow), 0.6) << "OK";
+}
+
 }  // namespace

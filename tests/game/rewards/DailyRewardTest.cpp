@@ -196,6 +196,25 @@ TEST_F(DailyRewardTest, BoxesWaitOnTheChestUntilItIsOpenedEvenAcrossARestart) {
     EXPECT_EQ(Prefs::GetInt(PrefKeys::RewardBoxes), 0);
 }
 
+// One chest opens at most ten boxes: boxes of daily rewards left unopened over many visits
+// beyond that wait for the next chest instead of going with the first.
+TEST_F(DailyRewardTest, BoxesBeyondOneChestWaitForTheNext) {
+    Prefs::SetInt(PrefKeys::DailyBoxesWaiting, MysteryBoxManager::kMaxBoxes + 3);
+    OpenMenu();
+    ASSERT_TRUE(Shown(boxes->rewardBoxPanel));
+    EXPECT_EQ(boxes->rewardBoxCounter, MysteryBoxManager::kMaxBoxes);
+    boxes->GetRewardFromBox();
+    Run(4.5);
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::DailyBoxesWaiting), 3);
+    WallClock::Current().StandAt(kT0 + kHour);
+    OpenMenu();
+    EXPECT_TRUE(Shown(boxes->rewardBoxPanel));
+    EXPECT_EQ(boxes->rewardBoxCounter, 3);
+    boxes->GetRewardFromBox();
+    Run(4.5);
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::DailyBoxesWaiting), 0);
+}
+
 TEST_F(DailyRewardTest, LowTierDevicesGetNoDailyReward) {
     Prefs::SetInt(PrefKeys::LowerDvc, 1);
     OpenMenu();

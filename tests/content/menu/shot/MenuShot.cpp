@@ -1,4 +1,4 @@
-// menuscene_shot OUT.png [--page main|garage|garage-locked|levels|boxes|mode|weather|test[:N[:A]]|panel:NAME]
+// menuscene_shot OUT.png [--page main|garage|garage-locked|levels|boxes|mode|weather|achievements|licence|test[:N[:A]]|panel:NAME]
 // Opens a 1280x720 window, loads the real "MainMenu" scene, goes to a page by pressing the
 // menu's own buttons (as a player would), renders and saves the frame through the screen
 // capture. The store holds a player a few levels in, with a licence and some coins.
@@ -43,7 +43,7 @@ bool Press(Engine& engine, std::string_view path) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: menuscene_shot OUT.png [--page main|garage|garage-locked|levels|boxes|mode|weather|test[:N[:A]]|panel:NAME] [--language N]\n");
+        std::fprintf(stderr, "usage: menuscene_shot OUT.png [--page main|garage|garage-locked|levels|boxes|mode|weather|achievements|licence|test[:N[:A]]|panel:NAME] [--language N]\n");
         return 2;
     }
     std::string page = "main";
@@ -63,8 +63,9 @@ int main(int argc, char** argv) {
         Prefs::SetInt(PrefKeys::LevelDoneCareer, 2);
         Prefs::SetInt(PrefKeys::RankCounter, 1);
         Prefs::SetInt(PrefKeys::Rank, 1);
-        Prefs::SetInt(PrefKeys::DrivingTest, 2);
+        Prefs::SetInt(PrefKeys::DrivingTest, page == "licence" ? 1 : 2);  // the licence page fills the first card
         Prefs::SetInt(PrefKeys::Avatar, 1);
+        if (page != "licence") Prefs::SetString(PrefKeys::NameOfPlayer, "Sam Rivera");
         Prefs::SetInt(PrefKeys::CountrySet, 1);
         Prefs::SetInt(PrefKeys::SelectedCountry, 1);
         Prefs::SetInt("CarCardsCounter" + std::to_string(3) + "0", 1);  // a first card of car 3
@@ -123,6 +124,19 @@ int main(int argc, char** argv) {
                     ok = Press(engine, "MenuCanvas/TheoryTestPage/Questions/Question" + std::to_string(q) + "/Answer" +
                                            page.substr(answer + 1));
             }
+            Run(engine, 0.5);
+        } else if (page == "achievements") {
+            // One goal claimed, one waiting, the rest open.
+            Prefs::SetInt(PrefKeys::Career2Cleared, 2);
+            Prefs::SetInt(PrefKeys::Job3Cleared, 1);
+            ok = Press(engine, "MenuCanvas/MenuPanel/AchievementsButton");
+            Run(engine, 0.5);
+        } else if (page == "licence") {
+            // The first card, avatar 4 chosen and a name typed.
+            ok = Press(engine, "MenuCanvas/DrivingTestPanel/Card/FillButton") &&
+                 Press(engine, "MenuCanvas/LicencePanel/Card/Avatars/Avatar4") &&
+                 Press(engine, "MenuCanvas/LicencePanel/Card/NameField");
+            engine.EnsureModule<UiModule>().TypeText("Sam Rivera");
             Run(engine, 0.5);
         } else if (page.starts_with("panel:")) {
             // Any page or dialog of the menu canvas, shown over the main page.
