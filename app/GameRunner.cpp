@@ -98,6 +98,10 @@ void StoreStartLevel(const AppOptions& o) {
     if (o.mode) Prefs::SetInt(PrefKeys::Mode, *o.mode);
     if (o.mode == 4) {
         Prefs::SetInt(PrefKeys::LevelStunt, o.level.value_or(0));
+    } else if (o.mode == 3 && o.level) {
+        // A free ride is its spawn point and its layout, which move on together.
+        Prefs::SetInt(PrefKeys::CarSpawnCounter, *o.level);
+        Prefs::SetInt(PrefKeys::LevelCounterFreeMode, *o.level);
     } else if (o.level) {
         Prefs::SetInt(PrefKeys::Level, *o.level);
     } else if (o.mode && (*o.mode == 0 || *o.mode == 1)) {
