@@ -102,6 +102,11 @@ const std::vector<StuntCoursePlan>& StuntCoursePlans() {
     return plans;
 }
 
+float StuntCheckpointZ(const StuntCoursePlan& plan, int n) {
+    constexpr float kAfterLanding = 3.0f;  // m
+    return n <= 0 ? kStuntFirstRunUpFrom : plan.pieces[static_cast<std::size_t>(n - 1)].clear() + kAfterLanding;
+}
+
 float StuntApproachSpeed(const StuntPiece& p) {
     if (p.speed > 0.0f || p.gap <= 0.0f || p.up <= 0.0f) return p.speed;
     // Flight from the lip at angle a: y(x) = rise + x tan a - g x² / (2 v² cos² a). It should

@@ -52,6 +52,10 @@ const std::vector<StuntCoursePlan>& StuntCoursePlans();
 // The first checkpoint, just past the barrier: the run-up of the first piece starts here.
 inline constexpr float kStuntFirstRunUpFrom = 37.0f;  // m
 
+// Where piece `n`'s checkpoint stands (z, m): at the start of its run-up, 3 m past where the
+// piece before lands, so that a reset leaves the whole run-up.
+float StuntCheckpointZ(const StuntCoursePlan& plan, int n);
+
 // The speed (km/h) to leave a piece's take-off lip with so that the taxi lands a quarter of the
 // way down its landing ramp, or the piece's own speed when it has one.
 float StuntApproachSpeed(const StuntPiece& piece);

@@ -35,7 +35,6 @@ constexpr float kStartZ = -30.0f;        // m: the ground's near edge, behind th
 constexpr float kSlab = 0.4f;            // m: thickness of ramp and deck slabs, their top the surface
 constexpr float kCanalDepth = 12.0f;     // m from the banks to the canal bed; the water lies high in it
 constexpr float kWaterLevel = -1.2f;     // m
-constexpr float kCheckpointAfter = 3.0f; // m past where the piece before lands: where a reset puts the taxi
 
 using Span = std::pair<float, float>;  // [from, to) along z
 
@@ -137,8 +136,7 @@ void Slab(GameObject& root, const art::ArtKit& kit, const std::string& name, flo
 
 // One piece: its take-off ramp, deck and landing ramp, the walls that close their ends, the
 // chevrons of its run-up and a checkpoint before it.
-// `checkpointZ`: where its checkpoint stands, at the start of its run-up, so a reset leaves the
-// whole run-up to reach the jump's speed again.
+// `checkpointZ`: where its checkpoint stands (StuntCheckpointZ).
 void BuildPiece(GameObject& root, const art::ArtKit& kit, const StuntPiece& p, int n, float checkpointZ) {
     const std::string id = "Piece" + std::to_string(n);
     GameObject& piece = GameObject::Create(id, &root.transform());
@@ -306,11 +304,8 @@ void BuildCourse(int n) {
     Stop pick{{0.0f, 0.0f, kPickZ}, 0.0f, {-kRoadHalfWidth - 1.5f, 0.0f, kPickZ}};
     PickPointWithPassenger(pick, *kit, n, root.transform());
     BuildBarrier(root, *kit);
-    float runUpFrom = kStuntFirstRunUpFrom;
-    for (std::size_t i = 0; i < plan.pieces.size(); ++i) {
-        BuildPiece(root, *kit, plan.pieces[i], static_cast<int>(i), runUpFrom);
-        runUpFrom = plan.pieces[i].clear() + kCheckpointAfter;
-    }
+    for (std::size_t i = 0; i < plan.pieces.size(); ++i)
+        BuildPiece(root, *kit, plan.pieces[i], static_cast<int>(i), StuntCheckpointZ(plan, static_cast<int>(i)));
     Scenery coins;
     for (const Vector3& at : CoinsOf(plan)) coins.coins.push_back({at, 0.0f});
     Instantiate(SceneryTemplate(kit, coins), Vector3(0.0f), math::Identity(), &root.transform());

@@ -118,6 +118,64 @@ TEST_P(StuntCourse, TheRecordedRunReachesTheFinishWellInsideTwoMinutes) {
     std::printf("[stunt] course %d: %.1f s from the start to the finish\n", course, run.seconds());
 }
 
+// A reset puts the taxi at rest at the last checkpoint, at the start of the next piece's run-up:
+// from there the line driver must take that piece at once. Otherwise a player who falls into a
+// canal could never get across it again.
+TEST_P(StuntCourse, FromRestAtEachCheckpointTheNextPieceIsTakenWithoutAnotherReset) {
+    const int course = GetParam();
+    const levels::StuntCoursePlan& plan = levels::StuntCoursePlans()[static_cast<std::size_t>(course)];
+    for (std::size_t piece = 0; piece < plan.pieces.size(); ++piece) {
+        SCOPED_TRACE("piece " + std::to_string(piece));
+        LevelScenario s;
+        PlayerPrefManager::SetMode(4);
+        PlayerPrefManager::SetLevelStunt(course);
+        Prefs::SetInt(PrefKeys::DrivingTest, 2);
+        s.Start(0);
+        std::unique_ptr<AutopilotDriver> driver;
+        AutopilotTuning tuning;
+        tuning.offLineHeight = 1000.0f;
+        tuning.stuckTime = 1000.0f;
+        bool placed = false;
+        double placedAt = 0.0;
+        float lastZ = 0.0f;
+        int resets = 0;
+        const float past = plan.pieces[piece].clear() + 5.0f;
+        while (s.now() < 120.0) {
+            s.world().Frame(LevelScenario::kFrame);
+            GameManager* gm = s.level();
+            if (!gm || !gm->PlayerCar) continue;
+            auto* car = gm->PlayerCar->GetComponent<VehicleController>();
+            if (!car) continue;
+            if (!driver) {
+                driver = std::make_unique<AutopilotDriver>(*car, tuning);
+                driver->Follow(StuntLine(plan));
+            }
+            driver->SetHold(GameManager::isControls || !GameManager::gameStarted);
+            car->SetInputSource(driver.get());
+            const float z = gm->PlayerCar->transform().position().z;
+            // Past the barrier: put back to the piece's checkpoint, as a reset does.
+            if (!placed && z > 38.0f) {
+                const float from = levels::StuntCheckpointZ(plan, static_cast<int>(piece));
+                gm->playerCarReset->SetPositionAndRotation({0.0f, 0.3f, from}, math::Identity());
+                gm->ResetPlayerCar();
+                s.world().Frame(LevelScenario::kFrame);
+                driver->Follow(StuntLine(plan));
+                placed = true;
+                placedAt = s.now();
+                lastZ = gm->PlayerCar->transform().position().z;
+                continue;
+            }
+            if (!placed) continue;
+            if (z < lastZ - 8.0f) ++resets;
+            lastZ = z;
+            if (z > past || resets > 0 || s.now() - placedAt > 40.0) break;
+        }
+        EXPECT_TRUE(placed);
+        EXPECT_EQ(resets, 0) << "course " << course << ": from rest at its checkpoint the taxi did not make piece " << piece;
+        EXPECT_GT(lastZ, past) << "course " << course;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Every, StuntCourse, ::testing::Range(0, levels::BuiltStuntCourses()),
                          [](const auto& info) { return "Course" + std::to_string(info.param + 1); });
 
