@@ -75,9 +75,11 @@ std::string CheckOptionsTogether(AppOptions& o) {
         return "--level " + std::to_string(level) + " is not a Job level: Job (--mode 1) has levels 20 to 39";
     if (mode == 4 && level >= kStuntCourses)
         return "--level " + std::to_string(level) + " is not a stunt course: Stunt mode (--mode 4) has courses 0 to 19";
-    if (mode != 0 && mode != 1 && mode != 4)
-        return std::string("--mode ") + std::to_string(mode) + " (" + AppModeName(mode) + ") has no --level; levels " +
-               "belong to Career (--mode 0, levels 0 to 19), Job (--mode 1, levels 20 to 39) and Stunt (--mode 4, " +
+    if (mode == 3 && level >= kFreeRides)
+        return "--level " + std::to_string(level) + " is not a free ride: Free mode (--mode 3) has rides 0 to 14";
+    if (mode == 2)
+        return std::string("--mode 2 (") + AppModeName(mode) + ") has no --level; levels belong to Career (--mode 0, " +
+               "levels 0 to 19), Job (--mode 1, levels 20 to 39), Free (--mode 3, rides 0 to 14) and Stunt (--mode 4, " +
                "courses 0 to 19)";
     return {};
 }
@@ -99,10 +101,9 @@ std::string AppUsage() {
            "  --demo              drive the taxi on the test ground\n"
            "  --city              drive the taxi through the city\n"
            "  --mode M --level N  start level N of mode M: 0 Career (levels 0-19), 1 Job (levels\n"
-           "                      20-39), 2 the open world (no level), 3 Free (no level), 4 Stunt\n"
-           "                      (courses 0-19); --level alone picks Career or Job from the\n"
-           "                      level, --mode alone its first level or the saved one. Stunt\n"
-           "                      courses past the built ones are refused\n"
+           "                      20-39), 2 the open world (no level), 3 Free (rides 0-14), 4\n"
+           "                      Stunt (courses 0-19); --level alone picks Career or Job from\n"
+           "                      the level, --mode alone its first level or the saved one\n"
            "  --garage N          open the garage on car N (0-9)\n"
            "  --autoplay          the autopilot plays the level, in the window or headless\n"
            "  --record F          write every frame's input to F\n"

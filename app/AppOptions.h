@@ -10,7 +10,7 @@
 namespace cabbie {
 
 // Career and Job levels share the stored "Level": Career 0-19, Job 20-39.
-inline constexpr int kFirstJobLevel = 20, kLevels = 40, kStuntCourses = 20;
+inline constexpr int kFirstJobLevel = 20, kLevels = 40, kStuntCourses = 20, kFreeRides = 15;
 
 struct AppOptions {
     bool headless = false;

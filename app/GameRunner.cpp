@@ -9,7 +9,6 @@
 #include "app/StartupSettings.h"
 #include "content/demo/DemoScene.h"
 #include "content/levels/MainScene.h"
-#include "content/levels/StuntCourses.h"
 #include "content/levelui/StoreNoticeBanner.h"
 #include "content/scenes/GameScenes.h"
 #include "engine/audio/AudioModule.h"
@@ -71,22 +70,10 @@ std::string StopReason(const AppOptions& o, Engine& e, long framesRun) {
     return {};
 }
 
-std::string BuiltCoursesText(int built) {
-    if (built <= 0) return "this build has no stunt course yet";
-    if (built == 1) return "this build has course 0 only";
-    return "this build has courses 0 to " + std::to_string(built - 1);
-}
-
 // A mode asked for on the command line whose scene this build does not have yet: the open
-// world (scene 4) and the stunt courses (scene 5 on) past the ones built.
+// world (scene 4).
 std::string CheckModeIsBuilt(const AppOptions& o, const SceneSystem& scenes) {
     if (!o.mode) return {};
-    if (*o.mode == 4) {
-        const int course = o.level.value_or(0);
-        if (scenes.Definition(levels::kFirstStuntScene + course)) return {};
-        return "--mode 4 --level " + std::to_string(course) + ": stunt course " + std::to_string(course) +
-               " is not built yet; " + BuiltCoursesText(levels::BuiltStuntCourses());
-    }
     if (*o.mode != 2 || scenes.Definition(4)) return {};  // the open world's build index
     return "--mode 2: " + std::string(AppModeName(2)) +
            " is not built yet; the modes that can be played are 0 Career, 1 Job, 3 Free and 4 Stunt";
@@ -98,6 +85,10 @@ void StoreStartLevel(const AppOptions& o) {
     if (o.mode) Prefs::SetInt(PrefKeys::Mode, *o.mode);
     if (o.mode == 4) {
         Prefs::SetInt(PrefKeys::LevelStunt, o.level.value_or(0));
+    } else if (o.mode == 3 && o.level) {
+        // A free ride is its spawn point and its layout, which move on together.
+        Prefs::SetInt(PrefKeys::CarSpawnCounter, *o.level);
+        Prefs::SetInt(PrefKeys::LevelCounterFreeMode, *o.level);
     } else if (o.level) {
         Prefs::SetInt(PrefKeys::Level, *o.level);
     } else if (o.mode && (*o.mode == 0 || *o.mode == 1)) {

@@ -13,6 +13,7 @@
 #include "content/levels/CutScene.h"
 #include "content/levels/LevelObjects.h"
 #include "content/levels/StuntCourses.h"
+#include "content/levels/WaypointSetClosure.h"
 #include "content/levels/LevelPlan.h"
 #include "content/levels/RivalTaxi.h"
 #include "content/levelui/LevelUi.h"
@@ -26,12 +27,15 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/store/Prefs.h"
 #include "game/common/GameMode.h"
 #include "game/level/ControlsManager.h"
 #include "game/level/GameManager.h"
+#include "game/level/LevelsExceptionalDataManager.h"
 #include "game/level/LoadingManager.h"
+#include "game/level/TrafficSignDistruction.h"
 #include "game/level/TakeScreenshot.h"
 #include "game/level/TaxiFollower.h"
 #include "game/level/TutorialManager.h"
@@ -208,8 +212,41 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
     boxes.SetActive(true);
 }
 
+// The level's own road variant (LevelsExceptionalDataManager: its waypoint set and, on one
+// level, the bridge section taken away) and the signs a fast car knocks over.
+void BuildCityVariants(const std::shared_ptr<LevelWorld>& world, const city::CityScene& scene) {
+    GameObject& holder = GameObject::Create("LevelsExceptionalData");
+    holder.SetActive(false);  // wakes once its sets are in place
+    auto& variants = holder.AddComponent<LevelsExceptionalDataManager>();
+    static constexpr const char* kSetNames[LevelsExceptionalDataManager::kSets] = {
+        "wayPointsGeneral", "wayPointsCareer3", "wayPointsCareer4", "wayPointsCareer5",
+        "wayPointsCareer6", "wayPointsJob6",    "wayPointsJob8"};
+    for (int i = 0; i < LevelsExceptionalDataManager::kSets; ++i) {
+        GameObject& set = GameObject::Create(kSetNames[i], &holder.transform());
+        set.SetActive(false);
+        auto& closure = set.AddComponent<WaypointSetClosure>();
+        closure.graph = world->roads;
+        // The city plans the sets that shut something; the others are the general network.
+        for (const city::WaypointSet& planned : world->city->waypointSets)
+            if (planned.name == kSetNames[i]) closure.closed = planned.closed;
+        variants.wayPoints[static_cast<std::size_t>(i)] = set;
+    }
+    if (scene.bridgeSection) variants.bridgePartToDisable = *scene.bridgeSection;
+    holder.SetActive(true);
+
+    std::vector<GameObject*> signs;
+    for (GameObject* part : {scene.root, scene.airport, scene.trainStation}) {
+        if (!part) continue;
+        for (MeshRenderer* r : part->GetComponentsInChildren<MeshRenderer>(true))
+            if (r->gameObject().name() == "Sign" && std::find(signs.begin(), signs.end(), &r->gameObject()) == signs.end())
+                signs.push_back(&r->gameObject());
+    }
+    for (GameObject* sign : signs) sign->AddComponent<TrafficSignDistruction>();
+}
+
 void BuildEnvironment(const std::shared_ptr<LevelWorld>& world) {
     const city::CityScene scene = city::BuildCityScene(*world->city, *world->kit);
+    BuildCityVariants(world, scene);
     city::BuildCityWalkers(*world->city, *world->kit, GameObject::Create("Pedestrians").transform());
     if (GameManager* level = world->level.get()) level->setUp().AdoptCityVariants(*scene.airport, *scene.trainStation);
 }

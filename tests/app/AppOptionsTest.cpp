@@ -94,7 +94,7 @@ TEST(AppOptions, LevelsModesAndValuesOutOfRangeSayWhatIsAllowed) {
         {{"--level", "40"}, {"'40'", "20 to 39 (Job)"}},
         {{"--level", ""}, {"''"}},
         {{"--level"}, {"--level needs"}},
-        {{"--mode", "3", "--level", "2"}, {"Free mode", "has no --level"}},
+        {{"--mode", "3", "--level", "15"}, {"not a free ride", "0 to 14"}},
         {{"--mode", "2", "--level", "0"}, {"open world", "has no --level"}},
         {{"--mode", "4", "--level", "20"}, {"not a stunt course", "0 to 19"}},
         {{"--frames", "-5"}, {"'-5'", ">= 0"}},
@@ -115,6 +115,8 @@ TEST(AppOptions, ALoneLevelPlaysInTheModeItBelongsTo) {
     EXPECT_EQ(ParseAppOptions({"--level", "25"}).options.mode, 1);
     EXPECT_EQ(ParseAppOptions({"--mode", "1", "--level", "39"}).error, "");
     EXPECT_EQ(ParseAppOptions({"--mode", "3"}).error, "");
+    EXPECT_EQ(ParseAppOptions({"--mode", "3", "--level", "0"}).error, "");
+    EXPECT_EQ(ParseAppOptions({"--mode", "3", "--level", "14"}).error, "");
     EXPECT_EQ(ParseAppOptions({"--mode", "4", "--level", "0"}).error, "");
     EXPECT_EQ(ParseAppOptions({"--mode", "4", "--level", "19"}).error, "");
     EXPECT_EQ(ParseAppOptions({"--mode", "2"}).error, "");  // known, but checked against the build at start

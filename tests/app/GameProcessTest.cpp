@@ -102,7 +102,7 @@ TEST(GameProcess, BadCommandLinesExitWithCode2AndSayWhy) {
         {{"--mode", "9"}, "'9'", true},
         {{"--level", "-1"}, "'-1'", true},
         {{"--frames"}, "--frames needs", true},
-        {{"--mode", "4", "--level", "19", "--headless", "--frames", "5"}, "stunt course 19 is not built yet", false},
+        {{"--mode", "3", "--level", "15"}, "not a free ride", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : ""));
