@@ -1,6 +1,7 @@
 #include "content/city/CityScene.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -14,6 +15,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/level/ParkingGroundManager.h"
 #include "game/startup/DisableForOneGB.h"
 #include "game/startup/MaterialManager.h"
 #include "game/startup/ObjectDestruction.h"
@@ -29,6 +31,19 @@ constexpr float kMarkingRepeat = 10.0f; // m of road per repeat of the marking t
 constexpr float kGroundMargin = 60.0f;  // m of land beyond the ring road
 constexpr float kGroundSink = 0.05f;    // m the land's collider lies below its picture
 
+// The car parks' surfaces: the plain asphalt, then one tint for each of the first Career
+// levels, so each of those missions' car parks reads as its own place.
+std::vector<std::shared_ptr<Material>> ParkingGroundLooks(const art::ArtKit& kit) {
+    std::vector<std::shared_ptr<Material>> looks{kit.roadPlain};
+    for (const unsigned tint : {0xC9D4E8u, 0xE8D8C0u, 0xCDE3CBu, 0xE6C9C9u}) {
+        auto look = std::make_shared<Material>(*kit.roadPlain);
+        look->name = "ParkingGround";
+        look->color *= ColorFromHex(tint);
+        looks.push_back(std::move(look));
+    }
+    return looks;
+}
+
 Vector3 Left(Vector3 dir) { return glm::normalize(Vector3(-dir.z, 0.0f, dir.x)); }
 
 // Meshes of one surface kind, split into squares of the map.
@@ -36,8 +51,9 @@ class ChunkedSurface {
 public:
     ChunkedSurface(std::string name, std::shared_ptr<Material> material)
         : name_(std::move(name)), material_(std::move(material)) {}
-    // A plainer material the chunks take on devices below the high tier.
-    void SetSimpleMaterial(std::shared_ptr<Material> simple) { simple_ = std::move(simple); }
+    // What each chunk carries besides its mesh (the components that change its look).
+    using Decorate = std::function<void(GameObject& chunk, const std::shared_ptr<Material>& material)>;
+    void SetDecorator(Decorate decorate) { decorate_ = std::move(decorate); }
 
     MeshBuilder& At(Vector3 p) {
         const int cx = static_cast<int>(std::floor((p.x + CityPlan::kHalfSize) / kChunkSize));
@@ -54,11 +70,7 @@ public:
             GameObject& g = GameObject::Create(name_ + std::to_string(key), &parent.transform());
             g.AddComponent<MeshRenderer>(std::move(mesh), std::vector<std::shared_ptr<Material>>{material_})
                 .castShadows = false;
-            if (simple_) {
-                auto& choice = g.AddComponent<startup::MaterialManager>();
-                choice.standardMaterial = material_;
-                choice.simpleMaterial = simple_;
-            }
+            if (decorate_) decorate_(g, material_);
             ++made;
         }
         return made;
@@ -66,7 +78,8 @@ public:
 
 private:
     std::string name_;
-    std::shared_ptr<Material> material_, simple_;
+    std::shared_ptr<Material> material_;
+    Decorate decorate_;
     std::map<int, MeshBuilder> chunks_;
 };
 
@@ -381,9 +394,18 @@ CityScene BuildCityScene(const CityPlan& plan, const art::ArtKit& kit) {
         Kerbs(kerbs, surfaces, walk.line, walk.width * 0.5f, art::kKerbHeight);
     }
     // Below the high tier the river is its plain paint: no ripples to shade.
-    water.SetSimpleMaterial(art::ArtKit::MakePaint(0x3A7CA5, "Water"));
+    water.SetDecorator([flat = art::ArtKit::MakePaint(0x3A7CA5, "Water")](GameObject& chunk, const auto& rippling) {
+        auto& choice = chunk.AddComponent<startup::MaterialManager>();
+        choice.standardMaterial = rippling;
+        choice.simpleMaterial = flat;
+    });
     Patch(water, plan.river, kPatchLift);
     for (const Polygon2& park : plan.parks) Patch(lawns, park, kPatchLift);
+    // The car parks take a surface of their own on the first Career levels, where the
+    // missions start and end in them.
+    paved.SetDecorator([lots = ParkingGroundLooks(kit)](GameObject& chunk, const auto&) {
+        chunk.AddComponent<ParkingGroundManager>().groundMaterial = lots;
+    });
     for (const ParkingGround& lot : plan.parkingGrounds) Patch(paved, Corners(lot.area), kPatchLift);
 
     for (GameObject* holder : {scene.root}) {

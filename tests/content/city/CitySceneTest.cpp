@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/store/Prefs.h"
+#include "game/level/ParkingGroundManager.h"
 #include "game/startup/DeviceTier.h"
 #include "game/startup/DisableForOneGB.h"
 #include "game/startup/MaterialManager.h"
@@ -150,6 +151,32 @@ TEST_F(CitySceneTest, AWeakDeviceDropsTheClutterAndDrawsTheRiverPlain) {
     EXPECT_GT(low.clutterHidden, 20);
     EXPECT_GT(low.waterChunks, 0);
     EXPECT_EQ(low.rippling, 0);
+}
+
+// The car parks wear their level's surface on the first Career levels and the plain asphalt
+// in any other mission, whatever "Level" still holds.
+TEST_F(CitySceneTest, CarParksWearTheSurfaceOfTheFirstCareerLevels) {
+    const struct {
+        int mode, level;
+        bool own;
+    } cases[] = {{0, 2, true}, {0, 4, true}, {0, 5, false}, {1, 22, false}, {4, 2, false}};
+    for (const auto& c : cases) {
+        testkit::TestWorld fresh;
+        Prefs::SetInt(PrefKeys::Mode, c.mode);
+        Prefs::SetInt(PrefKeys::Level, c.level);
+        art::ArtKit kit;
+        BuildCityScene(*plan_, kit);
+        fresh.Frames(2);
+        int lots = 0, own = 0;
+        for (auto* lot : fresh.engine().FindObjectsOfType<ParkingGroundManager>()) {
+            ++lots;
+            const Material* m = lot->gameObject().GetComponent<MeshRenderer>()->MaterialFor(0);
+            if (m != kit.roadPlain.get()) ++own;
+            EXPECT_EQ(m, lot->groundMaterial[static_cast<std::size_t>(lot->i)].get());
+        }
+        EXPECT_GT(lots, 0) << "no car park carries the manager";
+        EXPECT_EQ(own, c.own ? lots : 0) << "mode " << c.mode << ", level " << c.level;
+    }
 }
 
 // What the wheels feel under a point: the top of whatever collider is there.
