@@ -10,11 +10,15 @@
 // cheapest picture; high: the high quality level at full scale. Pass timing makes each pass
 // wait for the GL, for the breakdown (a little slower overall). --menu 1 measures the main
 // menu instead of a level. --screenshot saves the first frame after T s of game time
-// (default 3) as PNG F, to compare pictures of the settings.
+// (default 3) as PNG F, to compare pictures of the settings. For pictures of the city's life:
+// --look X,Y,Z,TX,TY,TZ holds the camera at X,Y,Z looking at TX,TY,TZ; --crossing T puts the
+// taxi into the level crossing's trigger at T s of game time (a station level: 7, 10...).
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +34,10 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Presentation.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/store/Prefs.h"
+#include "game/level/TaxiFollower.h"
+#include "packages/vehicle/VehicleCamera.h"
 #include "game/store/PrefKeys.h"
 
 namespace {
@@ -57,7 +64,37 @@ struct Options {
     int shadows = -1;          // 0 off, 1 hard, 2 soft; -1: as the settings have it
     float scale = 0.0f;
     double shotAt = 3.0;  // s of game time
+    std::optional<std::array<float, 6>> look;
+    double crossingAt = -1.0;  // s of game time; negative: never
 };
+
+std::optional<std::array<float, 6>> ParseLook(const std::string& text) {
+    std::array<float, 6> v{};
+    if (std::sscanf(text.c_str(), "%f,%f,%f,%f,%f,%f", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]) != 6) return std::nullopt;
+    return v;
+}
+
+// The main camera held still at the asked view (its follow components off).
+void HoldCamera(const std::array<float, 6>& look) {
+    cabbie::GameObject* eye = cabbie::GameObject::Find("MainCamera");
+    if (!eye) return;
+    for (cabbie::Component* follow : {static_cast<cabbie::Component*>(eye->GetComponent<cabbie::VehicleCamera>()),
+                                      static_cast<cabbie::Component*>(eye->GetComponent<cabbie::TaxiFollower>())})
+        if (follow) follow->setEnabled(false);
+    const cabbie::Vector3 from{look[0], look[1], look[2]}, at{look[3], look[4], look[5]};
+    eye->transform().SetPositionAndRotation(from, cabbie::math::LookRotation(at - from));
+}
+
+// The taxi set down in the crossing's trigger, as if it had driven up Station Lane.
+void TaxiIntoCrossing() {
+    cabbie::GameObject* trigger = cabbie::GameObject::Find("CrossingTrigger");
+    cabbie::GameObject* taxi = cabbie::GameObject::FindWithTag("Player");
+
+    if (!trigger || !trigger->activeInHierarchy() || !taxi) return;
+    taxi->transform().SetPositionAndRotation(trigger->transform().position() + cabbie::Vector3(0.0f, 0.3f, 0.0f),
+                                             trigger->transform().rotation());
+    if (auto* body = taxi->GetComponent<cabbie::Rigidbody>()) body->setVelocity(cabbie::Vector3(0.0f));
+}
 
 Options Parse(int argc, char** argv) {
     Options o;
@@ -74,6 +111,8 @@ Options Parse(int argc, char** argv) {
         else if (a == "--shadows") o.shadows = std::atoi(argv[i + 1]);
         else if (a == "--scale") o.scale = static_cast<float>(std::atof(argv[i + 1]));
         else if (a == "--shot-at") o.shotAt = std::atof(argv[i + 1]);
+        else if (a == "--look") o.look = ParseLook(argv[i + 1]);
+        else if (a == "--crossing") o.crossingAt = std::atof(argv[i + 1]);
     }
     return o;
 }
@@ -123,11 +162,17 @@ int Run(const Options& o) {
     double cpuAtStart = 0.0;
     double dt = 1.0 / 60.0;
     bool shot = o.screenshot.empty();
+    bool crossingDone = false;
     while (!engine.quitRequested()) {
         if (!shot && engine.GetClock().time + dt >= o.shotAt) {
             cabbie::ScreenCapture::CaptureScreenshot(o.screenshot);
             shot = true;
         }
+        if (!crossingDone && o.crossingAt >= 0.0 && engine.GetClock().time >= o.crossingAt) {
+            TaxiIntoCrossing();
+            crossingDone = true;
+        }
+        if (o.look) HoldCamera(*o.look);
         engine.Step(dt);
         const auto now = Clock::now();
         dt = std::chrono::duration<double>(now - last).count();

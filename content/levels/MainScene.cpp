@@ -9,6 +9,8 @@
 #include "content/autopilot/LevelAutopilot.h"
 #include "content/city/CityPlan.h"
 #include "content/city/CityScene.h"
+#include "content/city/CityMovers.h"
+#include "content/city/CityPathCars.h"
 #include "content/city/CityWalkers.h"
 #include "content/levels/CutScene.h"
 #include "content/levels/LevelObjects.h"
@@ -208,7 +210,16 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
 
 void BuildEnvironment(const std::shared_ptr<LevelWorld>& world) {
     const city::CityScene scene = city::BuildCityScene(*world->city, *world->kit);
-    city::BuildCityWalkers(*world->city, *world->kit, GameObject::Create("Pedestrians").transform());
+    // Fewer people and movers on the lower quality levels.
+    city::WalkerOptions people;
+    people.count = std::min(people.count, startup::CurrentQualityTier().cityLifeObjects);
+    city::BuildCityWalkers(*world->city, *world->kit, GameObject::Create("Pedestrians").transform(), people);
+    city::BuildCityMovers(*world->city, *world->kit, scene);
+    GameObject& cityTraffic = GameObject::Create("CityCars");
+    city::PathCarOptions cars;
+    cars.horn = DeferSound(GameSound::Horn);
+    city::BuildPathCars(*world->city, *world->kit, cityTraffic.transform(), cars);
+    city::BuildTrafficZones(*world->city, *world->kit, cityTraffic.transform());
     if (GameManager* level = world->level.get()) level->setUp().AdoptCityVariants(*scene.airport, *scene.trainStation);
 }
 
