@@ -145,7 +145,10 @@ void AICarScript::HornPlayAgain() { HornPlayBool = true; }
 
 AICarScript::Sight AICarScript::Cast(Vector3 origin, Vector3 forward) {
     RaycastHit hit;
-    if (!Physics::Raycast(origin, forward, hit, sensorLength) || !hit.collider) return Sight::Clear;
+    // Only what moves can stand in a lane: the rays look through the city's static pieces
+    // (tens of thousands of them; a ray through them costs more than all the rest of a
+    // car's work), so a "StopTraffic" post carries a kinematic body.
+    if (!Physics::RaycastBodies(origin, forward, hit, sensorLength) || !hit.collider) return Sight::Clear;
     const Collider& seen = *hit.collider;
     if (TaggedOwner(seen, "Traffic") || TaggedOwner(seen, "StopTraffic")) return Sight::Obstacle;
     if (TaggedOwner(seen, "Player") || TaggedOwner(seen, "Trailer")) {

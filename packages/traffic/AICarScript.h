@@ -1,7 +1,7 @@
 #pragma once
 // A scripted city car on its own wheel physics: it steers for the next point of its path,
-// drives its rear wheels up to its top speed, brakes for what its three forward sensor rays
-// see (the taxi, traffic, "StopTraffic" posts), honks at the taxi at most every 10 s, speeds
+// drives its rear wheels up to its top speed, brakes for the bodies its three forward sensor
+// rays meet (the taxi, traffic, "StopTraffic" posts), honks at the taxi at most every 10 s, speeds
 // up or slows down in "Increase" zones and, at the end of its path, is put back on its reset
 // point and drives the path again.
 #include <memory>

@@ -85,6 +85,7 @@ protected:
         const Vector3 origin = car->transform().position() + Vector3(0.0f, 0.0f, driver->frontSensorstartpoint);
         g.transform().setPosition(origin + Vector3(across, 0.0f, ahead + 0.05f));
         g.AddComponent<BoxCollider>(Vector3(width, 2.0f, 0.1f), Vector3(0.0f, 1.0f, 0.0f));
+        g.AddComponent<Rigidbody>().setIsKinematic(true);
         return g;
     }
 
@@ -148,8 +149,8 @@ TEST_F(PathCar, TheCentreRayAlwaysBrakesAndTheLeftRayDecidesBetweenTheSides) {
         {"a trailer before the centre ray", "Trailer", 0.0f, 0.2f, false, true},
         {"traffic before the right ray only", "Traffic", 0.7f, 0.2f, true, false},
         {"traffic before the left ray only", "Traffic", -0.7f, 0.2f, false, true},
-        {"an untagged wall across all three, braking", "", 0.0f, 2.0f, true, true},
-        {"an untagged wall across all three, driving", "", 0.0f, 2.0f, false, false},
+        {"an untagged body across all three, braking", "", 0.0f, 2.0f, true, true},
+        {"an untagged body across all three, driving", "", 0.0f, 2.0f, false, false},
     };
     BuildCar({0.0f, 0.0f, 0.0f}, true);
     for (const Case& c : cases) {
