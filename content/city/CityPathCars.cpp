@@ -57,6 +57,13 @@ std::vector<Vector3> Loop(const CityPlan& plan, const SpawnPose& from, const Dis
     return roads::ResampleLine(line, 0.0f, 0.0f, count);
 }
 
+bool KeepsClear(const std::vector<Vector3>& loop, const PathCarOptions& options) {
+    for (const Vector3& p : loop)
+        for (const Vector3& q : options.keepClear)
+            if (glm::length(Vector2(p.x - q.x, p.z - q.z)) < options.keepClearRadius) return false;
+    return true;
+}
+
 GameObject& Zone(Transform& parent, const std::string& name, const std::string& tag, Vector3 at, Vector3 along,
                  float width) {
     GameObject& zone = GameObject::Create(name, &parent);
@@ -152,10 +159,18 @@ CityPathCars BuildPathCars(const CityPlan& plan, const art::ArtKit& kit, Transfo
         const DistrictAnchors& district = plan.anchors[static_cast<std::size_t>(d)];
         const std::size_t round = static_cast<std::size_t>(n) / kLoopDistricts.size();
         if (district.spawns.empty()) continue;
-        // The second round starts on the far side of the district's list of spawn poses.
-        const SpawnPose& start = district.spawns[(round * district.spawns.size() / 2) % district.spawns.size()];
-        const std::vector<Vector3> loop = Loop(plan, start, district, options.loopReach, options.pointSpacing);
-        if (loop.size() < 4) continue;
+        // The second round starts on the far side of the district's list of spawn poses; a
+        // loop passing a kept-clear point gives way to the next pose's.
+        const std::size_t first = round * district.spawns.size() / 2;
+        const SpawnPose* chosen = nullptr;
+        std::vector<Vector3> loop;
+        for (std::size_t k = 0; k < district.spawns.size() && !chosen; ++k) {
+            const SpawnPose& candidate = district.spawns[(first + k) % district.spawns.size()];
+            loop = Loop(plan, candidate, district, options.loopReach, options.pointSpacing);
+            if (loop.size() >= 4 && KeepsClear(loop, options)) chosen = &candidate;
+        }
+        if (!chosen) continue;
+        const SpawnPose& start = *chosen;
         Transform& group = out.groups[static_cast<std::size_t>(n) % 2]->transform();
         const art::CarShape& shape = art::TrafficCarShape(n % art::kTrafficKindCount);
 

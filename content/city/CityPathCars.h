@@ -26,6 +26,10 @@ struct PathCarOptions {
                                  // tightest junction turn on full lock
     float maxSteer = 30.0f;      // degrees
     std::shared_ptr<const AudioClip> horn;  // none: the cars stay silent
+    // Where the taxi (and the rival) stand while the level opens: no loop comes this near, so
+    // no scripted car drives into a taxi waiting for its driver.
+    std::vector<Vector3> keepClear;
+    float keepClearRadius = 20.0f;  // m
 };
 
 struct CityPathCars {

@@ -218,6 +218,12 @@ void BuildEnvironment(const std::shared_ptr<LevelWorld>& world) {
     GameObject& cityTraffic = GameObject::Create("CityCars");
     city::PathCarOptions cars;
     cars.horn = DeferSound(GameSound::Horn);
+    // Clear of every spawn of every level (the plan is the same for all), so the loops are the
+    // same whatever is played.
+    const LevelPlan& plan = *world->levels;
+    for (const Pose& p : plan.spawns) cars.keepClear.push_back(p.position);
+    for (const Pose& p : plan.rivalSpawns) cars.keepClear.push_back(p.position);
+    for (const Pose& p : plan.freeSpawns) cars.keepClear.push_back(p.position);
     city::BuildPathCars(*world->city, *world->kit, cityTraffic.transform(), cars);
     city::BuildTrafficZones(*world->city, *world->kit, cityTraffic.transform());
     if (GameManager* level = world->level.get()) level->setUp().AdoptCityVariants(*scene.airport, *scene.trainStation);
