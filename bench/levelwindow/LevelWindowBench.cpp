@@ -12,7 +12,8 @@
 // menu instead of a level. --screenshot saves the first frame after T s of game time
 // (default 3) as PNG F, to compare pictures of the settings. For pictures of the city's life:
 // --look X,Y,Z,TX,TY,TZ holds the camera at X,Y,Z looking at TX,TY,TZ; --crossing T puts the
-// taxi into the level crossing's trigger at T s of game time (a station level: 7, 10...).
+// taxi into the level crossing's trigger at T s of game time (a station level: 7, 10...);
+// --follow NAME looks at the object NAME from behind (a pedestrian, "RivalTaxi").
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -66,6 +67,7 @@ struct Options {
     double shotAt = 3.0;  // s of game time
     std::optional<std::array<float, 6>> look;
     double crossingAt = -1.0;  // s of game time; negative: never
+    std::string follow;        // an object the camera looks at from behind and above
 };
 
 std::optional<std::array<float, 6>> ParseLook(const std::string& text) {
@@ -83,6 +85,19 @@ void HoldCamera(const std::array<float, 6>& look) {
         if (follow) follow->setEnabled(false);
     const cabbie::Vector3 from{look[0], look[1], look[2]}, at{look[3], look[4], look[5]};
     eye->transform().SetPositionAndRotation(from, cabbie::math::LookRotation(at - from));
+}
+
+// The view of `name` from 12 m behind and 5 m above it.
+void FollowObject(const std::string& name) {
+    const cabbie::GameObject* target = cabbie::GameObject::Find(name);
+    if (!target) return;
+    const cabbie::Transform& t = target->transform();
+    const cabbie::Vector3 at = t.position() + cabbie::Vector3(0.0f, 1.0f, 0.0f);
+    cabbie::Vector3 back = -t.forward();
+    back.y = 0.0f;
+    back = glm::length(back) > 0.1f ? glm::normalize(back) : cabbie::Vector3(0.0f, 0.0f, -1.0f);
+    const cabbie::Vector3 from = at + back * 12.0f + cabbie::Vector3(0.0f, 5.0f, 0.0f);
+    HoldCamera({from.x, from.y, from.z, at.x, at.y, at.z});
 }
 
 // The taxi set down in the crossing's trigger, as if it had driven up Station Lane.
@@ -113,6 +128,7 @@ Options Parse(int argc, char** argv) {
         else if (a == "--shot-at") o.shotAt = std::atof(argv[i + 1]);
         else if (a == "--look") o.look = ParseLook(argv[i + 1]);
         else if (a == "--crossing") o.crossingAt = std::atof(argv[i + 1]);
+        else if (a == "--follow") o.follow = argv[i + 1];
     }
     return o;
 }
@@ -173,6 +189,7 @@ int Run(const Options& o) {
             crossingDone = true;
         }
         if (o.look) HoldCamera(*o.look);
+        if (!o.follow.empty()) FollowObject(o.follow);
         engine.Step(dt);
         const auto now = Clock::now();
         dt = std::chrono::duration<double>(now - last).count();
