@@ -210,7 +210,7 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
 
 void BuildEnvironment(const std::shared_ptr<LevelWorld>& world) {
     const city::CityScene scene = city::BuildCityScene(*world->city, *world->kit);
-    // Fewer people and movers on the lower quality levels.
+    // Fewer people on the lower quality levels.
     city::WalkerOptions people;
     people.count = std::min(people.count, startup::CurrentQualityTier().cityLifeObjects);
     city::BuildCityWalkers(*world->city, *world->kit, GameObject::Create("Pedestrians").transform(), people);
