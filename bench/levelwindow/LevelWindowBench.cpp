@@ -13,7 +13,8 @@
 // (default 3) as PNG F, to compare pictures of the settings. For pictures of the city's life:
 // --look X,Y,Z,TX,TY,TZ holds the camera at X,Y,Z looking at TX,TY,TZ; --crossing T puts the
 // taxi into the level crossing's trigger at T s of game time (a station level: 7, 10...);
-// --follow NAME looks at the object NAME from behind (a pedestrian, "RivalTaxi").
+// --follow NAME looks at the object NAME from behind (a pedestrian, "RivalTaxi");
+// --shot-at-rival-pick 1 takes the shot as the rival taxi stops for a passenger.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -37,6 +38,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/Prefs.h"
+#include "game/level/AiCarsManager.h"
 #include "game/level/TaxiFollower.h"
 #include "packages/vehicle/VehicleCamera.h"
 #include "game/store/PrefKeys.h"
@@ -68,6 +70,7 @@ struct Options {
     std::optional<std::array<float, 6>> look;
     double crossingAt = -1.0;  // s of game time; negative: never
     std::string follow;        // an object the camera looks at from behind and above
+    bool shotAtRivalPick = false;  // the shot waits for the rival taxi taking a passenger
 };
 
 std::optional<std::array<float, 6>> ParseLook(const std::string& text) {
@@ -129,6 +132,7 @@ Options Parse(int argc, char** argv) {
         else if (a == "--look") o.look = ParseLook(argv[i + 1]);
         else if (a == "--crossing") o.crossingAt = std::atof(argv[i + 1]);
         else if (a == "--follow") o.follow = argv[i + 1];
+        else if (a == "--shot-at-rival-pick") o.shotAtRivalPick = std::atoi(argv[i + 1]) != 0;
     }
     return o;
 }
@@ -180,7 +184,8 @@ int Run(const Options& o) {
     bool shot = o.screenshot.empty();
     bool crossingDone = false;
     while (!engine.quitRequested()) {
-        if (!shot && engine.GetClock().time + dt >= o.shotAt) {
+        const bool due = o.shotAtRivalPick ? cabbie::AiCarsManager::AnimPlayForAiTaxi : engine.GetClock().time + dt >= o.shotAt;
+        if (!shot && due) {
             cabbie::ScreenCapture::CaptureScreenshot(o.screenshot);
             shot = true;
         }
