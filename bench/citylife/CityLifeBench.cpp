@@ -1,7 +1,8 @@
 // A frame of the living city, headless on this one thread: the real city scene (its static
-// colliders), 100 traffic cars on its lanes round a player driving the ring road, and 30
-// pedestrians walking their sidewalk loops with the walk clip; game logic, animation and the
-// physics step. Printed as the median and 90th percentile of the frame times, with the empty
+// colliders), 100 traffic cars on its lanes round a player driving the ring road, 30
+// pedestrians walking their sidewalk loops with the walk clip, and the 10 scripted path cars
+// on their own wheels with the movers (train, aeroplanes, balloon, jogger); game logic,
+// animation and the physics step. Printed as the median and 90th percentile of the frame times, with the empty
 // city (no traffic, nobody walking) as the baseline.
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,8 @@
 
 #include "bench/support/RouteDriver.h"
 #include "content/art/ArtKit.h"
+#include "content/city/CityMovers.h"
+#include "content/city/CityPathCars.h"
 #include "content/city/CityPlan.h"
 #include "content/city/CityScene.h"
 #include "content/city/CityWalkers.h"
@@ -39,10 +42,17 @@ void BM_CityLifeFrame(benchmark::State& state) {
     options.logToStderr = false;
     Engine engine(options);
     art::ArtKit kit;
-    city::BuildCityScene(City(), kit);
+    const int pathCars = static_cast<int>(state.range(2));
+    const city::CityScene scene = city::BuildCityScene(City(), kit);
     city::WalkerOptions people;
     people.count = walkers;
     if (walkers > 0) city::BuildCityWalkers(City(), kit, GameObject::Create("Pedestrians").transform(), people);
+    if (pathCars > 0) {
+        city::BuildCityMovers(City(), kit, scene);
+        city::PathCarOptions scripted;
+        scripted.count = pathCars;
+        city::BuildPathCars(City(), kit, GameObject::Create("CityCars").transform(), scripted);
+    }
     auto graph = std::make_shared<roads::RoadGraph>(City().graph);
 
     benchkit::RouteDriver driver(*graph);
@@ -69,9 +79,10 @@ void BM_CityLifeFrame(benchmark::State& state) {
     state.counters["p90_ms"] = frames[frames.size() * 9 / 10];
 }
 BENCHMARK(BM_CityLifeFrame)
-    ->Args({0, 0})
-    ->Args({100, 0})
-    ->Args({100, 30})
+    ->Args({0, 0, 0})
+    ->Args({100, 0, 0})
+    ->Args({100, 30, 0})
+    ->Args({100, 30, 10})
     ->Iterations(kFrames)
     ->Unit(benchmark::kMicrosecond);
 

@@ -10,11 +10,17 @@
 // cheapest picture; high: the high quality level at full scale. Pass timing makes each pass
 // wait for the GL, for the breakdown (a little slower overall). --menu 1 measures the main
 // menu instead of a level. --screenshot saves the first frame after T s of game time
-// (default 3) as PNG F, to compare pictures of the settings.
+// (default 3) as PNG F, to compare pictures of the settings. For pictures of the city's life:
+// --look X,Y,Z,TX,TY,TZ holds the camera at X,Y,Z looking at TX,TY,TZ; --crossing T puts the
+// taxi into the level crossing's trigger at T s of game time (a station level: 7, 10...);
+// --follow NAME looks at the object NAME from behind (a pedestrian, "RivalTaxi");
+// --shot-at-rival-pick 1 takes the shot as the rival taxi stops for a passenger.
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +36,11 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Presentation.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/store/Prefs.h"
+#include "game/level/AiCarsManager.h"
+#include "game/level/TaxiFollower.h"
+#include "packages/vehicle/VehicleCamera.h"
 #include "game/store/PrefKeys.h"
 
 namespace {
@@ -57,7 +67,52 @@ struct Options {
     int shadows = -1;          // 0 off, 1 hard, 2 soft; -1: as the settings have it
     float scale = 0.0f;
     double shotAt = 3.0;  // s of game time
+    std::optional<std::array<float, 6>> look;
+    double crossingAt = -1.0;  // s of game time; negative: never
+    std::string follow;        // an object the camera looks at from behind and above
+    bool shotAtRivalPick = false;  // the shot waits for the rival taxi taking a passenger
 };
+
+std::optional<std::array<float, 6>> ParseLook(const std::string& text) {
+    std::array<float, 6> v{};
+    if (std::sscanf(text.c_str(), "%f,%f,%f,%f,%f,%f", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]) != 6) return std::nullopt;
+    return v;
+}
+
+// The main camera held still at the asked view (its follow components off).
+void HoldCamera(const std::array<float, 6>& look) {
+    cabbie::GameObject* eye = cabbie::GameObject::Find("MainCamera");
+    if (!eye) return;
+    for (cabbie::Component* follow : {static_cast<cabbie::Component*>(eye->GetComponent<cabbie::VehicleCamera>()),
+                                      static_cast<cabbie::Component*>(eye->GetComponent<cabbie::TaxiFollower>())})
+        if (follow) follow->setEnabled(false);
+    const cabbie::Vector3 from{look[0], look[1], look[2]}, at{look[3], look[4], look[5]};
+    eye->transform().SetPositionAndRotation(from, cabbie::math::LookRotation(at - from));
+}
+
+// The view of `name` from 12 m behind and 5 m above it.
+void FollowObject(const std::string& name) {
+    const cabbie::GameObject* target = cabbie::GameObject::Find(name);
+    if (!target) return;
+    const cabbie::Transform& t = target->transform();
+    const cabbie::Vector3 at = t.position() + cabbie::Vector3(0.0f, 1.0f, 0.0f);
+    cabbie::Vector3 back = -t.forward();
+    back.y = 0.0f;
+    back = glm::length(back) > 0.1f ? glm::normalize(back) : cabbie::Vector3(0.0f, 0.0f, -1.0f);
+    const cabbie::Vector3 from = at + back * 12.0f + cabbie::Vector3(0.0f, 5.0f, 0.0f);
+    HoldCamera({from.x, from.y, from.z, at.x, at.y, at.z});
+}
+
+// The taxi set down in the crossing's trigger, as if it had driven up Station Lane.
+void TaxiIntoCrossing() {
+    cabbie::GameObject* trigger = cabbie::GameObject::Find("CrossingTrigger");
+    cabbie::GameObject* taxi = cabbie::GameObject::FindWithTag("Player");
+
+    if (!trigger || !trigger->activeInHierarchy() || !taxi) return;
+    taxi->transform().SetPositionAndRotation(trigger->transform().position() + cabbie::Vector3(0.0f, 0.3f, 0.0f),
+                                             trigger->transform().rotation());
+    if (auto* body = taxi->GetComponent<cabbie::Rigidbody>()) body->setVelocity(cabbie::Vector3(0.0f));
+}
 
 Options Parse(int argc, char** argv) {
     Options o;
@@ -74,6 +129,10 @@ Options Parse(int argc, char** argv) {
         else if (a == "--shadows") o.shadows = std::atoi(argv[i + 1]);
         else if (a == "--scale") o.scale = static_cast<float>(std::atof(argv[i + 1]));
         else if (a == "--shot-at") o.shotAt = std::atof(argv[i + 1]);
+        else if (a == "--look") o.look = ParseLook(argv[i + 1]);
+        else if (a == "--crossing") o.crossingAt = std::atof(argv[i + 1]);
+        else if (a == "--follow") o.follow = argv[i + 1];
+        else if (a == "--shot-at-rival-pick") o.shotAtRivalPick = std::atoi(argv[i + 1]) != 0;
     }
     return o;
 }
@@ -123,11 +182,19 @@ int Run(const Options& o) {
     double cpuAtStart = 0.0;
     double dt = 1.0 / 60.0;
     bool shot = o.screenshot.empty();
+    bool crossingDone = false;
     while (!engine.quitRequested()) {
-        if (!shot && engine.GetClock().time + dt >= o.shotAt) {
+        const bool due = o.shotAtRivalPick ? cabbie::AiCarsManager::AnimPlayForAiTaxi : engine.GetClock().time + dt >= o.shotAt;
+        if (!shot && due) {
             cabbie::ScreenCapture::CaptureScreenshot(o.screenshot);
             shot = true;
         }
+        if (!crossingDone && o.crossingAt >= 0.0 && engine.GetClock().time >= o.crossingAt) {
+            TaxiIntoCrossing();
+            crossingDone = true;
+        }
+        if (o.look) HoldCamera(*o.look);
+        if (!o.follow.empty()) FollowObject(o.follow);
         engine.Step(dt);
         const auto now = Clock::now();
         dt = std::chrono::duration<double>(now - last).count();

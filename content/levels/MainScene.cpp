@@ -9,6 +9,8 @@
 #include "content/autopilot/LevelAutopilot.h"
 #include "content/city/CityPlan.h"
 #include "content/city/CityScene.h"
+#include "content/city/CityMovers.h"
+#include "content/city/CityPathCars.h"
 #include "content/city/CityWalkers.h"
 #include "content/levels/CutScene.h"
 #include "content/levels/LevelObjects.h"
@@ -247,7 +249,22 @@ void BuildCityVariants(const std::shared_ptr<LevelWorld>& world, const city::Cit
 void BuildEnvironment(const std::shared_ptr<LevelWorld>& world) {
     const city::CityScene scene = city::BuildCityScene(*world->city, *world->kit);
     BuildCityVariants(world, scene);
-    city::BuildCityWalkers(*world->city, *world->kit, GameObject::Create("Pedestrians").transform());
+    // Fewer people on the lower quality levels.
+    city::WalkerOptions people;
+    people.count = std::min(people.count, startup::CurrentQualityTier().cityLifeObjects);
+    city::BuildCityWalkers(*world->city, *world->kit, GameObject::Create("Pedestrians").transform(), people);
+    city::BuildCityMovers(*world->city, *world->kit, scene);
+    GameObject& cityTraffic = GameObject::Create("CityCars");
+    city::PathCarOptions cars;
+    cars.horn = DeferSound(GameSound::Horn);
+    // Clear of every spawn of every level (the plan is the same for all), so the loops are the
+    // same whatever is played.
+    const LevelPlan& plan = *world->levels;
+    for (const Pose& p : plan.spawns) cars.keepClear.push_back(p.position);
+    for (const Pose& p : plan.rivalSpawns) cars.keepClear.push_back(p.position);
+    for (const Pose& p : plan.freeSpawns) cars.keepClear.push_back(p.position);
+    city::BuildPathCars(*world->city, *world->kit, cityTraffic.transform(), cars);
+    city::BuildTrafficZones(*world->city, *world->kit, cityTraffic.transform());
     if (GameManager* level = world->level.get()) level->setUp().AdoptCityVariants(*scene.airport, *scene.trainStation);
 }
 

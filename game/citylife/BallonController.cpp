@@ -9,8 +9,9 @@ namespace cabbie {
 void BallonController::Start() {
     speed = 10.0f;
     rotationSpeed = 60.0f;
-    upperLimit = static_cast<float>(Random::Range(15, 29));
-    lowerLimit = static_cast<float>(Random::Range(-29, -15));
+    RandomGenerator random(seed);
+    upperLimit = static_cast<float>(random.RangeInclusive(15, 29));
+    lowerLimit = static_cast<float>(random.RangeInclusive(-29, -15));
     moveUp = false;
 }
 

@@ -118,7 +118,8 @@ TEST(LevelRewardKill, EveryStopKeepsTheLevelAndItsCoinsTogether) {
                 EXPECT_EQ(saved.cash, paid.cash) << "the level without all of its coins";
             } else {
                 EXPECT_GE(saved.cash, 150 + 20) << "the level without its coins";
-                EXPECT_LT(saved.cash, paid.cash) << "box coins paid with the boxes still waiting";
+                // A box may hold a car card and no coins, so the waiting sum can equal the whole.
+                EXPECT_LE(saved.cash, paid.cash) << "box coins paid with the boxes still waiting";
                 if (!levelCash) levelCash = saved.cash;
                 EXPECT_EQ(saved.cash, *levelCash) << "the level without all of its coins";
             }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "game/citylife/AirplaneMove.h"
 #include "game/citylife/BallonController.h"
@@ -128,10 +129,11 @@ TEST(WaypointMovers, DisapearRemovesItsObjectTenSecondsAfterEnabling) {
 
 TEST(Balloon, TurnsAtWholeNumberHeightsAndSpinsBothWays) {
     for (std::uint64_t seed : {1u, 2u, 3u}) {
-        testkit::TestWorld w(seed);
+        testkit::TestWorld w;
         auto& holder = GameObject::Create("BalloonRig");
         auto& balloon = GameObject::Create("Balloon");
         auto& c = holder.AddComponent<BallonController>();
+        c.seed = seed;
         c.baloon = balloon.transform();
         c.speed = 1.0f;  // overwritten at start
         w.Frame();
@@ -156,6 +158,21 @@ TEST(Balloon, TurnsAtWholeNumberHeightsAndSpinsBothWays) {
         EXPECT_NEAR(lowest, c.lowerLimit, 0.2f);
         EXPECT_NEAR(highest, c.upperLimit, 0.2f);
     }
+}
+
+// The traffic's choices come from the engine's one stream; a balloon in the sky takes nothing
+// from it.
+TEST(Balloon, TakesNothingFromTheEnginesRandomStream) {
+    auto nextDraw = [](bool withBalloon) {
+        testkit::TestWorld w(7);
+        if (withBalloon) {
+            auto& balloon = GameObject::Create("Balloon");
+            GameObject::Create("BalloonRig").AddComponent<BallonController>().baloon = balloon.transform();
+        }
+        w.Frames(3);
+        return Random::Range(0, 1 << 30);
+    };
+    EXPECT_EQ(nextDraw(true), nextDraw(false));
 }
 
 }  // namespace
