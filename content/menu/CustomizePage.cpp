@@ -92,7 +92,6 @@ GameObject& PlatePanel(GameObject& panel, MenuParts& parts, const std::function<
     group.SetActive(false);
     NumberPlateCus& plates = parts.showroom.carousel->AddComponent<NumberPlateCus>();
     plates.MainMenuManagerScript = parts.menu;
-    plates.ScoreText = parts.menu.cashText;
     plates.NotEnoughCoinsMsg = parts.locks.notEnoughCoins;
     std::vector<std::shared_ptr<Material>> carPlates;
     for (const art::CarRig& rig : parts.showroom.rigs) carPlates.push_back(rig.materials.plate);

@@ -9,6 +9,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/garage/CameraRot.h"
 #include "game/garage/CarLockManager.h"
+#include "game/garage/Customization.h"
+#include "game/garage/NumberPlateCus.h"
+#include "game/garage/SuspensionCustomization.h"
+#include "game/garage/UpgradeCarScript.h"
 #include "game/menu/MainMenuManager.h"
 
 namespace cabbie::menu {
@@ -137,6 +141,14 @@ void BuildGaragePage(GameObject& canvas, MenuParts& parts) {
     locks.cashTextInstance = menu;
     BuildCustomizePage(page, parts);
     BuildTuningPage(page, parts);
+}
+
+void WireGarageCoins(const garage::Showroom& showroom, GameObject& garagePage, const Ref<Text>& coins) {
+    GameObject& garage = *showroom.carousel;
+    for (auto* page : garage.GetComponents<Customization>()) page->cashText = coins;
+    for (auto* page : garage.GetComponents<NumberPlateCus>()) page->ScoreText = coins;
+    for (auto* page : garage.GetComponents<SuspensionCustomization>()) page->ScoreText = coins;
+    for (auto* kind : garagePage.GetComponentsInChildren<UpgradeCarScript>(true)) kind->ScoreText = coins;
 }
 
 }  // namespace cabbie::menu

@@ -38,7 +38,6 @@ GameObject& KindGroup(GameObject& panel, MenuParts& parts, Upgrade kind, const s
     UpgradeCarScript& script = group.AddComponent<UpgradeCarScript>();
     script.kind = kind;
     script.MainMenuManagerScript = parts.menu;
-    script.ScoreText = parts.menu.cashText;
     script.gainColour = ui::kOwned;
     script.lossColour = ui::kWarning;
     script.NotEnoughCoinsMsg = parts.locks.notEnoughCoins;
@@ -121,7 +120,6 @@ std::array<Ref<GameObject>, 2> StanceGroups(GameObject& panel, MenuParts& parts,
     SuspensionCustomization& page = parts.showroom.carousel->AddComponent<SuspensionCustomization>();
     page.MainMenuManagerScript = parts.menu;
     page.vehicles = parts.showroom.stances;
-    page.ScoreText = parts.menu.cashText;
     page.NotEnoughCoinsMsg = parts.locks.notEnoughCoins;
     page.Camber_NotEnoughCoinsMsg = parts.locks.notEnoughCoins;
     page.selectedColour = ui::kYellowButton;
