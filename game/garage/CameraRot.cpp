@@ -20,7 +20,6 @@ void CameraRot::OnEnable() {
         made.transform().setPosition(me.position() + me.rotation() * math::kForward * currentDistance);
         targetObject = made.transform();
     }
-    DefaulttargetOffsetPosition = targetOffsetPosition;
     rotation_ = me.rotation();
     // The orbit starts where the camera looks: yaw and pitch of its view.
     const Vector3 f = rotation_ * math::kForward;

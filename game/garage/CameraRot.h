@@ -18,8 +18,7 @@ public:
     static constexpr float kAxisPerPixel = 0.04f;   // drag input per screen pixel
 
     Ref<Transform> targetObject;  // what the camera circles; made in front of it when unset
-    Vector3 targetOffsetPosition{0.0f};
-    Vector3 DefaulttargetOffsetPosition{0.0f};
+    Vector3 targetOffsetPosition{0.0f};  // m, the camera's shift off the orbit
     Ref<DragArea> dragArea;  // the drag that turns the camera; Click1/click2/Drag stand in for it
     float xSpeed = 200.0f, ySpeed = 200.0f;
     float yMinLimit = -80.0f, yMaxLimit = 80.0f;  // degrees of pitch

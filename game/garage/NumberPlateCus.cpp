@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/store/Prefs.h"
 #include "game/common/ClampIndex.h"
+#include "game/garage/GarageShop.h"
 #include "game/garage/PlateText.h"
 #include "game/menu/MainMenuManager.h"
-#include "game/store/PlayerPrefManager.h"
 #include "game/store/PrefKeys.h"
 
 namespace cabbie {
@@ -44,27 +44,17 @@ void NumberPlateCus::ShowDesign(int design) {
 }
 
 void NumberPlateCus::NumberPlateSettings(int counter) {
-    const std::string text = garage::StoredPlateText();
-    const unsigned ink = garage::PlateInk(NumberPCounter);
-    if (showOnCar) showOnCar(counter, NumberPCounter, text, ink);
-    if (showPreview) showPreview(NumberPCounter, text, ink);
+    if (showOnCar) showOnCar(counter, NumberPCounter, garage::StoredPlateText(), garage::PlateInk(NumberPCounter));
     const bool mine = owned(NumberPCounter);
     Show(PurchaseBtn, !mine);
     Show(nextButton, mine);
-    Show(garageButton, mine);
 }
 
 void NumberPlateCus::NumberPlateBuyBtn_Click() {
     const int c = car();
     if (!owned(NumberPCounter)) {
-        const int cash = PlayerPrefManager::GetCash();
-        if (cash < kPrice) {
-            Show(NotEnoughCoinsMsg, true);
-            return;
-        }
+        if (!garage::PayCoins(kPrice, NotEnoughCoinsMsg, ScoreText)) return;
         Prefs::SetInt(PrefKeys::CarNumberP(c, NumberPCounter), 1);
-        PlayerPrefManager::SetRemCash(cash - kPrice);
-        if (Text* coins = ScoreText.get()) coins->text = std::to_string(cash - kPrice);
     }
     Prefs::SetInt(PrefKeys::NmPCar(c), NumberPCounter);
     NumberPlateSettings(c);
@@ -98,7 +88,6 @@ void NumberPlateCus::DelaySetText() {
         const int design = n == shown ? NumberPCounter : garage::StoredPlateDesign(n);
         if (showOnCar) showOnCar(n, design, text, garage::PlateInk(design));
     }
-    if (showPreview) showPreview(NumberPCounter, text, garage::PlateInk(NumberPCounter));
     if (showOnButtons) showOnButtons(text);
 }
 

@@ -22,11 +22,11 @@ public:
     Ref<MainMenuManager> MainMenuManagerScript;
     Ref<Text> ScoreText;
     Ref<InputField> EnterNPText;
-    Ref<GameObject> PurchaseBtn, nextButton, garageButton, NotEnoughCoinsMsg;
+    Ref<GameObject> PurchaseBtn, NotEnoughCoinsMsg;
+    Ref<GameObject> nextButton;  // "use this plate", shown for an owned design
     // Draws `design` with `text` in colour `ink` (0xRRGGBB) on garage car `car`'s plate.
     std::function<void(int car, int design, const std::string& text, unsigned ink)> showOnCar;
-    // The page's large preview and the twelve design buttons, redrawn with the text.
-    std::function<void(int design, const std::string& text, unsigned ink)> showPreview;
+    // The twelve design buttons, redrawn with the text.
     std::function<void(const std::string& text)> showOnButtons;
 
     int NumberPCounter = 0;  // design on display

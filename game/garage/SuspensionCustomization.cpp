@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/store/Prefs.h"
 #include "game/common/ClampIndex.h"
+#include "game/garage/GarageShop.h"
 #include "game/menu/MainMenuManager.h"
-#include "game/store/PlayerPrefManager.h"
 #include "game/store/PrefKeys.h"
 
 namespace cabbie {
@@ -104,17 +104,6 @@ void SuspensionCustomization::SetCambersBySlider(float value) {
     Show(camberPurchaseButton, true);
 }
 
-bool SuspensionCustomization::Pay(const Ref<GameObject>& notEnough) {
-    const int cash = PlayerPrefManager::GetCash();
-    if (cash < kPrice) {
-        Show(notEnough, true);
-        return false;
-    }
-    PlayerPrefManager::SetRemCash(cash - kPrice);
-    if (Text* coins = ScoreText.get()) coins->text = std::to_string(cash - kPrice);
-    return true;
-}
-
 void SuspensionCustomization::Buy_SuspensionBtn_Click() {
     const int c = car();
     // The sliders hold the values of the car on display (they are reloaded when it changes).
@@ -123,11 +112,11 @@ void SuspensionCustomization::Buy_SuspensionBtn_Click() {
         return;
     }
     if (CamberChangeBool) {
-        if (!Pay(Camber_NotEnoughCoinsMsg)) return;
+        if (!garage::PayCoins(kPrice, Camber_NotEnoughCoinsMsg, ScoreText)) return;
         Prefs::SetFloat(PrefKeys::SCCar(c), ValueOf(Camberslider, kDefaultCamber));
         CamberChangeBool = false;
     } else {
-        if (!Pay(NotEnoughCoinsMsg)) return;
+        if (!garage::PayCoins(kPrice, NotEnoughCoinsMsg, ScoreText)) return;
         Prefs::SetFloat(PrefKeys::FSCar(c), ValueOf(Frontslider, kDefaultSuspension));
         Prefs::SetFloat(PrefKeys::RSCar(c), ValueOf(Rearslider, kDefaultSuspension));
         ClickBool = false;

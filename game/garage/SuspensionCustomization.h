@@ -67,7 +67,6 @@ protected:
 private:
     garage::CarStance* Stance(int car) const;
     void PutStored(int car);
-    bool Pay(const Ref<GameObject>& notEnough);
     void EndEdit();
 
     int loadedCar_ = -1;  // the car whose values the sliders hold
