@@ -117,12 +117,16 @@ GameObject& PlatePanel(GameObject& panel, MenuParts& parts, const std::function<
     };
 
     // The text field: the plate's text as the player types it, checked by the page.
-    Image& box = ui::RoundPanel("PlateTextField", group, At({420.0f, -25.0f}, {280.0f, 100.0f}), ui::kWhite, 14.0f);
-    Text& typed = ui::MakeLabel("Text", box.gameObject(), At({0.0f, 0.0f}, {250.0f, 80.0f}), "", 44,
+    Image& box = ui::RoundPanel("PlateTextField", group, At({420.0f, -50.0f}, {280.0f, 90.0f}), ui::kWhite, 14.0f);
+    Text& typed = ui::MakeLabel("Text", box.gameObject(), At({0.0f, 0.0f}, {250.0f, 76.0f}), "", 44,
                                 TextAnchor::MiddleCenter, ui::kDark);
     typed.raycastTarget = false;
-    Text& hint = ui::MakeLabel("Caption", group, At({420.0f, 50.0f}, {280.0f, 44.0f}), MenuWords("plate.text"),
+    Text& hint = ui::MakeLabel("Caption", group, At({420.0f, 28.0f}, {300.0f, 40.0f}), MenuWords("plate.text"),
                                ui::text::kSmall);
+    // One line over the field in every language: a long caption shrinks rather than wraps.
+    hint.wrap = false;
+    hint.resizeTextForBestFit = true;
+    hint.resizeTextMaxSize = ui::text::kSmall;
     texts::Localize(hint, "plate.text");
     InputField& field = box.gameObject().AddComponent<InputField>();
     field.textComponent = typed;
