@@ -13,6 +13,8 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "game/garage/CameraAnimation.h"
+#include "game/garage/CameraRot.h"
+#include "game/garage/CarStance.h"
 #include "game/garage/Customization.h"
 #include "game/garage/Turntable.h"
 
@@ -133,6 +135,13 @@ Showroom BuildShowroom(const art::ArtKit& kit, Vector3 origin) {
         GameObject& root = GameObject::Create("Car" + std::to_string(car), &carousel.transform());
         // Each car has its own paint, glass and rims, so the garage repaints one car alone.
         out.rigs.push_back(art::BuildCar(root, kit, shape, art::OwnCarMaterials(kit, car)));
+        const art::CarRig& rig = out.rigs.back();
+        CarStance& stance = root.AddComponent<CarStance>();
+        stance.wheelBase = shape.wheelBase;
+        for (GameObject* part : {rig.body, rig.plate, rig.roofSign}) if (part) stance.raised.emplace_back(part->transform());
+        for (GameObject* door : rig.doors) if (door) stance.raised.emplace_back(door->transform());
+        for (std::size_t i = 0; i < rig.wheels.size(); ++i) if (rig.wheels[i]) stance.wheels[i] = rig.wheels[i]->transform();
+        out.stances.emplace_back(stance);
         // Car 0 is owned from the start: its lock entry exists but shows nothing.
         GameObject& cover = car == 0 ? GameObject::Create("DustCover", &root.transform()) : DustCover(root, shape, cloth);
         cover.SetActive(false);
@@ -161,7 +170,26 @@ Showroom BuildShowroom(const art::ArtKit& kit, Vector3 origin) {
         const float scale = std::clamp(art::GarageCarShape(car).length / 5.0f, 0.85f, 1.25f);
         glides.cameraTarget.push_back(view(target + (standard - target) * scale, target));
     }
-    glides.cameraPaint = glides.cameraTarget.front();
+    // The customisation and tuning pages cover the lower third of the screen: their view looks
+    // at a point under the car's middle, so the car stands in the upper part of the picture.
+    const Vector3 paintLook = origin + Vector3(0.2f, -0.15f, 0.0f);
+    glides.cameraPaint = view(paintLook + (standard - target) * 0.85f + Vector3(0.0f, 0.3f, 0.0f), paintLook);
+    glides.carCover = out.dustCovers;
+    // The paint view's orbit circles the turntable's middle, never dipping under the floor.
+    CameraRot& orbit = eye.AddComponent<CameraRot>();
+    GameObject& pivot = GameObject::Create("Cam Target", &room.transform());
+    pivot.transform().setPosition(paintLook);
+    orbit.targetObject = pivot.transform();
+    orbit.currentDistance = glm::length(glides.cameraPaint.position - paintLook);
+    orbit.yMinLimit = 4.0f;
+    orbit.yMaxLimit = 50.0f;
+    orbit.lowFieldOfView = 30.0f;
+    orbit.highFieldOfView = 34.0f;
+    orbit.rotateOnOff = 1.0f;
+    orbit.RotationSpeed = 0.1f;
+    orbit.setEnabled(false);
+    glides.cameraRot = orbit;
+    out.orbit = orbit;
     glides.cameraNumberPlate = view(origin + Vector3(-1.5f, 1.2f, -7.5f), origin + Vector3(0.0f, 0.6f, 0.0f));
     glides.cameraRim = view(origin + Vector3(4.2f, 0.9f, 3.4f), origin + Vector3(0.8f, 0.5f, 1.0f));
     glides.cameraWindow = view(origin + Vector3(6.0f, 2.2f, 1.0f), origin + Vector3(0.0f, 1.1f, 0.0f));

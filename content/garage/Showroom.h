@@ -13,11 +13,14 @@
 namespace cabbie {
 class Camera;
 class CameraAnimation;
+class CameraRot;
 class Customization;
 class Turntable;
 }
 
 namespace cabbie::garage {
+
+class CarStance;
 
 struct Showroom {
     Ref<GameObject> room;      // "Showroom": floor, walls, lights, the turntable
@@ -28,6 +31,8 @@ struct Showroom {
     std::vector<art::CarRig> rigs;            // by car index: parts and each car's own materials
     Ref<Camera> camera;                       // "MenuCamera", tagged "MainCamera"
     Ref<CameraAnimation> glides;              // on the camera: car and close-up viewpoints
+    Ref<CameraRot> orbit;                     // on the camera: drag to orbit, on in the paint view
+    std::vector<Ref<CarStance>> stances;      // by car index: ride height and camber
 };
 
 // Built at `origin` (the turntable's centre on the floor).

@@ -1,16 +1,24 @@
 // The garage's customisation panel along the bottom of the garage page: tabs for paint,
-// windows and rims, a row of colour swatches (each car its own paints), and the buy, video,
-// apply and back buttons of the tab. Opening it hides the carousel's arrows and covers the
+// windows, rims and the number plate, a row of colour swatches (each car its own paints) or
+// the twelve plate designs with the plate's text field, and the buy, video, apply and back
+// buttons of the tab. Opening it hides the carousel's arrows and covers the
 // garage's own buttons, so the car stays put while it is being dressed.
 #include <string>
 
 #include "content/art/CarLooks.h"
+#include "content/art/PlateTexture.h"
 #include "content/menu/MenuParts.h"
+#include "content/menu/MenuPictures.h"
 #include "content/texts/GameTexts.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiModule.h"
 #include "game/garage/CameraAnimation.h"
 #include "game/garage/CarLockManager.h"
 #include "game/garage/Customization.h"
+#include "game/garage/NumberPlateCus.h"
+#include "game/garage/PlateText.h"
 #include "game/menu/MainMenuManager.h"
 
 namespace cabbie::menu {
@@ -66,6 +74,86 @@ Actions TabActions(const std::string& name, GameObject& parent, Vector2 at, Cust
     return a;
 }
 
+constexpr Vector2 kDesignButton{176.0f, 50.0f};  // 4:1 like the plate, with a rim of button
+constexpr Vector2 kDesignPitch{190.0f, 66.0f};
+constexpr float kDesignsCentre = -330.0f;
+
+std::shared_ptr<const Sprite> PlateSprite(int design, const std::string& text, unsigned ink) {
+    auto* ui = Engine::Current().Module<UiModule>();
+    Bitmap picture = ui ? art::MakePlateWithText(ui->textSystem(), design, text, Vector3(ColorFromHex(ink)))
+                        : art::MakePlateDesign(design);
+    return MakeSprite("plate", std::make_shared<const Bitmap>(std::move(picture)));
+}
+
+// The plate tab: the twelve designs in two rows, the plate text's field, and buy (or use, for
+// an owned design) and back. The plates themselves are drawn on the garage cars.
+GameObject& PlatePanel(GameObject& panel, MenuParts& parts, const std::function<void()>& close) {
+    GameObject& group = ui::MakeWidget("Plates", panel, At({0.0f, 0.0f}, {1920.0f, 320.0f}));
+    group.SetActive(false);
+    NumberPlateCus& plates = parts.showroom.carousel->AddComponent<NumberPlateCus>();
+    plates.MainMenuManagerScript = parts.menu;
+    plates.NotEnoughCoinsMsg = parts.locks.notEnoughCoins;
+    std::vector<std::shared_ptr<Material>> carPlates;
+    for (const art::CarRig& rig : parts.showroom.rigs) carPlates.push_back(rig.materials.plate);
+    plates.showOnCar = [carPlates](int car, int design, const std::string& text, unsigned ink) {
+        if (car < 0 || car >= static_cast<int>(carPlates.size()) || !carPlates[static_cast<std::size_t>(car)]) return;
+        if (auto* ui = Engine::Current().Module<UiModule>())
+            art::PutPlate(*carPlates[static_cast<std::size_t>(car)], ui->textSystem(), design, text, ink);
+    };
+
+    std::vector<Ref<Image>> faces;
+    for (int d = 0; d < garage::kPlateDesigns; ++d) {
+        const Vector2 at{kDesignsCentre + kDesignPitch.x * (static_cast<float>(d % 6) - 2.5f),
+                         d < 6 ? 10.0f : 10.0f - kDesignPitch.y};
+        Button& b = ui::RoundButton("Design" + std::to_string(d), group, At(at, kDesignButton + Vector2(10.0f)), "",
+                                    On(plates, [d](NumberPlateCus& p) { p.ShowDesign(d); }), ui::kPanel);
+        Image& face = ui::MakePicture("Plate", b.gameObject(), At({0.0f, 0.0f}, kDesignButton), nullptr);
+        face.raycastTarget = false;
+        faces.emplace_back(face);
+    }
+    plates.showOnButtons = [faces](const std::string& text) {
+        for (int d = 0; d < static_cast<int>(faces.size()); ++d)
+            if (Image* face = faces[static_cast<std::size_t>(d)].get()) face->sprite = PlateSprite(d, text, garage::PlateInk(d));
+    };
+
+    // The text field: the plate's text as the player types it, checked by the page.
+    Image& box = ui::RoundPanel("PlateTextField", group, At({420.0f, -50.0f}, {280.0f, 90.0f}), ui::kWhite, 14.0f);
+    Text& typed = ui::MakeLabel("Text", box.gameObject(), At({0.0f, 0.0f}, {250.0f, 76.0f}), "", 44,
+                                TextAnchor::MiddleCenter, ui::kDark);
+    typed.raycastTarget = false;
+    Text& hint = ui::MakeLabel("Caption", group, At({420.0f, 28.0f}, {300.0f, 40.0f}), MenuWords("plate.text"),
+                               ui::text::kSmall);
+    // One line over the field in every language: a long caption shrinks rather than wraps.
+    hint.wrap = false;
+    hint.resizeTextForBestFit = true;
+    hint.resizeTextMaxSize = ui::text::kSmall;
+    texts::Localize(hint, "plate.text");
+    InputField& field = box.gameObject().AddComponent<InputField>();
+    field.textComponent = typed;
+    field.characterLimit = static_cast<int>(garage::kPlateTextLength);
+    field.onValueChanged.AddListener([p = Ref<NumberPlateCus>(plates)](const std::string& text) {
+        if (NumberPlateCus* page = p.get()) page->NumberP_TextChanged(text);
+    });
+    field.onEndEdit.AddListener([p = Ref<NumberPlateCus>(plates)](const std::string&) {
+        if (NumberPlateCus* page = p.get()) page->DelaySetText();
+    });
+    plates.EnterNPText = field;
+
+    Button& buy = ui::MainButton("BuyButton", group, At({720.0f, -60.0f}, {300.0f, 110.0f}), MenuWords("garage.buy"),
+                                 On(plates, [](NumberPlateCus& p) { p.NumberPlateBuyBtn_Click(); }));
+    texts::Localize(buy, "garage.buyFor", {startup::NumberArg("price", NumberPlateCus::kPrice)});
+    plates.PurchaseBtn = buy.gameObject();
+    Button& use = ui::MainButton("UseButton", group, At({720.0f, -60.0f}, {300.0f, 110.0f}), MenuWords("plate.use"),
+                                 On(plates, [](NumberPlateCus& p) { p.NumberPlateBuyBtn_Click(); }));
+    texts::Localize(use, "plate.use");
+    plates.nextButton = use.gameObject();
+    Button& back = ui::RoundButton("BackButton", group, At({720.0f, 80.0f}, {300.0f, 90.0f}), MenuWords("garage.back"), close);
+    texts::Localize(back, "garage.back");
+    buy.gameObject().SetActive(false);
+    use.gameObject().SetActive(false);
+    return group;
+}
+
 }  // namespace
 
 void BuildCustomizePage(GameObject& garagePage, MenuParts& parts) {
@@ -85,11 +173,14 @@ void BuildCustomizePage(GameObject& garagePage, MenuParts& parts) {
 
     // What the panel hides while it is up, and shows again when it closes.
     std::vector<Ref<GameObject>> garageControls;
-    for (const char* name : {"PreviousButton", "NextButton", "PreviousMainButton", "NextMainButton", "BackButton"})
+    for (const char* name : {"PreviousButton", "NextButton", "PreviousMainButton", "NextMainButton", "BackButton",
+                             "CustomizationPanel"})
         if (Transform* t = garagePage.transform().Find(name)) garageControls.emplace_back(t->gameObject());
 
     const Ref<GameObject> panelRef(panel);
-    auto close = [panelRef, garageControls, p = Ref<Customization>(page)] {
+    auto plates = std::make_shared<Ref<NumberPlateCus>>();
+    auto close = [panelRef, garageControls, p = Ref<Customization>(page), plates] {
+        if (NumberPlateCus* n = plates->get()) n->NumberPlateBackBtn_Click();
         if (Customization* c = p.get()) c->CameraAndCarBack();
         if (GameObject* g = panelRef.get()) g->SetActive(false);
         if (Customization* c = p.get()) if (GameObject* fx = c->rewardGrantedEffect.get()) fx->SetActive(false);
@@ -97,20 +188,24 @@ void BuildCustomizePage(GameObject& garagePage, MenuParts& parts) {
     };
 
     // Tabs along the top of the panel.
-    const char* tabKeys[] = {"custom.paint", "custom.windows", "custom.rims"};
-    for (int tab = 0; tab < 3; ++tab) {
+    const char* tabKeys[] = {"custom.paint", "custom.windows", "custom.rims", "custom.plate"};
+    for (int tab = 0; tab < 4; ++tab) {
         Button& b = ui::PillButton("Tab" + std::to_string(tab), panel,
                                    At({-640.0f + 300.0f * static_cast<float>(tab), 100.0f}, {280.0f, 90.0f}), MenuWords(tabKeys[tab]),
                                    On(page, [tab](Customization& c) {
                                        c.SelectPanel(tab);
                                        // The camera numbers its views 0 paint, 1 plate, 2 rims, 3 windows.
-                                       constexpr int kViews[] = {0, 3, 2};
+                                       constexpr int kViews[] = {0, 3, 2, 1};
                                        if (CameraAnimation* camera = c.cameraScript.get())
                                            camera->CustomizationCamera(kViews[tab]);
                                        if (tab == Customization::kPaintPanel) c.SelectPaint(c.getPaintIndex);
                                        else if (tab == Customization::kWindowPanel) c.SelectCarWindowColor(c.getWindowColorIndex);
-                                       else c.SelectCarRimColor(c.getRimColorIndex);
+                                       else if (tab == Customization::kRimPanel) c.SelectCarRimColor(c.getRimColorIndex);
                                    }));
+        if (tab == Customization::kPlatePanel)
+            b.onClick.AddListener([plates] {
+                if (NumberPlateCus* n = plates->get()) n->ShowDesign(n->NumberPCounter);
+            });
         texts::Localize(b, tabKeys[tab]);
         page.buttons.emplace_back(*b.GetComponent<Image>());
     }
@@ -129,6 +224,9 @@ void BuildCustomizePage(GameObject& garagePage, MenuParts& parts) {
                                 [p = Ref<Customization>(page)](int i) { if (Customization* c = p.get()) c->SelectCarRimColor(i); });
     page.windowPanel = windows;
     page.RimPanel = rims;
+    GameObject& platePanel = PlatePanel(panel, parts, close);
+    page.numberPlatePanel = platePanel;
+    *plates = *parts.showroom.carousel->GetComponent<NumberPlateCus>();
 
     const Actions paint = TabActions("PaintActions", panel, {0.0f, 0.0f}, page, &Customization::BuyPaint, &Customization::ApplyPaint, close, true);
     page.paintActions = panel.transform().Find("PaintActions")->gameObject();

@@ -5,8 +5,14 @@
 
 #include "content/menu/MenuParts.h"
 #include "content/menu/MenuPictures.h"
+#include "engine/ui/DragArea.h"
 #include "engine/ui/RectTransform.h"
+#include "game/garage/CameraRot.h"
 #include "game/garage/CarLockManager.h"
+#include "game/garage/Customization.h"
+#include "game/garage/NumberPlateCus.h"
+#include "game/garage/SuspensionCustomization.h"
+#include "game/garage/UpgradeCarScript.h"
 #include "game/menu/MainMenuManager.h"
 
 namespace cabbie::menu {
@@ -72,6 +78,9 @@ void BuildGaragePage(GameObject& canvas, MenuParts& parts) {
     MainMenuManager& menu = parts.menu;
     CarLockManager& locks = parts.locks;
     GameObject& page = Page("GaragePage", canvas, nullptr, false);
+    // Behind every button: a drag over the showroom swings the orbit camera round the car.
+    Image& dragArea = ui::MakeFullPanel("OrbitDragArea", page, Vector4(0.0f));
+    if (CameraRot* orbit = parts.showroom.orbit.get()) orbit->dragArea = dragArea.gameObject().AddComponent<DragArea>();
 
     Image& band = ui::MakePanel("TopBand", page, At({0.0f, -90.0f}, {4000.0f, 180.0f}, {0.5f, 1.0f}),
                                 ui::WithAlpha(ui::kShade, 0.55f));
@@ -132,6 +141,14 @@ void BuildGaragePage(GameObject& canvas, MenuParts& parts) {
     locks.cashTextInstance = menu;
     BuildCustomizePage(page, parts);
     BuildTuningPage(page, parts);
+}
+
+void WireGarageCoins(const garage::Showroom& showroom, GameObject& garagePage, const Ref<Text>& coins) {
+    GameObject& garage = *showroom.carousel;
+    for (auto* page : garage.GetComponents<Customization>()) page->cashText = coins;
+    for (auto* page : garage.GetComponents<NumberPlateCus>()) page->ScoreText = coins;
+    for (auto* page : garage.GetComponents<SuspensionCustomization>()) page->ScoreText = coins;
+    for (auto* kind : garagePage.GetComponentsInChildren<UpgradeCarScript>(true)) kind->ScoreText = coins;
 }
 
 }  // namespace cabbie::menu

@@ -50,6 +50,9 @@ void BuildGaragePage(GameObject& canvas, MenuParts& parts);
 void BuildCustomizePage(GameObject& garagePage, MenuParts& parts);
 // The garage's tuning panel (upgrades), on the garage page.
 void BuildTuningPage(GameObject& garagePage, MenuParts& parts);
+// The garage's shops show the balance they leave in `coins` (the menu's balance chip, made
+// after the garage page).
+void WireGarageCoins(const garage::Showroom& showroom, GameObject& garagePage, const Ref<Text>& coins);
 void BuildModePage(GameObject& canvas, MenuParts& parts);
 void BuildLevelPages(GameObject& canvas, MenuParts& parts);
 void BuildWeatherPage(GameObject& canvas, MenuParts& parts);

@@ -5,9 +5,9 @@
 
 namespace cabbie::texts {
 
-std::array<std::span<const TextEntry>, 7> AllTables() {
+std::array<std::span<const TextEntry>, 8> AllTables() {
     return {LevelScreenTexts(), MenuScreenTexts(), RewardScreenTexts(), OpenWorldScreenTexts(), TemplateTexts(),
-            StartupScreenTexts(), TheoryTestTexts()};
+            StartupScreenTexts(), TheoryTestTexts(), GarageTexts()};
 }
 
 startup::TextCatalogue& GameTexts() {

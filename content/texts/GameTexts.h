@@ -32,7 +32,9 @@ std::span<const TextEntry> StartupScreenTexts();
 // The theory test's page and its bank of road questions.
 std::span<const TextEntry> TheoryTestTexts();
 
-std::array<std::span<const TextEntry>, 7> AllTables();
+// The garage's plate and stance pages.
+std::span<const TextEntry> GarageTexts();
+std::array<std::span<const TextEntry>, 8> AllTables();
 
 // The current engine's catalogue, with every table of the game in it.
 startup::TextCatalogue& GameTexts();

@@ -64,10 +64,10 @@ DrivableCar DressGarageCar(GameObject& root, const art::ArtKit& kit, int car, st
         out.rig = art::BuildCar(body, kit, art::GarageCarShape(car), materials);
         const garage::CarColours colours = GarageCarColours(car);
         garage::PutLook(LookMaterials(out.rig.materials), colours, garage::StoredLook(car, colours));
-        // The plate text, drawn when the run has a text system (a window or the UI).
+        // The plate's design and text, drawn when the run has a text system (a window or the UI).
         if (auto* ui = Engine::Current().Module<UiModule>())
-            out.rig.materials.plate->mainTexture = std::make_shared<const Bitmap>(art::MakePlateWithText(
-                ui->textSystem(), garage::StoredPlateText(), Vector3(ColorFromHex(garage::StoredPlateInk(car)))));
+            art::PutPlate(*out.rig.materials.plate, ui->textSystem(), garage::StoredPlateDesign(car),
+                          garage::StoredPlateText(), garage::StoredPlateInk(car));
     }
     // The model's wheels ride on the physics wheels, which the controller turns and steers.
     const char* corners[] = {"FL", "FR", "RL", "RR"};

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/common/ClampIndex.h"
+#include "game/garage/CameraRot.h"
 #include "game/menu/MainMenuManager.h"
 
 namespace cabbie {
@@ -27,7 +28,20 @@ void CameraAnimation::OnEnable() {
     checkCourotine = true;
 }
 
+void CameraAnimation::ManagerCarCover() {
+    const MainMenuManager* menu = menuScript.get();
+    const int shown = menu ? menu->carCounter : 0;
+    for (int i = 0; i < static_cast<int>(carCover.size()); ++i)
+        if (GameObject* cover = carCover[static_cast<std::size_t>(i)].get(); cover && i != shown) cover->SetActive(true);
+}
+
+void CameraAnimation::ManagerSmoothFollow(int checker) {
+    if (CameraRot* orbit = cameraRot.get()) orbit->setEnabled(checker == 1);
+}
+
 void CameraAnimation::Start(Glide glide) {
+    // A glide and the orbit would both move the camera: the orbit waits for the paint view.
+    ManagerSmoothFollow(0);
     glide.from = {me().position(), me().rotation()};
     glide_ = glide;  // replaces the glide running, if any
     // A glide of no length lands at once.
@@ -36,17 +50,18 @@ void CameraAnimation::Start(Glide glide) {
 
 void CameraAnimation::CustomizationCamera(int index) {
     switch (index) {
-        case 0: Start({0.0f, 0.0f, cameraPaint}); break;
+        case 0: MoveCameraToCustomization(); break;
         case 1: Start({0.0f, kCloseUpSeconds, cameraNumberPlate}); break;
         case 2: Start({0.0f, kCloseUpSeconds, cameraRim}); break;
         default: Start({0.0f, kCloseUpSeconds, cameraWindow}); break;
     }
 }
 
-void CameraAnimation::MoveCameraToCustomization() { Start({0.0f, 0.0f, cameraPaint}); }
+void CameraAnimation::MoveCameraToCustomization() { Start({0.0f, 0.0f, cameraPaint, {}, true}); }
 
 void CameraAnimation::CustomizationCameraBack() {
     glide_.reset();
+    ManagerSmoothFollow(0);
     const Viewpoint v = CarViewpoint();
     me().SetPositionAndRotation(v.position, v.rotation);
 }
@@ -63,7 +78,10 @@ void CameraAnimation::Step(float dt) {
     t.SetPositionAndRotation(g.from.position + (v.position - g.from.position) * k, glm::slerp(g.from.rotation, v.rotation, k));
     if (g.t >= 1.0f) {
         t.SetPositionAndRotation(v.position, v.rotation);
+        const bool orbit = g.orbitAfter;
         glide_.reset();
+        // Switched on where the camera landed, so the orbit starts from the paint view.
+        if (orbit) ManagerSmoothFollow(1);
     }
 }
 
@@ -74,6 +92,7 @@ void CameraAnimation::LateUpdate() {
     lastCar_ = car;
     if (checkCourotine) {
         checkCourotine = false;
+        ManagerCarCover();
         Start({0.0f, kBrowseSeconds, std::nullopt});
         return;
     }

@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/store/Prefs.h"
 #include "game/common/ClampIndex.h"
+#include "game/garage/GarageShop.h"
 #include "game/garage/CameraAnimation.h"
 #include "game/menu/MainMenuManager.h"
-#include "game/store/PlayerPrefManager.h"
 #include "game/store/PrefKeys.h"
 
 namespace cabbie {
@@ -124,31 +124,20 @@ void Customization::SelectCarRimColor(int rimcolor) {
     CheckRimColorStatus(rimcolor);
 }
 
-bool Customization::Pay(int price, const Ref<GameObject>& notEnough) {
-    const int cash = PlayerPrefManager::GetCash();
-    if (cash < price) {
-        Show(notEnough, true);
-        return false;
-    }
-    PlayerPrefManager::SetRemCash(cash - price);
-    if (Text* coins = cashText.get()) coins->text = std::to_string(cash - price);
-    return true;
-}
-
 void Customization::BuyPaint() {
-    if (!Pay(kPrice, notEnoughCash)) return;
+    if (!garage::PayCoins(kPrice, notEnoughCash, cashText)) return;
     Prefs::SetInt(PrefKeys::Paint(car(), getPaintIndex), 1);
     CheckPaintStatus(getPaintIndex);
 }
 
 void Customization::BuyWindowColor() {
-    if (!Pay(kPrice, notEnoughCashWindowColor)) return;
+    if (!garage::PayCoins(kPrice, notEnoughCashWindowColor, cashText)) return;
     Prefs::SetInt(PrefKeys::WindowColor(car(), getWindowColorIndex), 1);
     CheckWindowColorStatus(getWindowColorIndex);
 }
 
 void Customization::BuyRimColor() {
-    if (!Pay(kPrice, notEnoughCashRimColor)) return;
+    if (!garage::PayCoins(kPrice, notEnoughCashRimColor, cashText)) return;
     Prefs::SetInt(PrefKeys::RimColor(car(), getRimColorIndex), 1);
     CheckRimColorStatus(getRimColorIndex);
 }

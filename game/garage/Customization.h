@@ -79,7 +79,6 @@ protected:
     void LateUpdate() override;
 
 private:
-    bool Pay(int price, const Ref<GameObject>& notEnough);
     void PutLook(int carNumber, garage::CarLookChoice choice);
     garage::CarLookChoice Stored(int carNumber) const;
 

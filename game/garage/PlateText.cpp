@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
 
 #include "engine/store/Prefs.h"
 #include "game/common/ClampIndex.h"
@@ -10,24 +11,36 @@
 namespace cabbie::garage {
 namespace {
 
-// Each design's text colour on a fresh install.
-constexpr std::array<unsigned, kPlateDesigns> kDefaultInk{0x0D255B, 0x000000, 0x000000, 0x000000, 0x00269F, 0xFFFFFF,
-                                                         0x000000, 0xFFFFFF, 0x520000, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+constexpr std::array<std::string_view, kPlateDesigns> kDefaultInk{"0D255B", "000000", "000000", "000000",
+                                                                  "00269F", "FFFFFF", "000000", "FFFFFF",
+                                                                  "520000", "FFFFFF", "FFFFFF", "FFFFFF"};
+
+std::optional<unsigned> Hex(std::string_view s) {
+    unsigned hex = 0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), hex, 16);
+    if (s.size() != 6 || error != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return hex;
+}
+
+int Design(int design) { return ClampIndex(design, kPlateDesigns, "plate design"); }
 
 }  // namespace
 
 std::string StoredPlateText() { return ValidPlateText(Prefs::GetString(PrefKeys::NPTextDB)); }
 
-unsigned StoredPlateInk(int car) {
-    const int design = ClampIndex(Prefs::GetInt(PrefKeys::NmPCar(car)), kPlateDesigns, "plate design");
-    const std::string stored = Prefs::GetString(PrefKeys::NpFontC(design));
-    unsigned hex = 0;
-    const auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), hex, 16);
-    if (stored.size() == 6 && error == std::errc() && end == stored.data() + stored.size()) return hex;
-    return kDefaultInk[static_cast<std::size_t>(design)];
+int StoredPlateDesign(int car) { return Design(Prefs::GetInt(PrefKeys::NmPCar(car))); }
+
+std::string_view DefaultPlateInk(int design) { return kDefaultInk[static_cast<std::size_t>(Design(design))]; }
+
+unsigned PlateInk(int design) {
+    design = Design(design);
+    if (const auto stored = Hex(Prefs::GetString(PrefKeys::NpFontC(design)))) return *stored;
+    return *Hex(kDefaultInk[static_cast<std::size_t>(design)]);
 }
 
-std::string ValidPlateText(std::string_view typed) {
+unsigned StoredPlateInk(int car) { return PlateInk(StoredPlateDesign(car)); }
+
+std::string PlateTyping(std::string_view typed) {
     std::string out;
     for (char ch : typed) {
         if (out.size() == kPlateTextLength) break;
@@ -35,6 +48,11 @@ std::string ValidPlateText(std::string_view typed) {
         if (c >= 'a' && c <= 'z') out += static_cast<char>(c - 'a' + 'A');
         else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-') out += ch;
     }
+    return out;
+}
+
+std::string ValidPlateText(std::string_view typed) {
+    std::string out = PlateTyping(typed);
     // Spaces alone make no plate.
     if (out.find_first_not_of(' ') == std::string::npos) return std::string(kDefaultPlateText);
     return out;

@@ -9,16 +9,24 @@ namespace cabbie::garage {
 inline constexpr std::string_view kDefaultPlateText = "BRONTEL";
 inline constexpr std::size_t kPlateTextLength = 8;  // characters at most
 
-// Letters are raised to upper case; anything but A-Z, 0-9, space and "-" is dropped (control
-// characters, quotes, letters of other scripts); the rest is cut to eight characters. A text
-// with nothing left reads as the default plate.
+// What the text field keeps of a typed text: letters raised to upper case; anything but A-Z,
+// 0-9, space and "-" dropped (control characters, quotes, letters of other scripts); cut to
+// eight characters. May be empty while the player is typing.
+std::string PlateTyping(std::string_view typed);
+// The same as the store keeps it: a text with nothing left reads as the default plate.
 std::string ValidPlateText(std::string_view typed);
 
 inline constexpr int kPlateDesigns = 12;
 // The text every plate carries, as stored and checked again on the way out.
 std::string StoredPlateText();
-// The text colour (0xRRGGBB) of the design on `car`: the stored "NpFontC" of that design when
-// it is six hexadecimal digits, else the design's first-visit colour.
+// The design stored for `car`, clamped to the designs there are.
+int StoredPlateDesign(int car);
+// Each design's text colour on a fresh install, "RRGGBB".
+std::string_view DefaultPlateInk(int design);
+// The text colour (0xRRGGBB) of `design`: its stored "NpFontC" when that is six hexadecimal
+// digits, else the design's first-visit colour.
+unsigned PlateInk(int design);
+// The text colour of the design on `car`.
 unsigned StoredPlateInk(int car);
 
 }  // namespace cabbie::garage

@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/store/Prefs.h"
 #include "game/common/ClampIndex.h"
+#include "game/garage/GarageShop.h"
 #include "game/garage/UpgradeTiers.h"
 #include "game/menu/MainMenuManager.h"
-#include "game/store/PlayerPrefManager.h"
 
 namespace cabbie {
 namespace {
@@ -123,15 +123,7 @@ void UpgradeCarScript::Keep(int tier) {
 
 void UpgradeCarScript::Buy() {
     if (counter == 0) return;
-    const int price = garage::UpgradePrice(counter);
-    const int cash = PlayerPrefManager::GetCash();
-    if (cash < price) {
-        Show(NotEnoughCoinsMsg, true);
-        return;
-    }
-    PlayerPrefManager::SetRemCash(cash - price);
-    if (Text* coins = ScoreText.get()) coins->text = std::to_string(cash - price);
-    Keep(counter);
+    if (garage::PayCoins(garage::UpgradePrice(counter), NotEnoughCoinsMsg, ScoreText)) Keep(counter);
 }
 
 void UpgradeCarScript::Install() {

@@ -35,9 +35,10 @@ protected:
         std::error_code ignored;
         fs::remove_all(dir, ignored);
     }
-    Picture Shoot(const std::string& page) {
+    // `presses`: more buttons pressed once the page is up (" --press PATH" each).
+    Picture Shoot(const std::string& page, const std::string& presses = "") {
         const fs::path shot = dir / (page + ".png");
-        if (!cabbie::testkit::ShootUnderXvfb(CABBIE_MENUSCENE_SHOT, shot.string() + " --page " + page, shot,
+        if (!cabbie::testkit::ShootUnderXvfb(CABBIE_MENUSCENE_SHOT, shot.string() + " --page " + page + presses, shot,
                                              dir / (page + ".log"), 2100))
             return {};
         Picture p = cabbie::testkit::LoadPicture(shot);
@@ -64,6 +65,27 @@ TEST_F(MenuWindowShot, TheGarageShowsTheChosenTaxiOnTheTurntable) {
     EXPECT_GT(Share(p, {440, 300, 840, 520}, Yellow), 0.08) << "the yellow taxi in the middle";
     EXPECT_GT(DistinctColours(p, {440, 300, 840, 520}), 25) << "a lit model, not a flat patch";
     EXPECT_GT(Share(p, {1010, 600, 1200, 660}, Yellow), 0.6) << "the select button, bottom right";
+}
+
+TEST_F(MenuWindowShot, ThePlateTabShowsTheTwelveDesignsAndTheCarsPlate) {
+    const std::string garage = " --press MenuCanvas/GaragePage/";
+    const Picture p = Shoot("garage", garage + "CustomizationPanel/CustomizeButton" + garage + "CustomizePanel/Tab3");
+    ASSERT_TRUE(p.pixels) << "menuscene_shot failed, see its log in " << dir;
+    EXPECT_GT(Share(p, {730, 525, 895, 570}, Yellow), 0.5) << "the plate tab chosen";
+    EXPECT_GT(Share(p, {180, 597, 280, 617}, Yellow), 0.4) << "the yellow design, second in the top row";
+    EXPECT_GT(DistinctColours(p, {40, 585, 800, 670}), 40) << "twelve designs with their text";
+    EXPECT_GT(Share(p, {380, 120, 900, 500}, Yellow), 0.1) << "the car from behind, close up";
+}
+
+TEST_F(MenuWindowShot, TheSuspensionTabShowsItsSliderOnTheStoredTravel) {
+    const std::string garage = " --press MenuCanvas/GaragePage/";
+    const Picture p = Shoot("garage", garage + "CustomizationPanel/TuneButton" + garage + "TuningPanel/Tab4");
+    ASSERT_TRUE(p.pixels) << "menuscene_shot failed, see its log in " << dir;
+    EXPECT_GT(Share(p, {705, 525, 845, 570}, Yellow), 0.5) << "the suspension tab chosen";
+    // 0.1 m of the slider's 0.4: its first quarter filled.
+    EXPECT_GT(Share(p, {305, 592, 430, 610}, Yellow), 0.6) << "the filled part";
+    EXPECT_LT(Share(p, {500, 592, 890, 610}, Yellow), 0.1) << "the rest of the track";
+    EXPECT_GT(Share(p, {440, 150, 840, 350}, Yellow), 0.05) << "the taxi above the panel";
 }
 
 TEST_F(MenuWindowShot, TheCareerPageHighlightsTheNextLevel) {

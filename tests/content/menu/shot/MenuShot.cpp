@@ -1,4 +1,5 @@
 // menuscene_shot OUT.png [--page main|garage|garage-locked|levels|boxes|mode|weather|achievements|licence|test[:N[:A]]|panel:NAME]
+//                        [--press PATH]... (buttons pressed after reaching the page, in order)
 // Opens a 1280x720 window, loads the real "MainMenu" scene, goes to a page by pressing the
 // menu's own buttons (as a player would), renders and saves the frame through the screen
 // capture. The store holds a player a few levels in, with a licence and some coins.
@@ -8,6 +9,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/levels/MainScene.h"
 #include "content/menu/MenuScene.h"
@@ -48,8 +50,10 @@ int main(int argc, char** argv) {
     }
     std::string page = "main";
     int language = 0;  // "LanguageSet"
+    std::vector<std::string> presses;
     for (int i = 2; i < argc; ++i)
         if (!std::strcmp(argv[i], "--page") && i + 1 < argc) page = argv[++i];
+        else if (!std::strcmp(argv[i], "--press") && i + 1 < argc) presses.emplace_back(argv[++i]);
         else if (!std::strcmp(argv[i], "--language") && i + 1 < argc) language = std::atoi(argv[++i]);
     try {
         Engine engine;
@@ -150,6 +154,10 @@ int main(int argc, char** argv) {
         } else if (page != "main") {
             std::fprintf(stderr, "menuscene_shot: no page %s\n", page.c_str());
             return 2;
+        }
+        for (const std::string& path : presses) {
+            ok = ok && Press(engine, path);
+            Run(engine, 1.5);  // past the camera's close-up glides
         }
         if (!ok) return 1;
         ScreenCapture::CaptureScreenshot(argv[1]);
