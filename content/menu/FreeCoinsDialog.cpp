@@ -8,6 +8,7 @@
 #include "content/texts/GameTexts.h"
 #include "engine/store/Prefs.h"
 #include "game/menu/MainMenuManager.h"
+#include "game/menu/MenuAdverts.h"
 #include "game/rewards/FreeCoinsScript.h"
 #include "game/rewards/FreeCoinsUI.h"
 #include "game/store/PlayerPrefManager.h"
@@ -64,6 +65,11 @@ void BuildFreeCoinsDialog(GameObject& canvas, MenuParts& parts) {
     free.hasInternet = parts.menu.hasInternet;
     free.videoNotAvailable = parts.menu.videoNotAvailablePanel;
     free.InternetMsg = parts.menu.internetNotAvailable;
+    // Without an advert manager in this run the videos report themselves unavailable.
+    if (MenuAdverts::Instance())
+        free.rewardedAdShowMenu = [](int counter) {
+            if (MenuAdverts* adverts = MenuAdverts::Instance()) adverts->RewardedAdShow_Menu(counter);
+        };
 
     // The balance chip counts up to the stored balance whenever coins are paid here.
     auto& count = root.AddComponent<ui::CoinCountUp>();

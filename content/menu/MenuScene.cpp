@@ -113,6 +113,7 @@ void BuildMenu() {
     menu.cashText = ui::MakeCoinChip(canvas, At({260.0f, -90.0f}, {400.0f, 110.0f}, {0.0f, 1.0f}), art.coin);
     boxes.coinsTextMenu = menu.cashText;
     BuildSettingsPage(canvas, parts);
+    BuildOutsideLinks(canvas, parts);
     BuildCountryPicker(canvas, parts);
     boxes.countrySelectionPanel = PanelAt(canvas, "CountrySelectionPanel");
     BuildDialogs(canvas, parts);

@@ -5,9 +5,9 @@
 
 namespace cabbie::texts {
 
-std::array<std::span<const TextEntry>, 6> AllTables() {
+std::array<std::span<const TextEntry>, 7> AllTables() {
     return {LevelScreenTexts(), MenuScreenTexts(), RewardScreenTexts(), OpenWorldScreenTexts(), TemplateTexts(),
-            StartupScreenTexts()};
+            StartupScreenTexts(), AdvertTexts()};
 }
 
 startup::TextCatalogue& GameTexts() {

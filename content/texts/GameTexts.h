@@ -30,7 +30,10 @@ std::span<const TextEntry> TemplateTexts();
 // The splash, the consent pop-up and the settings page's rows.
 std::span<const TextEntry> StartupScreenTexts();
 
-std::array<std::span<const TextEntry>, 6> AllTables();
+// The adverts, the video rewards of a level and the outside links.
+std::span<const TextEntry> AdvertTexts();
+
+std::array<std::span<const TextEntry>, 7> AllTables();
 
 // The current engine's catalogue, with every table of the game in it.
 startup::TextCatalogue& GameTexts();
