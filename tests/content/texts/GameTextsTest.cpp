@@ -44,7 +44,7 @@ startup::TextArgs SampleArgs(std::int64_t n) {
             startup::NumberArg("done", n),  startup::NumberArg("level", n),   startup::NumberArg("percent", n),
             startup::WordArg("car", "Sprinter"), startup::TimeArg("time", n), startup::NumberArg("day", n),
             startup::NumberArg("hours", n), startup::NumberArg("minutes", n), startup::NumberArg("seconds", n),
-            startup::NumberArg("current", n), startup::NumberArg("max", n)};
+            startup::NumberArg("current", n), startup::NumberArg("max", n), startup::NumberArg("number", n)};
 }
 constexpr std::int64_t kSampleNumbers[] = {0, 1, 2, 3, 5, 11, 21, 100, 3000, 1000000};
 
