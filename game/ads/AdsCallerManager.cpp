@@ -181,6 +181,7 @@ void AdsCallerManager::RequestInterstitial() {
             ad->OnAdFullScreenContentOpened = other;
             ad->OnAdFullScreenContentClosed = Weakly(m, [](AdsCallerManager& self) {
                 self.otherAdsShowingBool = true;
+                self.HideMenuAdLoading();
                 self.ReturnedToForeground();  // the platform resumes the game when the advert closes
             });
         }));
@@ -189,6 +190,7 @@ void AdsCallerManager::RequestInterstitial() {
 bool AdsCallerManager::ShowInterstitial() {
     if (!interstitialAd_ || !interstitialAd_->CanShowAd()) {
         otherAdsShowingBool = false;
+        HideMenuAdLoading();  // "AdScreenShow" may be left from an earlier run
         return false;
     }
     otherAdsShowingBool = true;
@@ -228,6 +230,12 @@ bool AdsCallerManager::ShowRewarded(std::function<void()> reward, bool reloadWhe
 
 // The menu registers itself when it starts and is gone with its scene.
 bool AdsCallerManager::InMenu() const { return menuManager.get() != nullptr; }
+
+// The menu covers the moment an interstitial opens with its loading panel; it goes when the
+// advert does, or at once when none can be shown.
+void AdsCallerManager::HideMenuAdLoading() {
+    if (MainMenuManager* menu = menuManager.get()) Show(menu->adLoadingPanel, false);
+}
 
 void AdsCallerManager::ShowVideoNotAvailable() { Show(VideoNotAvailbleMSG, true); }
 

@@ -102,6 +102,7 @@ private:
     bool ScreenTakesRectangle() const;
     bool InMenu() const;
     void ShowVideoNotAvailable();
+    void HideMenuAdLoading();
     // Shows the loaded rewarded advert with `reward`; false when there is none to show (then
     // a new load has been started when `reloadWhenMissing`).
     bool ShowRewarded(std::function<void()> reward, bool reloadWhenMissing);

@@ -223,11 +223,9 @@ void GameManager::SaveCurrentJobLevel() {
 void GameManager::ShowInterstitial() {
     IntestrialShowAdBool = false;
     if (Prefs::GetInt(PrefKeys::AdScreenShow) != 1) return;
-    // With an advert loaded (only the advert service sets this key) the loading panel covers
-    // the moment the advert opens; the advert then lies over the level until it is closed.
-    Show(adLoadingPanel, true);
+    // The advert goes on screen at once, over the level, until the player closes it; a
+    // loading panel shown here would be left standing under it.
     CallAdverts([](LevelAdverts& a) { a.ShowInterstitial(); });
-    Show(adLoadingPanel, false);
     Prefs::SetInt(PrefKeys::AdScreenShow, 0);
 }
 
