@@ -28,6 +28,12 @@ ads::AdsSdk* Sdk() {
 
 startup::LocalizedText& Words(Text& label, const char* key) { return startup::LocalizedText::Bind(label, key); }
 
+// The yellow "Ad" tag every advert carries in a corner.
+void Tag(GameObject& parent, const Place& place, int fontSize) {
+    ui::PillPanel("Tag", parent, place, ui::kYellow);
+    Words(ui::MakeLabel("TagLabel", parent, place, "", fontSize, TextAnchor::MiddleCenter, ui::kDark), "ads.tag");
+}
+
 const char* TitleKey(ads::AdFormat format) {
     switch (format) {
         case ads::AdFormat::RewardedInterstitial: return "ads.title.rewarded";
@@ -48,30 +54,21 @@ void AdOverlay::Build() {
     // The bottom banner: the full width, anchored at the bottom.
     Image& banner = ui::MakePanel("BottomBanner", canvas, {{0.5f, 0.0f}, {0.0f, 0.0f}, {1920.0f, 130.0f}, {0.5f, 0.0f}},
                                   ui::kCard);
-    ui::PillPanel("Tag", banner.gameObject(), {{0.0f, 0.5f}, {30.0f, 0.0f}, {150.0f, 56.0f}, {0.0f, 0.5f}}, ui::kYellow);
-    Words(ui::MakeLabel("TagLabel", banner.gameObject(), {{0.0f, 0.5f}, {30.0f, 0.0f}, {150.0f, 56.0f}, {0.0f, 0.5f}}, "",
-                        30, TextAnchor::MiddleCenter, ui::kDark),
-          "ads.tag");
+    Tag(banner.gameObject(), {{0.0f, 0.5f}, {30.0f, 0.0f}, {150.0f, 56.0f}, {0.0f, 0.5f}}, 30);
     Words(ui::MakeLabel("Body", banner.gameObject(), {{0.5f, 0.5f}, {60.0f, 0.0f}, {1500.0f, 100.0f}}, "", 44), "ads.banner");
     banner_ = banner.gameObject();
 
     // The medium rectangle, anchored top left (300 x 250 px of a phone, in canvas units).
     Image& rect = ui::RoundPanel("RectangleBanner", canvas, {{0.0f, 1.0f}, {20.0f, -20.0f}, {450.0f, 375.0f}, {0.0f, 1.0f}},
                                  ui::kCard, 16.0f);
-    ui::PillPanel("Tag", rect.gameObject(), {{0.0f, 1.0f}, {20.0f, -20.0f}, {150.0f, 56.0f}, {0.0f, 1.0f}}, ui::kYellow);
-    Words(ui::MakeLabel("TagLabel", rect.gameObject(), {{0.0f, 1.0f}, {20.0f, -20.0f}, {150.0f, 56.0f}, {0.0f, 1.0f}}, "", 30,
-                        TextAnchor::MiddleCenter, ui::kDark),
-          "ads.tag");
+    Tag(rect.gameObject(), {{0.0f, 1.0f}, {20.0f, -20.0f}, {150.0f, 56.0f}, {0.0f, 1.0f}}, 30);
     Words(ui::MakeLabel("Body", rect.gameObject(), {{0.5f, 0.5f}, {0.0f, -30.0f}, {400.0f, 240.0f}}, "", 40), "ads.rectangle");
     rectangle_ = rect.gameObject();
 
     // The full-screen advert: an opaque backdrop that takes every touch.
     Image& full = ui::MakeFullPanel("FullScreenAdvert", canvas, ui::kLoadingScreen);
     GameObject& f = full.gameObject();
-    ui::PillPanel("Tag", f, {{0.0f, 1.0f}, {40.0f, -40.0f}, {170.0f, 64.0f}, {0.0f, 1.0f}}, ui::kYellow);
-    Words(ui::MakeLabel("TagLabel", f, {{0.0f, 1.0f}, {40.0f, -40.0f}, {170.0f, 64.0f}, {0.0f, 1.0f}}, "", 34,
-                        TextAnchor::MiddleCenter, ui::kDark),
-          "ads.tag");
+    Tag(f, {{0.0f, 1.0f}, {40.0f, -40.0f}, {170.0f, 64.0f}, {0.0f, 1.0f}}, 34);
     Image& card = ui::RoundPanel("Card", f, {{0.5f, 0.5f}, {0.0f, 40.0f}, {1300.0f, 640.0f}}, ui::kCard);
     ui::RoundPanel("Stripe", card.gameObject(), {{0.5f, 1.0f}, {0.0f, 0.0f}, {1300.0f, 30.0f}, {0.5f, 1.0f}}, ui::kMagenta, 14.0f);
     title_ = Words(ui::MakeLabel("Title", card.gameObject(), {{0.5f, 0.5f}, {0.0f, 170.0f}, {1200.0f, 120.0f}}, "",
@@ -81,7 +78,8 @@ void AdOverlay::Build() {
     countdown_ = Words(ui::MakeLabel("Countdown", card.gameObject(), {{0.5f, 0.5f}, {0.0f, -190.0f}, {1200.0f, 80.0f}}, "",
                                      44, TextAnchor::MiddleCenter, ui::kGrey),
                        "ads.closeIn");
-    Button& close = ui::RoundButton("CloseButton", f, {{1.0f, 1.0f}, {-40.0f, -40.0f}, {260.0f, 100.0f}, {1.0f, 1.0f}}, "",
+    // The kit makes a label only for a text; the bound key replaces this one at once.
+    Button& close = ui::RoundButton("CloseButton", f, {{1.0f, 1.0f}, {-40.0f, -40.0f}, {260.0f, 100.0f}, {1.0f, 1.0f}}, "ads.close",
                                     [] {
                                         if (ads::AdsSdk* sdk = Sdk()) sdk->Close();
                                     });
