@@ -43,7 +43,7 @@ void BuildOutsideLinks(GameObject& canvas, MenuParts& parts) {
     }
 
     // Cross promotion: the row goes offline and once every button has been used.
-    GameObject& promo = ui::MakeWidget("CrossPromo", card, At({0.0f, -180.0f}, {1300.0f, 260.0f}));
+    GameObject& promo = ui::MakeWidget("CrossPromo", card, At({0.0f, -200.0f}, {1300.0f, 260.0f}));
     texts::Localize(ui::MakeLabel("Title", promo, At({0.0f, 80.0f}, {1200.0f, 70.0f}), "", 44, TextAnchor::MiddleCenter,
                                   ui::kGrey),
                     "promo.title");
@@ -53,13 +53,14 @@ void BuildOutsideLinks(GameObject& canvas, MenuParts& parts) {
     cross.online = parts.menu.hasInternet;
     for (int i = 0; i < CrossPromoBtnScript::kButtons; ++i) {
         Button& b = ui::RoundButton("Game" + std::to_string(i + 1) + "Button", promo,
-                                    At({-420.0f + 420.0f * static_cast<float>(i), -30.0f}, {380.0f, 120.0f}), "",
+                                    At({-420.0f + 420.0f * static_cast<float>(i), -40.0f}, {380.0f, 110.0f}),
+                                    MenuWords("promo.game"),  // the kit makes a label only for a text
                                     On(cross, [i](CrossPromoBtnScript& c) { c.PromoBtn_Click(i); }), ui::kTeal);
         texts::Localize(b, "promo.game", {startup::NumberArg("number", i + 1)});
         cross.crossPromoButtons[static_cast<std::size_t>(i)] = b.gameObject();
     }
 
-    texts::Localize(ui::MainButton("DoneButton", card, At({0.0f, -380.0f}, {340.0f, 110.0f}), MenuWords("settings.done"),
+    texts::Localize(ui::MainButton("DoneButton", card, At({0.0f, -385.0f}, {340.0f, 110.0f}), MenuWords("settings.done"),
                                    Switch({Ref<GameObject>(panel.panel)}, {})),
                     "settings.done");
 
