@@ -8,6 +8,7 @@
 #include "app/ClockOption.h"
 
 #include "game/startup/DeviceProfile.h"
+#include "packages/ads/AdSimulation.h"
 
 namespace cabbie {
 
@@ -114,6 +115,10 @@ std::string AppUsage() {
            "                      model, platform, keyboard, large_screen, touch_screen,\n"
            "                      store_services, network, as in settings.toml's\n"
            "                      [device_profile] (repeatable; the last value of a key wins)\n"
+           "  --ads K=V[,K=V]     the simulated advert network for this run: fill (share of\n"
+           "                      loads that bring an advert, 0-1), delay (s), fail (share\n"
+           "                      that fail, 0-1), offline (0/1), show and video (s before\n"
+           "                      an advert can be closed / a video pays), review (0/1)\n"
            "  --help              show this text\n";
 }
 
@@ -225,6 +230,14 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
             const std::string* v = value("key=value");
             if (!v) return r;
             if (r.error = ParseDeviceOption(*v, o); !r.error.empty()) return r;
+        } else if (a == "--ads") {
+            const std::string* v = value("key=value");
+            if (!v) return r;
+            if (std::string why = ads::AdSimulation().Override(*v); !why.empty()) {
+                r.error = "--ads: " + why;
+                return r;
+            }
+            o.ads = *v;
         } else if (a == "--data-dir") {
             const std::string* v = value("a folder");
             if (!v) return r;

@@ -31,6 +31,9 @@ struct AppOptions {
     std::optional<std::int64_t> clock;  // the game's clock starts at this UTC instant (s)
     // Device facts to play as ("memory_mb" -> "2000"), over the settings file's, in order.
     std::vector<std::pair<std::string, std::string>> device;
+    // The simulated advert network for this run ("fill=0.5,delay=2,offline=1"), over the
+    // settings file's [adverts]; checked when parsed.
+    std::string ads;
     bool help = false;
 };
 

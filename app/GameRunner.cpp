@@ -11,6 +11,7 @@
 #include "content/levels/MainScene.h"
 #include "content/levelui/StoreNoticeBanner.h"
 #include "content/scenes/GameScenes.h"
+#include "content/texts/GameTexts.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/WallClock.h"
@@ -26,7 +27,10 @@
 #include "engine/store/ProgressStore.h"
 #include "engine/store/StoreNotice.h"
 #include "engine/ui/Button.h"
+#include "game/ads/AdsCallerManager.h"
+#include "packages/ads/AdsSdk.h"
 #include "game/menu/MainMenuManager.h"
+#include "game/services/ShowReviewManager.h"
 #include "game/services/AnalyticsService.h"
 #include "game/store/PrefKeys.h"
 #include "game/store/PrefRanges.h"
@@ -213,6 +217,17 @@ int RunGame(const AppOptions& given) {
         return 2;
     }
     levelui::StoreNoticeBanner::Create();
+    // Full-screen adverts stop the game until the player closes them: a run nobody plays (headless,
+    // the autopilot, a recording or its replay) has them only when --ads asks for them.
+    const bool played = !o.headless && !o.autoplay && o.record.empty() && !replay;
+    if (AdvertsSimulated(settings.values) && (played || !o.ads.empty())) {
+        ads::AdSimulation simulation = AdvertSimulation(settings.values);
+        simulation.Override(o.ads);  // checked when the command line was read
+        engine.AddModule<ads::AdsSdk>(simulation);
+        texts::GameTexts();  // the overlay's labels look their texts up
+        AdsCallerManager::Create(AdvertUnits::From(settings.values));
+    }
+    ShowReviewManager::Create();
     StoreStartLevel(o);
     if (o.garage) Prefs::SetInt(PrefKeys::Car, *o.garage);
     bool garagePending = o.garage.has_value();

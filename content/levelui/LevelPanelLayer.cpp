@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/level/ControlsManager.h"
 #include "game/level/GameManager.h"
+#include "game/level/RewardAdController.h"
 #include "game/rewards/MysteryBoxManager.h"
 
 namespace cabbie::levelui {
@@ -106,6 +107,31 @@ void VideoNotAvailable(GameObject& canvas, GameManager& gm) {
         if (GameObject* p = self.get()) p->SetActive(false);
     });
     gm.resultPanels().videoNotAvailablePanel = panel;
+}
+
+// The rewards of videos: the revive's note over the driving controls, and the double-up's
+// confirmation, whose button collects the coins.
+void VideoRewards(GameObject& canvas, GameManager& gm) {
+    auto& rewards = gm.gameObject().AddComponent<RewardAdController>();
+    rewards.revivePanel = gm.resultPanels().revivalPanel;
+    if (GameObject* driving = gm.Canvas_controls.get()) {
+        Image& note = ui::PillPanel("RewardGrantedEffect", *driving, At({0.0f, 300.0f}, {1100.0f, 110.0f}), ui::kGreenButton);
+        ui::MakeLabel("Label", note.gameObject(), At({}, {1040.0f, 90.0f}), W("reward.revived"), 44);
+        note.gameObject().SetActive(false);
+        rewards.rewardGrantedEffect = note.gameObject();
+    }
+    if (GameObject* complete = gm.resultPanels().levelCompletePanel.get())
+        if (Transform* button = complete->transform().Find("Card/DoubleUpButton"))
+            rewards.doubleCoinsButton = button->gameObject();
+    GameObject* card = nullptr;
+    GameObject& panel = ui::ModalPanel("RewardGrantedPanelGamePlay", canvas, {1000.0f, 520.0f}, &card);
+    Title(*card, "reward.doubleTitle", 170.0f);
+    Body(*card, "reward.doubleBody", 40.0f);
+    ui::MainButton("CollectButton", *card, At({0.0f, -150.0f}, {380.0f, 120.0f}), W("reward.collect"),
+                   [self = Ref<RewardAdController>(rewards)] {
+                       if (RewardAdController* r = self.get()) r->RewardGrantedGamePlay();
+                   });
+    rewards.rewardGrantedPanelGamePlay = panel;
 }
 
 void LevelComplete(GameObject& canvas, const Wiring& w, GameManager& gm) {
@@ -327,6 +353,7 @@ void BuildPanelLayer(GameManager& gm, GameObject& canvas, LevelUi& out) {
     SecondCarOffer(canvas, w, gm);
     LicenceOffer(canvas, w, gm);
     VideoNotAvailable(canvas, gm);
+    VideoRewards(canvas, gm);
     if (MysteryBoxManager* boxes = out.boxes.get()) BoxScreen(canvas, *boxes);
     RankUp(canvas, gm, out.boxes.get());
     AdLoading(canvas, gm);

@@ -7,6 +7,7 @@
 #include "content/texts/GameTexts.h"
 #include "engine/store/Prefs.h"
 #include "game/menu/MainMenuManager.h"
+#include "game/menu/MenuAdverts.h"
 #include "game/rewards/CoinAddingAnimMenu.h"
 #include "game/rewards/FreeCoinsScript.h"
 #include "game/rewards/FreeCoinsUI.h"
@@ -63,6 +64,11 @@ void BuildFreeCoinsDialog(GameObject& canvas, MenuParts& parts) {
     free.hasInternet = parts.menu.hasInternet;
     free.videoNotAvailable = parts.menu.videoNotAvailablePanel;
     free.InternetMsg = parts.menu.internetNotAvailable;
+    // Without an advert manager in this run the videos report themselves unavailable.
+    if (MenuAdverts::Instance())
+        free.rewardedAdShowMenu = [](int counter) {
+            if (MenuAdverts* adverts = MenuAdverts::Instance()) adverts->RewardedAdShow_Menu(counter);
+        };
 
     // The balance chip ticks up whenever coins are paid here; it sleeps until then.
     auto& count = root.AddComponent<CoinAddingAnimMenu>();

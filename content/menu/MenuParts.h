@@ -59,6 +59,9 @@ void BuildWeatherPage(GameObject& canvas, MenuParts& parts);
 // The theory test, opened from the main page, with its end panels.
 void BuildTheoryTestPage(GameObject& canvas, MenuParts& parts);
 void BuildSettingsPage(GameObject& canvas, MenuParts& parts);
+// The settings page's "Follow us" button and its panel: the social pages, the store pages, the
+// privacy policy and the promoted games.
+void BuildOutsideLinks(GameObject& canvas, MenuParts& parts);
 void BuildCountryPicker(GameObject& canvas, MenuParts& parts);
 void BuildDialogs(GameObject& canvas, MenuParts& parts);
 void BuildBoxScreen(GameObject& canvas, MenuParts& parts);

@@ -118,6 +118,7 @@ void BuildMenu() {
     achievements.coinsText = menu.cashText;
     WireGarageCoins(showroom, *PanelAt(canvas, "GaragePage"), menu.cashText);
     BuildSettingsPage(canvas, parts);
+    BuildOutsideLinks(canvas, parts);
     BuildCountryPicker(canvas, parts);
     boxes.countrySelectionPanel = PanelAt(canvas, "CountrySelectionPanel");
     BuildDialogs(canvas, parts);

@@ -5,9 +5,9 @@
 
 namespace cabbie::texts {
 
-std::array<std::span<const TextEntry>, 8> AllTables() {
+std::array<std::span<const TextEntry>, 9> AllTables() {
     return {LevelScreenTexts(), MenuScreenTexts(), RewardScreenTexts(), OpenWorldScreenTexts(), TemplateTexts(),
-            StartupScreenTexts(), TheoryTestTexts(), GarageTexts()};
+            StartupScreenTexts(), TheoryTestTexts(), GarageTexts(), AdvertTexts()};
 }
 
 startup::TextCatalogue& GameTexts() {

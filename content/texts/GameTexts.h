@@ -34,7 +34,10 @@ std::span<const TextEntry> TheoryTestTexts();
 
 // The garage's plate and stance pages.
 std::span<const TextEntry> GarageTexts();
-std::array<std::span<const TextEntry>, 8> AllTables();
+// The adverts, the video rewards of a level and the outside links.
+std::span<const TextEntry> AdvertTexts();
+
+std::array<std::span<const TextEntry>, 9> AllTables();
 
 // The current engine's catalogue, with every table of the game in it.
 startup::TextCatalogue& GameTexts();

@@ -2,6 +2,7 @@
 // What game code asks of the device in the words it uses: the platform, memory size, network
 // reachability, and opening a web page in the system browser.
 #include <string>
+#include <string_view>
 
 #include "engine/core/EngineModule.h"
 #include "engine/platform/DeviceInfo.h"
@@ -18,7 +19,10 @@ public:
 };
 
 struct Application {
+    // Opens a web page in the system browser (SDL_OpenURL, no shell). Anything but an http or
+    // https address is refused with a warning: the settings file and scene data name them.
     static void OpenURL(const std::string& url);
+    static bool IsWebAddress(std::string_view url);
     // A network interface other than loopback is up with an address. Desktops have no
     // carrier data network, so the answer is local area or nothing.
     static NetworkReachability internetReachability();

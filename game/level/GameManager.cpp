@@ -19,6 +19,7 @@
 #include "game/common/ClampIndex.h"
 #include "game/common/SceneRefs.h"
 #include "game/level/AiCarsManager.h"
+#include "game/level/LevelAdverts.h"
 #include "game/level/LevelPayout.h"
 #include "game/level/LevelResultPanels.h"
 #include "game/level/LevelTimer.h"
@@ -26,6 +27,8 @@
 #include "game/level/TutorialManager.h"
 #include "game/rewards/MysteryBoxManager.h"
 #include "game/services/CustomAnalytics.h"
+#include "game/services/ShowReviewManager.h"
+#include "game/startup/ActiveDevice.h"
 #include "game/store/PlayerPrefManager.h"
 #include "game/store/PrefKeys.h"
 #include "packages/vehicle/VehicleController.h"
@@ -49,6 +52,29 @@ namespace {
 
 bool LowerDevice() { return Prefs::GetInt(PrefKeys::LowerDvc) != 0; }
 bool AnalyticsAllowed() { return !LowerDevice() && Prefs::GetInt(PrefKeys::TallyhubDB) == 0; }
+
+// Advert calls may throw from inside the advert SDK; the level carries on. False when no
+// advert manager is registered.
+template <class F>
+bool CallAdverts(F&& call) {
+    LevelAdverts* adverts = LevelAdverts::Instance();
+    if (!adverts) return false;
+    try {
+        call(*adverts);
+    } catch (const std::exception& e) {
+        Debug::LogWarning("Exception: {}", e.what());
+    } catch (...) {
+        Debug::LogWarning("Exception: advert call failed");
+    }
+    return true;
+}
+
+void HideBanners() {
+    CallAdverts([](LevelAdverts& a) {
+        a.HideBanner();
+        a.HideBanner_2();
+    });
+}
 
 bool ShownSelf(const Ref<GameObject>& g) { return g && g->activeSelf(); }
 
@@ -197,9 +223,9 @@ void GameManager::SaveCurrentJobLevel() {
 void GameManager::ShowInterstitial() {
     IntestrialShowAdBool = false;
     if (Prefs::GetInt(PrefKeys::AdScreenShow) != 1) return;
-    // With an advert loaded (only the advert service sets this key) the loading panel covers
-    // the moment the advert opens.
-    Show(adLoadingPanel, true);
+    // The advert goes on screen at once, over the level, until the player closes it; a
+    // loading panel shown here would be left standing under it.
+    CallAdverts([](LevelAdverts& a) { a.ShowInterstitial(); });
     Prefs::SetInt(PrefKeys::AdScreenShow, 0);
 }
 
@@ -236,6 +262,7 @@ void GameManager::HandleCompletion() {
     }
     Invoke("ResultStep", 4.0f);
     if (AnalyticsAllowed()) SendLevelEvent("_Clear_Level_", 0);
+    CallAdverts([](LevelAdverts& a) { a.LevelCompleteAdCall(); });
 
     if (Prefs::GetInt(PrefKeys::ThreeLevelsWithOutHit) == 0 && totalNumberOfHits == collisionCounter) {
         const int noHitLevels = Prefs::GetInt(PrefKeys::HitAchievement) + 1;
@@ -264,6 +291,7 @@ void GameManager::HandleFailure() {
     if (MysteryBoxManager* boxes = mysteryBoxInstance.get()) Destroy(boxes->gameObject());
     DeleteLevelContent();
     if (AnalyticsAllowed()) SendLevelEvent("_Fail_Level_", 1);
+    CallAdverts([](LevelAdverts& a) { a.LevelFailedAdCall(); });
     Invoke("StopTime", 0.2f);
 }
 
@@ -367,8 +395,16 @@ void GameManager::DeleteLevelContent() {
 }
 
 void GameManager::RateUsAndDrivingPanelsManager() {
-    // The review prompt (level 3, not yet rated) needs the store's review service; without it
-    // nothing is shown, and banners are not shown on level 0.
+    const int level = Prefs::GetInt(PrefKeys::Level);
+    if (level == 3 && Prefs::GetInt(PrefKeys::GameRated) == 0) {
+        if (ShowReviewManager* review = ShowReviewManager::instance.get(); review && !LowerDevice())
+            review->showReviewCard();
+    } else if (level != 0) {
+        CallAdverts([](LevelAdverts& a) {
+            a.ShowBanner();
+            a.ShowBanner_2();
+        });
+    }
     if (drivingTest == 0) {
         OnOffUiAndControlsCanvas(true, false);
         resultPanels().ShowLicenceOffer();
@@ -411,6 +447,7 @@ Routine GameManager::RivalMessagePanel() {
 
 void GameManager::ReviveWithCash() {
     PlayClick();
+    HideBanners();
     if (payout().Spend(kReviveCost))
         ReviveGranted();
     else
@@ -419,8 +456,12 @@ void GameManager::ReviveWithCash() {
 
 void GameManager::ReviveWithAd() {
     PlayClick();
-    // Rewarded videos need the advert service, which this build does not have.
-    resultPanels().ShowVideoNotAvailable();
+    if (!startup::ActiveDevice::Current().network) {
+        resultPanels().ShowVideoNotAvailable();
+        return;
+    }
+    HideBanners();
+    if (!CallAdverts([](LevelAdverts& a) { a.RewardedAdShowMultiple(1); })) resultPanels().ShowVideoNotAvailable();
 }
 
 void GameManager::ReviveGranted() {
@@ -437,8 +478,8 @@ void GameManager::NotRevived() {
 }
 
 void GameManager::DoubleUpCoins() {
-    resultPanels().ShowVideoNotAvailable();  // as for the revive video
     PlayClick();
+    if (!CallAdverts([](LevelAdverts& a) { a.RewardedAdShowMultiple(2); })) resultPanels().ShowVideoNotAvailable();
 }
 
 // --- Pause and leaving ---
@@ -447,6 +488,7 @@ void GameManager::Pause() {
     PlayClick();
     AudioListener::setPause(true);
     OnOffUiAndControlsCanvas(true, false);
+    CallAdverts([](LevelAdverts& a) { a.PauseAdCall(); });
     Invoke("StopTime", 0.2f);
 }
 

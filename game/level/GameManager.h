@@ -89,6 +89,8 @@ public:
     void JobAssigningLevelsManager();
     void ReviveWithCash();
     void ReviveWithAd();
+    // A revive paid for: two hits left, no hit penalty, the offer gone.
+    void ReviveGranted();
     void NotRevived();
     void DoubleUpCoins();
     void NextLevelManager();
@@ -167,7 +169,6 @@ private:
     void ShowLoadingProgress();
     void PlayClick();
     void SendLevelEvent(std::string_view event, int freeOffset);
-    void ReviveGranted();
     void MakeTaxiKinematic(bool kinematic);
     void StopTaxiEngine();
     void HideSeatBelt();

@@ -21,9 +21,32 @@ void LevelPayout::CashManager(int rewardCash, int timeBonusCash, int moodBonusCa
 void LevelPayout::ShowCollectedCoins(int coins) { SetText(coinsText, std::to_string(coins)); }
 
 void LevelPayout::ShowTotal(int total) {
-    SetText(totalCashText, std::to_string(total));
-    SetText(totalCoinsEffect, std::to_string(total));
+    payoutTotal_ = total;
+    ShowCounted(total);
+}
+
+void LevelPayout::ShowCounted(int shown) {
+    SetText(totalCashText, std::to_string(shown));
+    SetText(totalCoinsEffect, std::to_string(shown));
     if (Text* effect = totalCoinsEffect.get()) effect->gameObject().SetActive(true);
+}
+
+void LevelPayout::DoubleUp() {
+    const int total = payoutTotal_;
+    if (total <= 0) return;
+    // Paid at once: leaving the panel during the count-up loses nothing.
+    Earn(2 * total);
+    StopAllCoroutines();
+    StartCoroutine(DoubleUpCountUp(total, 3 * total));
+}
+
+Routine LevelPayout::DoubleUpCountUp(int from, int to) {
+    for (ui::CountUp count(from, to, kDoubleUpCountSpeed); !count.done();) {
+        count.Step(Time::deltaTime());
+        SetText(totalCashText, std::to_string(count.shown()));
+        co_await NextFrame{};
+    }
+    ShowCounted(to);
 }
 
 void LevelPayout::Earn(int coins) { PlayerPrefManager::SetCash(coins); }

@@ -22,6 +22,8 @@ public:
     virtual bool ShowInterstitial() = 0;
     virtual void RewardedAdToUnlockLevel() = 0;
     virtual void RewardedAdToUnlockCarPaint() = 0;
+    // The free-coins videos: 0 the first (500 coins), 1 the second (1000).
+    virtual void RewardedAdShow_Menu(int counter) = 0;
 
     // The registered manager, or null.
     static MenuAdverts* Instance();

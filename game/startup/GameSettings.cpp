@@ -9,6 +9,17 @@ namespace {
 
 constexpr std::string_view kWindow = "window";
 
+// A number from 0 to `most`.
+SettingKey UpTo(std::string name, double defaultValue, double most, std::string comment) {
+    SettingKey key = DefaultedKey(std::move(name), defaultValue, std::move(comment));
+    key.check = [most](const SettingValue& v) -> std::string {
+        const double* d = std::get_if<double>(&v);
+        if (d && *d >= 0.0 && *d <= most) return {};
+        return "needs a number from 0 to " + std::to_string(static_cast<int>(most));
+    };
+    return key;
+}
+
 SettingsSchema MakeSchema() {
     const WindowChoice window;
     SettingsSchema schema(
@@ -32,10 +43,18 @@ SettingsSchema MakeSchema() {
         .Add(DefaultedKey("simulate", true, "Show simulated adverts (false: none at all)."))
         .Add(DefaultedKey("app_id", std::string(), "The application id of the advert network."))
         .Add(DefaultedKey("banner_unit", std::string(), "Unit id of the banner."))
+        .Add(DefaultedKey("rectangle_unit", std::string(), "Unit id of the medium-rectangle banner."))
         .Add(DefaultedKey("interstitial_unit", std::string(), "Unit id of the interstitial."))
         .Add(DefaultedKey("rewarded_unit", std::string(), "Unit id of the rewarded video."))
         .Add(DefaultedKey("rewarded_interstitial_unit", std::string(), "Unit id of the rewarded interstitial."))
-        .Add(DefaultedKey("app_open_unit", std::string(), "Unit id of the app-open advert."));
+        .Add(DefaultedKey("app_open_unit", std::string(), "Unit id of the app-open advert."))
+        .Add(UpTo("fill", 1.0, 1.0, "Share of loads that bring an advert."))
+        .Add(UpTo("delay", 1.0, 60.0, "Seconds from a load request to its answer."))
+        .Add(UpTo("failure", 0.0, 1.0, "Share of loads that fail with an error."))
+        .Add(DefaultedKey("offline", false, "Play as if the advert network could not be reached."))
+        .Add(UpTo("show_seconds", 5.0, 60.0, "Seconds before a full-screen advert can be closed."))
+        .Add(UpTo("video_seconds", 10.0, 60.0, "Seconds a rewarded video runs before it pays."))
+        .Add(DefaultedKey("review_works", true, "The store prepares a rating card when the game asks."));
     DeviceProfile::AddTo(schema);
     return schema;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/EngineModule.h"
+#include "game/services/OutsideLinks.h"
 
 namespace cabbie {
 class SettingValues;
@@ -18,6 +19,7 @@ public:
 
     std::string geoIpHost;      // "ip-api.example.com" or "127.0.0.1:8080"
     std::string privacyPolicy;  // the privacy policy's page
+    OutsidePages pages;         // every page [pages] names
 
     // The running engine's; every service off when none was put in.
     static const OutsideServices& Current();

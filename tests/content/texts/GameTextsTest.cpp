@@ -45,9 +45,9 @@ startup::TextArgs SampleArgs(std::int64_t n) {
             startup::WordArg("car", "Sprinter"), startup::TimeArg("time", n), startup::NumberArg("day", n),
             startup::NumberArg("hours", n), startup::NumberArg("minutes", n), startup::NumberArg("seconds", n),
             startup::NumberArg("current", n), startup::NumberArg("max", n), startup::NumberArg("count", n),
-            startup::WordArg("id", "570284139"), startup::NumberArg("house", n), startup::WordArg("street", "Lantern Row"),
-            startup::WordArg("town", "Millbrook"), startup::WordArg("eyes", "BL"), startup::WordArg("height", "5.10"),
-            startup::WordArg("class", "A")};
+            startup::NumberArg("number", n), startup::WordArg("id", "570284139"), startup::NumberArg("house", n),
+            startup::WordArg("street", "Lantern Row"), startup::WordArg("town", "Millbrook"), startup::WordArg("eyes", "BL"),
+            startup::WordArg("height", "5.10"), startup::WordArg("class", "A")};
 }
 constexpr std::int64_t kSampleNumbers[] = {0, 1, 2, 3, 5, 11, 21, 100, 3000, 1000000};
 

@@ -35,5 +35,17 @@ TEST(DeviceTest, AddressesGoToTheOpenerModuleOrOnlyToTheLogHeadless) {
     EXPECT_EQ(world.engine().Log().CountContaining("https://example.org/rate"), 0);
 }
 
+TEST(DeviceTest, OnlyHttpAndHttpsAddressesAreOpened) {
+    testkit::TestWorld world;
+    auto& opener = world.engine().AddModule<RecordingOpener>();
+    const std::vector<std::string> opened = {"http://example.org/", "https://example.org/a?b=c", "HTTPS://example.org/"};
+    for (const std::string& url : opened) Application::OpenURL(url);
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "mailto:a@example.org", "example.org",
+                            "https://", "https://example.org/a b", "https://example.org/\n;rm -rf ~", "ftp://example.org/",
+                            "httpsx://example.org/", ""})
+        Application::OpenURL(url);
+    EXPECT_EQ(opener.opened, opened);
+}
+
 }  // namespace
 }  // namespace cabbie

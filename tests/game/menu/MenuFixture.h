@@ -33,7 +33,7 @@ class RecordingAdverts : public MenuAdverts {
 public:
     Ref<MainMenuManager> menu;
     int bannerShows = 0, bannerHides = 0, banner2Shows = 0, banner2Hides = 0;
-    int interstitials = 0, levelVideos = 0, paintVideos = 0;
+    int interstitials = 0, levelVideos = 0, paintVideos = 0, coinVideos = 0;
     bool throwFromBanners = false;
 
     void SetMenuManager(Ref<MainMenuManager> m) override { menu = m; }
@@ -47,6 +47,7 @@ public:
     }
     void RewardedAdToUnlockLevel() override { ++levelVideos; }
     void RewardedAdToUnlockCarPaint() override { ++paintVideos; }
+    void RewardedAdShow_Menu(int) override { ++coinVideos; }
 
 private:
     void Count(int& calls) {
