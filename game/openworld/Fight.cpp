@@ -148,15 +148,17 @@ void Fight::OnTriggerEnter(Collider& other) {
         return;
     }
     const float speed = VehicleSpeed(other);
-    if (speed >= 0.0f) RunOver(speed);
+    const Rigidbody* body = other.attachedRigidbody();
+    if (speed >= 0.0f) RunOver(speed, body ? body->velocity() : Vector3(0.0f));
 }
 
-void Fight::RunOver(float vehicleSpeed) {
+void Fight::RunOver(float vehicleSpeed, Vector3 heading) {
     if (dead || vehicleSpeed <= kRunOverSpeed) return;
     if (Rigidbody* body = rb.get()) body->setMass(100.0f);
     if (RagDoll* doll = ragdoll.get()) {
-        const Vector3 along = transform().forward();
-        doll->Show(Vector3(0.0f, 2.0f, 0.0f) - along * (vehicleSpeed / 3.6f * 0.3f));
+        // Knocked the way the vehicle goes, at a third of its speed, and off its feet.
+        const Vector3 away = glm::dot(heading, heading) > 1e-6f ? glm::normalize(heading) : -transform().forward();
+        doll->Show(Vector3(0.0f, 2.0f, 0.0f) + away * (vehicleSpeed / 3.6f * 0.3f));
     }
     if (!driver)
         if (AiSpawner* spawner = AiSpawner::instance.get())

@@ -51,8 +51,9 @@ public:
     static constexpr float kTerminateAfter = 3.0f;  // s the rag doll lies before it goes
 
     void ReadyForFight();
-    // What a vehicle touching this pedestrian does: the speed (km/h) of the body it belongs to.
-    void RunOver(float vehicleSpeed);
+    // What a vehicle touching this pedestrian does: the speed (km/h) of the body it belongs to
+    // and the way it goes (the pedestrian's back when not known).
+    void RunOver(float vehicleSpeed, Vector3 heading = Vector3(0.0f));
 
     void Awake() override;
     void Start() override;

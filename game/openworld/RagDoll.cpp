@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
@@ -20,6 +21,7 @@ void RagDoll::Show(Vector3 velocity) {
     transform().SetParent(nullptr, true);
     PoseFromFigure();  // posed while hidden: the bodies wake where the figure stood
     gameObject().SetActive(true);
+    Destroy(gameObject(), kLinger);
     for (const Bone& b : bones)
         if (Transform* bone = b.bone.get())
             if (Rigidbody* body = bone->gameObject().GetComponent<Rigidbody>()) body->setVelocity(velocity);

@@ -21,6 +21,8 @@ public:
     };
     std::vector<Bone> bones;
 
+    static constexpr float kLinger = 12.0f;  // s a fallen rag doll lies in the street
+
     // Takes the figure's pose, leaves its parent and shows itself, moving at `velocity` (m/s).
     void Show(Vector3 velocity);
     void PoseFromFigure();

@@ -16,7 +16,8 @@ struct CarRigSpec {
     float clearance = 0.3f;              // m from the ground to the box
     float mass = 1400.0f;                // kg
     CarSetting setting;
-    WheelSetting wheel;
+    // A real wheel's mass: a heavy one's spin would weigh the car down as much again.
+    WheelSetting wheel{0.4f, 20.0f, 0.2f};
     bool frontDrive = false, rearDrive = true;
     Transform* door = nullptr;  // the driver's door (left side), hinged at its front edge
     bool isBus = false;

@@ -2,6 +2,7 @@
 // A flat floor with a car and a bike rigged as the open world rigs them, and the player figure
 // with an animator whose car and bike steps each play one second.
 #include <memory>
+#include <string_view>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -33,6 +34,7 @@ inline std::shared_ptr<const AnimatorController> StepAnimator() {
         k->name = name;
         k->length = 1.0f;
         k->loop = loop;
+        if (std::string_view(name).starts_with("Enemy1_Attack")) k->events = {{0.4f, "HitBox"}};
         return k;
     };
     c->states = {{"Grounded", clip("Idle", true)}, {"Drive Car", clip("Car", false)}, {"Drive Bike", clip("Bike", false)}};
