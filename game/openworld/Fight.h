@@ -19,7 +19,6 @@ namespace cabbie::openworld {
 class DriveVehicle;
 class Health;
 class RagDoll;
-class ThirdPersonCharacter;
 
 class Fight : public Component {
 public:
@@ -39,7 +38,6 @@ public:
     float s = 3.0f;  // m/s of the chase
     bool driver = false;
     Ref<RagDoll> ragdoll;
-    Ref<ThirdPersonCharacter> tpc;
     Ref<Transform> body;  // the figure drawn, hidden when run over
     Ref<DriveVehicle> dv;
     bool stareActive = false, stareDisabled = false;

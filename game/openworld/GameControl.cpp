@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "packages/vehicle/VehicleCamera.h"
 
@@ -34,7 +35,13 @@ void GameControl::Awake() {
 
 void GameControl::Start() { driving = false; }
 
-void GameControl::Update() { drivingTimer = std::max(0.0f, drivingTimer - Time::deltaTime()); }
+void GameControl::Update() {
+    drivingTimer = std::max(0.0f, drivingTimer - Time::deltaTime());
+    // On the keyboard the view and the car reset have keys of their own.
+    if (controlMode != ControlMode::simple || !playerVehicle) return;
+    if (Input::GetKeyDown(KeyCode::C)) CameraSwitch();
+    if (Input::GetKeyDown(KeyCode::R)) ResetCar();
+}
 
 void GameControl::OnDestroy() {
     if (manager.get() == this) manager = nullptr;

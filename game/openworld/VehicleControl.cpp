@@ -201,7 +201,7 @@ void VehicleControl::AutomaticGears() {
         ShiftDown();
 }
 
-void VehicleControl::BrakeLights(float) {
+void VehicleControl::BrakeLights() {
     if (status() == VehicleStatus::EmptyOff) return;
     const float target = brake || accel < 0.0f ? 8.0f : 0.0f;
     for (CarLamp& lamp : carLights.brakeLights) {
@@ -241,7 +241,7 @@ void VehicleControl::FixedUpdate() {
         else
             Backward = false;
     }
-    BrakeLights(dt);
+    BrakeLights();
     wantedRPM = wantedRPM * 0.9f + accel * kRedLine * 0.1f;
 
     float rpmSum = 0.0f;

@@ -157,7 +157,7 @@ private:
     void BuildWheels();
     void ReadInput();
     void AutomaticGears();
-    void BrakeLights(float dt);
+    void BrakeLights();
     void Wheel(WheelComponent& w, int index, float dt, float& rpmSum, int& driven);
     void Nitro(float dt);
     void GroundContact(WheelComponent& w, int index, float dt);

@@ -67,7 +67,9 @@ VehicleControl& RigCar(GameObject& root, std::array<Transform*, 4> shownWheels, 
     auto& parts = root.AddComponent<CarComponents>();
     parts.isBus = spec.isBus;
     parts.handleTrigger = Handle(root, {-halfWidth - 0.55f, 0.0f, seatZ - 0.2f}, 90.0f);
-    GameObject& seat = Point(root, "SitPoint", {-0.38f * spec.bodySize.x, spec.clearance + 0.05f, seatZ});
+    // Low enough that the seated figure's head (1.42 m above its feet) stays under the roof.
+    const float seatY = std::max(0.0f, spec.bodySize.y - 1.42f);
+    GameObject& seat = Point(root, "SitPoint", {-0.38f * spec.bodySize.x, seatY, seatZ});
     Point(seat, "DriverSeat", {0.0f, 0.0f, 0.0f});
     parts.sitPoint = seat.transform();
     if (spec.door) parts.door = *spec.door;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "tests/game/openworld/VehicleRigFixture.h"
 
@@ -206,6 +207,40 @@ TEST(BikeControl, StaysUprightGoingStraightAndLeansIntoATurn) {
     w.world.Run(4.0);
     EXPECT_LT(glm::dot(bike.GetComponent<Rigidbody>()->velocity(), bike.transform().forward()), 0.0f);
     EXPECT_LE(bike.speed, 12.0f + 1.0f);
+}
+
+}  // namespace
+}  // namespace cabbie::openworld
+
+namespace cabbie::openworld {
+namespace {
+
+// A scene of its own: the floor, water at the bumper and a car rolling into it at 30 km/h.
+TEST(VehicleControl, OnlyThePlayersCarInTheWaterReloadsTheWorld) {
+    for (VehicleStatus mode : {VehicleStatus::EmptyOn, VehicleStatus::Player}) {
+        testkit::TestWorld w;
+        int builds = 0;
+        w.engine().Scenes().Register({"Riverbank", 4, {[&builds, mode] {
+                                          ++builds;
+                                          GameObject& floor = GameObject::Create("Floor");
+                                          for (int k = -1; k <= 1; ++k)
+                                              floor.AddComponent<BoxCollider>(Vector3(60.0f, 1.0f, 60.0f),
+                                                                              Vector3(0.0f, -0.5f, 60.0f * k));
+                                          GameObject& water = GameObject::Create("River");
+                                          water.setTag("Water");
+                                          water.transform().setPosition({0.0f, 0.0f, 4.25f});
+                                          water.AddComponent<BoxCollider>(Vector3(20.0f, 2.0f, 4.0f), Vector3(0.0f, 1.0f, 0.0f));
+                                          VehicleControl& car = testing::TestCar(Vector3(0.0f));
+                                          car.GetComponent<AIVehicle>()->vehicleStatus = mode;
+                                          // Rolling only the first time: the reloaded world starts at rest.
+                                          if (builds == 1) car.GetComponent<Rigidbody>()->setVelocity({0.0f, 0.0f, 30.0f / 3.6f});
+                                      }}});
+        SceneManager::LoadScene(4);
+        w.Frame();
+        ASSERT_EQ(builds, 1);
+        w.Run(2.0);
+        EXPECT_EQ(builds, mode == VehicleStatus::Player ? 2 : 1) << static_cast<int>(mode);
+    }
 }
 
 }  // namespace
