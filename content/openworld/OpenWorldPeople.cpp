@@ -164,7 +164,9 @@ std::vector<Template> PedestrianTemplates(std::shared_ptr<const art::ArtKit> kit
                            agent.height = kFigureHeight;
                            agent.areaMask = NavAreaBit(kNavWalkable);
                            if (drivers) {
-                               agent.setEnabled(false);  // a thrown-out driver runs straight off
+                               // A thrown-out driver runs straight off: its run carries it.
+                               agent.setEnabled(false);
+                               animator.applyRootMotion = true;
                            } else {
                                auto& walker = root.AddComponent<PedestrianWalker>();
                                walker.agent = agent;
