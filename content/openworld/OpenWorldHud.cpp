@@ -17,6 +17,7 @@
 #include "game/openworld/CanvasSelect.h"
 #include "game/openworld/CheckTutorial.h"
 #include "game/openworld/GameControl.h"
+#include "game/openworld/FightMoves.h"
 #include "game/openworld/Health.h"
 #include "game/openworld/PlayerCamera.h"
 #include "game/openworld/zero.h"
@@ -118,13 +119,30 @@ void BuildMiniMap(GameObject& hud, GameObject& player) {
     dot.raycastTarget = false;
 }
 
+// A button held down by a finger: `held(true)` on the press, `held(false)` on the release.
+Button& Pedal(const std::string& name, GameObject& parent, const ui::Place& place, const std::string& key,
+              std::function<void(bool)> held, Vector4 colour = ui::kButton) {
+    Button& button = Action(name, parent, place, key, {}, colour);
+    button.gameObject().AddComponent<ui::HoldButton>().onHold.AddListener(std::move(held));
+    return button;
+}
+
+template <class F>
+std::function<void(bool)> Held(GameControl& control, F f) {
+    return [target = Ref<GameControl>(control), f](bool down) {
+        if (GameControl* c = target.get()) f(*c, down);
+    };
+}
+
 void BuildKeyboardLayout(GameObject& canvas, CanvasSelect& select) {
     GameObject& pc = Stretched("PcCanvas", canvas);
-    Words("Keys", pc, {{0.5f, 0}, {0, 30}, {1500, 60}, {0.5f, 0}}, "openworld.tutorial.keys", {}, 30);
+    Words("Keys", pc, {{0.5f, 0}, {0, 80}, {1700, 50}, {0.5f, 0}}, "openworld.tutorial.keys", {}, 28);
+    Words("DriveKeys", pc, {{0.5f, 0}, {0, 25}, {1840, 50}, {0.5f, 0}}, "openworld.tutorial.drive", {}, 24);
     select.pcCanvas = pc;
 }
 
-void BuildTouchLayout(GameObject& canvas, CanvasSelect& select, GameControl& control, PlayerCamera& camera) {
+void BuildTouchLayout(GameObject& canvas, CanvasSelect& select, GameControl& control, PlayerCamera& camera,
+                      FightMoves* player) {
     GameObject& mobile = Stretched("MobileCanvas", canvas);
     // Behind the buttons: the right half of the screen turns the view.
     Image& look = ui::MakePanel("LookArea", mobile, {{1, 0}, {0, 0}, {960, 1080}, {1, 0}}, ui::kClear);
@@ -142,8 +160,33 @@ void BuildTouchLayout(GameObject& canvas, CanvasSelect& select, GameControl& con
     Words("PunchHint", hand, {{0.5f, 1}, {0, 40}, {420, 60}, {0.5f, 0}}, "openworld.tutorial.punch", {}, 36);
     select.tutorialHand = hand;
 
+    if (player) {
+        Action("PunchButton", onFoot, {{1, 0}, {-330, 60}, {220, 220}, {1, 0}}, "openworld.touch.punch",
+               On(*player, [](FightMoves& f) { f.Punch(); }), ui::kMagenta);
+        Action("KickButton", onFoot, {{1, 0}, {-60, 330}, {220, 220}, {1, 0}}, "openworld.touch.kick",
+               On(*player, [](FightMoves& f) { f.Kick(); }), ui::kMagenta);
+    }
+
     // The driving group stays hidden until the player gets into a vehicle.
     GameObject& driving = Stretched("VehicleControls", mobile);
+    Pedal("Accelerate", driving, {{1, 0}, {-60, 60}, {240, 240}, {1, 0}}, "openworld.touch.accelerate",
+          Held(control, [](GameControl& c, bool down) { c.VehicleAccelForward(down ? 1.0f : 0.0f); }), ui::kGreenButton);
+    Pedal("Brake", driving, {{1, 0}, {-330, 60}, {240, 240}, {1, 0}}, "openworld.touch.brake",
+          Held(control, [](GameControl& c, bool down) { c.VehicleAccelBack(down ? -1.0f : 0.0f); }), ui::kMagenta);
+    Pedal("SteerLeft", driving, {{0, 0}, {60, 60}, {240, 240}, {0, 0}}, "openworld.touch.left",
+          Held(control, [](GameControl& c, bool down) { c.VehicleSteer(down ? -1.0f : 0.0f); }));
+    Pedal("SteerRight", driving, {{0, 0}, {330, 60}, {240, 240}, {0, 0}}, "openworld.touch.right",
+          Held(control, [](GameControl& c, bool down) { c.VehicleSteer(down ? 1.0f : 0.0f); }));
+    Pedal("Nitro", driving, {{1, 0}, {-60, 330}, {240, 150}, {1, 0}}, "openworld.touch.nitro",
+          Held(control, [](GameControl& c, bool down) { c.VehicleShift(down); }));
+    Pedal("HandBrake", driving, {{1, 0}, {-330, 330}, {240, 150}, {1, 0}}, "openworld.touch.handbrake",
+          Held(control, [](GameControl& c, bool down) { c.VehicleHandBrake(down); }));
+    Action("GetOut", driving, {{1, 0.5f}, {-60, 40}, {240, 130}, {1, 0.5f}}, "openworld.touch.getOut",
+           On(control, [](GameControl& c) { c.GetOutVehicle(); }));
+    Action("CameraSwitch", driving, {{1, 0.5f}, {-60, -110}, {240, 130}, {1, 0.5f}}, "openworld.touch.camera",
+           On(control, [](GameControl& c) { c.CameraSwitch(); }));
+    Action("ResetCar", driving, {{1, 0.5f}, {-60, -260}, {240, 130}, {1, 0.5f}}, "openworld.hud.resetCar",
+           On(control, [](GameControl& c) { c.ResetCar(); }));
     driving.SetActive(false);
     control.vehicleControle = driving;
     control.normalControle = onFoot;
@@ -214,7 +257,12 @@ OpenWorldHud BuildOpenWorldHud(const OpenWorldHudParts& parts) {
 
     // Layouts first, so the panels and the HUD draw over them.
     BuildKeyboardLayout(canvas, select);
-    BuildTouchLayout(canvas, select, *parts.control, *parts.camera);
+    BuildTouchLayout(canvas, select, *parts.control, *parts.camera, parts.player->GetComponent<FightMoves>());
+    // By a vehicle's door: the way in (a button to touch, a reminder of the F key).
+    Button& getIn = MainAction("GetInVehicle", canvas, {{0.5f, 0}, {0, 300}, {360, 120}, {0.5f, 0}}, "openworld.touch.getIn",
+                               On(*parts.control, [](GameControl& c) { c.GetInVehicle(); }));
+    getIn.gameObject().SetActive(false);
+    parts.control->getInVehicle = getIn.gameObject();
     GameObject& hud = Stretched("Hud", canvas);
     BuildHealthAndCoins(hud, *parts.playerHealth);
     BuildMiniMap(hud, *parts.player);

@@ -12,6 +12,9 @@
 #include "content/openworld/OpenWorldPeople.h"
 #include "content/openworld/OpenWorldVehicles.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "content/sound/SoundLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -20,6 +23,11 @@
 #include "engine/store/Prefs.h"
 #include "game/level/ControlsManager.h"
 #include "game/openworld/AiSpawner.h"
+#include "game/openworld/DriveVehicle.h"
+#include "game/openworld/FightMoves.h"
+#include "game/openworld/FrontCamera.h"
+#include "game/openworld/OpenWorldLayers.h"
+#include "packages/vehicle/VehicleCamera.h"
 #include "game/openworld/GameControl.h"
 #include "game/openworld/Health.h"
 #include "engine/input/Input.h"
@@ -84,17 +92,35 @@ void BuildPeopleStep(const World& world, const OpenWorldSceneOptions& options) {
     eye.AddComponent<AudioListener>();
     auto& follow = eye.AddComponent<PlayerCamera>();
     follow.target = player.transform();
+    // The driving camera and the camera of getting in and out ride on the same object; one of
+    // the three moves it at a time.
+    auto& driving = eye.AddComponent<VehicleCamera>();
+    driving.setEnabled(false);
+    auto& front = eye.AddComponent<FrontCamera>();
+    front.pc = follow;
+    front.vc = driving;
+    front.lineOfSightMask = kSolidMask & ~LayerBit(0);
 
     GameObject& controller = GameObject::Create("GameControl");
     auto& control = controller.AddComponent<GameControl>();
+    control.vehicleCamera = driving;
 
     GameObject& spawnerObject = GameObject::Create("AiSpawner");
     auto& spawner = spawnerObject.AddComponent<AiSpawner>();
     spawner.player = player.transform();
     spawner.playerCamera = lens;
+    spawner.frontCamera = lens;
+    spawner.vehicleCamera = lens;
     spawner.humanTemplates = PedestrianTemplates(world.kit);
+    player.GetComponent<DriveVehicle>()->driverTemplate = DriverTemplate(world.kit, PedestrianTemplates(world.kit, true));
 
-    PlaceParkedVehicles(*world.kit, plan, start.position, start.heading);
+    // Heard on a real device, the sounds are made behind the loading screen; a silent one never
+    // reads them, so they are never made.
+    auto* audio = Engine::Current().Module<AudioModule>();
+    const bool silent = !audio || dynamic_cast<const NullAudioBackend*>(&audio->backend());
+    auto sounds = std::make_shared<SoundLibrary>(
+        kGameSoundRate, silent ? SoundLibrary::Synthesis::WhenFirstRead : SoundLibrary::Synthesis::WhenHandedOut);
+    PlaceParkedVehicles(world.kit, sounds, plan, start.position, start.heading);
 
     GameObject& trafficObject = GameObject::Create("TrafficManager");
     trafficObject.setTag("TrafficManager");
@@ -103,7 +129,9 @@ void BuildPeopleStep(const World& world, const OpenWorldSceneOptions& options) {
     density.lowMemoryPoolSize = std::min(options.trafficCars, density.lowMemoryPoolSize);
     density.lowMemory = Prefs::GetInt(PrefKeys::LowerDvc) != 0;
     auto& traffic = trafficObject.AddComponent<traffic::TrafficManager>();
-    traffic.Configure(world.roads, art::StreetTraffic(world.kit), density);
+    const traffic::TrafficCarFactory cars = EnterableTraffic(art::StreetTraffic(world.kit));
+    spawner.vehicleTemplates = DrivableTrafficCopies(world.kit, sounds, density.TargetCount(), cars.kinds);
+    traffic.Configure(world.roads, cars, density);
     traffic.SetPlayer(&player.transform());
     traffic.SetViewer(&eye.transform());
 
@@ -115,6 +143,7 @@ void BuildPeopleStep(const World& world, const OpenWorldSceneOptions& options) {
     hud.teleports = {StopIn(plan, city::District::OldTown, 0).position, StopIn(plan, city::District::Downtown, 3).position,
                      StopIn(plan, city::District::Harbour, 0).position};
     hud.touchLayout = TouchLayout();
+    player.GetComponent<FightMoves>()->isWindows = !hud.touchLayout;
     spawner.statusText = BuildOpenWorldHud(hud).status;
 }
 

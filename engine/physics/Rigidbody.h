@@ -89,6 +89,7 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class WheelCollider;
+    friend class CharacterJoint;
     void ApplyMassProperties();
 
     float mass_ = 1.0f;

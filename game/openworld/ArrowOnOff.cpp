@@ -5,11 +5,16 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/openworld/AiSpawner.h"
+#include "game/openworld/DriveVehicle.h"
 #include "game/openworld/GameControl.h"
 
 namespace cabbie::openworld {
 
-bool ArrowOnOff::PlayerInVehicle() { return GameControl::driving; }
+bool ArrowOnOff::PlayerInVehicle() const {
+    const Transform* p = player.get();
+    const DriveVehicle* figure = p ? p->gameObject().GetComponent<DriveVehicle>() : nullptr;
+    return figure && figure->inCar;
+}
 
 void ArrowOnOff::Start() {
     if (AiSpawner* spawner = AiSpawner::instance.get()) player = spawner->player;

@@ -25,9 +25,8 @@ public:
     void Update() override;
 
 private:
-    // Whether the player sits in a vehicle: the get-in request of the input controller until
-    // the vehicles themselves say so.
-    static bool PlayerInVehicle();
+    // Whether the player is in (or getting into) a car.
+    bool PlayerInVehicle() const;
 };
 
 }  // namespace cabbie::openworld

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/openworld/AIVehicle.h"
 #include "game/openworld/AiSpawner.h"
 
 namespace cabbie::openworld {
@@ -15,6 +16,7 @@ bool DestroyFarObject::IsFar(Vector3 position, Vector3 playerPosition) const {
 
 void DestroyFarObject::Start() {
     clearDistance = 160.0f;
+    if (vehicle && !aIVehicleScript) aIVehicleScript = GetComponent<AIVehicle>();
     if (AiSpawner* spawner = AiSpawner::instance.get()) player = spawner->player;
     StartCoroutine(MyUpdate());
 }
@@ -31,7 +33,8 @@ bool DestroyFarObject::CheckNow() {
     if (!p) return false;
     if (const MeshRenderer* body = myBody.get(); body && body->isVisible()) return false;
     if (!IsFar(transform().position(), p->position())) return false;
-    if (vehicle && vehicleStatus != VehicleStatus::EmptyOn) return false;
+    const AIVehicle* brain = aIVehicleScript.get();
+    if (vehicle && (brain ? brain->vehicleStatus : vehicleStatus) != VehicleStatus::EmptyOn) return false;
     if (!vehicle && !human) return false;
     if (AiSpawner* spawner = AiSpawner::instance.get()) spawner->LeaveCrowd(*this);
     Destroy(gameObject());

@@ -5,19 +5,20 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/openworld/VehicleStatus.h"
 
 namespace cabbie::openworld {
 
-// The mode of every open-world car.
-enum class VehicleStatus { EmptyOff = 0, EmptyOn = 1, AI = 2, Player = 3 };
+class AIVehicle;
 
 class DestroyFarObject : public Component {
 public:
     float clearDistance = 160.0f;  // m
     Ref<MeshRenderer> myBody;      // removal waits while any camera draws it
     bool human = false, vehicle = false;
-    // A vehicle's mode; the vehicles of the next step of the open world keep it current.
+    // A vehicle's mode: its brain's when it has one (taken at Start), else this value.
     VehicleStatus vehicleStatus = VehicleStatus::AI;
+    Ref<AIVehicle> aIVehicleScript;
     Ref<Transform> player;
     // Set by the spawner for the pedestrians it counts (thrown-out drivers are not).
     bool counted = false;

@@ -6,6 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+namespace cabbie {
+class VehicleCamera;
+}
+
 namespace cabbie::openworld {
 
 enum class ControlMode { simple = 1, touch = 2 };
@@ -26,6 +30,7 @@ public:
     Ref<GameObject> getInVehicle;     // the get-in prompt
     ControlMode controlMode = ControlMode::simple;
     float drivingTimer = 0.0f;        // s of lock-out after a get-in or get-out request
+    Ref<VehicleCamera> vehicleCamera;  // the follow camera while driving
     // The vehicle camera's view index and the number of entries of its view list.
     int Switch = 0;
     int cameraSwitchViews = 3;

@@ -27,7 +27,7 @@ void PedestrianWalker::NextErrand() {
 
 void PedestrianWalker::Update() {
     NavMeshAgent* a = agent.get();
-    if (!a) return;
+    if (!a || !a->isActiveAndEnabled()) return;  // staring, fighting or down: the fight has the figure
     const bool walking = a->hasPath() && (a->pathPending() || a->remainingDistance() > arrivedWithin);
     if (!walking) {
         pause_ -= Time::deltaTime();

@@ -21,7 +21,7 @@ void zero::Teleport(int x) {
 }
 
 void zero::Health() {
-    if (openworld::Health* h = Ph.get()) h->currentHp = h->maxHp;
+    if (openworld::Health* h = Ph.get()) h->HealFully();  // the bar shows it at once
 }
 
 void zero::Restart() {

@@ -9,4 +9,8 @@ void TrafficCar::OnCollisionEnter(const Collision& collision) {
     if (TrafficManager* manager = manager_.get()) manager->OnCarHit(*this, collision);
 }
 
+void TrafficCar::ReturnToPool() {
+    if (TrafficManager* m = manager_.get()) m->ReturnToPool(poolIndex);
+}
+
 }  // namespace cabbie::traffic

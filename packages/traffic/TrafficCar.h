@@ -19,6 +19,8 @@ public:
     int vehiclePoolIndex() const { return poolIndex; }
 
     TrafficCarState state() const { return state_; }
+    // Takes the car off the street and back into its pool (the open world's player took it).
+    void ReturnToPool();
 
     void OnCollisionEnter(const Collision& collision) override;
 

@@ -182,6 +182,10 @@ void TrafficManager::FixedUpdate() {
         if (slots_[i].car && slots_[i].car->state() == TrafficCarState::Driving) Drive(i, dt);
 }
 
+void TrafficManager::ReturnToPool(int poolIndex) {
+    if (Car(poolIndex)) Recycle(poolIndex);
+}
+
 void TrafficManager::Recycle(int slot) {
     Slot& s = slots_[slot];
     s.car->state_ = TrafficCarState::Pooled;

@@ -50,6 +50,8 @@ public:
     void Start() override;
     void FixedUpdate() override;
 
+    // Puts a car back into the pool at once; out-of-range slots are ignored.
+    void ReturnToPool(int poolIndex);
     // From a car's collision hook.
     void OnCarHit(TrafficCar& car, const Collision& collision);
 

@@ -61,11 +61,13 @@ TEST(GameControl, ResetCarNeedsAVehicleAndStandsItUpright) {
     GameObject& car = GameObject::Create("Car");
     car.transform().SetPositionAndRotation({10.0f, 0.0f, 5.0f}, math::Euler(80.0f, 30.0f, 40.0f));
     control.GetVehicle(car);
-    const float y = car.transform().rotation().y;
+    const Vector3 f = car.transform().forward();
+    const float heading = glm::degrees(std::atan2(f.x, f.z));  // the way it faced, however tipped
     control.ResetCar();
     EXPECT_NEAR(glm::length(car.transform().position() - Vector3(12.0f, 2.0f, 7.0f)), 0.0f, 1e-4f);
     EXPECT_NEAR(glm::dot(car.transform().up(), math::kUp), 1.0f, 1e-4f);
-    EXPECT_NEAR(car.transform().eulerAngles().y, std::fmod(y + 360.0f, 360.0f), 1e-3f);
+    EXPECT_NEAR(std::remainder(car.transform().eulerAngles().y - heading, 360.0f), 0.0f, 1e-3f);
+    EXPECT_GT(std::abs(std::remainder(heading - car.transform().rotation().y, 360.0f)), 1.0f);  // not the quaternion's y
     Destroy(car);
     w.Frame();
     EXPECT_EQ(GameControl::playerVehicle.get(), nullptr);
