@@ -14,6 +14,7 @@
 #include "game/level/ControlsManager.h"
 #include "game/level/GameManager.h"
 #include "game/level/HUDFPS.h"
+#include "game/level/KeysHelp.h"
 #include "game/level/SteeringWheelControl.h"
 #include "game/level/TutorialManager.h"
 #include "game/startup/GameActions.h"
@@ -156,6 +157,10 @@ void Hud(GameObject& canvas, GameManager& gm, HUDFPS& fps, const LevelUiOptions&
     gm.seatBeltBtn = belt.gameObject();
     fps._fpsText = ui::MakeLabel("FpsText", hud, Corner({0, 1}, {44, -334}, {300, 40}), W("hud.fps"), 28,
                                  TextAnchor::MiddleLeft, ui::kGrey);
+    // The first level's key hint, down the left column: above the call panel and clear of
+    // the middle of the screen. The keyboard scheme has no corner controls to meet.
+    KeysForKeyboardScheme("KeyHint", hud, Corner({0, 1}, {40, -380}, {460, 6 * 50 + 24}), 1, 50.0f, 30, true)
+        .firstLevelHint = true;
 
     // Top centre: the countdown of timed levels, then the banners.
     Image& timer = ui::PillPanel("Timer", hud, Corner({0.5f, 1}, {0, -40}, {250, 110}));
@@ -279,17 +284,19 @@ GameObject& TutorialPanel(const std::string& name, GameObject& canvas, std::stri
 
 void ControlsChoice(GameObject& canvas, GameManager& gm, ControlsManager& controls) {
     GameObject* card = nullptr;
-    GameObject& panel = ui::ModalPanel("ControlsPanel", canvas, {1280, 560}, &card);
+    GameObject& panel = ui::ModalPanel("ControlsPanel", canvas, {1280, 800}, &card);
     // Above the corner controls; the HUD steps aside while the choice is open, so no button
     // the player needs lies under it.
     card->GetComponent<RectTransform>()->anchoredPosition = {0.0f, 60.0f};
     panel.AddComponent<HidesWhileShown>().others = {gm.gamePlayAllUi};
     gm.startChoicePanel = panel;
-    ui::MakeLabel("Title", *card, {{0.5f, 0.5f}, {0, 190}, {1180, 90}}, W("controls.title"), 60, TextAnchor::MiddleCenter,
+    ui::MakeLabel("Title", *card, {{0.5f, 0.5f}, {0, 310}, {1180, 90}}, W("controls.title"), 60, TextAnchor::MiddleCenter,
                   ui::kYellow);
-    ControlsRow(*card, 20.0f, controls, controls.buttonsInStart, controls.keyBoardInStart);
+    ControlsRow(*card, 160.0f, controls, controls.buttonsInStart, controls.keyBoardInStart);
+    // What each key does, while the keys are the choice.
+    KeysForKeyboardScheme("Keys", *card, {{0.5f, 0.5f}, {0, -70}, {1160, 222}}, 2, 66.0f, 36, false);
     Ref<GameObject> self(panel);
-    ui::MainButton("DoneButton", *card, {{0.5f, 0.5f}, {0, -180}, {380, 120}}, W("controls.done"), [self] {
+    ui::MainButton("DoneButton", *card, {{0.5f, 0.5f}, {0, -300}, {380, 120}}, W("controls.done"), [self] {
         if (GameObject* p = self.get()) p->SetActive(false);
     });
     controls.controlsPanel = panel;
