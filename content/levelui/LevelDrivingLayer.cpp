@@ -6,6 +6,7 @@
 #include "content/levelui/LevelUiParts.h"
 #include "content/levelui/LevelUiTexts.h"
 #include "content/levelui/NarrowScreenLayout.h"
+#include "content/texts/GameTexts.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/DragArea.h"
 #include "engine/ui/KeyShortcut.h"
@@ -148,18 +149,28 @@ void Hud(GameObject& canvas, GameManager& gm, HUDFPS& fps, const LevelUiOptions&
         ui::Shape("Window", icon.gameObject(), {{0.5f, 0.62f}, {}, {26, 12}}, ui::kDark, 4.0f);
         gm.lives.emplace_back(icon.gameObject());
     }
-    Button& belt = ui::RoundButton("SeatBeltButton", hud, Corner({0, 1}, {40, -220}, {330, 100}), W("hud.seatBelt"), {},
+    // What the row counts, in the gap above the seat-belt button.
+    Image& hitsBacking = ui::PillPanel("HitsCaption", hud, Corner({0, 1}, {40, -204}, {330, 36}));
+    hitsBacking.raycastTarget = false;
+    Text& hitsCaption = ui::MakeLabel("Label", hitsBacking.gameObject(), {{0.5f, 0.5f}, {}, {300, 34}}, "", 24);
+    hitsCaption.raycastTarget = false;
+    hitsCaption.wrap = false;
+    hitsCaption.resizeTextForBestFit = true;
+    hitsCaption.resizeTextMaxSize = 24;
+    hitsCaption.resizeTextMinSize = ui::text::kFitMin;
+    texts::Localize(hitsCaption, "hud.hitsLeft");
+    Button& belt = ui::RoundButton("SeatBeltButton", hud, Corner({0, 1}, {40, -248}, {330, 100}), W("hud.seatBelt"), {},
                                    ui::kMagenta);
     Ref<GameManager> level(gm);
     belt.onClick.AddListener([level] {
         if (GameManager* g = level.get()) g->SeatBeltManager();
     });
     gm.seatBeltBtn = belt.gameObject();
-    fps._fpsText = ui::MakeLabel("FpsText", hud, Corner({0, 1}, {44, -334}, {300, 40}), W("hud.fps"), 28,
+    fps._fpsText = ui::MakeLabel("FpsText", hud, Corner({0, 1}, {44, -362}, {300, 40}), W("hud.fps"), 28,
                                  TextAnchor::MiddleLeft, ui::kGrey);
     // The first level's key hint, down the left column: above the call panel and clear of
     // the middle of the screen. The keyboard scheme has no corner controls to meet.
-    KeysForKeyboardScheme("KeyHint", hud, Corner({0, 1}, {40, -380}, {460, 6 * 50 + 24}), 1, 50.0f, 30, true)
+    KeysForKeyboardScheme("KeyHint", hud, Corner({0, 1}, {40, -408}, {460, 6 * 48 + 24}), 1, 48.0f, 30, true)
         .firstLevelHint = true;
 
     // Top centre: the countdown of timed levels, then the banners.
@@ -212,9 +223,8 @@ void CallPanel(GameObject& canvas, GameManager& gm) {
     GameObject& g = panel.gameObject();
     // The caller: a magenta disc with a handset in it.
     Image& caller = ui::Shape("Caller", g, Corner({0, 1}, {30, -24}, {90, 90}), ui::kMagenta, 45.0f);
-    ui::Shape("Handset", caller.gameObject(), {{0.5f, 0.5f}, {}, {22, 54}}, ui::kWhite, 10.0f);
-    ui::Shape("Ear", caller.gameObject(), {{0.5f, 0.5f}, {8, 22}, {22, 14}}, ui::kWhite, 6.0f);
-    ui::Shape("Mouth", caller.gameObject(), {{0.5f, 0.5f}, {8, -22}, {22, 14}}, ui::kWhite, 6.0f);
+    ui::MakePicture("Handset", caller.gameObject(), {{0.5f, 0.5f}, {}, {62, 62}},
+                    std::make_shared<Sprite>(Sprite{"phone", ui::PhonePicture()}));
     ui::MakeLabel("Title", g, Corner({0, 1}, {140, -24}, {600, 90}), W("call.title"), 52, TextAnchor::MiddleLeft,
                   ui::kYellow);
     gm.levelStartMessage.clear();

@@ -204,6 +204,10 @@ constexpr std::array kTexts = std::to_array<TextEntry>({
      {"اربط حزام الأمان", "系好安全带", "Attache ta ceinture", "Anschnallen", "सीट बेल्ट लगाएँ", "Pasang sabuk",
       "Allaccia la cintura", "シートベルト着用", "안전벨트를 매세요", "Aperte o cinto", "Пристегнись",
       "Abróchate el cinturón"}},
+    {"hud.hitsLeft", "Hits you can take",
+     {"الاصطدامات المتبقية", "还能承受的碰撞", "Chocs encore permis", "Erlaubte Treffer", "बची हुई टक्करें",
+      "Sisa tabrakan", "Urti rimasti", "残りの衝突回数", "남은 충돌 횟수", "Batidas restantes", "Можно столкнуться",
+      "Golpes restantes"}},
     // Starting values the game overwrites with live numbers.
     {"hud.coins", "0", {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
     {"hud.timer", "0", {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
