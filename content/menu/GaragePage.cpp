@@ -117,6 +117,8 @@ void BuildGaragePage(GameObject& canvas, MenuParts& parts) {
     locks.customizationPanel = owned.gameObject();
     ui::RoundButton("BackButton", page, At({170.0f, 110.0f}, {260.0f, 120.0f}, {0.0f, 0.0f}), MenuWords("garage.back"),
                     On(menu, [](MainMenuManager& m) { m.GarageBackClick(); }));
+    BindLabels(page, {{"SelectButton", "garage.select"}, {"CustomizationPanel/Label", "garage.owned"},
+                      {"BackButton", "garage.back"}});
     // The owned badge sits right of the back button.
     owned.GetComponent<RectTransform>()->anchoredPosition = {520.0f, 110.0f};
 

@@ -57,6 +57,7 @@ void LevelPage(GameObject& canvas, MainMenuManager& menu, const MenuArt& art, co
             // Inside the tile's corner, clear of the tiles around it.
             GameObject& hand = ui::PointingHand("Hand", b.gameObject(),
                                                 At({-46.0f, 46.0f}, {84.0f, 84.0f}, {1.0f, 0.0f}), MenuWords("hand"));
+            BindLabels(hand, {{"Tap", "hand"}});
             menu.levelAnimArrow.emplace_back(hand);
         }
         if (level == 0) continue;
@@ -85,6 +86,7 @@ void LevelPage(GameObject& canvas, MainMenuManager& menu, const MenuArt& art, co
     }
     ui::RoundButton("BackButton", page, At({-170.0f, -90.0f}, {260.0f, 120.0f}, {1.0f, 1.0f}), MenuWords("levels.back"),
                     Switch({Ref<GameObject>(page)}, {menu.modePanel}));
+    BindLabels(page, {{"BackButton", "levels.back"}});
 }
 
 }  // namespace

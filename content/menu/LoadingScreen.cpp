@@ -48,6 +48,7 @@ void BuildLoadingScreen(GameObject& canvas, MenuParts& parts) {
         return m ? m->loadingCounter() / 100.0f : 0.0f;
     };
     ui::MakeLabel("Tip", page, At({0.0f, 120.0f}, {1500.0f, 70.0f}, {0.5f, 0.0f}), MenuWords("loading.menuTip"), 40);
+    BindLabels(page, {{"Title", "loading.title"}, {"Tip", "loading.menuTip"}});
     menu.loadingPanel = page;
 }
 

@@ -32,6 +32,7 @@ void BuildWeatherPage(GameObject& canvas, MenuParts& parts) {
         icon.sprite = MakeSprite(c.key, c.picture());
         icon.raycastTarget = false;
         ui::MakeLabel("Name", g, At({0.0f, -200.0f}, {500.0f, 90.0f}), MenuWords(c.key), 60).raycastTarget = false;
+        BindLabels(g, {{"Name", c.key}});
         if (i == 0) continue;
         // The rainy card stays covered until it is bought.
         Button& lock = ui::RoundButton("RainyLock", g, At({0.0f, 0.0f}, {560.0f, 560.0f}), "", {},
@@ -44,6 +45,7 @@ void BuildWeatherPage(GameObject& canvas, MenuParts& parts) {
     }
     ui::RoundButton("BackButton", page, At({-170.0f, -90.0f}, {260.0f, 120.0f}, {1.0f, 1.0f}),
                     MenuWords("weather.back"), Switch({Ref<GameObject>(page)}, {}));
+    BindLabels(page, {{"BackButton", "weather.back"}});
 
     const ui::Dialog notEnough =
         MenuDialog("RainyLockInfoPanel", canvas, {1000.0f, 420.0f}, "garage.notEnoughTitle", "",
@@ -186,14 +188,16 @@ void BuildCountryPicker(GameObject& canvas, MenuParts& parts) {
         picture->sprite = MakeSprite("flag", FlagPicture(i));
         picture->cornerRadius = 10.0f;
         menu.country.emplace_back(*flag.gameObject().GetComponent<RectTransform>());
-        ui::MakeLabel("Name", grid, At(at - Vector2(0.0f, 112.0f), {236.0f, 56.0f}),
-                      MenuWords("country." + std::to_string(i)), ui::text::kSmall);
+        texts::Localize(ui::MakeLabel("Name", grid, At(at - Vector2(0.0f, 112.0f), {236.0f, 56.0f}),
+                                      MenuWords("country." + std::to_string(i)), ui::text::kSmall),
+                        "country." + std::to_string(i));
     }
     ui::MainButton("OkButton", *card, At({0.0f, -340.0f}, {320.0f, 120.0f}), MenuWords("country.ok"),
                    [menu = Ref<MainMenuManager>(menu), self = Ref<GameObject>(picker.panel)] {
                        if (MainMenuManager* m = menu.get()) m->ClickOk();
                        if (GameObject* p = self.get()) p->SetActive(false);
                    });
+    BindLabels(*card, {{"OkButton", "country.ok"}});
 }
 
 }  // namespace cabbie::menu
