@@ -19,6 +19,7 @@
 #include "game/level/SteeringWheelControl.h"
 #include "game/level/TutorialManager.h"
 #include "game/startup/GameActions.h"
+#include "game/startup/RightToLeftRow.h"
 #include "game/ui/HoldButton.h"
 #include "packages/joystick/Joystick.h"
 #include "packages/vehicle/MobileButtons.h"
@@ -139,6 +140,7 @@ void Hud(GameObject& canvas, GameManager& gm, HUDFPS& fps, const LevelUiOptions&
     coin.sprite = std::make_shared<Sprite>(Sprite{"coin", ui::CoinIcon()});
     gm.payout().coinsText = ui::MakeLabel("CoinsText", coins.gameObject(), Corner({0, 0.5f}, {106, 0}, {200, 90}),
                                  W("hud.coins"), 60, TextAnchor::MiddleLeft, ui::kGold);
+    coins.gameObject().AddComponent<startup::RightToLeftRow>();
     GameObject& lives = ui::MakeWidget("Hits", hud, Corner({0, 1}, {48, -156}, {520, 44}));
     gm.lives.clear();
     for (int i = 0; i < GameManager::kHitsAllowed; ++i) {

@@ -7,6 +7,7 @@
 #include "game/level/KeysHelp.h"
 #include "game/startup/BoundKeysText.h"
 #include "game/startup/GameActions.h"
+#include "game/startup/RightToLeftRow.h"
 #include "packages/vehicle/InputVehicleSource.h"
 
 namespace cabbie::levelui {
@@ -56,6 +57,7 @@ GameObject& KeyList(const std::string& name, GameObject& parent, const ui::Place
         caption.resizeTextMaxSize = fontSize;
         caption.resizeTextMinSize = ui::text::kFitMin;
         texts::Localize(caption, row.caption);
+        cell.AddComponent<startup::RightToLeftRow>();  // caption first, then the keys, in Arabic
     }
     return list;
 }

@@ -3,6 +3,7 @@
 #include "content/menu/MenuParts.h"
 #include "content/texts/GameTexts.h"
 #include "game/startup/LanguageManager.h"
+#include "game/startup/RightToLeftRow.h"
 #include "game/startup/QualityTier.h"
 #include "game/startup/SoundAndVibrationManager.h"
 #include "content/menu/MenuPictures.h"
@@ -94,6 +95,16 @@ void BuildLanguagePanel(GameObject& canvas, GameObject& opener) {
                                     std::string(startup::NativeName(startup::LanguageFromIndex(i))), [manager, i] {
                                         if (startup::LanguageManager* m = manager.get()) m->SelectLanguage(i);
                                     });
+        // The flag at the start of the row, the name after it (mirrored for right-to-left).
+        ui::MakePicture("Flag", b.gameObject(), At({-104.0f, 0.0f}, {78.0f, 52.0f}),
+                        MakeSprite("languageFlag", LanguageFlagPicture(i)));
+        if (Transform* label = b.transform().Find("Label")) {
+            auto* rect = label->gameObject().GetComponent<RectTransform>();
+            rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+            rect->anchoredPosition = {44.0f, 0.0f};
+            rect->sizeDelta = {206.0f, 90.0f};
+        }
+        b.gameObject().AddComponent<startup::RightToLeftRow>();
         languages.countryflag.emplace_back(*b.GetComponent<RectTransform>());
     }
     texts::Localize(ui::MainButton("DoneButton", panel.card, At({0.0f, -340.0f}, {340.0f, 110.0f}), MenuWords("settings.done"),
