@@ -69,6 +69,7 @@ bool InputModule::Vibrate(float strength, float seconds) {
 void InputModule::BeginFrame() {
     ++frames_;
     const InputState previous = state_;
+    state_.typedText.clear();  // typed text belongs to the frame it arrived in
     InputSource& source = source_ ? *source_ : devices_;
     source.Latch(state_, previous);
 

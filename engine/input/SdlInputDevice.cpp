@@ -290,6 +290,9 @@ Vector2 SdlInputDevice::FromWindow(float x, float y, unsigned windowId) {
 
 void SdlInputDevice::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
+        case SDL_TEXTINPUT:
+            typed_ += event.text.text;
+            break;
         case SDL_KEYDOWN:
             if (!event.key.repeat) keys_.Down(KeyFromSdl(event.key.keysym.sym));
             break;
@@ -408,6 +411,8 @@ void SdlInputDevice::Latch(InputState& frame, const InputState& previous) {
         });
     frame.acceleration = acceleration_;
     frame.screenSize = screenSize_;
+    frame.typedText = std::move(typed_);
+    typed_.clear();
 }
 
 }  // namespace cabbie

@@ -3,6 +3,7 @@
 // and the accelerometer. The window module hands it SDL's events; it needs no video itself,
 // and without OpenDevices() it touches no SDL subsystem at all (headless runs, tests).
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/input/InputSource.h"
@@ -74,6 +75,7 @@ private:
     std::vector<Pad> pads_;
     std::unique_ptr<_SDL_Sensor, SensorDeleter> accelerometer_;
     int accelerometerInstance_ = -1;
+    std::string typed_;  // text input since the last latch
     std::unique_ptr<_SDL_Haptic, HapticDeleter> motor_;  // the device's vibrator, when it has one
     bool hapticStarted_ = false;
     bool subsystemsStarted_ = false;
