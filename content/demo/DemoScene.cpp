@@ -8,6 +8,7 @@
 #include "content/city/CityPlan.h"
 #include "content/city/CityScene.h"
 #include "content/demo/DemoHud.h"
+#include "content/levelui/KeyList.h"
 #include "content/sound/SoundLibrary.h"
 #include "content/testground/TestGround.h"
 #include "content/vehicles/DrivableCar.h"
@@ -36,23 +37,6 @@
 namespace cabbie {
 
 namespace {
-
-// One greeting per game language, in the game's language order.
-constexpr const char* kGreetings[] = {
-    "Welcome aboard! Where to?",
-    "\u0645\u0631\u062d\u0628\u0627 \u0628\u0643! \u0625\u0644\u0649 \u0623\u064a\u0646\u061f",
-    "\u6b22\u8fce\u4e0a\u8f66\uff01\u53bb\u54ea\u91cc\uff1f",
-    "Bienvenue \u00e0 bord ! O\u00f9 allons-nous ?",
-    "Willkommen an Bord! Wohin soll es gehen?",
-    "\u0938\u094d\u0935\u093e\u0917\u0924 \u0939\u0948! \u0915\u0939\u093e\u0901 \u091a\u0932\u0947\u0902?",
-    "Selamat datang! Mau ke mana?",
-    "Benvenuto a bordo! Dove andiamo?",
-    "\u3088\u3046\u3053\u305d\uff01\u3069\u3061\u3089\u307e\u3067\uff1f",
-    "\ud658\uc601\ud569\ub2c8\ub2e4! \uc5b4\ub514\ub85c \uac08\uae4c\uc694?",
-    "Bem-vindo a bordo! Para onde vamos?",
-    "\u0414\u043e\u0431\u0440\u043e \u043f\u043e\u0436\u0430\u043b\u043e\u0432\u0430\u0442\u044c! \u041a\u0443\u0434\u0430 \u0435\u0434\u0435\u043c?",
-    "\u00a1Bienvenido a bordo! \u00bfA d\u00f3nde vamos?",
-};
 
 std::shared_ptr<Material> MaterialFor(const art::ArtKit& kit, const std::string& piece) {
     if (piece == "Road") return kit.roadPlain;
@@ -106,19 +90,24 @@ void BuildHud(VehicleController& taxi, VehicleCamera& camera, std::shared_ptr<So
                        if (AudioSource* s = source.get()) s->PlayOneShot(sounds->Get(GameSound::Horn));
                    });
 
-    Image& panel = ui::MakePanel("Languages", canvas, {{0.0f, 1.0f}, {30.0f, -30.0f}, {700.0f, 660.0f}, {0.0f, 1.0f}});
-    const float line = 44.0f;
-    int row = 0;
-    for (const char* greeting : kGreetings) {
-        ui::MakeLabel("Greeting" + std::to_string(row), panel.gameObject(),
-                      {{0.0f, 1.0f}, {24.0f, -18.0f - line * static_cast<float>(row)}, {650.0f, line}, {0.0f, 1.0f}},
-                      greeting, 30, TextAnchor::MiddleLeft);
-        ++row;
-    }
-    ui::MakeLabel("Keys", panel.gameObject(), {{0.0f, 0.0f}, {24.0f, 12.0f}, {650.0f, 64.0f}, {0.0f, 0.0f}},
-                  "Arrows or WASD drive, Space handbrake, C camera, H hide, F9 screenshot, F11 full screen", 24,
-                  TextAnchor::MiddleLeft, ui::kYellow);
-    canvas.AddComponent<ToggleObjectEnable>()._go = panel.gameObject();
+    // The keys, on the help key only: a one-line reminder of that key stays in the corner.
+    using levelui::KeyRow;
+    using V = InputVehicleSource;
+    static constexpr KeyRow kHelpRow[] = {{"keys.help", actions::kHelp}};
+    levelui::KeyList("HelpHint", canvas, {{0.0f, 1.0f}, {30.0f, -30.0f}, {560.0f, 52.0f}, {0.0f, 1.0f}}, 1, 52.0f, 28,
+                     kHelpRow);
+    static constexpr KeyRow kRows[] = {
+        {"keys.accelerate", V::kAccelerate}, {"keys.brake", V::kBrake},
+        {"keys.steer", V::kLeft, V::kRight}, {"keys.handbrake", V::kHandbrake},
+        {"keys.camera", actions::kCameraView}, {"keys.screenshot", actions::kScreenshot},
+        {"keys.fullScreen", actions::kFullScreen}, {"keys.help", actions::kHelp},
+    };
+    Image& panel = ui::RoundPanel("Keys", canvas, {{0.0f, 1.0f}, {30.0f, -96.0f}, {960.0f, 4 * 56.0f + 28.0f}, {0.0f, 1.0f}});
+    levelui::KeyList("List", panel.gameObject(), {{0.5f, 0.5f}, {}, {920.0f, 4 * 56.0f}}, 2, 56.0f, 30, kRows);
+    panel.gameObject().SetActive(false);
+    auto& toggle = canvas.AddComponent<ToggleObjectEnable>();
+    toggle._go = panel.gameObject();
+    toggle._enabled = false;
 }
 
 // The sun, the sky, the player's taxi at `at` on the keyboard, its camera and the HUD.

@@ -222,6 +222,8 @@ DriverManager& BuildCutScene(GameObject& root, GameObject& taxi, int car, const 
         camera.AddComponent<Camera>().farClipPlane = 900.0f;
         camera.AddComponent<AudioListener>();
         camera.AddComponent<CutSceneViewer>();
+        // Off until the manager has switched the driving camera off: one ear at a time.
+        camera.SetActive(false);
         Aim(camera.transform(), frame, layout.camera);
         manager.animatedCamera = camera;
         GameObject& front = GameObject::Create("CameraFront", &root.transform());

@@ -127,6 +127,8 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
     GameObject& resultCamera = GameObject::Create("ResultCamera");
     resultCamera.transform().SetPositionAndRotation({0.0f, 320.0f, -320.0f}, math::Euler(45.0f, 0.0f, 0.0f));
     resultCamera.AddComponent<Camera>();
+    // The results take over from the driving camera, ear and all.
+    resultCamera.AddComponent<AudioListener>();
     resultCamera.SetActive(false);
 
     GameObject& root = GameObject::Create("GameManager");

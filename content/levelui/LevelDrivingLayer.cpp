@@ -6,6 +6,7 @@
 #include "content/levelui/LevelUiParts.h"
 #include "content/levelui/LevelUiTexts.h"
 #include "content/levelui/NarrowScreenLayout.h"
+#include "content/texts/GameTexts.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/DragArea.h"
 #include "engine/ui/KeyShortcut.h"
@@ -14,9 +15,11 @@
 #include "game/level/ControlsManager.h"
 #include "game/level/GameManager.h"
 #include "game/level/HUDFPS.h"
+#include "game/level/KeysHelp.h"
 #include "game/level/SteeringWheelControl.h"
 #include "game/level/TutorialManager.h"
 #include "game/startup/GameActions.h"
+#include "game/startup/RightToLeftRow.h"
 #include "game/ui/HoldButton.h"
 #include "packages/joystick/Joystick.h"
 #include "packages/vehicle/MobileButtons.h"
@@ -137,6 +140,7 @@ void Hud(GameObject& canvas, GameManager& gm, HUDFPS& fps, const LevelUiOptions&
     coin.sprite = std::make_shared<Sprite>(Sprite{"coin", ui::CoinIcon()});
     gm.payout().coinsText = ui::MakeLabel("CoinsText", coins.gameObject(), Corner({0, 0.5f}, {106, 0}, {200, 90}),
                                  W("hud.coins"), 60, TextAnchor::MiddleLeft, ui::kGold);
+    coins.gameObject().AddComponent<startup::RightToLeftRow>();
     GameObject& lives = ui::MakeWidget("Hits", hud, Corner({0, 1}, {48, -156}, {520, 44}));
     gm.lives.clear();
     for (int i = 0; i < GameManager::kHitsAllowed; ++i) {
@@ -147,15 +151,29 @@ void Hud(GameObject& canvas, GameManager& gm, HUDFPS& fps, const LevelUiOptions&
         ui::Shape("Window", icon.gameObject(), {{0.5f, 0.62f}, {}, {26, 12}}, ui::kDark, 4.0f);
         gm.lives.emplace_back(icon.gameObject());
     }
-    Button& belt = ui::RoundButton("SeatBeltButton", hud, Corner({0, 1}, {40, -220}, {330, 100}), W("hud.seatBelt"), {},
+    // What the row counts, in the gap above the seat-belt button.
+    Image& hitsBacking = ui::PillPanel("HitsCaption", hud, Corner({0, 1}, {40, -204}, {330, 36}));
+    hitsBacking.raycastTarget = false;
+    Text& hitsCaption = ui::MakeLabel("Label", hitsBacking.gameObject(), {{0.5f, 0.5f}, {}, {300, 34}}, "", 24);
+    hitsCaption.raycastTarget = false;
+    hitsCaption.wrap = false;
+    hitsCaption.resizeTextForBestFit = true;
+    hitsCaption.resizeTextMaxSize = 24;
+    hitsCaption.resizeTextMinSize = ui::text::kFitMin;
+    texts::Localize(hitsCaption, "hud.hitsLeft");
+    Button& belt = ui::RoundButton("SeatBeltButton", hud, Corner({0, 1}, {40, -248}, {330, 100}), W("hud.seatBelt"), {},
                                    ui::kMagenta);
     Ref<GameManager> level(gm);
     belt.onClick.AddListener([level] {
         if (GameManager* g = level.get()) g->SeatBeltManager();
     });
     gm.seatBeltBtn = belt.gameObject();
-    fps._fpsText = ui::MakeLabel("FpsText", hud, Corner({0, 1}, {44, -334}, {300, 40}), W("hud.fps"), 28,
+    fps._fpsText = ui::MakeLabel("FpsText", hud, Corner({0, 1}, {44, -362}, {300, 40}), W("hud.fps"), 28,
                                  TextAnchor::MiddleLeft, ui::kGrey);
+    // The first level's key hint, down the left column: above the call panel and clear of
+    // the middle of the screen. The keyboard scheme has no corner controls to meet.
+    KeysForKeyboardScheme("KeyHint", hud, Corner({0, 1}, {40, -408}, {460, 6 * 48 + 24}), 1, 48.0f, 30, true)
+        .firstLevelHint = true;
 
     // Top centre: the countdown of timed levels, then the banners.
     Image& timer = ui::PillPanel("Timer", hud, Corner({0.5f, 1}, {0, -40}, {250, 110}));
@@ -207,9 +225,8 @@ void CallPanel(GameObject& canvas, GameManager& gm) {
     GameObject& g = panel.gameObject();
     // The caller: a magenta disc with a handset in it.
     Image& caller = ui::Shape("Caller", g, Corner({0, 1}, {30, -24}, {90, 90}), ui::kMagenta, 45.0f);
-    ui::Shape("Handset", caller.gameObject(), {{0.5f, 0.5f}, {}, {22, 54}}, ui::kWhite, 10.0f);
-    ui::Shape("Ear", caller.gameObject(), {{0.5f, 0.5f}, {8, 22}, {22, 14}}, ui::kWhite, 6.0f);
-    ui::Shape("Mouth", caller.gameObject(), {{0.5f, 0.5f}, {8, -22}, {22, 14}}, ui::kWhite, 6.0f);
+    ui::MakePicture("Handset", caller.gameObject(), {{0.5f, 0.5f}, {}, {62, 62}},
+                    std::make_shared<Sprite>(Sprite{"phone", ui::PhonePicture()}));
     ui::MakeLabel("Title", g, Corner({0, 1}, {140, -24}, {600, 90}), W("call.title"), 52, TextAnchor::MiddleLeft,
                   ui::kYellow);
     gm.levelStartMessage.clear();
@@ -279,17 +296,19 @@ GameObject& TutorialPanel(const std::string& name, GameObject& canvas, std::stri
 
 void ControlsChoice(GameObject& canvas, GameManager& gm, ControlsManager& controls) {
     GameObject* card = nullptr;
-    GameObject& panel = ui::ModalPanel("ControlsPanel", canvas, {1280, 560}, &card);
+    GameObject& panel = ui::ModalPanel("ControlsPanel", canvas, {1280, 800}, &card);
     // Above the corner controls; the HUD steps aside while the choice is open, so no button
     // the player needs lies under it.
     card->GetComponent<RectTransform>()->anchoredPosition = {0.0f, 60.0f};
     panel.AddComponent<HidesWhileShown>().others = {gm.gamePlayAllUi};
     gm.startChoicePanel = panel;
-    ui::MakeLabel("Title", *card, {{0.5f, 0.5f}, {0, 190}, {1180, 90}}, W("controls.title"), 60, TextAnchor::MiddleCenter,
+    ui::MakeLabel("Title", *card, {{0.5f, 0.5f}, {0, 310}, {1180, 90}}, W("controls.title"), 60, TextAnchor::MiddleCenter,
                   ui::kYellow);
-    ControlsRow(*card, 20.0f, controls, controls.buttonsInStart, controls.keyBoardInStart);
+    ControlsRow(*card, 160.0f, controls, controls.buttonsInStart, controls.keyBoardInStart);
+    // What each key does, while the keys are the choice.
+    KeysForKeyboardScheme("Keys", *card, {{0.5f, 0.5f}, {0, -70}, {1160, 222}}, 2, 66.0f, 36, false);
     Ref<GameObject> self(panel);
-    ui::MainButton("DoneButton", *card, {{0.5f, 0.5f}, {0, -180}, {380, 120}}, W("controls.done"), [self] {
+    ui::MainButton("DoneButton", *card, {{0.5f, 0.5f}, {0, -300}, {380, 120}}, W("controls.done"), [self] {
         if (GameObject* p = self.get()) p->SetActive(false);
     });
     controls.controlsPanel = panel;

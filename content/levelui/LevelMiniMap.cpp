@@ -24,6 +24,8 @@ void BuildMiniMap(GameManager& gm, GameObject& hud, const LevelUiOptions& option
     camera.clearFlags = CameraClearFlags::SolidColor;
     camera.backgroundColor = ui::kMiniMapGround;
     camera.depth = -10.0f;
+    // Looking straight down from 120 m the scene's fog would grey the whole map.
+    camera.fog = false;
     auto& follow = cameraObject.AddComponent<MiniMapFollow>();
     follow.level = gm;
 

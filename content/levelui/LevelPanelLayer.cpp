@@ -57,8 +57,8 @@ struct Wiring {
 
 void PausePanel(GameObject& canvas, const Wiring& w, GameManager& gm, LevelUi& out) {
     GameObject* card = nullptr;
-    GameObject& panel = ui::ModalPanel("PausePanel", canvas, {1180.0f, 760.0f}, &card);
-    Title(*card, "pause.title", 290.0f, ui::text::kPanelTitle);
+    GameObject& panel = ui::ModalPanel("PausePanel", canvas, {1180.0f, 920.0f}, &card);
+    Title(*card, "pause.title", 375.0f, ui::text::kPanelTitle);
     Ref<GameObject> self(panel);
     auto hideThen = [self, &w](auto f) {
         return [self, call = w.Call(f)] {
@@ -66,16 +66,18 @@ void PausePanel(GameObject& canvas, const Wiring& w, GameManager& gm, LevelUi& o
             call();
         };
     };
-    ui::MainButton("ResumeButton", *card, At({0.0f, 150.0f}, {520.0f, 120.0f}), W("pause.resume"),
+    ui::MainButton("ResumeButton", *card, At({0.0f, 250.0f}, {520.0f, 120.0f}), W("pause.resume"),
                    hideThen([](GameManager& g) { g.Resume(); }));
-    ui::RoundButton("RestartButton", *card, At({-190.0f, 0.0f}, {340.0f, 110.0f}), W("pause.restart"),
+    ui::RoundButton("RestartButton", *card, At({-190.0f, 105.0f}, {340.0f, 110.0f}), W("pause.restart"),
                     w.Call([](GameManager& g) { g.Restart(); }));
-    ui::RoundButton("MenuButton", *card, At({190.0f, 0.0f}, {340.0f, 110.0f}), W("pause.menu"),
+    ui::RoundButton("MenuButton", *card, At({190.0f, 105.0f}, {340.0f, 110.0f}), W("pause.menu"),
                     w.Call([](GameManager& g) { g.Menu(); }));
-    ui::MakeLabel("ControlsTitle", *card, At({0.0f, -115.0f}, {900.0f, 60.0f}), W("pause.controls"), 40,
+    ui::MakeLabel("ControlsTitle", *card, At({0.0f, -10.0f}, {900.0f, 60.0f}), W("pause.controls"), 40,
                   TextAnchor::MiddleCenter, ui::kGrey);
     if (ControlsManager* controls = out.controls.get())
-        ControlsRow(*card, -230.0f, *controls, controls->controlButtons, controls->Keyboard);
+        ControlsRow(*card, -115.0f, *controls, controls->controlButtons, controls->Keyboard);
+    // The keys of the keyboard scheme, while it is the one chosen.
+    KeysForKeyboardScheme("Keys", *card, At({0.0f, -306.0f}, {1080.0f, 222.0f}), 2, 66.0f, 34, false);
     out.pausePanel = panel;
     (void)gm;
 }

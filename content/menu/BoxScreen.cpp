@@ -124,6 +124,7 @@ void BuildBoxScreen(GameObject& canvas, MenuParts& parts) {
     boxes.tapToOpen = tap.gameObject();
     boxes.tapToOpenHand = ui::PointingHand("TapToOpenHand", tap.gameObject(),
                                            At({0.0f, 0.0f}, {110.0f, 110.0f}, {1.0f, 0.0f}), MenuWords("hand"));
+    BindLabels(panel, {{"Title", "boxes.title"}, {"TapToOpen", "boxes.tap"}, {"TapToOpen/TapToOpenHand/Tap", "hand"}});
 
     Image& caption =
         ui::RoundPanel("CarUnlockedText", panel, At({0.0f, 120.0f}, {900.0f, 120.0f}, {0.5f, 0.0f}), ui::kMagenta);

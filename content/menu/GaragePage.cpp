@@ -4,6 +4,7 @@
 #include <array>
 
 #include "content/menu/MenuParts.h"
+#include "content/texts/GameTexts.h"
 #include "content/menu/MenuPictures.h"
 #include "engine/ui/DragArea.h"
 #include "engine/ui/RectTransform.h"
@@ -45,11 +46,14 @@ void LockDisplay(GameObject& page, CarLockManager& locks, const MenuArt& art, in
         return;
     }
     GameObject& tag = ui::MakeWidget("BuyTag" + n, page, At({0.0f, 110.0f}, {620.0f, 150.0f}, {0.5f, 0.0f}));
-    ui::MainButton(
-        "BuyButton", tag, At({0.0f, 0.0f}, {620.0f, 150.0f}),
-        MenuWords("garage.buy") + "  " + std::to_string(CarLockManager::kPrice[static_cast<std::size_t>(car)]),
-        On(locks, [car](CarLockManager& l) { l.UnlockCar(car); }));
-    ui::MakePicture("Padlock", tag, At({-240.0f, 0.0f}, {90.0f, 90.0f}), art.padlock, ui::kDark);
+    // "Buy" and the price in the language's own order, the price grouped its way.
+    const startup::TextArgs price{startup::NumberArg("price", CarLockManager::kPrice[static_cast<std::size_t>(car)])};
+    Button& buy = ui::MainButton("BuyButton", tag, At({0.0f, 0.0f}, {620.0f, 150.0f}),
+                                 texts::GameTexts().Format("garage.buyFor", price),
+                                 On(locks, [car](CarLockManager& l) { l.UnlockCar(car); }));
+    texts::Localize(buy, "garage.buyFor", price);
+    // Beside the button, clear of the price whatever its length in the language.
+    ui::MakePicture("Padlock", tag, At({-375.0f, 0.0f}, {90.0f, 90.0f}), art.padlock, ui::kWhite);
     tag.SetActive(false);
     locks.buyTag.emplace_back(tag);
 
@@ -126,6 +130,8 @@ void BuildGaragePage(GameObject& canvas, MenuParts& parts) {
     locks.customizationPanel = owned.gameObject();
     ui::RoundButton("BackButton", page, At({170.0f, 110.0f}, {260.0f, 120.0f}, {0.0f, 0.0f}), MenuWords("garage.back"),
                     On(menu, [](MainMenuManager& m) { m.GarageBackClick(); }));
+    BindLabels(page, {{"SelectButton", "garage.select"}, {"CustomizationPanel/Label", "garage.owned"},
+                      {"BackButton", "garage.back"}});
     // The owned badge sits right of the back button.
     owned.GetComponent<RectTransform>()->anchoredPosition = {520.0f, 110.0f};
 

@@ -4,6 +4,7 @@
 // video for the next level, with its video badge; the first Career levels carry tutorial hands.
 #include "content/menu/MenuParts.h"
 #include "content/menu/MenuPictures.h"
+#include "content/texts/GameTexts.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menu/MainMenuManager.h"
 
@@ -53,8 +54,10 @@ void LevelPage(GameObject& canvas, MainMenuManager& menu, const MenuArt& art, co
         }
         (menu.*m.levels).emplace_back(face);
         if (m.mode == 0 && level < 3) {
+            // Inside the tile's corner, clear of the tiles around it.
             GameObject& hand = ui::PointingHand("Hand", b.gameObject(),
-                                                At({0.0f, 0.0f}, {110.0f, 110.0f}, {1.0f, 0.0f}), MenuWords("hand"));
+                                                At({-46.0f, 46.0f}, {84.0f, 84.0f}, {1.0f, 0.0f}), MenuWords("hand"));
+            BindLabels(hand, {{"Tap", "hand"}});
             menu.levelAnimArrow.emplace_back(hand);
         }
         if (level == 0) continue;
@@ -64,13 +67,26 @@ void LevelPage(GameObject& canvas, MainMenuManager& menu, const MenuArt& art, co
         // In the corner, so the level's number still reads through the shade.
         ui::MakePicture("Padlock", lock.gameObject(), At({40.0f, 40.0f}, {58.0f, 58.0f}, {0.0f, 0.0f}), art.padlock);
         (menu.*m.locks).emplace_back(lock.gameObject());
-        Image& video = ui::MakePicture("VideoBadge", lock.gameObject(),
-                                       At({-10.0f, -10.0f}, {76.0f, 76.0f}, {1.0f, 1.0f}), art.video);
-        video.gameObject().SetActive(false);
-        (menu.*m.badges).emplace_back(video.gameObject());
+        // The video offer: a labelled pill inside the top of the tile, so it reads as "watch to
+        // unlock" and not as a play button of a level that cannot be played.
+        Image& badge = ui::PillPanel("VideoBadge", lock.gameObject(), At({0.0f, -12.0f}, {214.0f, 54.0f}, {0.5f, 1.0f}),
+                                     ui::kMagenta);
+        badge.GetComponent<RectTransform>()->pivot = {0.5f, 1.0f};
+        badge.raycastTarget = false;
+        ui::MakePicture("Video", badge.gameObject(), At({28.0f, 0.0f}, {40.0f, 40.0f}, {0.0f, 0.5f}), art.video);
+        Text& unlock = ui::MakeLabel("Label", badge.gameObject(), At({26.0f, 0.0f}, {140.0f, 48.0f}), "", 30);
+        unlock.wrap = false;
+        unlock.resizeTextForBestFit = true;
+        unlock.resizeTextMaxSize = 30;
+        unlock.resizeTextMinSize = ui::text::kFitMin;
+        unlock.raycastTarget = false;
+        texts::Localize(unlock, "levels.unlock");
+        badge.gameObject().SetActive(false);
+        (menu.*m.badges).emplace_back(badge.gameObject());
     }
     ui::RoundButton("BackButton", page, At({-170.0f, -90.0f}, {260.0f, 120.0f}, {1.0f, 1.0f}), MenuWords("levels.back"),
                     Switch({Ref<GameObject>(page)}, {menu.modePanel}));
+    BindLabels(page, {{"BackButton", "levels.back"}});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The loading screen before a level: the skyline, the counter climbing to 100, and a row of
 // five bars that fill one after another while the load waits.
 #include "content/menu/MenuParts.h"
+#include "content/texts/GameTexts.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menu/CustomAnimationManager.h"
 #include "game/menu/MainMenuManager.h"
@@ -16,10 +17,10 @@ void BuildLoadingScreen(GameObject& canvas, MenuParts& parts) {
     ui::MakeFullPanel("Dark", page, ui::WithAlpha(ui::kShade, 0.55f));
     ui::MakeLabel("Title", page, At({0.0f, 170.0f}, {1000.0f, 130.0f}), MenuWords("loading.title"),
                   ui::text::kLoadingTitle, TextAnchor::MiddleCenter, ui::kYellow);
-    menu.loadingText = ui::MakeLabel("Counter", page, At({-110.0f, 10.0f}, {300.0f, 130.0f}), "0", 110,
-                                     TextAnchor::MiddleRight, ui::kWhite);
-    ui::MakeLabel("Percent", page, At({100.0f, 10.0f}, {120.0f, 130.0f}), MenuWords("loading.percent"), 90,
-                  TextAnchor::MiddleLeft, ui::kWhite);
+    // The number and its sign in one label, ordered as each language writes them.
+    Text& counter = ui::MakeLabel("Counter", page, At({0.0f, 10.0f}, {520.0f, 130.0f}), "", 110);
+    texts::Localize(counter, "loading.percentValue", {startup::NumberArg("percent", 0)});
+    menu.loadingText = counter;
 
     GameObject& row = ui::MakeWidget("Bars", page, At({0.0f, -150.0f}, {1000.0f, 60.0f}));
     for (int i = 0; i < 5; ++i) {
@@ -41,8 +42,13 @@ void BuildLoadingScreen(GameObject& canvas, MenuParts& parts) {
         cover.raycastTarget = false;
         filling.fakeImage.emplace_back(cover.gameObject());
     }
-    filling.waitTime = 1.0f;  // s a bar: the row fills over the five-second wait
+    // The row shows the counter's own value, so the bars and the number agree.
+    filling.progress = [menu = Ref<MainMenuManager>(menu)] {
+        const MainMenuManager* m = menu.get();
+        return m ? m->loadingCounter() / 100.0f : 0.0f;
+    };
     ui::MakeLabel("Tip", page, At({0.0f, 120.0f}, {1500.0f, 70.0f}, {0.5f, 0.0f}), MenuWords("loading.menuTip"), 40);
+    BindLabels(page, {{"Title", "loading.title"}, {"Tip", "loading.menuTip"}});
     menu.loadingPanel = page;
 }
 

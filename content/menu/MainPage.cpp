@@ -28,9 +28,11 @@ void ModeRow(GameObject& card, const std::string& key, float y, Vector4 colour, 
                                TextAnchor::MiddleLeft);
     name.GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
     texts::Localize(name, key);
-    bar = Bar(key + "Bar", card, At({400.0f, y}, {300.0f, 30.0f}, {0.0f, 0.5f}), colour);
-    Text& number = ui::MakeLabel(key + "Count", card, At({-50.0f, y}, {90.0f, 60.0f}, {1.0f, 0.5f}), "1", 38,
+    bar = Bar(key + "Bar", card, At({360.0f, y}, {260.0f, 30.0f}, {0.0f, 0.5f}), colour);
+    // The count ends well inside the card's rounded edge, clear of the bar.
+    Text& number = ui::MakeLabel(key + "Count", card, At({-36.0f, y}, {72.0f, 60.0f}, {1.0f, 0.5f}), "1", 38,
                                  TextAnchor::MiddleRight, ui::kWhite);
+    number.GetComponent<RectTransform>()->pivot = {1.0f, 0.5f};
     count = number;
 }
 

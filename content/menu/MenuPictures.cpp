@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 #include "content/art/Palette.h"
 #include "content/menu/MenuTexts.h"
 #include "engine/core/Math.h"
+#include "game/startup/Language.h"
 
 namespace cabbie::menu {
 namespace {
@@ -194,6 +196,77 @@ std::shared_ptr<const Bitmap> FlagPicture(int index) {
         Put(b, x, y, Hex(f.colours[band]));
         if (f.kind == 1) Put(b, x, y, Hex(f.colours[1]), Disc(fx, fy, kW / 2.0f, kH / 2.0f, 19));
         if (f.kind == 2 && ((fx > 28 && fx < 40) || (fy > 26 && fy < 38))) Put(b, x, y, Hex(f.colours[1]));
+        if (x == 0 || y == 0 || x == kW - 1 || y == kH - 1) Put(b, x, y, Hex(palette::kTrim), 0.6f);  // a thin edge
+    });
+}
+
+// A flag for each game language, 3:2, in "LanguageSet" order: the flag most players of the
+// language know it by, simplified to bands, a disc, a star or a cross.
+std::shared_ptr<const Bitmap> LanguageFlagPicture(int language) {
+    constexpr int kW = 96, kH = 64;
+    constexpr float cx = kW / 2.0f, cy = kH / 2.0f;
+    auto bands = [](float along, std::initializer_list<unsigned> colours) {
+        const auto n = static_cast<int>(colours.size());
+        return *(colours.begin() + std::min(n - 1, static_cast<int>(along * static_cast<float>(n))));
+    };
+    // Inside a five-pointed star of outer radius r at (sx, sy), top point up (y grows down).
+    auto star = [](float x, float y, float sx, float sy, float r) {
+        const float a = std::atan2(x - sx, -(y - sy));
+        const float d = std::hypot(x - sx, y - sy);
+        const float sector = std::fmod(a + 8.0f * glm::pi<float>(), 2.0f * glm::pi<float>() / 5.0f) -
+                             glm::pi<float>() / 5.0f;
+        // From the tip (r) in to the notch (0.38 r) between two points.
+        const float t = std::abs(sector) / (glm::pi<float>() / 5.0f);
+        return d < r + (0.38f * r - r) * t ? 1.0f : 0.0f;
+    };
+    const int l = std::clamp(language, 0, startup::kLanguageCount - 1);
+    return Paint(kW, kH, [&](Bitmap& b, int x, int y, float fx, float fy) {
+        const float u = fx / kW, v = fy / kH;
+        switch (l) {
+            case 0: {  // English: the blue field with the white and red crosses
+                Put(b, x, y, Hex(0x012169));
+                const float d1 = std::abs(fy - fx * kH / kW), d2 = std::abs(fy - (kW - fx) * kH / kW);
+                if (std::min(d1, d2) < 6.0f) Put(b, x, y, Hex(0xFFFFFF));
+                if (std::min(d1, d2) < 2.5f) Put(b, x, y, Hex(0xC8102E));
+                if (std::abs(fx - cx) < 10.0f || std::abs(fy - cy) < 10.0f) Put(b, x, y, Hex(0xFFFFFF));
+                if (std::abs(fx - cx) < 6.0f || std::abs(fy - cy) < 6.0f) Put(b, x, y, Hex(0xC8102E));
+                break;
+            }
+            case 1:  // Arabic: green with a white blade across
+                Put(b, x, y, Hex(0x006C35));
+                if (std::abs(fy - 44.0f) < 3.0f && fx > 22.0f && fx < 74.0f) Put(b, x, y, Hex(0xFFFFFF));
+                if (std::abs(fy - 26.0f) < 6.0f && fx > 26.0f && fx < 70.0f) Put(b, x, y, Hex(0xFFFFFF), 0.8f);
+                break;
+            case 2:  // Chinese: red with a gold star
+                Put(b, x, y, Hex(0xEE1C25));
+                Put(b, x, y, Hex(0xFFFF00), star(fx, fy, 22.0f, 20.0f, 13.0f));
+                break;
+            case 3: Put(b, x, y, Hex(bands(u, {0x0055A4, 0xFFFFFF, 0xEF4135}))); break;
+            case 4: Put(b, x, y, Hex(bands(v, {0x000000, 0xDD0000, 0xFFCE00}))); break;
+            case 5:  // Hindi: saffron, white and green with the navy wheel
+                Put(b, x, y, Hex(bands(v, {0xFF9933, 0xFFFFFF, 0x138808})));
+                Put(b, x, y, Hex(0x000080), Disc(fx, fy, cx, cy, 8.5f) - Disc(fx, fy, cx, cy, 6.0f));
+                Put(b, x, y, Hex(0x000080), Disc(fx, fy, cx, cy, 2.0f));
+                break;
+            case 6: Put(b, x, y, Hex(bands(v, {0xFF0000, 0xFFFFFF}))); break;
+            case 7: Put(b, x, y, Hex(bands(u, {0x009246, 0xFFFFFF, 0xCE2B37}))); break;
+            case 8:  // Japanese
+                Put(b, x, y, Hex(0xFFFFFF));
+                Put(b, x, y, Hex(0xBC002D), Disc(fx, fy, cx, cy, 19.0f));
+                break;
+            case 9:  // Korean: the red and blue disc on white
+                Put(b, x, y, Hex(0xFFFFFF));
+                Put(b, x, y, Hex(fy < cy ? 0xCD2E3A : 0x0047A0), Disc(fx, fy, cx, cy, 16.0f));
+                break;
+            case 10:  // Portuguese: green and red with the gold sphere on the seam
+                Put(b, x, y, Hex(u < 0.4f ? 0x006600 : 0xFF0000));
+                Put(b, x, y, Hex(0xFFCC00), Disc(fx, fy, 0.4f * kW, cy, 11.0f));
+                break;
+            case 11: Put(b, x, y, Hex(bands(v, {0xFFFFFF, 0x0039A6, 0xD52B1E}))); break;
+            default:  // Spanish: red, a double yellow band, red
+                Put(b, x, y, Hex(v < 0.25f || v >= 0.75f ? 0xAA151B : 0xF1BF00));
+                break;
+        }
         if (x == 0 || y == 0 || x == kW - 1 || y == kH - 1) Put(b, x, y, Hex(palette::kTrim), 0.6f);  // a thin edge
     });
 }

@@ -23,6 +23,8 @@ std::shared_ptr<const Bitmap> SunPicture();
 std::shared_ptr<const Bitmap> RainPicture();
 // Flag of country `index` (0..kCountries-1), 3:2.
 std::shared_ptr<const Bitmap> FlagPicture(int index);
+// Flag of game language `language` ("LanguageSet", 0..12), 3:2.
+std::shared_ptr<const Bitmap> LanguageFlagPicture(int language);
 
 std::shared_ptr<const Sprite> MakeSprite(const char* name, std::shared_ptr<const Bitmap> picture);
 

@@ -56,10 +56,12 @@ void BuildModePage(GameObject& canvas, MenuParts& parts) {
                                     TextAnchor::MiddleCenter, ink);
         about.fontStyle = FontStyle::Normal;
         about.raycastTarget = false;
+        BindLabels(c, {{"Name", "mode." + n}, {"About", "mode." + n + ".about"}});
         if (pulses[mode]) *pulses[mode] = Pulse(c);
     }
     ui::RoundButton("BackButton", page, At({-170.0f, -90.0f}, {260.0f, 120.0f}, {1.0f, 1.0f}), MenuWords("mode.back"),
                     Switch({Ref<GameObject>(page)}, {menu.menuPanel}));
+    BindLabels(page, {{"BackButton", "mode.back"}});
 
     menu.comingSoonPanel =
         MenuDialog("ComingSoonPanel", canvas, {1000.0f, 440.0f}, "comingSoon.title", "comingSoon.body",

@@ -3,6 +3,7 @@
 #include "content/menu/MenuParts.h"
 #include "content/texts/GameTexts.h"
 #include "game/startup/LanguageManager.h"
+#include "game/startup/RightToLeftRow.h"
 #include "game/startup/QualityTier.h"
 #include "game/startup/SoundAndVibrationManager.h"
 #include "content/menu/MenuPictures.h"
@@ -32,6 +33,7 @@ void BuildWeatherPage(GameObject& canvas, MenuParts& parts) {
         icon.sprite = MakeSprite(c.key, c.picture());
         icon.raycastTarget = false;
         ui::MakeLabel("Name", g, At({0.0f, -200.0f}, {500.0f, 90.0f}), MenuWords(c.key), 60).raycastTarget = false;
+        BindLabels(g, {{"Name", c.key}});
         if (i == 0) continue;
         // The rainy card stays covered until it is bought.
         Button& lock = ui::RoundButton("RainyLock", g, At({0.0f, 0.0f}, {560.0f, 560.0f}), "", {},
@@ -44,6 +46,7 @@ void BuildWeatherPage(GameObject& canvas, MenuParts& parts) {
     }
     ui::RoundButton("BackButton", page, At({-170.0f, -90.0f}, {260.0f, 120.0f}, {1.0f, 1.0f}),
                     MenuWords("weather.back"), Switch({Ref<GameObject>(page)}, {}));
+    BindLabels(page, {{"BackButton", "weather.back"}});
 
     const ui::Dialog notEnough =
         MenuDialog("RainyLockInfoPanel", canvas, {1000.0f, 420.0f}, "garage.notEnoughTitle", "",
@@ -92,6 +95,16 @@ void BuildLanguagePanel(GameObject& canvas, GameObject& opener) {
                                     std::string(startup::NativeName(startup::LanguageFromIndex(i))), [manager, i] {
                                         if (startup::LanguageManager* m = manager.get()) m->SelectLanguage(i);
                                     });
+        // The flag at the start of the row, the name after it (mirrored for right-to-left).
+        ui::MakePicture("Flag", b.gameObject(), At({-104.0f, 0.0f}, {78.0f, 52.0f}),
+                        MakeSprite("languageFlag", LanguageFlagPicture(i)));
+        if (Transform* label = b.transform().Find("Label")) {
+            auto* rect = label->gameObject().GetComponent<RectTransform>();
+            rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+            rect->anchoredPosition = {44.0f, 0.0f};
+            rect->sizeDelta = {206.0f, 90.0f};
+        }
+        b.gameObject().AddComponent<startup::RightToLeftRow>();
         languages.countryflag.emplace_back(*b.GetComponent<RectTransform>());
     }
     texts::Localize(ui::MainButton("DoneButton", panel.card, At({0.0f, -340.0f}, {340.0f, 110.0f}), MenuWords("settings.done"),
@@ -186,14 +199,16 @@ void BuildCountryPicker(GameObject& canvas, MenuParts& parts) {
         picture->sprite = MakeSprite("flag", FlagPicture(i));
         picture->cornerRadius = 10.0f;
         menu.country.emplace_back(*flag.gameObject().GetComponent<RectTransform>());
-        ui::MakeLabel("Name", grid, At(at - Vector2(0.0f, 112.0f), {236.0f, 56.0f}),
-                      MenuWords("country." + std::to_string(i)), ui::text::kSmall);
+        texts::Localize(ui::MakeLabel("Name", grid, At(at - Vector2(0.0f, 112.0f), {236.0f, 56.0f}),
+                                      MenuWords("country." + std::to_string(i)), ui::text::kSmall),
+                        "country." + std::to_string(i));
     }
     ui::MainButton("OkButton", *card, At({0.0f, -340.0f}, {320.0f, 120.0f}), MenuWords("country.ok"),
                    [menu = Ref<MainMenuManager>(menu), self = Ref<GameObject>(picker.panel)] {
                        if (MainMenuManager* m = menu.get()) m->ClickOk();
                        if (GameObject* p = self.get()) p->SetActive(false);
                    });
+    BindLabels(*card, {{"OkButton", "country.ok"}});
 }
 
 }  // namespace cabbie::menu

@@ -4,6 +4,7 @@
 
 #include "content/texts/GameTexts.h"
 #include "engine/core/Engine.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
 #include "game/startup/AnalyticsInitial.h"
 #include "game/startup/ConsentFormManager.h"
@@ -81,6 +82,7 @@ void BuildSplash() {
     Camera& camera = eye.AddComponent<Camera>();
     camera.clearFlags = CameraClearFlags::SolidColor;
     camera.backgroundColor = ui::kDark;
+    eye.AddComponent<AudioListener>();  // the scene's one ear, as in every scene
 
     GameObject& root = GameObject::Create("SplashScript");
     root.SetActive(false);  // wakes with its fields filled

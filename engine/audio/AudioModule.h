@@ -77,6 +77,7 @@ public:
     void Register(AudioListener& listener);
     void Unregister(AudioListener& listener);
     Vector3 listenerPosition() const { return listenerPosition_; }
+    std::size_t liveListeners() const { return listeners_.size(); }
 
 private:
     struct Voice {

@@ -60,8 +60,16 @@ bool InputModule::StartRecording(const std::filesystem::path& file, const Record
     return recorder_ != nullptr;
 }
 
+bool InputModule::Vibrate(float strength, float seconds) {
+    lastVibration_ = {strength, seconds, frames_};
+    if (source_) return false;  // a script or a replay is playing, not the player's hands
+    return devices_.Rumble(strength, seconds);
+}
+
 void InputModule::BeginFrame() {
+    ++frames_;
     const InputState previous = state_;
+    state_.typedText.clear();  // typed text belongs to the frame it arrived in
     InputSource& source = source_ ? *source_ : devices_;
     source.Latch(state_, previous);
 

@@ -93,6 +93,17 @@ public:
     // recorded choice of the same step comes back in place of the program's own.
     std::vector<float> PassStepValues(std::string_view channel, std::vector<float> chosen);
 
+    // ---- vibration ----
+    struct Vibration {
+        float strength = 0.0f;  // 0 to 1
+        float seconds = 0.0f;
+        long frame = -1;  // the frame it was asked for
+    };
+    // Shakes the player's controllers or the device's motor. While a script or a replay
+    // plays, nothing shakes (the request is still remembered). True when a device did.
+    bool Vibrate(float strength, float seconds);
+    const Vibration& lastVibration() const { return lastVibration_; }
+
     // ---- keys, mouse, touch, gamepad, tilt ----
     bool GetKey(KeyCode key) const { return state_.held.test(Index(key)); }
     bool GetKeyDown(KeyCode key) const { return state_.pressed.test(Index(key)); }
@@ -148,6 +159,8 @@ private:
     ScriptedInput* scripted_ = nullptr;    // source_ when it is a script
     InputReplay* replay_ = nullptr;        // source_ when it is a replay
     std::unique_ptr<InputRecorder> recorder_;
+    Vibration lastVibration_;
+    long frames_ = 0;
     std::optional<RecordedFrame> recording_;  // this frame's record, written when it ends
     std::map<std::string, std::size_t, std::less<>> stepCursors_;  // replayed step values used
     InputState state_;

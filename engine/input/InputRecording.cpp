@@ -171,6 +171,8 @@ std::string FormatRecordedFrame(const RecordedFrame& frame) {
             out += b.released ? 'u' : '-';
         }
     }
+    // Typed text, escaped so spaces and separators cannot split the line's fields.
+    if (!s.typedText.empty()) out += " text=" + EscapeRecordingText(s.typedText);
     if (!frame.steps.empty()) {
         out += " step=";
         for (std::size_t i = 0; i < frame.steps.size(); ++i) {
@@ -272,6 +274,12 @@ bool ReadField(std::string_view key, std::string_view value, RecordedFrame& fram
         if (!ReadFloats(value, a)) return false;
         s.hasAccelerometer = a[0] != 0.0f;
         s.acceleration = {a[1], a[2], a[3]};
+        return true;
+    }
+    if (key == "text") {
+        auto typed = UnescapeRecordingText(value);
+        if (!typed) return false;
+        s.typedText = std::move(*typed);
         return true;
     }
     if (key == "screen") {

@@ -4,6 +4,7 @@
 // recorded one did.
 #include <array>
 #include <bitset>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -41,6 +42,7 @@ struct InputState {
     bool hasAccelerometer = false;
     Vector3 acceleration{0.0f, 0.0f, -1.0f};  // g; a device lying face up reads (0, 0, -1)
     Vector2 screenSize{1920.0f, 1080.0f};     // px
+    std::string typedText;                    // UTF-8 the keyboard typed since the previous frame
 
     bool operator==(const InputState&) const = default;
 };

@@ -43,6 +43,8 @@ void ScriptedInput::Latch(InputState& frame, const InputState& previous) {
     frame.mouseDelta = mouseDelta_;
     frame.mouseScrollDelta = scroll_;
     mouseDelta_ = scroll_ = Vector2(0.0f);
+    frame.typedText = std::move(typed_);
+    typed_.clear();
     frame.gamepadAxes = pad_;
     frame.hasAccelerometer = hasAccelerometer_;
     frame.acceleration = acceleration_;

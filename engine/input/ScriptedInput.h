@@ -4,6 +4,8 @@
 // cannot tell it from a player.
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "engine/input/InputSource.h"
 #include "engine/input/KeyTracker.h"
@@ -24,6 +26,8 @@ public:
 
     void SetMousePosition(Vector2 position);
     void Scroll(Vector2 notches) { scroll_ += notches; }
+    // Text typed on the keyboard, seen in the next frame.
+    void Type(std::string_view utf8) { typed_ += utf8; }
 
     // `finger` is any caller-chosen id; positions in px from the bottom-left corner.
     void TouchDown(std::int64_t finger, Vector2 position) { touches_.Down(finger, position); }
@@ -40,6 +44,7 @@ public:
     void Latch(InputState& frame, const InputState& previous) override;
 
 private:
+    std::string typed_;
     KeyTracker keys_;
     KeySet tapped_;  // let go after the next latch
     TouchTracker touches_;

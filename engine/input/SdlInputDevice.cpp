@@ -176,12 +176,15 @@ void SdlInputDevice::PadDeleter::operator()(_SDL_GameController* pad) const {
 void SdlInputDevice::SensorDeleter::operator()(_SDL_Sensor* sensor) const {
     SDL_SensorClose(sensor);
 }
+void SdlInputDevice::HapticDeleter::operator()(_SDL_Haptic* haptic) const { SDL_HapticClose(haptic); }
 
 SdlInputDevice::SdlInputDevice() = default;
 
 SdlInputDevice::~SdlInputDevice() {
     pads_.clear();
     accelerometer_.reset();
+    motor_.reset();
+    if (hapticStarted_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
     if (subsystemsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
 }
 
@@ -195,7 +198,38 @@ bool SdlInputDevice::OpenDevices() {
     }
     for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenPad(i);
     OpenAccelerometer();
+    OpenMotor();
     return true;
+}
+
+void SdlInputDevice::OpenMotor() {
+    if (motor_) return;
+    if (!hapticStarted_) {
+        // No haptic support on this system is no fault: the game simply does not vibrate.
+        if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return;
+        hapticStarted_ = true;
+    }
+    // The device's own motor: a haptic that belongs to no joystick (controllers rumble
+    // through their own handle).
+    for (int i = 0; i < SDL_NumHaptics(); ++i) {
+        motor_.reset(SDL_HapticOpen(i));
+        if (motor_ && SDL_HapticRumbleSupported(motor_.get()) == SDL_TRUE && SDL_HapticRumbleInit(motor_.get()) == 0) {
+            Debug::Log("Input: vibration motor {}", SDL_HapticName(i) ? SDL_HapticName(i) : "");
+            return;
+        }
+        motor_.reset();
+    }
+}
+
+bool SdlInputDevice::Rumble(float strength, float seconds) {
+    strength = std::clamp(strength, 0.0f, 1.0f);
+    const auto ms = static_cast<Uint32>(std::max(0.0f, seconds) * 1000.0f);
+    bool played = false;
+    const auto level = static_cast<Uint16>(strength * 65535.0f);
+    for (const Pad& pad : pads_)
+        if (pad.handle && SDL_GameControllerRumble(pad.handle.get(), level, level, ms) == 0) played = true;
+    if (!played && motor_ && SDL_HapticRumblePlay(motor_.get(), strength, ms) == 0) played = true;
+    return played;
 }
 
 void SdlInputDevice::OpenAccelerometer() {
@@ -256,6 +290,9 @@ Vector2 SdlInputDevice::FromWindow(float x, float y, unsigned windowId) {
 
 void SdlInputDevice::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
+        case SDL_TEXTINPUT:
+            typed_ += event.text.text;
+            break;
         case SDL_KEYDOWN:
             if (!event.key.repeat) keys_.Down(KeyFromSdl(event.key.keysym.sym));
             break;
@@ -374,6 +411,8 @@ void SdlInputDevice::Latch(InputState& frame, const InputState& previous) {
         });
     frame.acceleration = acceleration_;
     frame.screenSize = screenSize_;
+    frame.typedText = std::move(typed_);
+    typed_.clear();
 }
 
 }  // namespace cabbie

@@ -3,6 +3,7 @@
 // and the accelerometer. The window module hands it SDL's events; it needs no video itself,
 // and without OpenDevices() it touches no SDL subsystem at all (headless runs, tests).
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/input/InputSource.h"
@@ -12,6 +13,7 @@
 union SDL_Event;
 struct _SDL_GameController;
 struct _SDL_Sensor;
+struct _SDL_Haptic;
 
 namespace cabbie {
 
@@ -27,6 +29,9 @@ public:
     bool OpenDevices();
     bool accelerometerOpen() const { return accelerometer_ != nullptr; }
     int gamepadCount() const { return static_cast<int>(pads_.size()); }
+    // Shakes every game controller that can rumble, else the device's own vibration motor
+    // (a phone's), at `strength` (0 to 1) for `seconds`. False when nothing could.
+    bool Rumble(float strength, float seconds);
 
     void HandleEvent(const SDL_Event& event);
     void SetScreenSize(Vector2 size) { screenSize_ = size; }
@@ -41,6 +46,9 @@ private:
     struct SensorDeleter {
         void operator()(_SDL_Sensor* sensor) const;
     };
+    struct HapticDeleter {
+        void operator()(_SDL_Haptic* haptic) const;
+    };
     struct Pad {
         int instance = -1;
         std::unique_ptr<_SDL_GameController, PadDeleter> handle;
@@ -49,6 +57,7 @@ private:
     void OpenPad(int deviceIndex);
     void ClosePad(int instance);
     void OpenAccelerometer();
+    void OpenMotor();
     void HandleMouse(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
     void HandlePad(const SDL_Event& event);
@@ -66,6 +75,9 @@ private:
     std::vector<Pad> pads_;
     std::unique_ptr<_SDL_Sensor, SensorDeleter> accelerometer_;
     int accelerometerInstance_ = -1;
+    std::string typed_;  // text input since the last latch
+    std::unique_ptr<_SDL_Haptic, HapticDeleter> motor_;  // the device's vibrator, when it has one
+    bool hapticStarted_ = false;
     bool subsystemsStarted_ = false;
 };
 

@@ -24,6 +24,7 @@ public:
     float farClipPlane = 1000.0f;  // m
     float depth = 0.0f;           // lower draws first; higher draws on top
     bool orthographic = false;
+    bool fog = true;  // false: the scene's fog is not drawn through this camera (a map looking straight down)
     float orthographicSize = 5.0f;  // m, half the view height
     std::uint32_t cullingMask = 0xFFFFFFFFu;  // bit per layer
     // Per layer: renderers farther than this (m) are not drawn; 0 means the far plane.

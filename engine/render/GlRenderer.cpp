@@ -196,7 +196,7 @@ void GlRenderer::DrawView(RenderWorld& world, const CameraView& v) {
     glUniform1f(p.shadowStrength, light_.strength);
     glUniform1f(p.shadowTexel, 1.0f / static_cast<float>(std::max(shadowMap_.resolution(), 1)));
     glUniform1f(p.shadowBias, light_.bias);
-    glUniform1i(p.fogMode, !rs.fog ? 0 : (rs.fogMode == FogMode::Linear ? 1 : 2));
+    glUniform1i(p.fogMode, !rs.fog || !cam.fog ? 0 : (rs.fogMode == FogMode::Linear ? 1 : 2));
     glUniform3fv(p.fogColor, 1, &rs.fogColor[0]);
     glUniform3f(p.fogParams, rs.fogStartDistance, rs.fogEndDistance, rs.fogDensity);
     glUniform3fv(p.cameraPosition, 1, &v.position[0]);

@@ -98,7 +98,9 @@ GlRenderTarget& GlResources::TargetFor(const std::shared_ptr<RenderTexture>& tex
     t.source = texture;
     t.color = GlName::Make(GlKind::Texture);
     glBindTexture(GL_TEXTURE_2D, t.color.id());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
+    // The scene shader writes sRGB-encoded colour; stored as sRGB, a picture of it reads back
+    // linear like every other picture, so the UI's own encoding does not lighten it twice.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, texture->width(), texture->height(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

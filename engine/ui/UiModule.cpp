@@ -57,7 +57,10 @@ UiRect UiModule::ToScreen(const UiRect& c) const {
 
 void UiModule::UiPass() {
     // The frame's pointers act on what the player saw: the last layout, before this one.
-    if (const InputModule* input = Engine::Current().Module<InputModule>()) FeedPointers(input->state());
+    if (const InputModule* input = Engine::Current().Module<InputModule>()) {
+        FeedPointers(input->state());
+        FeedKeyboard(input->state());
+    }
     Layout();
     if (auto* target = Engine::Current().Module<UiDrawTarget>()) target->SubmitUi(drawList_);
 }
@@ -380,19 +383,12 @@ void UiModule::PressReturn() {
     if (InputField* f = focused_.get()) f->Submit();
 }
 
-void UiModule::OnSdlEvent(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_TEXTINPUT:
-            TypeText(event.text.text);
-            break;
-        case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_BACKSPACE) PressBackspace();
-            if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
-                PressReturn();
-            break;
-        default:
-            break;
-    }
+// The focused field reads the frame's typed text and keys from the input, like the pointers,
+// so a replay types what was typed.
+void UiModule::FeedKeyboard(const InputState& frame) {
+    if (!frame.typedText.empty()) TypeText(frame.typedText);
+    if (frame.pressed.test(static_cast<std::size_t>(KeyCode::Backspace))) PressBackspace();
+    if (frame.pressed.test(static_cast<std::size_t>(KeyCode::Return))) PressReturn();
 }
 
 }  // namespace cabbie

@@ -28,7 +28,7 @@ class Canvas;
 class InputField;
 class RectTransform;
 
-class UiModule : public EngineModule, public SdlEventListener {
+class UiModule : public EngineModule {
 public:
     // Canvases report themselves while they are live.
     void AddCanvas(Canvas& canvas);
@@ -38,10 +38,10 @@ public:
 
     UiModule() = default;
 
-    // Presses, moves and releases of the mouse and fingers come from the frame's latched input
-    // (at the start of the pass), so a replayed game clicks where the recorded one did.
+    // Presses, moves and releases of the mouse and fingers, typed text, Backspace and Return
+    // come from the frame's latched input (at the start of the pass), so a replayed game
+    // clicks where the recorded one did and types what it typed.
     void UiPass() override;
-    void OnSdlEvent(const SDL_Event& event) override;
 
     // Screen in pixels: the renderer's drawable, else the size set here, else 1280x720.
     Vector2 screenSize() const;
@@ -115,6 +115,7 @@ private:
     static bool Reaches(GameObject* hit, GameObject& target);
     int NextScriptedPointer() { return 1000 + scriptedPointer_++; }
     void FeedPointers(const InputState& input);
+    void FeedKeyboard(const InputState& frame);
 
     Vector2 mouseAt_{0.0f};  // px, y up, as the input last read it
 

@@ -1,3 +1,4 @@
+#include "game/startup/Vibration.h"
 #include "game/level/PlayerManager.h"
 
 #include <utility>
@@ -310,6 +311,7 @@ void PlayerManager::OnCollisionEnter(const Collision& collision) {
 
 void PlayerManager::HitCone(GameObject& cone) {
     if (!cone.GetComponent<Rigidbody>()) cone.AddComponent<Rigidbody>();
+    startup::Vibrate(startup::kCrashStrength, startup::kCrashSeconds);
     --GameManager::collisionCounter;
     penalityCash -= 10;
     const int left = GameManager::collisionCounter;
@@ -325,6 +327,7 @@ void PlayerManager::HitCone(GameObject& cone) {
 
 void PlayerManager::HitTraffic() {
     if (CareerOrJob()) {
+        startup::Vibrate(startup::kCrashStrength, startup::kCrashSeconds);
         const int before = GameManager::collisionCounter;
         const int left = --GameManager::collisionCounter;
         penalityCash -= 10;

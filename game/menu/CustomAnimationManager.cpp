@@ -1,5 +1,7 @@
 #include "game/menu/CustomAnimationManager.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -23,7 +25,21 @@ void CustomAnimationManager::OnEnable() {
 void CustomAnimationManager::StartCooling() { coolingDown = true; }
 void CustomAnimationManager::AllowIncrement() { Increment = true; }
 
+void CustomAnimationManager::ShowProgress(float fraction) {
+    const float n = static_cast<float>(fillingImage.size());
+    for (std::size_t i = 0; i < fillingImage.size(); ++i) {
+        const float fill = std::clamp(fraction * n - static_cast<float>(i), 0.0f, 1.0f);
+        if (Image* image = fillingImage[i].get()) image->setFillAmount(fill);
+        if (i < fakeImage.size())
+            if (GameObject* cover = fakeImage[i].get()) cover->SetActive(fill < 1.0f);
+    }
+}
+
 void CustomAnimationManager::Update() {
+    if (progress) {
+        ShowProgress(progress());
+        return;
+    }
     Image* filling = cooldown.get();
     if (!filling || !coolingDown) return;
     if (filling->fillAmount() < 1.0f) filling->setFillAmount(filling->fillAmount() + Time::deltaTime() / waitTime);

@@ -1,6 +1,9 @@
 #pragma once
 // A row of images that fill one after another: each fills over `waitTime` seconds, then its
 // cover (the matching fake image) goes and the next starts; the last stays current once full.
+// Given a `progress` (0 to 1), the row shows that instead, so it agrees with the counter
+// that reads the same value.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -20,6 +23,7 @@ public:
     int counter = 0;
     bool Increment = false;
     int arrayLength = 0;
+    std::function<float()> progress;  // empty: each image fills on its own clock
 
     static constexpr float kStartDelay = 1.3f;  // s after being shown before filling starts
     static constexpr float kStepPause = 0.2f;   // s between one image full and the next step
@@ -32,6 +36,7 @@ public:
 private:
     void StartCooling();
     void AllowIncrement();
+    void ShowProgress(float fraction);
 };
 
 }  // namespace cabbie

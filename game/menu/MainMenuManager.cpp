@@ -23,6 +23,7 @@
 #include "game/rewards/AchievementManager.h"
 #include "game/services/CustomAnalytics.h"
 #include "game/store/PlayerPrefManager.h"
+#include "game/startup/LocalizedText.h"
 #include "game/store/PrefKeys.h"
 
 namespace cabbie {
@@ -183,16 +184,26 @@ void MainMenuManager::StartOpenWorldLoad() {
     StartCoroutine(LoadSceneAfterWait(kOpenWorldScene, false));
 }
 
+void MainMenuManager::ShowLoadingProgress() {
+    // The number goes through the language's template, which places the percent sign.
+    const int percent = static_cast<int>(loadingCounter_);
+    Text* label = loadingText.get();
+    if (!label) return;
+    if (auto* localized = label->gameObject().GetComponent<startup::LocalizedText>())
+        localized->SetArgs({startup::NumberArg("percent", percent)});
+    else
+        label->text = std::to_string(percent);
+}
+
 Routine MainMenuManager::LoadingCounter() {
     // A display only: it climbs at a fixed rate whatever the real load does.
     loadingCounter_ = 0.0f;
-    SetText(loadingText, "0");
+    ShowLoadingProgress();
     while (loadingCounter_ < 100.0f) {
         co_await NextFrame{};
         loadingCounter_ = std::min(100.0f, loadingCounter_ + kLoadingCounterSpeed * Time::deltaTime());
-        SetText(loadingText, std::to_string(static_cast<int>(loadingCounter_)));
+        ShowLoadingProgress();
     }
-    SetText(loadingText, "100");
 }
 
 // The gameplay scene's screen ends on "100"; the open world's keeps the counter where it is.
@@ -210,7 +221,10 @@ Routine MainMenuManager::LoadSceneAfterWait(int buildIndex, bool showFullCounter
         co_return;
     }
     while (!load->isDone()) co_await NextFrame{};
-    if (showFullCounter) SetText(loadingText, "100");
+    if (showFullCounter) {
+        loadingCounter_ = 100.0f;
+        ShowLoadingProgress();
+    }
 }
 
 // --- Level pages ---

@@ -144,6 +144,7 @@ private:
 
     Routine ShowPanelLater(Ref<GameObject> panel);
     Routine LoadingCounter();
+    void ShowLoadingProgress();
     Routine LoadSceneAfterWait(int buildIndex, bool showFullCounter);
 
     bool loading_ = false;

@@ -27,7 +27,10 @@ void DriverManager::Start() {
     isLoadingDone = false;
     if (GameManager* level = GameManager::Instance.get()) {
         mainCamera = level->cameraObject;
-        Show(mainCamera, false);
+        // Only a cut-scene with its own camera takes the picture (and the ear) over; without
+        // one the driving camera stays, or the loading screen would hide no view and no
+        // listener would hear.
+        if (animatedCamera) Show(mainCamera, false);
         level->onLoadingDone.AddListener([] { isLoadingDone = true; });
     }
     Show(animatedCamera, true);

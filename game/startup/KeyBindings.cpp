@@ -97,4 +97,14 @@ void KeyBindings::ApplyTo(InputModule& input) const {
     DefineGameActions(input);
 }
 
+std::vector<KeyCode> KeyBindings::BoundKeys(const InputModule& module, std::string_view input) {
+    std::vector<KeyCode> keys;
+    for (const InputAxis& axis : module.axes()) {
+        if (axis.name != input || axis.type != AxisType::KeyOrMouseButton) continue;
+        for (KeyCode key : {axis.positiveButton, axis.altPositiveButton})
+            if (key != KeyCode::None && std::ranges::find(keys, key) == keys.end()) keys.push_back(key);
+    }
+    return keys;
+}
+
 }  // namespace cabbie

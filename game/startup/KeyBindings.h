@@ -38,6 +38,10 @@ public:
     // on-screen axes are defined too.
     void ApplyTo(InputModule& input) const;
 
+    // The keys that press the button `input` in `module` now, in the order they were bound:
+    // what the player reads on screen follows the bindings the game actually runs with.
+    static std::vector<KeyCode> BoundKeys(const InputModule& module, std::string_view input);
+
     bool operator==(const KeyBindings&) const = default;
 
 private:

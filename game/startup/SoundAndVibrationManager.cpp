@@ -1,5 +1,7 @@
 #include "game/startup/SoundAndVibrationManager.h"
 
+#include "game/startup/Vibration.h"
+
 #include "engine/render/RenderSettings.h"
 #include "engine/store/Prefs.h"
 #include "game/startup/QualityTier.h"
@@ -43,6 +45,8 @@ void SoundAndVibrationManager::Vibration(int index) {
     if (index != 0 && index != 1) return;
     ShowVibration(index == 1);
     Prefs::SetInt(PrefKeys::Vibration, index == 1 ? 0 : 1);
+    // Switched on: a short buzz says it works, at once.
+    if (index == 1) Vibrate(0.5f, 0.15f);
 }
 
 void SoundAndVibrationManager::GraphicsManagerIndex(int index) {

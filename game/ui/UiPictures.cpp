@@ -227,6 +227,34 @@ std::shared_ptr<const Bitmap> ArrowPicture(bool right) {
     return b;
 }
 
+std::shared_ptr<const Bitmap> PhonePicture() {
+    constexpr int kSize = 96;
+    auto b = std::make_shared<Bitmap>(kSize, kSize, 4);
+    // A handset lying on its back and tipped 40 degrees: the grip is an arc, the ear and
+    // mouth pieces two round pads at its ends. Drawn as a distance field, in units of half
+    // the picture.
+    const float tilt = glm::radians(-40.0f);
+    const Vector2 centre{0.0f, 0.55f};  // of the grip's arc
+    constexpr float kRadius = 0.78f, kGrip = 0.15f, kPad = 0.27f;
+    constexpr float kSpan = glm::radians(58.0f);  // each side of straight down
+    const Vector2 ends[2] = {centre + kRadius * Vector2(std::sin(-kSpan), -std::cos(kSpan)),
+                             centre + kRadius * Vector2(std::sin(kSpan), -std::cos(kSpan))};
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const Vector2 q{(static_cast<float>(x) + 0.5f) / (kSize * 0.5f) - 1.0f,
+                            1.0f - (static_cast<float>(y) + 0.5f) / (kSize * 0.5f)};
+            const Vector2 p{q.x * std::cos(tilt) - q.y * std::sin(tilt), q.x * std::sin(tilt) + q.y * std::cos(tilt)};
+            const Vector2 r = p - centre;
+            const float angle = std::atan2(r.x, -r.y);  // 0 straight down
+            float d = 1e3f;
+            if (std::abs(angle) <= kSpan) d = std::abs(glm::length(r) - kRadius) - kGrip;
+            for (const Vector2& end : ends) d = std::min(d, glm::length(p - (end + (end - centre) * 0.08f)) - kPad);
+            const float alpha = std::clamp(0.5f - d * kSize * 0.5f, 0.0f, 1.0f);
+            if (alpha > 0.0f) Put(*b, x, y, {1, 1, 1, alpha});
+        }
+    return b;
+}
+
 std::shared_ptr<const Bitmap> FlatPicture(Vector4 colour) {
     auto b = std::make_shared<Bitmap>(4, 4, 4);
     for (int y = 0; y < 4; ++y)

@@ -11,6 +11,8 @@ namespace cabbie::ui {
 std::shared_ptr<const Bitmap> CoinIcon();
 // A white arrow pointing left or right, on transparent.
 std::shared_ptr<const Bitmap> ArrowPicture(bool right);
+// A white telephone handset on transparent: the incoming call.
+std::shared_ptr<const Bitmap> PhonePicture();
 // One colour all over: a face sprite for buttons that swap faces.
 std::shared_ptr<const Bitmap> FlatPicture(Vector4 colour);
 // Licence avatar `index` (0..kAvatars-1): a face on a coloured disc.

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace cabbie {
 
@@ -72,8 +74,32 @@ void VehicleCamera::PlaceChase(const Transform& car, float dt) {
     const Vector3 focus = car.position() + math::kUp * 1.0f;
     const Vector3 offset = yaw * (math::AngleAxis(orbitY, math::kRight) *
                                   Vector3(0.0f, TPSHeight, -TPSDistance));
-    const Vector3 eye = car.position() + offset;
+    const Vector3 wanted = car.position() + offset;
+    // Pulled in at once in front of a wall; eased back out once the way is clear again.
+    const float full = math::Distance(focus, wanted);
+    const float clear = ClearDistance(car.gameObject(), focus, wanted);
+    chaseReach_ = chaseReach_ < 0.0f ? clear : std::min(clear, chaseReach_ + easeOutSpeed * dt);
+    const Vector3 eye = full > 1e-4f ? focus + (wanted - focus) * (chaseReach_ / full) : wanted;
     transform().SetPositionAndRotation(eye, math::LookRotation(focus - eye, math::kUp));
+}
+
+float VehicleCamera::ClearDistance(const GameObject& car, Vector3 focus, Vector3 eye) const {
+    const float full = math::Distance(focus, eye);
+    if (full < 1e-4f) return full;
+    const Vector3 direction = (eye - focus) / full;
+    const PhysicsWorld& world = PhysicsWorld::Current();
+    const Rigidbody* own = car.GetComponent<Rigidbody>();
+    // The ray passes through what moves (traffic, passengers, the car) to the first fixed piece.
+    float travelled = 0.0f;
+    for (int step = 0; step < 8 && travelled < full; ++step) {
+        RaycastHit hit;
+        if (!world.Raycast(focus + direction * travelled, direction, hit, full - travelled + clearance, kAllLayers,
+                           false, own))
+            return full;
+        if (!hit.rigidbody) return std::clamp(travelled + hit.distance - clearance, 0.0f, full);
+        travelled += hit.distance + 0.05f;
+    }
+    return full;
 }
 
 }  // namespace cabbie

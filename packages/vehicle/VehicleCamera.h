@@ -22,6 +22,8 @@ public:
     float TPSDistance = 6.0f;        // m behind the car in the chase view
     float TPSHeight = 2.0f;          // m above the car in the chase view
     float TPSFollow = 5.0f;          // 1/s: how fast the chase view swings behind the car
+    float clearance = 0.35f;         // m kept between the chase eye and a wall or the ground
+    float easeOutSpeed = 6.0f;       // m/s the eye moves back out once a wall no longer stands in the way
     float topHeight = 25.0f;         // m above the car in the top view
     Vector3 firstPersonOffset{-0.35f, 1.15f, 0.1f};  // m, the driver's eyes in the car's frame
     Vector3 wheelOffset{1.15f, 0.45f, -1.6f};        // m, beside the rear wheel
@@ -41,9 +43,13 @@ protected:
 
 private:
     void PlaceChase(const Transform& car, float dt);
+    // How far from `focus` toward `eye` the view is clear of the city's fixed geometry (the
+    // car itself and everything that moves are seen through).
+    float ClearDistance(const GameObject& car, Vector3 focus, Vector3 eye) const;
     View view_ = View::Chase;
     float chaseYaw_ = 0.0f;  // degrees, smoothed heading of the chase view
     bool chaseSettled_ = false;
+    float chaseReach_ = -1.0f;  // m from the focus the eye stands at; < 0: not placed yet
 };
 
 }  // namespace cabbie

@@ -24,6 +24,7 @@
 #include "engine/ui/UiModule.h"
 #include "game/garage/CarLockManager.h"
 #include "game/menu/ControlsManagerMenu.h"
+#include "game/menu/CustomAnimationManager.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/ModesManager.h"
 #include "game/rewards/ProgressManager.h"
@@ -337,6 +338,25 @@ TEST_F(MenuPages, TheLoadingScreenCountsWhileTheLevelWaitsFiveSeconds) {
     EXPECT_EQ(SceneManager::GetActiveScene().name(), kMenuScene) << "still waiting at 4.5 s";
     RunFor(1.5);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), levels::kMainScene);
+}
+
+TEST_F(MenuPages, TheLoadingNumberCarriesItsSignAndTheBarsShowTheSameProgress) {
+    Prefs::SetInt(PrefKeys::LanguageSet, 3);  // French: a space before the sign
+    Open();
+    ToWeather();
+    Press("EnvironmentPanel/Clear");
+    auto* bars = FindObjectOfType<CustomAnimationManager>();
+    ASSERT_NE(bars, nullptr);
+    for (int step = 0; step < 3; ++step) {
+        RunFor(1.3);
+        const int percent = static_cast<int>(menu->loadingCounter());
+        EXPECT_EQ(menu->loadingText->text, std::to_string(percent) + "\u00A0%") << "one label, the language's order";
+        // Five bars of 20 each: bar i holds what the counter has past 20 x i.
+        for (std::size_t i = 0; i < bars->fillingImage.size(); ++i) {
+            const float expected = std::clamp(menu->loadingCounter() / 20.0f - static_cast<float>(i), 0.0f, 1.0f);
+            EXPECT_NEAR(bars->fillingImage[i]->fillAmount(), expected, 0.02f) << "bar " << i << " at " << percent;
+        }
+    }
 }
 
 TEST_F(MenuPages, TheProgressCardOpensTheProgressDialogue) {

@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include "engine/input/InputModule.h"
+#include "engine/input/InputRecording.h"
 #include "engine/ui/DragArea.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -186,20 +188,47 @@ TEST_F(InputFieldTest, FocusedFieldShowsABlinkingCaretAfterTheText) {
     EXPECT_EQ(caretQuads(), images);
 }
 
+// SDL's events reach the field through the frame's latched input, as the pointers do.
 TEST_F(InputFieldTest, SdlTextInputAndKeysReachTheFocusedField) {
+    InputModule& input = world.engine().EnsureModule<InputModule>();
     ui.Click("Canvas/EnterNPText");
     SDL_Event e{};
     e.type = SDL_TEXTINPUT;
     std::snprintf(e.text.text, sizeof(e.text.text), "%s", "Ж9");
-    ui.OnSdlEvent(e);
+    input.OnSdlEvent(e);
+    world.Frame();
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_BACKSPACE;
-    ui.OnSdlEvent(key);
+    input.OnSdlEvent(key);
+    key.type = SDL_KEYUP;
+    input.OnSdlEvent(key);
+    world.Frame();
     EXPECT_EQ(field->text(), "Ж");
+    key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_RETURN;
-    ui.OnSdlEvent(key);
+    input.OnSdlEvent(key);
+    world.Frame();
     EXPECT_EQ(ended, (std::vector<std::string>{"Ж"}));
+}
+
+// What was typed is in the recording and types the same into the field when replayed, with
+// spaces and the recording's own separators inside the text.
+TEST_F(InputFieldTest, TypedTextIsRecordedAndReplayed) {
+    InputState typed;
+    typed.typedText = "Ж Y;7=";  // within the plate's seven characters
+    RecordedFrame frame{1.0 / 60.0, typed, {}, {}, {}};
+    const std::optional<RecordedFrame> back = ParseRecordedFrame(FormatRecordedFrame(frame));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->state.typedText, typed.typedText);
+
+    InputModule& input = world.engine().EnsureModule<InputModule>();
+    ui.Click("Canvas/EnterNPText");
+    input.UseScriptedInput().Type(back->state.typedText);
+    world.Frame();
+    EXPECT_EQ(field->text(), typed.typedText);
+    world.Frame();
+    EXPECT_EQ(field->text(), typed.typedText) << "typed once, not again in the next frame";
 }
 
 class ToggleTest : public UiFixture {

@@ -1,3 +1,5 @@
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "packages/vehicle/VehicleCamera.h"
 #include "packages/vehicle/VehiclePackage.h"
 #include "tests/packages/vehicle/VehicleFixture.h"
@@ -50,6 +52,42 @@ TEST_F(CameraTest, ChaseViewSitsBehindAtItsDistanceAndHeight) {
     Steps(1);
     EXPECT_NEAR(cam.transform().position().x - position().x, 18.0f, 0.2f);
     EXPECT_LT(glm::dot(cam.transform().forward(), Vector3(1.0f, 0.0f, 0.0f)), -0.9f);
+}
+
+// A wall behind the car, 3 m back, and what stands in the way when it is no wall.
+TEST_F(CameraTest, ChaseViewStaysOnTheCarsSideOfAWallAndSeesThroughWhatMoves) {
+    SpawnCar(kOpenGround);  // facing +z: the chase eye stands 6 m back along -z
+    VehicleCamera& cam = Rig();
+    Steps(10);
+    const float open = position().z - cam.transform().position().z;
+    EXPECT_NEAR(open, cam.TPSDistance, 0.2f) << "nothing in the way";
+
+    const Vector3 wallAt = position() + Vector3(0.0f, 2.0f, -3.0f);
+    GameObject& wall = GameObject::Create("Wall");
+    wall.transform().setPosition(wallAt);
+    wall.AddComponent<BoxCollider>(Vector3(12.0f, 8.0f, 0.5f));
+    Steps(1);
+    const float wallFace = wallAt.z + 0.25f;
+    EXPECT_GT(cam.transform().position().z, wallFace + 0.2f) << "the eye is kept clear of the wall's face";
+    EXPECT_LT(cam.transform().position().z, position().z) << "still behind the car";
+
+    // Swinging round the car (the stop's camera swing) keeps it out of the wall all the way.
+    for (float orbit = 0.0f; orbit <= 180.0f; orbit += 15.0f) {
+        cam.orbitX = orbit;
+        Steps(1);
+        EXPECT_GT(cam.transform().position().z, wallFace) << "orbit " << orbit;
+    }
+    cam.orbitX = 0.0f;
+
+    // A moving body in the same place (a traffic car) is seen through.
+    Destroy(wall);
+    GameObject& traffic = GameObject::Create("Traffic");
+    traffic.transform().setPosition(wallAt);
+    traffic.AddComponent<BoxCollider>(Vector3(12.0f, 8.0f, 0.5f));
+    traffic.AddComponent<Rigidbody>().setIsKinematic(true);
+    Steps(60);
+    EXPECT_NEAR(position().z - cam.transform().position().z, cam.TPSDistance, 0.2f)
+        << "eased back out past what moves";
 }
 
 TEST_F(CameraTest, InCarViewsRideWithTheCar) {
