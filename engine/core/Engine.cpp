@@ -411,6 +411,7 @@ void Engine::Compact() {
                       [](const std::shared_ptr<Component>& c) { return c->IsDestroyed(); });
     std::erase(registry_, nullptr);
     for (std::size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
+    typeScans_.clear();
 }
 
 std::span<GameObject* const> Engine::Tagged(std::string_view tag) const {

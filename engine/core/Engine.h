@@ -187,6 +187,20 @@ private:
     RoutineRunner routines_;
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<Component*> registry_;  // every attached component, null once destroyed
+    // FindObjectsOfType's kept casts, per type asked for: the registry indices (and cast
+    // pointers) of the components of that type among the first `scanned`. Registry entries
+    // only ever go null or join at the end until a compaction, which drops every scan.
+    struct TypeScan {
+        const void* key = nullptr;
+        std::size_t scanned = 0;
+        std::vector<std::pair<std::size_t, void*>> hits;
+    };
+    mutable std::vector<TypeScan> typeScans_;
+    TypeScan& ScanOf(const void* key) const {
+        for (TypeScan& scan : typeScans_)
+            if (scan.key == key) return scan;
+        return typeScans_.emplace_back(TypeScan{key, 0, {}});
+    }
     // Per frame hook, the live components (enabled, in an active tree) that may have their own,
     // in registry order: a class found to have none leaves the list, and so does a component
     // switched off, so a city of still or hidden things costs nothing per frame. A component
@@ -220,7 +234,7 @@ private:
         for (std::size_t i = 0; i < modules_.size(); ++i) f(*modules_[i]);
     }
     std::vector<std::unique_ptr<EngineModule>> modules_;
-    // One address per module type, to key foundModules_ without comparing type names.
+    // One address per type, to key foundModules_ and typeScans_ without comparing type names.
     template <class M>
     static constexpr char kModuleKey = 0;
     mutable std::vector<std::pair<const void*, void*>> foundModules_;
@@ -237,11 +251,18 @@ void DontDestroyOnLoad(GameObject& object);
 
 template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
+    // A component's type never changes, so each one is cast once per type asked for: the
+    // scan of a type goes on from where it stopped, and the active checks read its hits only.
+    TypeScan& scan = ScanOf(&kModuleKey<T>);
+    for (; scan.scanned < registry_.size(); ++scan.scanned)
+        if (Component* c = registry_[scan.scanned]; c && !c->IsDestroyed())
+            if (T* t = dynamic_cast<T*>(c)) scan.hits.push_back({scan.scanned, t});
     std::vector<T*> out;
-    for (Component* c : registry_) {
+    for (const auto& [index, found] : scan.hits) {
+        const Component* c = registry_[index];
         if (!c || c->IsDestroyed()) continue;
         if (!includeInactive && !c->isActiveAndEnabled()) continue;
-        if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+        out.push_back(static_cast<T*>(found));
     }
     return out;
 }

@@ -57,6 +57,15 @@ Matrix4 Transform::localToWorldMatrix() const {
     return world_;
 }
 
+Matrix4 Transform::worldToLocalMatrix() const {
+    localToWorldMatrix();  // brings worldVersion_ up to date (it is 1 or more from then on)
+    if (inverseVersion_ != worldVersion_) {
+        inverseWorld_ = glm::inverse(world_);
+        inverseVersion_ = worldVersion_;
+    }
+    return inverseWorld_;
+}
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
     return Vector3(localToWorldMatrix() * Vector4(local, 1.0f));
 }

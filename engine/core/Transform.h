@@ -76,7 +76,7 @@ public:
         localToWorldMatrix();
         return worldVersion_;
     }
-    Matrix4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    Matrix4 worldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
@@ -132,6 +132,10 @@ private:
     mutable Matrix4 world_{1.0f};
     mutable bool worldStale_ = true;
     mutable std::uint32_t worldVersion_ = 0;
+    // The inverse of world_ as of worldVersion_ == inverseVersion_ (a traffic car's holder is
+    // asked for it at every move of the car).
+    mutable Matrix4 inverseWorld_{1.0f};
+    mutable std::uint32_t inverseVersion_ = 0;
     std::vector<Transform*> children_;
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_ = math::Identity();

@@ -201,5 +201,31 @@ TEST(Lifecycle, FindByNamePathTagAndType) {
     EXPECT_NE(taxi.GetComponentInChildren<Recorder>(true), nullptr);
 }
 
+struct Sign : Component {};
+struct LitSign : Sign {};
+
+// The kept casts of FindObjectsOfType follow components made after a search, destroyed ones,
+// the compaction of the registry at the end of a frame and switched-off objects.
+TEST(Lifecycle, FindObjectsOfTypeFollowsTheRegistry) {
+    TestWorld w;
+    auto& a = GameObject::Create("a").AddComponent<Sign>();
+    auto& b = GameObject::Create("b").AddComponent<LitSign>();
+    EXPECT_EQ(FindObjectsOfType<Sign>(), (std::vector<Sign*>{&a, &b}));
+    EXPECT_EQ(FindObjectsOfType<LitSign>(), (std::vector<LitSign*>{&b}));
+    GameObject& cObject = GameObject::Create("c");
+    auto& c = cObject.AddComponent<LitSign>();
+    EXPECT_EQ(FindObjectsOfType<Sign>(), (std::vector<Sign*>{&a, &b, &c}));
+    Destroy(b.gameObject());
+    w.Frame();  // destroyed and compacted away
+    EXPECT_EQ(FindObjectsOfType<LitSign>(), (std::vector<LitSign*>{&c}));
+    auto& d = GameObject::Create("d").AddComponent<Sign>();
+    EXPECT_EQ(FindObjectsOfType<Sign>(), (std::vector<Sign*>{&a, &c, &d}));
+    cObject.SetActive(false);
+    EXPECT_EQ(FindObjectsOfType<Sign>(), (std::vector<Sign*>{&a, &d}));
+    EXPECT_EQ(FindObjectsOfType<Sign>(true), (std::vector<Sign*>{&a, &c, &d}));
+    DestroyImmediate(a);
+    EXPECT_EQ(FindObjectOfType<Sign>(), &d);
+}
+
 }  // namespace
 }  // namespace cabbie
