@@ -73,6 +73,7 @@ int BuildCityWalkers(const CityPlan& plan, const art::ArtKit& kit, Transform& pa
         const art::FigureRig rig = art::BuildFigure(body, kit, LookOf(made));
         auto& animator = walker.AddComponent<Animator>();
         animator.SetController(art::MakeOnFootAnimator(rig, walker));
+        animator.cullWhenUnseen = true;  // extras: nothing reads their limbs
         animator.SetBool("OnGround", true);
         animator.SetFloat("Forward", art::kWalkForward);
         walker.AddComponent<StreetWalker>().route = std::move(loop);

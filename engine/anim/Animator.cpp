@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace cabbie {
 
@@ -276,14 +277,16 @@ void Animator::Advance(float dt) {
     fadeLeft_ = fadeLeft_ - dt > 1e-6f ? fadeLeft_ - dt : 0.0f;  // no sliver of a fade left by rounding
     const float weight = currentWeight();
 
-    for (Channel& c : channels_) c.rotationWeight = c.positionWeight = 0.0f, c.position = Vector3(0.0f);
-    Accumulate(current_, weight);
-    if (previous_.state) Accumulate(previous_, 1.0f - weight);
-    for (Channel& c : channels_) {
-        if (c.rotationWeight <= 0.0f && c.positionWeight <= 0.0f) continue;
-        if (!c.object.get()) continue;  // the part was destroyed
-        if (c.rotationWeight > 0.0f) c.target->setLocalRotation(c.rotation);
-        if (c.positionWeight > 0.0f) c.target->setLocalPosition(c.position / c.positionWeight);
+    if (!cullWhenUnseen || Seen()) {
+        for (Channel& c : channels_) c.rotationWeight = c.positionWeight = 0.0f, c.position = Vector3(0.0f);
+        Accumulate(current_, weight);
+        if (previous_.state) Accumulate(previous_, 1.0f - weight);
+        for (Channel& c : channels_) {
+            if (c.rotationWeight <= 0.0f && c.positionWeight <= 0.0f) continue;
+            if (!c.object.get()) continue;  // the part was destroyed
+            if (c.rotationWeight > 0.0f) c.target->setLocalRotation(c.rotation);
+            if (c.positionWeight > 0.0f) c.target->setLocalPosition(c.position / c.positionWeight);
+        }
     }
 
     Vector3 move = RootMotion(current_, from, current_.normalized) * weight;
@@ -323,6 +326,16 @@ void Animator::ApplyRootMotion(Vector3 local, Quaternion turn) {
         }
     if (deltaPosition_ != Vector3(0.0f)) t.Translate(deltaPosition_, false);
     if (turn != kNoTurn) t.setRotation(glm::normalize(deltaRotation_ * facing));
+}
+
+bool Animator::Seen() {
+    if (!meshesFound_) {
+        meshesFound_ = true;
+        for (MeshRenderer* m : gameObject().GetComponentsInChildren<MeshRenderer>(true)) meshes_.emplace_back(*m);
+    }
+    for (const Ref<MeshRenderer>& m : meshes_)
+        if (const MeshRenderer* mesh = m.get(); mesh && mesh->seenByLastCulling()) return true;
+    return false;
 }
 
 void Animator::Update() { Advance(Time::deltaTime()); }

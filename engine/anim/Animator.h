@@ -18,6 +18,7 @@
 namespace cabbie {
 
 class Animator;
+class MeshRenderer;
 
 // A component on the animator's object that hears the clips' events. An event is delivered
 // once each time play passes its moment, however long the frame that passed it.
@@ -54,6 +55,11 @@ public:
 
     bool applyRootMotion = false;
     float speed = 1.0f;
+    // On: while none of the meshes under its object was seen by a camera in the last culled
+    // frame, time, events and root motion go on but the parts are not posed (crowds of
+    // extras out of view cost nothing to pose; headless, where nothing culls unless asked,
+    // nothing is posed). Off for anything whose parts the game reads.
+    bool cullWhenUnseen = false;
 
     const std::string& currentState() const { return current_.name; }
     bool IsInTransition() const { return fadeLeft_ > 0.0f; }
@@ -102,6 +108,8 @@ private:
     };
 
     void Enter(const AnimatorController::State& state, float fade, float normalizedTime);
+    // Whether any mesh under the object was seen last frame (the meshes are found once).
+    bool Seen();
     void Weigh(Playing& p) const;
     void Accumulate(const Playing& p, float weight);
     Vector3 RootMotion(const Playing& p, float from, float to) const;
@@ -121,6 +129,8 @@ private:
     Playing previous_;  // the state being faded out; it keeps playing under the fade
     float fadeLeft_ = 0.0f, fadeLength_ = 0.0f;
     std::vector<Channel> channels_;
+    std::vector<Ref<MeshRenderer>> meshes_;  // under the object, for cullWhenUnseen
+    bool meshesFound_ = false;
     Vector3 deltaPosition_{0.0f};
     Quaternion deltaRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     std::vector<std::string> fired_;

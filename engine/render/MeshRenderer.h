@@ -37,6 +37,9 @@ public:
 
     // Seen by at least one camera in the last rendered frame.
     bool isVisible() const;
+    // The last culling's answer without asking for one: a headless run that nothing else
+    // asks to cull reads as unseen, and pays for no culling on this one's account.
+    bool seenByLastCulling() const { return visible_; }
     // World-space box of the mesh at the object's current pose.
     Bounds bounds() const;
 

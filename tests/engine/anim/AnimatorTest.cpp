@@ -3,6 +3,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Primitives.h"
 #include "tests/support/TestWorld.h"
 
 namespace cabbie {
@@ -108,6 +112,41 @@ TEST(Animator, MissingBodyPartsAreSkipped) {
     animator->SetController(controller);
     w.Frames(10);
     EXPECT_GT(animator->stateTime(), 0.1f);  // played through Update without a crash
+}
+
+// An extra out of every camera's view keeps its clock and root motion but its limbs stay
+// where they were; in view again, it is posed at once where its clip has got to. It never
+// asks for culling itself.
+TEST(Animator, AnExtraOutOfViewKeepsTimeButIsNotPosed) {
+    testkit::TestWorld w;
+    w.engine().AddModule<NullRenderer>();
+    GameObject& eye = GameObject::Create("Camera");
+    eye.setTag("MainCamera");
+    eye.transform().LookAt({0, 0, 1});
+    eye.AddComponent<Camera>();
+    auto controller = std::make_shared<AnimatorController>();
+    controller->states = {{"Swing", LegSwing(2.0f, true), 1.0f}};
+    Figure f;
+    auto& skin = f.leg.AddComponent<MeshRenderer>(PrimitiveMesh(PrimitiveType::Cube), std::vector{MakeMaterial("skin", Vector4(1.0f))});
+    skin.isVisible();  // someone reads what is seen, so the headless world culls every frame
+    f.animator.SetController(controller);
+    f.animator.cullWhenUnseen = true;
+
+    f.root.transform().setPosition({0, 0, -10});  // behind the camera
+    w.Frames(30);                                 // half a second
+    EXPECT_NEAR(f.LegAngle(), 0.0f, 1e-3f) << "posed out of view";
+    EXPECT_NEAR(f.animator.stateTime(), 0.5f, 0.02f) << "its clock stopped";
+
+    f.root.transform().setPosition({0, 0, 10});  // in front
+    w.Frames(2);                                 // seen in one frame, posed in the next
+    EXPECT_NEAR(f.LegAngle(), 20.0f * (f.animator.stateTime() / 0.5f), 1.5f) << "not posed where the clip is";
+    EXPECT_GT(f.LegAngle(), 15.0f);
+
+    f.animator.cullWhenUnseen = false;  // the default: posed whatever is seen
+    f.root.transform().setPosition({0, 0, -10});
+    const float before = f.LegAngle();
+    w.Frames(10);
+    EXPECT_GT(std::abs(f.LegAngle() - before), 1.0f);
 }
 
 }  // namespace
