@@ -122,6 +122,51 @@ TEST_F(AdsTest, NothingLoadsOfflineOrWithoutStoreServices) {
     EXPECT_FALSE(manager->ShowInterstitial());
 }
 
+// The "npa" extra of the latest load of `format`: "" when the request had none.
+std::string NpaOf(const ads::AdsSdk& sdk, AdFormat format) {
+    const auto& request = sdk.lastRequest(format);
+    if (!request) return "no load";
+    const auto npa = request->extras.find("npa");
+    return npa == request->extras.end() ? "" : npa->second;
+}
+
+TEST_F(AdsTest, EveryLoadCarriesTheStoredConsentAnswer) {
+    struct Case {
+        const char* answer;
+        int npa;  // -1: not answered yet
+        const char* sent;
+    };
+    for (const Case c : {Case{"declined", 1, "1"}, Case{"accepted", 0, ""}, Case{"not answered", -1, ""}}) {
+        testkit::TestWorld fresh;
+        if (c.npa >= 0) Prefs::SetInt(PrefKeys::Npa, c.npa);
+        DeviceProfile device;
+        device.network = true;
+        fresh.engine().AddModule<startup::ActiveDevice>(device);
+        fresh.engine().EnsureModule<UiModule>().SetScreenSize({1280.0f, 720.0f});
+        auto& s = fresh.engine().AddModule<ads::AdsSdk>(sim);
+        AdsCallerManager& m = AdsCallerManager::Create({});
+        fresh.Run(0.5);
+        for (AdFormat format : {AdFormat::Banner, AdFormat::MediumRectangle, AdFormat::Interstitial,
+                                AdFormat::RewardedInterstitial, AdFormat::AppOpen})
+            EXPECT_EQ(NpaOf(s, format), c.sent) << c.answer << ", " << ads::FormatName(format);
+        Destroy(m.gameObject());
+        fresh.Frames(1);
+    }
+}
+
+TEST_F(AdsTest, AConsentChangedDuringTheRunReachesTheNextLoads) {
+    Prefs::SetInt(PrefKeys::Npa, 0);
+    Start();
+    ASSERT_EQ(NpaOf(*sdk, AdFormat::Interstitial), "");
+    // The settings screen's toggle turns personalised adverts off.
+    Prefs::SetInt(PrefKeys::Npa, 1);
+    manager->RequestInterstitial();
+    manager->RequestAndLoadAppOpenAd();
+    EXPECT_EQ(NpaOf(*sdk, AdFormat::Interstitial), "1");
+    EXPECT_EQ(NpaOf(*sdk, AdFormat::AppOpen), "1");
+    EXPECT_EQ(NpaOf(*sdk, AdFormat::Banner), "") << "a banner already loaded keeps its request";
+}
+
 TEST_F(AdsTest, TheInterstitialFlagsFollowLoadsAndShows) {
     Start();
     EXPECT_TRUE(manager->hasInterstitial());
