@@ -188,10 +188,9 @@ bool InputModule::Defines(std::string_view name) const {
 float InputModule::RawValue(const InputAxis& axis) const {
     switch (axis.type) {
         case AxisType::KeyOrMouseButton:
-            return ButtonTarget(axis, state_.held);
+            return ButtonTarget(axis, Keys(state_.held));
         case AxisType::GamepadAxis:
-            return ShapeGamepadAxis(axis,
-                                    state_.gamepadAxes[static_cast<std::size_t>(axis.gamepadAxis)]);
+            return ShapeGamepadAxis(axis, GetGamepadAxis(axis.gamepadAxis));
         case AxisType::MouseMovement: {
             const float v = axis.mouseAxis == MouseAxis::X   ? state_.mouseDelta.x
                             : axis.mouseAxis == MouseAxis::Y ? state_.mouseDelta.y
@@ -259,13 +258,13 @@ bool InputModule::AnyButton(std::string_view name, bool VirtualButton::*latched,
 }
 
 bool InputModule::GetButton(std::string_view name) const {
-    return AnyButton(name, &VirtualButton::latchedHeld, state_.held);
+    return AnyButton(name, &VirtualButton::latchedHeld, Keys(state_.held));
 }
 bool InputModule::GetButtonDown(std::string_view name) const {
-    return AnyButton(name, &VirtualButton::latchedPressed, state_.pressed);
+    return AnyButton(name, &VirtualButton::latchedPressed, Keys(state_.pressed));
 }
 bool InputModule::GetButtonUp(std::string_view name) const {
-    return AnyButton(name, &VirtualButton::latchedReleased, state_.released);
+    return AnyButton(name, &VirtualButton::latchedReleased, Keys(state_.released));
 }
 
 void InputModule::SetVirtualAxis(std::string_view name, float value) {

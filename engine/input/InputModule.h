@@ -104,23 +104,31 @@ public:
     bool Vibrate(float strength, float seconds);
     const Vibration& lastVibration() const { return lastVibration_; }
 
+    // ---- a layer over the game taking the keys ----
+    // While a layer that covers the game (a full-screen advert) has taken them, the keys,
+    // mouse buttons and gamepad read as released through every reader below: named buttons
+    // and axes, GetKey, anyKey. The layer reads its own keys from state(), which is untouched,
+    // as are pointers and typed text for the UI and what a recording stores.
+    void TakeKeys(bool taken) { keysTaken_ = taken; }
+    bool keysTaken() const { return keysTaken_; }
+
     // ---- keys, mouse, touch, gamepad, tilt ----
-    bool GetKey(KeyCode key) const { return state_.held.test(Index(key)); }
-    bool GetKeyDown(KeyCode key) const { return state_.pressed.test(Index(key)); }
-    bool GetKeyUp(KeyCode key) const { return state_.released.test(Index(key)); }
+    bool GetKey(KeyCode key) const { return Keys(state_.held).test(Index(key)); }
+    bool GetKeyDown(KeyCode key) const { return Keys(state_.pressed).test(Index(key)); }
+    bool GetKeyUp(KeyCode key) const { return Keys(state_.released).test(Index(key)); }
     // 0 left, 1 right, 2 middle.
     bool GetMouseButton(int button) const { return GetKey(MouseKey(button)); }
     bool GetMouseButtonDown(int button) const { return GetKeyDown(MouseKey(button)); }
     bool GetMouseButtonUp(int button) const { return GetKeyUp(MouseKey(button)); }
-    bool anyKey() const { return state_.held.any(); }
-    bool anyKeyDown() const { return state_.pressed.any(); }
+    bool anyKey() const { return Keys(state_.held).any(); }
+    bool anyKeyDown() const { return Keys(state_.pressed).any(); }
     Vector2 mousePosition() const { return state_.mousePosition; }
     Vector2 mouseScrollDelta() const { return state_.mouseScrollDelta; }
     std::span<const Touch> touches() const { return state_.touches; }
     int touchCount() const { return static_cast<int>(state_.touches.size()); }
     Touch GetTouch(int index) const;
     float GetGamepadAxis(GamepadAxis axis) const {
-        return state_.gamepadAxes[static_cast<std::size_t>(axis)];
+        return keysTaken_ ? 0.0f : state_.gamepadAxes[static_cast<std::size_t>(axis)];
     }
     // Gravity in g in the device's frame. Without an accelerometer, "Horizontal" and
     // "Vertical" tilt a virtual device lying face up by up to kMaximumStandInTilt.
@@ -141,6 +149,9 @@ private:
     };
 
     static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
+    // `keys` as the game's readers see them.
+    const KeySet& Keys(const KeySet& keys) const { return keysTaken_ ? kNoKeys : keys; }
+    static inline const KeySet kNoKeys{};
     static KeyCode MouseKey(int button);
     void UpdateAxes(float dt);
     float RawValue(const InputAxis& axis) const;
@@ -170,6 +181,7 @@ private:
     std::map<std::string, VirtualButton, std::less<>> virtualButtons_;
     mutable std::set<std::string, std::less<>> warned_;
     bool unknownNamesFatal_ = false;
+    bool keysTaken_ = false;
 };
 
 }  // namespace cabbie

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputModule.h"
 #include "engine/ui/Button.h"
 #include "game/ads/DisableVideoDialogue.h"
 #include "game/common/SceneRefs.h"
@@ -24,6 +25,11 @@ using ui::Place;
 ads::AdsSdk* Sdk() {
     Engine* engine = Engine::TryCurrent();
     return engine ? engine->Module<ads::AdsSdk>() : nullptr;
+}
+
+InputModule* Keyboard() {
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->Module<InputModule>() : nullptr;
 }
 
 startup::LocalizedText& Words(Text& label, const char* key) { return startup::LocalizedText::Bind(label, key); }
@@ -117,6 +123,11 @@ void AdOverlay::RefreshBanners() {
 
 void AdOverlay::RefreshFullScreen() {
     ads::AdsSdk* sdk = Sdk();
+    // The keys stay taken for the rest of a frame in which they close the advert, so the
+    // Escape that closed it does not also open the game's pause menu.
+    const bool upAtStart = sdk && sdk->showing();
+    TakeKeys(upAtStart);
+    if (upAtStart) CloseOnKeys(*sdk);
     const auto* shown = sdk && sdk->showing() ? &*sdk->showing() : nullptr;
     Pause(shown != nullptr);
     Show(fullScreen_, shown != nullptr);
@@ -151,6 +162,23 @@ void AdOverlay::Pause(bool paused) {
     }
 }
 
-void AdOverlay::OnDestroy() { Pause(false); }
+void AdOverlay::TakeKeys(bool taken) {
+    if (taken == takingKeys_) return;
+    takingKeys_ = taken;
+    if (InputModule* input = Keyboard()) input->TakeKeys(taken);
+}
+
+void AdOverlay::CloseOnKeys(ads::AdsSdk& sdk) {
+    const InputModule* input = Keyboard();
+    if (!input || sdk.showing()->secondsLeft > 0.0) return;
+    const KeySet& pressed = input->state().pressed;  // the keys the game does not see now
+    if (pressed.test(static_cast<std::size_t>(KeyCode::Escape)) || pressed.test(static_cast<std::size_t>(KeyCode::Return)))
+        sdk.Close();
+}
+
+void AdOverlay::OnDestroy() {
+    Pause(false);
+    TakeKeys(false);
+}
 
 }  // namespace cabbie

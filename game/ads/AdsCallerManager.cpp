@@ -11,6 +11,7 @@
 #include "game/level/RewardAdController.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/rewards/FreeCoinsUI.h"
+#include "game/services/AdRequestOptions.h"
 #include "game/startup/ActiveDevice.h"
 #include "game/store/PlayerPrefManager.h"
 #include "game/store/PrefKeys.h"
@@ -27,6 +28,9 @@ int AdsCallerManager::BannerAdCounter_2 = 0;
 namespace {
 
 bool LowerDevice() { return Prefs::GetInt(PrefKeys::LowerDvc) != 0; }
+
+// Every load carries the player's current consent answer.
+ads::AdRequest Request() { return AdRequestOptions::Current().ToRequest(); }
 
 // The SDK's answers may arrive after the manager has gone (tests, the end of the run).
 template <class F>
@@ -119,7 +123,7 @@ void AdsCallerManager::InitBanner() {
         BannerAdCounter = 0;
         if (++m.Bannercounter_1 <= kBannerRetries) m.InitBanner();
     });
-    bannerView_->LoadAd();
+    bannerView_->LoadAd(Request());
 }
 
 void AdsCallerManager::RequestBanner_2() {
@@ -139,7 +143,7 @@ void AdsCallerManager::RequestBanner_2() {
         BannerAdCounter_2 = 0;
         if (++m.Bannercounter_2 <= kBannerRetries) m.RequestBanner_2();
     });
-    RectangleBanner_->LoadAd();
+    RectangleBanner_->LoadAd(Request());
 }
 
 void AdsCallerManager::ShowBanner() {
@@ -165,7 +169,7 @@ void AdsCallerManager::RequestInterstitial() {
     if (interstitialAd_) interstitialAd_->Destroy();
     interstitialAd_.reset();
     ads::InterstitialAd::Load(
-        Sdk(), units.interstitial,
+        Sdk(), units.interstitial, Request(),
         Weakly(*this, [](AdsCallerManager& m, std::shared_ptr<ads::InterstitialAd> ad, const std::string& error) {
             if (!error.empty()) {
                 Debug::Log("Interstitial failed to load: {}", error);
@@ -203,7 +207,7 @@ bool AdsCallerManager::ShowInterstitial() {
 void AdsCallerManager::RequestAndLoadRewardedInterstitialAd() {
     if (LowerDevice() || !AdvertsAllowed()) return;
     ads::RewardedInterstitialAd::Load(
-        Sdk(), units.rewardedInterstitial,
+        Sdk(), units.rewardedInterstitial, Request(),
         Weakly(*this, [](AdsCallerManager& m, std::shared_ptr<ads::RewardedInterstitialAd> ad, const std::string& error) {
             if (!error.empty()) Debug::Log("Rewarded advert failed to load: {}", error);
             if (!ad) return;
@@ -301,7 +305,7 @@ void AdsCallerManager::DestroyAppOpenAd() {
 void AdsCallerManager::RequestAndLoadAppOpenAd() {
     DestroyAppOpenAd();
     ads::AppOpenAd::Load(
-        Sdk(), units.appOpen,
+        Sdk(), units.appOpen, Request(),
         Weakly(*this, [](AdsCallerManager& m, std::shared_ptr<ads::AppOpenAd> ad, const std::string& error) {
             if (!error.empty()) Debug::Log("App-open advert failed to load: {}", error);
             if (!ad) return;

@@ -53,29 +53,6 @@ namespace {
 bool LowerDevice() { return Prefs::GetInt(PrefKeys::LowerDvc) != 0; }
 bool AnalyticsAllowed() { return !LowerDevice() && Prefs::GetInt(PrefKeys::TallyhubDB) == 0; }
 
-// Advert calls may throw from inside the advert SDK; the level carries on. False when no
-// advert manager is registered.
-template <class F>
-bool CallAdverts(F&& call) {
-    LevelAdverts* adverts = LevelAdverts::Instance();
-    if (!adverts) return false;
-    try {
-        call(*adverts);
-    } catch (const std::exception& e) {
-        Debug::LogWarning("Exception: {}", e.what());
-    } catch (...) {
-        Debug::LogWarning("Exception: advert call failed");
-    }
-    return true;
-}
-
-void HideBanners() {
-    CallAdverts([](LevelAdverts& a) {
-        a.HideBanner();
-        a.HideBanner_2();
-    });
-}
-
 bool ShownSelf(const Ref<GameObject>& g) { return g && g->activeSelf(); }
 
 // The level's parts live on its object; the first to ask for one adds it.
@@ -225,7 +202,7 @@ void GameManager::ShowInterstitial() {
     if (Prefs::GetInt(PrefKeys::AdScreenShow) != 1) return;
     // The advert goes on screen at once, over the level, until the player closes it; a
     // loading panel shown here would be left standing under it.
-    CallAdverts([](LevelAdverts& a) { a.ShowInterstitial(); });
+    LevelAdverts::Call([](LevelAdverts& a) { a.ShowInterstitial(); });
     Prefs::SetInt(PrefKeys::AdScreenShow, 0);
 }
 
@@ -262,7 +239,7 @@ void GameManager::HandleCompletion() {
     }
     Invoke("ResultStep", 4.0f);
     if (AnalyticsAllowed()) SendLevelEvent("_Clear_Level_", 0);
-    CallAdverts([](LevelAdverts& a) { a.LevelCompleteAdCall(); });
+    LevelAdverts::Call([](LevelAdverts& a) { a.LevelCompleteAdCall(); });
 
     if (Prefs::GetInt(PrefKeys::ThreeLevelsWithOutHit) == 0 && totalNumberOfHits == collisionCounter) {
         const int noHitLevels = Prefs::GetInt(PrefKeys::HitAchievement) + 1;
@@ -291,7 +268,7 @@ void GameManager::HandleFailure() {
     if (MysteryBoxManager* boxes = mysteryBoxInstance.get()) Destroy(boxes->gameObject());
     DeleteLevelContent();
     if (AnalyticsAllowed()) SendLevelEvent("_Fail_Level_", 1);
-    CallAdverts([](LevelAdverts& a) { a.LevelFailedAdCall(); });
+    LevelAdverts::Call([](LevelAdverts& a) { a.LevelFailedAdCall(); });
     Invoke("StopTime", 0.2f);
 }
 
@@ -400,10 +377,7 @@ void GameManager::RateUsAndDrivingPanelsManager() {
         if (ShowReviewManager* review = ShowReviewManager::instance.get(); review && !LowerDevice())
             review->showReviewCard();
     } else if (level != 0) {
-        CallAdverts([](LevelAdverts& a) {
-            a.ShowBanner();
-            a.ShowBanner_2();
-        });
+        LevelAdverts::ShowBanners();
     }
     if (drivingTest == 0) {
         OnOffUiAndControlsCanvas(true, false);
@@ -447,7 +421,7 @@ Routine GameManager::RivalMessagePanel() {
 
 void GameManager::ReviveWithCash() {
     PlayClick();
-    HideBanners();
+    LevelAdverts::HideBanners();
     if (payout().Spend(kReviveCost))
         ReviveGranted();
     else
@@ -460,8 +434,8 @@ void GameManager::ReviveWithAd() {
         resultPanels().ShowVideoNotAvailable();
         return;
     }
-    HideBanners();
-    if (!CallAdverts([](LevelAdverts& a) { a.RewardedAdShowMultiple(1); })) resultPanels().ShowVideoNotAvailable();
+    LevelAdverts::HideBanners();
+    if (!LevelAdverts::Call([](LevelAdverts& a) { a.RewardedAdShowMultiple(1); })) resultPanels().ShowVideoNotAvailable();
 }
 
 void GameManager::ReviveGranted() {
@@ -479,7 +453,7 @@ void GameManager::NotRevived() {
 
 void GameManager::DoubleUpCoins() {
     PlayClick();
-    if (!CallAdverts([](LevelAdverts& a) { a.RewardedAdShowMultiple(2); })) resultPanels().ShowVideoNotAvailable();
+    if (!LevelAdverts::Call([](LevelAdverts& a) { a.RewardedAdShowMultiple(2); })) resultPanels().ShowVideoNotAvailable();
 }
 
 // --- Pause and leaving ---
@@ -488,7 +462,7 @@ void GameManager::Pause() {
     PlayClick();
     AudioListener::setPause(true);
     OnOffUiAndControlsCanvas(true, false);
-    CallAdverts([](LevelAdverts& a) { a.PauseAdCall(); });
+    LevelAdverts::Call([](LevelAdverts& a) { a.PauseAdCall(); });
     Invoke("StopTime", 0.2f);
 }
 

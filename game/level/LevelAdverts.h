@@ -3,6 +3,8 @@
 // level's ends and pause, the rewarded videos of the revive (1) and the double-up (2), and the
 // banners. The manager registers itself here; while none is registered (no advert service in
 // this run) the level treats every video as unavailable.
+#include <functional>
+
 #include "engine/core/Ref.h"
 
 namespace cabbie {
@@ -31,6 +33,13 @@ public:
     static LevelAdverts* Instance();
     static void Register(LevelAdverts* manager);
     static void Unregister(LevelAdverts* manager);
+
+    // Runs `call` on the registered manager; an error thrown from inside the advert SDK is
+    // logged and the calling scene carries on. False when no manager is registered.
+    static bool Call(const std::function<void(LevelAdverts&)>& call);
+    // Both banners at once, through Call.
+    static void ShowBanners();
+    static void HideBanners();
 };
 
 }  // namespace cabbie

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/store/Prefs.h"
 #include "game/level/GameManager.h"
+#include "game/level/LevelAdverts.h"
 #include "game/services/CustomAnalytics.h"
 #include "game/store/PrefKeys.h"
 
@@ -32,6 +33,7 @@ void CanvasSelect::Start() {
     AudioListener::setPause(false);
     if (Prefs::GetInt(PrefKeys::OpenWrldTut) == 0) Show(tutorialPanelJoyStick, true);
     Report("OpenWorld_Start");
+    LevelAdverts::HideBanners();
     if (!GameManager::isLoadAd) {
         InterstitialRoutine();
         GameManager::isLoadAd = true;
@@ -41,10 +43,9 @@ void CanvasSelect::Start() {
 }
 
 void CanvasSelect::InterstitialRoutine() {
-    // The advert service is not in this build: the due flag is consumed all the same, and a
-    // loaded advert's flag is cleared as showing it would.
     if (Prefs::GetInt(PrefKeys::AdScreenShow) == 1) {
         Show(adLoadingPanel, true);
+        LevelAdverts::Call([](LevelAdverts& a) { a.ShowInterstitial(); });
         Prefs::SetInt(PrefKeys::AdScreenShow, 0);
     }
     GameManager::IntestrialShowAdBool = false;
@@ -67,11 +68,14 @@ void CanvasSelect::Update() {
 void CanvasSelect::PauseGame() {
     AudioListener::setPause(true);
     Show(pausePanel, true);
+    LevelAdverts::ShowBanners();
+    LevelAdverts::Call([](LevelAdverts& a) { a.PauseAdCall(); });
     Time::setTimeScale(0.0f);
 }
 
 void CanvasSelect::Resume() {
     Time::setTimeScale(1.0f);
+    LevelAdverts::HideBanners();
     AudioListener::setPause(false);
     Show(pausePanel, false);
     InterstitialRoutine();
@@ -81,6 +85,7 @@ void CanvasSelect::Leave(const char* event, int scene) {
     // Leaving from the pause menu must not carry its stopped clock or held sound along.
     Time::setTimeScale(1.0f);
     AudioListener::setPause(false);
+    LevelAdverts::HideBanners();
     Report(event);
     Show(pausePanel, false);
     Show(loadingPanel, true);

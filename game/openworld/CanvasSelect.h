@@ -1,6 +1,8 @@
 #pragma once
 // The open world's screen controller: the control layout, the first-time tutorials, the
-// start / restart / end analytics and the pause menu with resume, restart and back to menu.
+// start / restart / end analytics, the pause menu with resume, restart and back to menu, and
+// the adverts of those moments: banners while paused, a waiting interstitial at the start and
+// on resume, a fresh one requested on pause.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

@@ -35,8 +35,10 @@ LoadAnswer AdsSdk::Draw() {
     return {false, {}};
 }
 
-void AdsSdk::Load(AdFormat format, const std::string& /*unit*/, std::function<void(LoadAnswer)> answer) {
+void AdsSdk::Load(AdFormat format, const std::string& /*unit*/, const AdRequest& request,
+                  std::function<void(LoadAnswer)> answer) {
     ++started_[static_cast<int>(format)];
+    lastRequests_[static_cast<int>(format)] = request;
     loads_.push_back({simulation_.delay, format, std::move(answer)});
 }
 

@@ -6,6 +6,7 @@
 // network side runs on real time: a paused game (time scale 0) still loads and counts down.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -27,6 +28,13 @@ struct LoadAnswer {
     std::string error;
 };
 
+// What a load request carries beyond its unit: the network's extra parameters by name (the
+// game sends the player's consent answer as "npa").
+struct AdRequest {
+    std::map<std::string, std::string, std::less<>> extras;
+    bool operator==(const AdRequest&) const = default;
+};
+
 struct BannerState;
 
 class AdsSdk : public EngineModule {
@@ -41,10 +49,15 @@ public:
     bool initialized() const { return initialized_; }
 
     // Starts a load of `format` for `unit`; the answer is posted once the delay has passed.
-    void Load(AdFormat format, const std::string& unit, std::function<void(LoadAnswer)> answer);
+    void Load(AdFormat format, const std::string& unit, const AdRequest& request,
+              std::function<void(LoadAnswer)> answer);
     std::size_t loadsInFlight() const { return loads_.size(); }
     // Every load started so far, by format (for the game's own figures and tests).
     int loadsStarted(AdFormat format) const { return started_[static_cast<int>(format)]; }
+    // What the latest load of `format` asked for, if there was one.
+    const std::optional<AdRequest>& lastRequest(AdFormat format) const {
+        return lastRequests_[static_cast<int>(format)];
+    }
 
     // The network side: `realSeconds` pass for the loads in flight and the advert on screen.
     void Advance(double realSeconds);
@@ -88,6 +101,7 @@ private:
     bool initialized_ = false;
     std::vector<Load_> loads_;
     int started_[5] = {};
+    std::optional<AdRequest> lastRequests_[5];
     std::optional<Showing> showing_;
     std::function<void()> earned_, closed_;
     std::vector<std::weak_ptr<BannerState>> banners_;

@@ -16,9 +16,9 @@ std::shared_ptr<BannerView> BannerView::Create(AdsSdk& sdk, std::string unit, Ad
 
 BannerView::~BannerView() { state_->destroyed = true; }
 
-void BannerView::LoadAd() {
+void BannerView::LoadAd(const AdRequest& request) {
     if (state_->destroyed) return;
-    sdk_->Load(state_->size, unit_, [weak = weak_from_this()](const LoadAnswer& answer) {
+    sdk_->Load(state_->size, unit_, request, [weak = weak_from_this()](const LoadAnswer& answer) {
         auto self = weak.lock();
         if (!self || self->state_->destroyed) return;
         if (answer.filled) {

@@ -30,7 +30,7 @@ public:
     std::function<void()> OnBannerAdLoaded;
     std::function<void(const std::string& error)> OnBannerAdLoadFailed;
 
-    void LoadAd();
+    void LoadAd(const AdRequest& request = {});
     void Show();
     void Hide();
     void Destroy();

@@ -18,16 +18,16 @@ void FullScreenAd::Present(std::function<void()> earned) {
                   raise(&FullScreenAd::OnAdFullScreenContentClosed));
 }
 
-void InterstitialAd::Load(AdsSdk& sdk, const std::string& unit, Loaded done) {
-    LoadAs<InterstitialAd>(sdk, AdFormat::Interstitial, unit, std::move(done));
+void InterstitialAd::Load(AdsSdk& sdk, const std::string& unit, const AdRequest& request, Loaded done) {
+    LoadAs<InterstitialAd>(sdk, AdFormat::Interstitial, unit, request, std::move(done));
 }
 
-void RewardedInterstitialAd::Load(AdsSdk& sdk, const std::string& unit, Loaded done) {
-    LoadAs<RewardedInterstitialAd>(sdk, AdFormat::RewardedInterstitial, unit, std::move(done));
+void RewardedInterstitialAd::Load(AdsSdk& sdk, const std::string& unit, const AdRequest& request, Loaded done) {
+    LoadAs<RewardedInterstitialAd>(sdk, AdFormat::RewardedInterstitial, unit, request, std::move(done));
 }
 
-void AppOpenAd::Load(AdsSdk& sdk, const std::string& unit, Loaded done) {
-    LoadAs<AppOpenAd>(sdk, AdFormat::AppOpen, unit, std::move(done));
+void AppOpenAd::Load(AdsSdk& sdk, const std::string& unit, const AdRequest& request, Loaded done) {
+    LoadAs<AppOpenAd>(sdk, AdFormat::AppOpen, unit, request, std::move(done));
 }
 
 }  // namespace cabbie::ads

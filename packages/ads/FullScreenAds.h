@@ -28,9 +28,9 @@ protected:
     void Present(std::function<void()> earned);
 
     template <class Ad>
-    static void LoadAs(AdsSdk& sdk, AdFormat format, const std::string& unit,
+    static void LoadAs(AdsSdk& sdk, AdFormat format, const std::string& unit, const AdRequest& request,
                        std::function<void(std::shared_ptr<Ad>, const std::string& error)> done) {
-        sdk.Load(format, unit, [&sdk, done = std::move(done)](const LoadAnswer& answer) {
+        sdk.Load(format, unit, request, [&sdk, done = std::move(done)](const LoadAnswer& answer) {
             done(answer.filled ? std::shared_ptr<Ad>(new Ad(sdk)) : nullptr, answer.error);
         });
     }
@@ -45,7 +45,7 @@ private:
 class InterstitialAd : public FullScreenAd {
 public:
     using Loaded = std::function<void(std::shared_ptr<InterstitialAd>, const std::string& error)>;
-    static void Load(AdsSdk& sdk, const std::string& unit, Loaded done);
+    static void Load(AdsSdk& sdk, const std::string& unit, const AdRequest& request, Loaded done);
     void Show() { Present(nullptr); }
 
 private:
@@ -56,7 +56,7 @@ private:
 class RewardedInterstitialAd : public FullScreenAd {
 public:
     using Loaded = std::function<void(std::shared_ptr<RewardedInterstitialAd>, const std::string& error)>;
-    static void Load(AdsSdk& sdk, const std::string& unit, Loaded done);
+    static void Load(AdsSdk& sdk, const std::string& unit, const AdRequest& request, Loaded done);
     // `earned` runs when the video has played to its end.
     void Show(std::function<void()> earned) { Present(std::move(earned)); }
 
@@ -68,7 +68,7 @@ private:
 class AppOpenAd : public FullScreenAd {
 public:
     using Loaded = std::function<void(std::shared_ptr<AppOpenAd>, const std::string& error)>;
-    static void Load(AdsSdk& sdk, const std::string& unit, Loaded done);
+    static void Load(AdsSdk& sdk, const std::string& unit, const AdRequest& request, Loaded done);
     void Show() { Present(nullptr); }
 
 private:

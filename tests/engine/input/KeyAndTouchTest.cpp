@@ -152,5 +152,35 @@ TEST_F(InputFixture, AskingForAMissingTouchIsReported) {
     EXPECT_EQ(world.engine().Log().CountContaining("no touch 2"), 1);
 }
 
+// A layer over the game that has taken the keys: the game reads every key, button, axis and
+// stick as released, the layer still finds them in the frame's state, and nothing is lost
+// for the game once the keys are given back.
+TEST_F(InputFixture, TakenKeysReadAsReleasedByTheGameButStayInTheFrame) {
+    script.Hold(KeyCode::UpArrow);
+    script.SetGamepadAxis(GamepadAxis::LeftX, 1.0f);
+    world.Frames(30);
+    ASSERT_GT(Input::GetAxis("Vertical"), 0.9f);
+    input.TakeKeys(true);
+    script.Tap(KeyCode::Space);
+    world.Frames(30);
+    EXPECT_EQ(Input::GetAxis("Vertical"), 0.0f) << "the axis falls back while the keys are taken";
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f);
+    EXPECT_EQ(input.GetGamepadAxis(GamepadAxis::LeftX), 0.0f);
+    EXPECT_FALSE(Input::GetKey(KeyCode::UpArrow));
+    EXPECT_FALSE(input.anyKey());
+    EXPECT_TRUE(input.state().held.test(static_cast<std::size_t>(KeyCode::UpArrow)));
+
+    script.Tap(KeyCode::Space);
+    world.Frame();
+    EXPECT_FALSE(Input::GetButtonDown("Jump"));
+    EXPECT_FALSE(input.anyKeyDown());
+    EXPECT_TRUE(input.state().pressed.test(static_cast<std::size_t>(KeyCode::Space)));
+
+    input.TakeKeys(false);
+    world.Frame();
+    EXPECT_TRUE(Input::GetKey(KeyCode::UpArrow));
+    EXPECT_EQ(input.GetGamepadAxis(GamepadAxis::LeftX), 1.0f);
+}
+
 }  // namespace
 }  // namespace cabbie

@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/WallClock.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputModule.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/UiModule.h"
 #include "game/ads/AdOverlay.h"
@@ -15,10 +17,12 @@
 #include "game/level/PlayerManager.h"
 #include "game/level/RewardAdController.h"
 #include "game/startup/ActiveDevice.h"
+#include "game/startup/GameActions.h"
 #include "game/store/PlayerPrefManager.h"
 #include "game/store/PrefKeys.h"
 #include "packages/ads/AdsSdk.h"
 #include "packages/ads/BannerView.h"
+#include "packages/vehicle/InputVehicleSource.h"
 #include "tests/support/LevelController.h"
 #include "tests/support/TestWorld.h"
 
@@ -122,6 +126,51 @@ TEST_F(AdsTest, NothingLoadsOfflineOrWithoutStoreServices) {
     EXPECT_FALSE(manager->ShowInterstitial());
 }
 
+// The "npa" extra of the latest load of `format`: "" when the request had none.
+std::string NpaOf(const ads::AdsSdk& sdk, AdFormat format) {
+    const auto& request = sdk.lastRequest(format);
+    if (!request) return "no load";
+    const auto npa = request->extras.find("npa");
+    return npa == request->extras.end() ? "" : npa->second;
+}
+
+TEST_F(AdsTest, EveryLoadCarriesTheStoredConsentAnswer) {
+    struct Case {
+        const char* answer;
+        int npa;  // -1: not answered yet
+        const char* sent;
+    };
+    for (const Case c : {Case{"declined", 1, "1"}, Case{"accepted", 0, ""}, Case{"not answered", -1, ""}}) {
+        testkit::TestWorld fresh;
+        if (c.npa >= 0) Prefs::SetInt(PrefKeys::Npa, c.npa);
+        DeviceProfile device;
+        device.network = true;
+        fresh.engine().AddModule<startup::ActiveDevice>(device);
+        fresh.engine().EnsureModule<UiModule>().SetScreenSize({1280.0f, 720.0f});
+        auto& s = fresh.engine().AddModule<ads::AdsSdk>(sim);
+        AdsCallerManager& m = AdsCallerManager::Create({});
+        fresh.Run(0.5);
+        for (AdFormat format : {AdFormat::Banner, AdFormat::MediumRectangle, AdFormat::Interstitial,
+                                AdFormat::RewardedInterstitial, AdFormat::AppOpen})
+            EXPECT_EQ(NpaOf(s, format), c.sent) << c.answer << ", " << ads::FormatName(format);
+        Destroy(m.gameObject());
+        fresh.Frames(1);
+    }
+}
+
+TEST_F(AdsTest, AConsentChangedDuringTheRunReachesTheNextLoads) {
+    Prefs::SetInt(PrefKeys::Npa, 0);
+    Start();
+    ASSERT_EQ(NpaOf(*sdk, AdFormat::Interstitial), "");
+    // The settings screen's toggle turns personalised adverts off.
+    Prefs::SetInt(PrefKeys::Npa, 1);
+    manager->RequestInterstitial();
+    manager->RequestAndLoadAppOpenAd();
+    EXPECT_EQ(NpaOf(*sdk, AdFormat::Interstitial), "1");
+    EXPECT_EQ(NpaOf(*sdk, AdFormat::AppOpen), "1");
+    EXPECT_EQ(NpaOf(*sdk, AdFormat::Banner), "") << "a banner already loaded keeps its request";
+}
+
 TEST_F(AdsTest, TheInterstitialFlagsFollowLoadsAndShows) {
     Start();
     EXPECT_TRUE(manager->hasInterstitial());
@@ -160,6 +209,70 @@ TEST_F(AdsTest, AFullScreenAdvertStopsGameTimeAndAudioUntilItCloses) {
     CloseAdvert();
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FALSE(AudioListener::pause());
+}
+
+// Reads the keys each frame as the level and the open world do.
+class KeyReader : public Component {
+public:
+    int pauses = 0, escapes = 0, accelerating = 0;
+    void Update() override {
+        pauses += Input::GetButtonDown(actions::kPause);
+        escapes += Input::GetKeyDown(KeyCode::Escape);
+        accelerating += Input::GetButton(InputVehicleSource::kAccelerate) || Input::GetKey(KeyCode::W);
+    }
+};
+
+TEST_F(AdsTest, AFullScreenAdvertTakesTheKeysAndClosesOnEscapeOnceItsCountdownIsOver) {
+    ScriptedInput& keys = Input::module().UseScriptedInput();
+    DefineGameActions(Input::module());
+    Start();
+    auto& game = GameObject::Create("Level").AddComponent<KeyReader>();
+
+    // Before any advert the game hears its keys.
+    keys.Tap(KeyCode::Escape);
+    world.Frames(2);
+    EXPECT_EQ(game.pauses, 1);
+
+    ASSERT_TRUE(manager->ShowInterstitial());
+    world.Frames(2);
+    ASSERT_TRUE(sdk->showing());
+    game.pauses = game.escapes = game.accelerating = 0;
+    keys.Hold(KeyCode::W);
+    keys.Tap(KeyCode::Escape);
+    keys.Tap(KeyCode::Return);
+    world.Frames(3);
+    EXPECT_TRUE(sdk->showing()) << "no key closes it during the countdown";
+    EXPECT_EQ(game.pauses, 0);
+    EXPECT_EQ(game.escapes, 0);
+    EXPECT_EQ(game.accelerating, 0) << "the held driving key does not reach the game";
+    EXPECT_TRUE(Input::module().state().held.test(static_cast<std::size_t>(KeyCode::W))) << "the frame still has it";
+    keys.Release(KeyCode::W);
+
+    Wait(1.1);
+    keys.Tap(KeyCode::Escape);
+    world.Frames(3);
+    EXPECT_FALSE(sdk->showing()) << "Escape closes it once the countdown is over";
+    EXPECT_EQ(game.pauses, 0) << "the Escape that closed the advert does not pause the game";
+    EXPECT_EQ(game.escapes, 0);
+    EXPECT_FALSE(Input::module().keysTaken());
+
+    keys.Tap(KeyCode::Escape);
+    world.Frames(2);
+    EXPECT_EQ(game.pauses, 1) << "the game has its keys back";
+}
+
+TEST_F(AdsTest, ReturnClosesAnAppOpenAdvertAfterItsCountdown) {
+    ScriptedInput& keys = Input::module().UseScriptedInput();
+    Start();
+    ASSERT_TRUE(manager->IsAppOpenAdAvailable());
+    manager->ShowAppOpenAd();
+    world.Frames(2);
+    ASSERT_TRUE(sdk->showing());
+    Wait(1.1);
+    keys.Tap(KeyCode::Return);
+    world.Frames(3);
+    EXPECT_FALSE(sdk->showing());
+    EXPECT_FALSE(manager->isShowingAppOpenAd);
 }
 
 TEST_F(AdsTest, AnAppOpenAdvertOlderThanFourHoursIsReplacedNotShown) {

@@ -65,7 +65,7 @@ TEST_F(Sdk, LoadAnswersAfterTheDelayAndOnlyWhenTheExecutorRuns) {
     sim.delay = 2.0;
     Make();
     std::vector<LoadAnswer> answers;
-    sdk->Load(AdFormat::Interstitial, "unit", [&](LoadAnswer a) { answers.push_back(a); });
+    sdk->Load(AdFormat::Interstitial, "unit", {}, [&](LoadAnswer a) { answers.push_back(a); });
     Frame(1.9);
     EXPECT_TRUE(answers.empty());
     sdk->Advance(0.2);
@@ -88,7 +88,7 @@ TEST_F(Sdk, FillFailureAndOfflineDecideTheAnswer) {
         sim.delay = 0.0;
         Make();
         std::optional<LoadAnswer> got;
-        sdk->Load(AdFormat::Banner, "unit", [&](LoadAnswer a) { got = a; });
+        sdk->Load(AdFormat::Banner, "unit", {}, [&](LoadAnswer a) { got = a; });
         Frame(0.0);
         Frame(0.0);
         ASSERT_TRUE(got);
@@ -102,7 +102,7 @@ TEST_F(Sdk, HalfTheLoadsFillAtFillHalf) {
     sim.delay = 0.0;
     Make();
     int filled = 0;
-    for (int i = 0; i < 400; ++i) sdk->Load(AdFormat::Interstitial, "unit", [&](LoadAnswer a) { filled += a.filled; });
+    for (int i = 0; i < 400; ++i) sdk->Load(AdFormat::Interstitial, "unit", {}, [&](LoadAnswer a) { filled += a.filled; });
     Frame(0.0);
     Frame(0.0);
     EXPECT_GT(filled, 150);
@@ -149,7 +149,7 @@ TEST_F(Sdk, AnInterstitialClosesOnlyAfterItsCountdownAndShowsOnce) {
     sim.showSeconds = 5.0;
     Make();
     std::shared_ptr<InterstitialAd> ad;
-    InterstitialAd::Load(*sdk, "unit", [&](std::shared_ptr<InterstitialAd> a, const std::string&) { ad = a; });
+    InterstitialAd::Load(*sdk, "unit", {}, [&](std::shared_ptr<InterstitialAd> a, const std::string&) { ad = a; });
     Frame(0.0);
     Frame(0.0);
     ASSERT_TRUE(ad);
@@ -178,7 +178,7 @@ TEST_F(Sdk, ARewardedVideoPaysOnlyWhenWatchedToTheEnd) {
     Make();
     for (const bool watched : {false, true}) {
         std::shared_ptr<RewardedInterstitialAd> ad;
-        RewardedInterstitialAd::Load(*sdk, "unit", [&](auto a, const std::string&) { ad = a; });
+        RewardedInterstitialAd::Load(*sdk, "unit", {}, [&](auto a, const std::string&) { ad = a; });
         Frame(0.0);
         Frame(0.0);
         ASSERT_TRUE(ad);
