@@ -15,17 +15,22 @@
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "game/openworld/DestroyFarObject.h"
 #include "game/openworld/DriveVehicle.h"
 #include "game/openworld/Fight.h"
 #include "game/openworld/FightMoves.h"
 #include "game/openworld/Health.h"
+#include "game/openworld/HealthBarView.h"
 #include "game/openworld/OpenWorldLayers.h"
 #include "game/openworld/PedestrianWalker.h"
 #include "game/openworld/RagDoll.h"
 #include "game/openworld/RunAway.h"
 #include "game/openworld/ThirdPersonCharacter.h"
 #include "game/openworld/ThirdPersonUserControl.h"
+#include "game/ui/UiKit.h"
 
 namespace cabbie::openworld {
 namespace {
@@ -119,6 +124,27 @@ RagDoll& BuildRagDoll(GameObject& figure, const art::ArtKit& kit, const art::Fig
     return rag;
 }
 
+// The bar over the head: a small world-space canvas, hidden until a fight; its first child
+// carries the slider, as `Health` looks for it.
+GameObject& HeadBar(GameObject& figure) {
+    constexpr float kOverHead = 2.15f;  // m above the feet
+    constexpr float kUnit = 0.01f;      // m per canvas unit: the bar is 0.8 m by 0.1 m
+    GameObject& holder = GameObject::Create("HealthSliderHolder", &figure.transform());
+    holder.AddComponent<RectTransform>().sizeDelta = {80.0f, 10.0f};
+    holder.AddComponent<Canvas>().renderMode = Canvas::RenderMode::WorldSpace;
+    holder.transform().setLocalPosition({0.0f, kOverHead, 0.0f});
+    holder.transform().setLocalScale(Vector3(kUnit));
+    Image& track = ui::MakePanel("HealthBar", holder, {}, ui::kHealthTrack);
+    track.GetComponent<RectTransform>()->Stretch();
+    Image& fill = ui::MakePanel("Fill", track.gameObject(), {}, ui::kHealthFill);
+    fill.GetComponent<RectTransform>()->Stretch();
+    auto& bar = track.gameObject().AddComponent<Slider>();
+    bar.fillRect = *fill.GetComponent<RectTransform>();
+    bar.setInteractable(false);
+    holder.SetActive(false);
+    return holder;
+}
+
 }  // namespace
 
 GameObject& BuildPlayerFigure(std::shared_ptr<const art::ArtKit> kit, Vector3 at, float heading) {
@@ -179,6 +205,10 @@ std::vector<Template> PedestrianTemplates(std::shared_ptr<const art::ArtKit> kit
                            fight.driver = drivers;
                            fight.body = rig.hips->transform();
                            fight.ragdoll = BuildRagDoll(root, *kit, look, rig);
+                           hp.healthSliderHolder = HeadBar(root);
+                           auto& view = root.AddComponent<HealthBarView>();
+                           view.health = hp;
+                           view.fight = fight;
                            auto& far = root.AddComponent<DestroyFarObject>();
                            far.human = true;
                            far.myBody = rig.spine->GetComponentInChildren<MeshRenderer>();

@@ -11,6 +11,7 @@
 #include "content/openworld/OpenWorldHud.h"
 #include "content/openworld/OpenWorldPeople.h"
 #include "content/openworld/OpenWorldVehicles.h"
+#include "content/openworld/RiverWater.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -62,6 +63,7 @@ void BuildCityStep(World& world) {
     world.roads = std::make_shared<roads::RoadGraph>(world.plan->graph);
     const city::CityScene city = city::BuildCityScene(*world.plan, *world.kit);
     city.trainStation->SetActive(false);  // the open world has the airport
+    BuildRiverWater(*world.plan);
     const auto& dir = Engine::Current().dataDirectory();
     auto& nav = GameObject::Create("CityNavigation").AddComponent<CityNavigation>();
     nav.city = *city.root;

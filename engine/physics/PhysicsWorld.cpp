@@ -550,6 +550,10 @@ void PhysicsWorld::Interpolate(float alpha) {
     alpha = std::clamp(alpha, 0.0f, 1.0f);
     for (Rigidbody* rb : bodies_) {
         if (rb->isKinematic_ || !rb->interpolate_) continue;
+        // Game code moved it since the last write: the next step jumps the body there, and
+        // drawing it between its old poses would undo the move.
+        if (!SamePose(rb->transform().position(), rb->transform().rotation(), rb->writtenPosition_, rb->writtenRotation_))
+            continue;
         const Vector3 p = glm::mix(rb->previousPosition_, rb->currentPosition_, alpha);
         const Quaternion q = glm::slerp(rb->previousRotation_, rb->currentRotation_, alpha);
         if (SamePose(p, q, rb->writtenPosition_, rb->writtenRotation_)) continue;

@@ -14,6 +14,10 @@ struct PresentationOptions {
     WindowSettings window;
 };
 
+// Also hooks world-space panels (ProjectWorldPanels).
 Renderer& AddPresentation(Engine& engine, const PresentationOptions& options);
+
+// World-space panels (a bar over a figure's head) drawn where the main camera sees them.
+void ProjectWorldPanels(Engine& engine);
 
 }  // namespace cabbie

@@ -7,12 +7,14 @@ namespace cabbie::openworld {
 
 inline constexpr int kPlayerLayer = 10;  // the player figure's capsule
 inline constexpr int kHumanLayer = 11;   // pedestrians' capsules
+inline constexpr int kWaterLayer = 4;    // the river's trigger volumes, off the arrow search's layer
 // What walls the camera in and what the figure stands on: everything but people.
 inline constexpr LayerMask kSolidMask = ~(LayerBit(kPlayerLayer) | LayerBit(kHumanLayer));
 
 inline constexpr const char* kHumanTag = "Human";
 inline constexpr const char* kVehicleTag = "Vehicle";
 inline constexpr const char* kPlayerTag = "Player";
+inline constexpr const char* kWaterTag = "Water";
 
 // Navigation areas of the city: area 1 (pavements, squares, crossings at junctions) is where
 // pedestrians walk; the carriageway is walkable ground of its own area, left out of their mask.

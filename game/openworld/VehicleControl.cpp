@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/openworld/AIVehicle.h"
 #include "game/openworld/GameControl.h"
+#include "game/openworld/OpenWorldLayers.h"
 #include "game/openworld/VehicleInput.h"
 
 namespace cabbie::openworld {
@@ -424,14 +425,22 @@ void VehicleControl::EngineSound() {
     if (!engine->isPlaying()) engine->Play();
 }
 
+void VehicleControl::IntoWater() {
+    // Only the car the player drives takes the world down with it.
+    if (status() == VehicleStatus::Player) SceneManager::LoadScene(SceneManager::GetActiveScene().buildIndex());
+}
+
+void VehicleControl::OnTriggerEnter(Collider& other) {
+    if (other.CompareTag(kWaterTag)) IntoWater();
+}
+
 void VehicleControl::OnCollisionEnter(const Collision& collision) {
     if (AudioSource* crash = carSounds.crash.get(); crash && !crash->isPlaying()) {
         crash->volume = std::clamp(glm::length(collision.relativeVelocity) / 10.0f, 0.1f, 1.0f);
         crash->Play();
     }
-    if (collision.collider && collision.collider->CompareTag("Water")) {
-        // Only the car the player drives takes the world down with it.
-        if (status() == VehicleStatus::Player) SceneManager::LoadScene(SceneManager::GetActiveScene().buildIndex());
+    if (collision.collider && collision.collider->CompareTag(kWaterTag)) {
+        IntoWater();
         return;
     }
     Rigidbody* body = myRigidbody.get();

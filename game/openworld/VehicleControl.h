@@ -152,8 +152,11 @@ public:
     void Update() override;
     void FixedUpdate() override;
     void OnCollisionEnter(const Collision& collision) override;
+    // The river is trigger volumes; a solid body of water counts the same.
+    void OnTriggerEnter(Collider& other) override;
 
 private:
+    void IntoWater();
     void BuildWheels();
     void ReadInput();
     void AutomaticGears();

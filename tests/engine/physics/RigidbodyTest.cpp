@@ -155,6 +155,21 @@ TEST_F(RigidbodyTest, MovingATransformTeleportsItsBody) {
     EXPECT_NEAR(crate.velocity().z, 1.0f, 1e-4f);
 }
 
+TEST_F(RigidbodyTest, AnInterpolatedBodyMovedBetweenStepsKeepsTheMove) {
+    Rigidbody& car = Crate("Car", {0.0f, 10.0f, 0.0f});
+    car.setUseGravity(false);
+    car.setInterpolate(true);
+    world.Frame(kStep);
+    car.setVelocity({1.0f, 0.0f, 0.0f});
+    world.Frame(kStep);
+    car.transform().setPosition({50.0f, 10.0f, 0.0f});  // a reset, between two steps
+    world.Frame(kStep / 2.0);  // drawn between its old poses, the move would be lost here
+    EXPECT_NEAR(car.transform().position().x, 50.0f, 1e-4f);
+    world.Frame(kStep / 2.0);
+    EXPECT_NEAR(car.position().x, 50.02f, 1e-3f);
+    EXPECT_NEAR(car.velocity().x, 1.0f, 1e-4f);
+}
+
 TEST_F(RigidbodyTest, CapsuleAndSphereRestAtTheirSize) {
     Ground();
     GameObject& pill = GameObject::Create("Pill");

@@ -3,9 +3,16 @@
 
 #include <cstdlib>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Presentation.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiModule.h"
 #include "tests/support/TestWorld.h"
 
 namespace cabbie {
@@ -102,6 +109,56 @@ TEST(PresentationTest, SoftwareRasterisersAreToldFromTheirRendererName) {
     EXPECT_LT(lowest.renderScale, software.renderScale);
     EXPECT_GT(lowest.drawDistance, 0.0f);
     EXPECT_LT(lowest.drawDistance, software.drawDistance);
+}
+
+}  // namespace
+}  // namespace cabbie
+
+namespace cabbie {
+namespace {
+
+// A 2 m by 1 m panel 10 m in front of the main camera, seen on a 1280 x 720 screen.
+struct PanelInView {
+    testkit::TestWorld world;
+    Camera* eye = nullptr;
+    GameObject* panel = nullptr;
+    PanelInView() {
+        AddPresentation(world.engine(), {.headless = true, .window = {}});
+        world.engine().EnsureModule<UiModule>().SetScreenSize({1280.0f, 720.0f});
+        GameObject& lens = GameObject::Create("MainCamera");
+        lens.setTag("MainCamera");
+        eye = &lens.AddComponent<Camera>();
+        eye->fieldOfView = 90.0f;
+        panel = &GameObject::Create("Panel");
+        panel->AddComponent<RectTransform>().sizeDelta = {200.0f, 100.0f};
+        panel->AddComponent<Canvas>().renderMode = Canvas::RenderMode::WorldSpace;
+        panel->transform().setPosition({0.0f, 0.0f, 10.0f});
+        panel->transform().setLocalScale(Vector3(0.01f));
+        GameObject& face = GameObject::Create("Face", &panel->transform());
+        face.AddComponent<RectTransform>().Stretch();
+        face.AddComponent<Image>();
+    }
+    UiRect Drawn() {
+        world.Frame();
+        UiModule& ui = *world.engine().Module<UiModule>();
+        ui.Layout();
+        UiRect r{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+        for (const UiVertex& v : ui.drawList().vertices) r.min = glm::min(r.min, v.position), r.max = glm::max(r.max, v.position);
+        return r;
+    }
+};
+
+TEST(PresentationTest, WorldPanelsAreDrawnWhereTheMainCameraSeesThem) {
+    PanelInView view;
+    const UiRect r = view.Drawn();
+    // 90 degrees of height over 720 pixels: 36 pixels a metre at 10 m, round the centre.
+    EXPECT_NEAR(r.min.x, 640.0f - 36.0f, 0.5f);
+    EXPECT_NEAR(r.max.x, 640.0f + 36.0f, 0.5f);
+    EXPECT_NEAR(r.min.y, 360.0f - 18.0f, 0.5f);
+    EXPECT_NEAR(r.max.y, 360.0f + 18.0f, 0.5f);
+    view.eye->transform().setRotation(math::Euler(0.0f, 180.0f, 0.0f));  // behind the camera now
+    const UiRect behind = view.Drawn();
+    EXPECT_GT(behind.min.x, behind.max.x);  // nothing drawn
 }
 
 }  // namespace

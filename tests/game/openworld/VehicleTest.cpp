@@ -215,12 +215,15 @@ TEST(BikeControl, StaysUprightGoingStraightAndLeansIntoATurn) {
 namespace cabbie::openworld {
 namespace {
 
-// A scene of its own: the floor, water at the bumper and a car rolling into it at 30 km/h.
+// A scene of its own: the floor, water at the bumper (a solid body or a trigger volume, as
+// the city's river is) and a car rolling into it at 30 km/h.
 TEST(VehicleControl, OnlyThePlayersCarInTheWaterReloadsTheWorld) {
+    for (bool trigger : {false, true})
     for (VehicleStatus mode : {VehicleStatus::EmptyOn, VehicleStatus::Player}) {
+        SCOPED_TRACE(trigger ? "trigger" : "solid");
         testkit::TestWorld w;
         int builds = 0;
-        w.engine().Scenes().Register({"Riverbank", 4, {[&builds, mode] {
+        w.engine().Scenes().Register({"Riverbank", 4, {[&builds, mode, trigger] {
                                           ++builds;
                                           GameObject& floor = GameObject::Create("Floor");
                                           for (int k = -1; k <= 1; ++k)
@@ -229,7 +232,8 @@ TEST(VehicleControl, OnlyThePlayersCarInTheWaterReloadsTheWorld) {
                                           GameObject& water = GameObject::Create("River");
                                           water.setTag("Water");
                                           water.transform().setPosition({0.0f, 0.0f, 4.25f});
-                                          water.AddComponent<BoxCollider>(Vector3(20.0f, 2.0f, 4.0f), Vector3(0.0f, 1.0f, 0.0f));
+                                          water.AddComponent<BoxCollider>(Vector3(20.0f, 2.0f, 4.0f), Vector3(0.0f, 1.0f, 0.0f))
+                                              .setIsTrigger(trigger);
                                           VehicleControl& car = testing::TestCar(Vector3(0.0f));
                                           car.GetComponent<AIVehicle>()->vehicleStatus = mode;
                                           // Rolling only the first time: the reloaded world starts at rest.

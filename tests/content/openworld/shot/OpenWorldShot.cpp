@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/Presentation.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/UiModule.h"
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
         ws.vsync = false;
         Window& window = engine.AddModule<Window>(ws);
         engine.AddModule<GlRenderer>(window);
-        engine.EnsureModule<UiModule>();
+        ProjectWorldPanels(engine);
         Prefs::SetInt(PrefKeys::OpenWrldTut, 1);
         Prefs::SetInt(PrefKeys::Cash, 2450);
         Prefs::SetInt(PrefKeys::ControlSet, 1);
