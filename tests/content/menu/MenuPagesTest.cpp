@@ -35,6 +35,7 @@
 #include "packages/tween/TweenAnimation.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/DailyRewardTaken.h"
+#include "game/startup/LocalizedNumber.h"
 
 namespace cabbie::menu {
 namespace {
@@ -206,7 +207,7 @@ TEST_P(MenuBoxes, TheMenuBoxScreenPaysItsCoinsIntoTheBalanceShown) {
     EXPECT_LE(won, 300 * boxCount);
     RunFor(5.0);
     EXPECT_EQ(PlayerPrefManager::GetCash(), 500 + won);
-    EXPECT_EQ(menu->cashText->text, std::to_string(500 + won)) << "the balance shown is what was paid";
+    EXPECT_EQ(startup::NumberShown(menu->cashText), 500 + won) << "the balance shown is what was paid";
     EXPECT_TRUE(Shown(menu->menuPanel));
     EXPECT_TRUE(GameObject::Find("MenuCamera") != nullptr);
     EXPECT_EQ(FindObjectOfType<MysteryBoxManager>(), nullptr) << "the box screen is done for this visit";
