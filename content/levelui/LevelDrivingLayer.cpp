@@ -19,6 +19,7 @@
 #include "game/level/SteeringWheelControl.h"
 #include "game/level/TutorialManager.h"
 #include "game/startup/GameActions.h"
+#include "game/startup/LocalizedNumber.h"
 #include "game/startup/RightToLeftRow.h"
 #include "game/ui/HoldButton.h"
 #include "packages/joystick/Joystick.h"
@@ -139,7 +140,8 @@ void Hud(GameObject& canvas, GameManager& gm, HUDFPS& fps, const LevelUiOptions&
     Image& coin = ui::MakePanel("Icon", coins.gameObject(), Corner({0, 0.5f}, {18, 0}, {70, 70}), ui::kWhite);
     coin.sprite = std::make_shared<Sprite>(Sprite{"coin", ui::CoinIcon()});
     gm.payout().coinsText = ui::MakeLabel("CoinsText", coins.gameObject(), Corner({0, 0.5f}, {106, 0}, {200, 90}),
-                                 W("hud.coins"), 60, TextAnchor::MiddleLeft, ui::kGold);
+                                 "", 60, TextAnchor::MiddleLeft, ui::kGold);
+    startup::ShowNumber(gm.payout().coinsText, 0);
     coins.gameObject().AddComponent<startup::RightToLeftRow>();
     GameObject& lives = ui::MakeWidget("Hits", hud, Corner({0, 1}, {48, -156}, {520, 44}));
     gm.lives.clear();

@@ -50,8 +50,10 @@ void LevelPage(GameObject& canvas, MainMenuManager& menu, const MenuArt& art, co
         face.sprite = menu.normalLevel;
         if (Text* t = ui::LabelOf(b)) {
             t->color = ui::kDark;
-            t->fontSize = t->resizeTextMaxSize = 80;
+            t->fontSize = t->resizeTextMaxSize = 64;
         }
+        // "Level 3" in the game language, so the tiles switch with the language menu.
+        texts::Localize(b, "levels.number", {startup::NumberArg("level", level + 1)});
         (menu.*m.levels).emplace_back(face);
         if (m.mode == 0 && level < 3) {
             // Inside the tile's corner, clear of the tiles around it.

@@ -9,6 +9,7 @@
 #include "game/rewards/AchievementManager.h"
 #include "game/store/PlayerPrefManager.h"
 #include "game/store/PrefKeys.h"
+#include "game/startup/LocalizedNumber.h"
 
 namespace cabbie {
 
@@ -155,7 +156,7 @@ void CarLockManager::UnlockCar(int carindex, int remCash) {
     CheckCarLocks(carindex);
     Prefs::SetInt(PrefKeys::Unlock(carindex), 1);
     if (MainMenuManager* menu = cashTextInstance.get())
-        if (Text* coins = menu->cashText.get()) coins->text = std::to_string(remCash);
+        startup::ShowNumber(menu->cashText, remCash);
     PlayerPrefManager::SetRemCash(remCash);
     PlayerPrefManager::SetUnlockCar();
     FollowCarOnDisplay();

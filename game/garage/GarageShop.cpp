@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/store/PlayerPrefManager.h"
+#include "game/startup/LocalizedNumber.h"
 
 namespace cabbie::garage {
 
@@ -14,7 +15,7 @@ bool PayCoins(int price, const Ref<GameObject>& notEnough, const Ref<Text>& bala
         return false;
     }
     PlayerPrefManager::SetRemCash(cash - price);
-    if (Text* coins = balance.get()) coins->text = std::to_string(cash - price);
+    startup::ShowNumber(balance, cash - price);
     return true;
 }
 

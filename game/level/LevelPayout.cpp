@@ -7,18 +7,19 @@
 #include "game/common/SceneRefs.h"
 #include "game/store/PlayerPrefManager.h"
 #include "game/ui/CountUp.h"
+#include "game/startup/LocalizedNumber.h"
 
 namespace cabbie {
 
 void LevelPayout::CashManager(int rewardCash, int timeBonusCash, int moodBonusCash, int penalityCash) {
-    SetText(rewardCashText, std::to_string(rewardCash));
-    SetText(timebonusText, std::to_string(timeBonusCash));
-    SetText(moodBonusText, std::to_string(moodBonusCash));
-    SetText(penalityText, std::to_string(penalityCash));
-    SetText(totalCashText, std::to_string(rewardCash + timeBonusCash + moodBonusCash + penalityCash));
+    startup::ShowNumber(rewardCashText, rewardCash);
+    startup::ShowNumber(timebonusText, timeBonusCash);
+    startup::ShowNumber(moodBonusText, moodBonusCash);
+    startup::ShowNumber(penalityText, penalityCash);
+    startup::ShowNumber(totalCashText, rewardCash + timeBonusCash + moodBonusCash + penalityCash);
 }
 
-void LevelPayout::ShowCollectedCoins(int coins) { SetText(coinsText, std::to_string(coins)); }
+void LevelPayout::ShowCollectedCoins(int coins) { startup::ShowNumber(coinsText, coins); }
 
 void LevelPayout::ShowTotal(int total) {
     payoutTotal_ = total;
@@ -26,8 +27,8 @@ void LevelPayout::ShowTotal(int total) {
 }
 
 void LevelPayout::ShowCounted(int shown) {
-    SetText(totalCashText, std::to_string(shown));
-    SetText(totalCoinsEffect, std::to_string(shown));
+    startup::ShowNumber(totalCashText, shown);
+    startup::ShowNumber(totalCoinsEffect, shown);
     if (Text* effect = totalCoinsEffect.get()) effect->gameObject().SetActive(true);
 }
 
@@ -43,7 +44,7 @@ void LevelPayout::DoubleUp() {
 Routine LevelPayout::DoubleUpCountUp(int from, int to) {
     for (ui::CountUp count(from, to, kDoubleUpCountSpeed); !count.done();) {
         count.Step(Time::deltaTime());
-        SetText(totalCashText, std::to_string(count.shown()));
+        startup::ShowNumber(totalCashText, count.shown());
         co_await NextFrame{};
     }
     ShowCounted(to);
@@ -60,8 +61,8 @@ bool LevelPayout::Spend(int price) {
 void LevelPayout::PayStunt(int stuntLevel) {
     const int reward = Random::Range(300, 499) * (stuntLevel + 1);
     const int bonus = Random::Range(200, 400);
-    SetText(rewardCashText, std::to_string(reward));
-    SetText(moodBonusText, std::to_string(bonus));
+    startup::ShowNumber(rewardCashText, reward);
+    startup::ShowNumber(moodBonusText, bonus);
     // Paid when drawn: leaving the panel before the count-up ends loses nothing.
     Earn(reward + bonus);
     StartCoroutine(StuntCountUp(reward + bonus));
@@ -71,7 +72,7 @@ Routine LevelPayout::StuntCountUp(int total) {
     co_await WaitForSeconds{0.5f};
     for (ui::CountUp count(0, total, kStuntCountSpeed); !count.done();) {
         count.Step(Time::deltaTime());
-        SetText(totalCashText, std::to_string(count.shown()));
+        startup::ShowNumber(totalCashText, count.shown());
         co_await NextFrame{};
     }
     ShowTotal(total);

@@ -25,6 +25,7 @@
 #include "game/store/PlayerPrefManager.h"
 #include "game/startup/LocalizedText.h"
 #include "game/store/PrefKeys.h"
+#include "game/startup/LocalizedNumber.h"
 
 namespace cabbie {
 
@@ -92,7 +93,7 @@ void MainMenuManager::Awake() {
 
     carCounter = Prefs::GetIndex(PrefKeys::Car, kCars);
     cashCounter = PlayerPrefManager::GetCash();
-    SetText(cashText, std::to_string(cashCounter));
+    startup::ShowNumber(cashText, cashCounter);
 
     SetInteractable(previousBtn, false);
     SetInteractable(previousMainButton, false);
@@ -321,7 +322,7 @@ void MainMenuManager::WatchVideoToUnlockCarPaint() {
 
 void MainMenuManager::SetCash(int balance) {
     cashCounter = balance;
-    SetText(cashText, std::to_string(balance));
+    startup::ShowNumber(cashText, balance);
     PlayerPrefManager::SetRemCash(balance);
 }
 

@@ -1,7 +1,6 @@
 #include "game/rewards/AchievementManager.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/core/Time.h"
 #include "engine/store/Prefs.h"
@@ -10,6 +9,7 @@
 #include "game/store/PlayerPrefManager.h"
 #include "game/store/PrefKeys.h"
 #include "game/ui/CountUp.h"
+#include "game/startup/LocalizedNumber.h"
 
 namespace cabbie {
 
@@ -20,13 +20,6 @@ constexpr int kOpen = 0, kReached = 1, kClaimed = 2;
 template <class T>
 void ShowEntry(const std::vector<Ref<T>>& list, int index, bool shown) {
     if (index >= 0 && index < static_cast<int>(list.size())) Show(list[static_cast<std::size_t>(index)], shown);
-}
-
-int NumberIn(const Ref<Text>& label) {
-    const Text* text = label.get();
-    int value = 0;
-    if (text) std::from_chars(text->text.data(), text->text.data() + text->text.size(), value);
-    return value;
 }
 
 void ReachOnce(std::string_view achievement, bool reached) {
@@ -95,11 +88,11 @@ Routine AchievementManager::FinalizingCoins(int rewardedCoins, int rewardIndex) 
     counting_ = true;
     countIndex_ = rewardIndex;
     ShowEntry(coinsAnimation, rewardIndex, true);
-    const int base = NumberIn(coinsText);
+    const int base = static_cast<int>(startup::NumberShown(coinsText));
     // About two seconds for any reward, and never slower than a coin a second, so it ends.
     ui::CountUp count(base, base + rewardedCoins, std::max(1.0f, static_cast<float>(rewardedCoins / 2)));
     while (!count.Step(Time::deltaTime())) {
-        SetText(coinsText, std::to_string(count.shown()));
+        startup::ShowNumber(coinsText, count.shown());
         co_await NextFrame{};
     }
     EndCount();
@@ -111,7 +104,7 @@ void AchievementManager::EndCount() {
     StopAllCoroutines();
     ShowEntry(coinsAnimation, countIndex_, false);
     // The coins were paid with the claim: the balance as stored is what the count ends on.
-    SetText(coinsText, std::to_string(PlayerPrefManager::GetCash()));
+    startup::ShowNumber(coinsText, PlayerPrefManager::GetCash());
     Show(BlackScreen, false);
 }
 

@@ -1,10 +1,8 @@
 #include "game/rewards/CoinAddingAnimMenu.h"
 
-#include <charconv>
-#include <string>
-
 #include "engine/ui/Text.h"
 #include "game/common/SceneRefs.h"
+#include "game/startup/LocalizedNumber.h"
 #include "game/store/PlayerPrefManager.h"
 
 namespace cabbie {
@@ -13,11 +11,7 @@ void CoinAddingAnimMenu::Awake() { RegisterInvoke("DelayDisable", &CoinAddingAni
 
 void CoinAddingAnimMenu::OnEnable() {
     Show(CoindAddingSoundd, true);
-    Score = 0;
-    if (Text* t = txt.get()) {
-        std::from_chars(t->text.data(), t->text.data() + t->text.size(), Score);
-        t->text.clear();
-    }
+    Score = static_cast<int>(startup::NumberShown(txt));
     StartCoroutine(ScoreUpdater());
     Invoke("DelayDisable", kDuration);
 }
@@ -26,7 +20,7 @@ Routine CoinAddingAnimMenu::ScoreUpdater() {
     for (;;) {
         // The tick never shows more than the player has: a small payout stops at its balance.
         if (Score < PlayerPrefManager::GetCash()) ++Score;
-        SetText(txt, std::to_string(Score));
+        startup::ShowNumber(txt, Score);
         co_await WaitForSeconds{kTick};
     }
 }
@@ -38,7 +32,7 @@ void CoinAddingAnimMenu::DelayDisable() {
 
 void CoinAddingAnimMenu::OnDisable() {
     Show(CoindAddingSoundd, false);
-    SetText(txt, std::to_string(PlayerPrefManager::GetCash()));
+    startup::ShowNumber(txt, PlayerPrefManager::GetCash());
 }
 
 }  // namespace cabbie

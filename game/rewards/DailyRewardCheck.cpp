@@ -11,6 +11,7 @@
 #include "game/store/PlayerPrefManager.h"
 #include "game/store/PrefKeys.h"
 #include "game/ui/Palette.h"
+#include "game/startup/LocalizedNumber.h"
 
 namespace cabbie {
 
@@ -77,7 +78,7 @@ void DailyRewardCheck::DailyReward_Claim_Btn_Click() {
     offerOpen_ = false;
     i = Prefs::GetIndex(PrefKeys::DailyReward, kDays);
     PayClaim(kCycle[i]);
-    if (Text* cash = cashText.get()) cash->text = std::to_string(PlayerPrefManager::GetCash());
+    startup::ShowNumber(cashText, PlayerPrefManager::GetCash());
     Show(DailyRewradPanel, false);
     const int boxes = Prefs::GetInt(PrefKeys::DailyBoxesWaiting);
     if (boxes > 0) {

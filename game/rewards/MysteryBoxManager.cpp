@@ -1,7 +1,6 @@
 #include "game/rewards/MysteryBoxManager.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -19,6 +18,7 @@
 #include "game/store/PlayerPrefManager.h"
 #include "game/store/PrefKeys.h"
 #include "game/ui/CountUp.h"
+#include "game/startup/LocalizedNumber.h"
 
 namespace cabbie {
 
@@ -65,7 +65,7 @@ void MysteryBoxManager::ShowLevelCoins(int coins) {
     if (BoxScreenLevel* level = Level())
         level->ShowCollectedCoins(coins);
     else
-        SetNumber(coinsTextGamePlay, coins);
+        startup::ShowNumber(coinsTextGamePlay, coins);
 }
 
 void MysteryBoxManager::ShowLevelTotal(int total) {
@@ -73,9 +73,9 @@ void MysteryBoxManager::ShowLevelTotal(int total) {
         level->ShowPayoutTotal(total);
         return;
     }
-    SetNumber(totalCoinsTextGamePlay, total);
+    startup::ShowNumber(totalCoinsTextGamePlay, total);
     if (Text* effect = totalCoinsEffect.get()) {
-        effect->text = std::to_string(total);
+        startup::ShowNumber(totalCoinsEffect, total);
         effect->gameObject().SetActive(true);
     }
 }
@@ -199,7 +199,7 @@ void MysteryBoxManager::RewardBoxesFinished() {
         // The count-up ends with this object; with many boxes it would stop short of the
         // balance that was already paid, so it stops now and the balance is shown as it stands.
         StopAllCoroutines();
-        SetNumber(coinsTextMenu, PlayerPrefManager::GetCash());
+        startup::ShowNumber(coinsTextMenu, PlayerPrefManager::GetCash());
         Show(coinsSound, false);
     } else {
         Show(gamePlayCamera, true);
@@ -217,7 +217,7 @@ void MysteryBoxManager::RankCheckGamePlay() {
     }
     if (BoxScreenLevel* level = Level()) level->ShowRankUpPanel(true);
     const int rank = Prefs::GetInt(PrefKeys::Rank);
-    SetNumber(rankText, rank);
+    startup::ShowNumber(rankText, rank);
     // The rank-up bonus is paid with the new rank; collecting it only counts it on the label.
     PlayerPrefManager::EarnWith(kRankUpBonus, {{std::string(PrefKeys::RankCounter), 0},
                                                {std::string(PrefKeys::Rank), rank + 1},
@@ -229,7 +229,7 @@ void MysteryBoxManager::RankCheckGamePlay() {
     Invoke("RankSetDelay", 1.0f);
 }
 
-void MysteryBoxManager::RankSetDelay() { SetNumber(rankText, Prefs::GetInt(PrefKeys::Rank)); }
+void MysteryBoxManager::RankSetDelay() { startup::ShowNumber(rankText, Prefs::GetInt(PrefKeys::Rank)); }
 
 void MysteryBoxManager::CollectCoinsRank() {
     // The collect button stays on screen while the bonus counts; one rank-up pays once.
@@ -243,7 +243,7 @@ Routine MysteryBoxManager::FinalizingCoinsRankUp(int rewardedCoins) {
     // The rank-up panel can be collected while many box coins still count up into the same
     // label; the bonus is counted on top of their total, or one count would undo the other.
     while (boxCountRunning_) co_await NextFrame{};
-    const int base = NumberIn(coinsTextGamePlay);
+    const int base = static_cast<int>(startup::NumberShown(coinsTextGamePlay));
     for (ui::CountUp count(base, base + rewardedCoins, kCountSpeed); !count.done();) {
         count.Step(Time::deltaTime());
         ShowLevelCoins(count.shown());
@@ -258,7 +258,7 @@ Routine MysteryBoxManager::FinalizingCoinsRankUp(int rewardedCoins) {
 Routine MysteryBoxManager::CountdownCoinsGamePlay(int rewardCoins) {
     boxCountRunning_ = true;
     co_await WaitForSeconds{2.0f};
-    const int current = NumberIn(coinsTextGamePlay);
+    const int current = static_cast<int>(startup::NumberShown(coinsTextGamePlay));
     const int target = current + rewardCoins;
     for (ui::CountUp count(current, target, kCountSpeed); !count.done();) {
         count.Step(Time::deltaTime());
@@ -280,8 +280,8 @@ Routine MysteryBoxManager::FinalizingCoins(float delay) {
         if (BoxScreenLevel* level = Level()) level->PointAtNextButton();
         Prefs::SetInt(PrefKeys::HandOnNext, 1);
     }
-    const int collected = NumberIn(coinsTextGamePlay);
-    const int total = NumberIn(totalCoinsTextGamePlay) + collected;
+    const int collected = static_cast<int>(startup::NumberShown(coinsTextGamePlay));
+    const int total = static_cast<int>(startup::NumberShown(totalCoinsTextGamePlay)) + collected;
     for (ui::CountUp count(collected, 0, kCountDownSpeed); !count.done();) {
         count.Step(Time::deltaTime());
         ShowLevelCoins(count.shown());
@@ -300,10 +300,10 @@ Routine MysteryBoxManager::FinalizingCoinsMenu(int balanceBefore) {
     const int target = PlayerPrefManager::GetCash();
     for (ui::CountUp count(balanceBefore, target, kMenuCountSpeed); !count.done();) {
         count.Step(Time::deltaTime());
-        SetNumber(coinsTextMenu, count.shown());
+        startup::ShowNumber(coinsTextMenu, count.shown());
         co_await NextFrame{};
     }
-    SetNumber(coinsTextMenu, target);
+    startup::ShowNumber(coinsTextMenu, target);
     Show(coinsSound, false);
 }
 
@@ -322,19 +322,6 @@ void MysteryBoxManager::CheckModeUnlocking() { Show(NewModeUnlockedPanel, true);
 
 void MysteryBoxManager::ActivateAnimatedCoins() {
     for (const auto& coin : movingCoins) Show(coin, true);
-}
-
-int MysteryBoxManager::NumberIn(const Ref<Text>& label) {
-    const Text* text = label.get();
-    if (!text) return 0;
-    int value = 0;
-    const auto& s = text->text;
-    std::from_chars(s.data(), s.data() + s.size(), value);
-    return value;
-}
-
-void MysteryBoxManager::SetNumber(const Ref<Text>& label, int value) {
-    if (Text* text = label.get()) text->text = std::to_string(value);
 }
 
 }  // namespace cabbie

@@ -83,8 +83,6 @@ private:
     void CoinsManager(int slot);
     void CarCardsManager(int slot);
     void ShowPrize(int slot, std::shared_ptr<const Sprite> picture);
-    static int NumberIn(const Ref<Text>& label);
-    static void SetNumber(const Ref<Text>& label, int value);
 
     Routine FinalizingCoins(float delay);
     Routine FinalizingCoinsRankUp(int rewardedCoins);

@@ -1,8 +1,7 @@
 #include "game/ui/CoinCountUp.h"
 
-#include <string>
-
 #include "engine/core/Time.h"
+#include "game/startup/LocalizedNumber.h"
 
 namespace cabbie::ui {
 
@@ -32,7 +31,7 @@ void CoinCountUp::Update() {
 }
 
 void CoinCountUp::Show() {
-    if (Text* t = label.get()) t->text = std::to_string(count_.shown());
+    startup::ShowNumber(label, count_.shown());
 }
 
 }  // namespace cabbie::ui

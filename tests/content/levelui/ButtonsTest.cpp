@@ -314,7 +314,7 @@ TEST_F(BoxScreen, TapOpensEveryWaitingBoxIntoItsOwnSlot) {
 }
 
 TEST_F(BoxScreen, CollectingTheRankUpBonusCountsItIntoTheCoinsAndClosesThePanel) {
-    gm->payout().coinsText->text = "40";
+    gm->payout().ShowCollectedCoins(40);
     Panel(gm->resultPanels().rankUpPanel);
     Click("CanvasUI/RankUpPanel/Card/CollectButton");
     Run(4.0);

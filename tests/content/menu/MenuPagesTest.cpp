@@ -30,11 +30,14 @@
 #include "game/rewards/ProgressManager.h"
 #include "engine/anim/Animator.h"
 #include "game/rewards/MysteryBoxManager.h"
+#include "game/startup/TextCatalogue.h"
 #include "game/store/PlayerPrefManager.h"
+#include "game/ui/Buttons.h"
 #include "game/store/PrefKeys.h"
 #include "packages/tween/TweenAnimation.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/DailyRewardTaken.h"
+#include "game/startup/LocalizedNumber.h"
 
 namespace cabbie::menu {
 namespace {
@@ -78,6 +81,33 @@ protected:
     testkit::TestWorld world;
     MainMenuManager* menu = nullptr;
 };
+
+// The level tiles and the coin chip are written in the game language and switch with it at
+// once, while they are on screen.
+TEST_F(MenuPages, LevelTilesAndTheBalanceFollowTheLanguage) {
+    PlayerPrefManager::SetCash(12450);
+    Open();
+    Press("MenuPanel/PlayButton");
+    Press("GaragePage/SelectButton");
+    Press("ModePanel/Modes/Mode0");
+    RunFor(1.0);
+    ASSERT_TRUE(Shown(menu->careerLevelsPanel));
+    const Text* tile = ui::LabelOf(*Page("CareerLevelsPanel").transform().Find("Levels/Level2")->gameObject().GetComponent<Button>());
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->text, "Level 3");
+    EXPECT_EQ(menu->cashText->text, "12,450");
+    auto& catalogue = startup::TextCatalogue::Current();
+    catalogue.SetLanguage(startup::Language::Russian);
+    EXPECT_EQ(tile->text, "Уровень 3");
+    EXPECT_EQ(menu->cashText->text, "12\u00A0450");
+    catalogue.SetLanguage(startup::Language::French);
+    EXPECT_EQ(tile->text, "Niveau 3");
+    EXPECT_EQ(menu->cashText->text, "12\u202F450");
+    catalogue.SetLanguage(startup::Language::Arabic);
+    EXPECT_EQ(tile->text, "المرحلة 3");
+    EXPECT_EQ(menu->cashText->text, "12,450");
+    catalogue.SetLanguage(startup::Language::English);
+}
 
 TEST_F(MenuPages, RainIsBoughtForExactlyAThousandCoinsAndThenChosen) {
     PlayerPrefManager::SetCash(1000);
@@ -206,7 +236,7 @@ TEST_P(MenuBoxes, TheMenuBoxScreenPaysItsCoinsIntoTheBalanceShown) {
     EXPECT_LE(won, 300 * boxCount);
     RunFor(5.0);
     EXPECT_EQ(PlayerPrefManager::GetCash(), 500 + won);
-    EXPECT_EQ(menu->cashText->text, std::to_string(500 + won)) << "the balance shown is what was paid";
+    EXPECT_EQ(startup::NumberShown(menu->cashText), 500 + won) << "the balance shown is what was paid";
     EXPECT_TRUE(Shown(menu->menuPanel));
     EXPECT_TRUE(GameObject::Find("MenuCamera") != nullptr);
     EXPECT_EQ(FindObjectOfType<MysteryBoxManager>(), nullptr) << "the box screen is done for this visit";

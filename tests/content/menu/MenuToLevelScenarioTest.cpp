@@ -25,6 +25,7 @@
 #include "game/store/PlayerPrefManager.h"
 #include "game/store/PrefKeys.h"
 #include "tests/support/TestWorld.h"
+#include "game/startup/LocalizedNumber.h"
 
 namespace cabbie::menu {
 namespace {
@@ -138,7 +139,7 @@ TEST_F(MenuScenario, AFreshPlayerPlaysTwoCareerLevelsFromTheMenuAndComesBack) {
     EXPECT_FALSE(menu.careerLevelLock[1]->activeSelf()) << "level 2's lock is gone";
     EXPECT_TRUE(menu.careerLevelLock[2]->activeSelf()) << "level 4 is still locked";
     EXPECT_EQ(PlayerPrefManager::GetCash(), first + second);
-    EXPECT_EQ(menu.cashText->text, std::to_string(first + second)) << "the menu shows the balance";
+    EXPECT_EQ(startup::NumberShown(menu.cashText), first + second) << "the menu shows the balance";
     EXPECT_FALSE(GameManager::IntestrialShowAdBool) << "the menu took the advert request of the level's Menu button";
 }
 

@@ -410,7 +410,7 @@ TEST_F(LevelRewardsTest, DoubleUpOfFourHundredPaysEightHundredOnceAndCountsTo120
     Wait(0.2);
     EXPECT_EQ(PlayerPrefManager::GetCash(), before + 800);
     Wait(2.0);  // 800 coins at 500 a second
-    EXPECT_EQ(gm->payout().totalCashText->text, "1200");
+    EXPECT_EQ(gm->payout().totalCashText->text, "1,200");
     EXPECT_EQ(PlayerPrefManager::GetCash(), before + 800);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/RenderSettings.h"
 #include "game/services/AnalyticsService.h"
 #include "game/store/PlayerPrefManager.h"
+#include "game/startup/LocalizedNumber.h"
 
 namespace cabbie {
 namespace {
@@ -190,7 +191,7 @@ TEST_P(RainyWeather, CostsAThousandCoins) {
     EXPECT_EQ(Shown(menu->rainyLockinfoPanel), !c.bought);
     const int left = c.bought ? c.cash - 1000 : c.cash;
     EXPECT_EQ(PlayerPrefManager::GetCash(), left);
-    EXPECT_EQ(menu->cashText->text, std::to_string(left));
+    EXPECT_EQ(startup::NumberShown(menu->cashText), left);
 }
 
 INSTANTIATE_TEST_SUITE_P(Balances, RainyWeather,
@@ -212,7 +213,7 @@ TEST_F(Menu, StartShowsTheBalanceTheLicenceOfferAndHidesTheGarage) {
     BuildMenu();
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(menu->cashCounter, 4321);
-    EXPECT_EQ(menu->cashText->text, "4321");
+    EXPECT_EQ(menu->cashText->text, "4,321");
     EXPECT_TRUE(Shown(menu->drivingTestPanel));
     EXPECT_FALSE(Shown(menu->garage));
     EXPECT_FALSE(menu->previousBtn->interactable());

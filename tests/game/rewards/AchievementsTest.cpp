@@ -13,6 +13,7 @@
 #include "game/store/PlayerPrefManager.h"
 #include "game/store/PrefKeys.h"
 #include "tests/support/TestWorld.h"
+#include "game/startup/LocalizedNumber.h"
 
 namespace cabbie {
 namespace {
@@ -54,7 +55,7 @@ protected:
         root.SetActive(true);
         world.Frame();
     }
-    int Shown() const { return std::stoi(balance->text); }
+    int Shown() const { return static_cast<int>(startup::NumberShown(balance)); }
     static bool On(const Ref<GameObject>& g) { return g && g->activeSelf(); }
 };
 
@@ -189,7 +190,7 @@ TEST(CoinAddingAnimMenuTest, TicksForTwoSecondsThenShowsTheStoredBalance) {
         testkit::TestWorld world;
         PlayerPrefManager::SetRemCash(1100);
         Text& label = GameObject::Create("Cash").AddComponent<Text>();
-        label.text = "1000";
+        startup::LocalizedNumber::Bind(label, 1000);  // the balance the menu showed
         GameObject& sound = GameObject::Create("Sound");
         sound.SetActive(false);
         auto& count = GameObject::Create("Count").AddComponent<CoinAddingAnimMenu>();
@@ -197,13 +198,13 @@ TEST(CoinAddingAnimMenuTest, TicksForTwoSecondsThenShowsTheStoredBalance) {
         count.txt = label;
         count.CoindAddingSoundd = sound;
         world.Frame(frame);
-        EXPECT_EQ(label.text, "1000") << "asleep until a payment enables it";
+        EXPECT_EQ(label.text, "1,000") << "asleep until a payment enables it";
         count.setEnabled(true);
         EXPECT_TRUE(sound.activeSelf());
         int last = 1000;
         for (double t = 0.0; t < 1.9; t += frame) {
             world.Frame(frame);
-            const int shown = std::stoi(label.text);
+            const int shown = static_cast<int>(startup::NumberShown(Ref<Text>(label)));
             EXPECT_GE(shown, last);
             EXPECT_LE(shown, 1100);
             last = shown;
@@ -212,7 +213,7 @@ TEST(CoinAddingAnimMenuTest, TicksForTwoSecondsThenShowsTheStoredBalance) {
         world.Run(0.3, frame);
         EXPECT_FALSE(count.enabled());
         EXPECT_FALSE(sound.activeSelf());
-        EXPECT_EQ(label.text, "1100");
+        EXPECT_EQ(label.text, "1,100");
     }
 }
 

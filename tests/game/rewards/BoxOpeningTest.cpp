@@ -114,7 +114,7 @@ TEST_P(ChestOrNone, ASecondTapNeitherRerollsNorPaysTwice) {
     Run(8.0);
     EXPECT_EQ(Prefs::GetInt(PrefKeys::Rank), 1) << "one rank-up";
     EXPECT_EQ(PlayerPrefManager::GetCash(), 1000 + 400 + 150 + won + MysteryBoxManager::kRankUpBonus);
-    EXPECT_EQ(gm->payout().totalCashText->text, std::to_string(400 + 150 + won + MysteryBoxManager::kRankUpBonus));
+    EXPECT_EQ(Number(gm->payout().totalCashText), 400 + 150 + won + MysteryBoxManager::kRankUpBonus);
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithout, ChestOrNone, ::testing::Bool());

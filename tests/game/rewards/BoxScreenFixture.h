@@ -4,7 +4,6 @@
 // the payout run). Every load builds a fresh manager, as a scene load does in the game.
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <memory>
 #include <string>
 
@@ -21,6 +20,7 @@
 #include "game/store/PrefKeys.h"
 #include "tests/support/LevelController.h"
 #include "tests/support/TestWorld.h"
+#include "game/startup/LocalizedNumber.h"
 
 namespace cabbie::testkit {
 
@@ -69,12 +69,8 @@ protected:
 
     void Run(double seconds) { world.Run(seconds, kFrame); }
     static bool Shown(const Ref<GameObject>& g) { return g && g->activeSelf(); }
-    static int Number(const Ref<Text>& label) {
-        int value = -1;
-        const std::string& s = label->text;
-        std::from_chars(s.data(), s.data() + s.size(), value);
-        return value;
-    }
+    // The number a label shows, as kept beside its grouped text.
+    static int Number(const Ref<Text>& label) { return static_cast<int>(startup::NumberShown(label)); }
     static void OwnCars(int except) {
         for (int car = 1; car <= kCars; ++car) Prefs::SetInt(PrefKeys::Unlock(car), car == except ? 0 : 1);
     }
@@ -83,8 +79,8 @@ protected:
     // picked up on the way.
     void LevelEnded(int rewardTotal, int collected) {
         ASSERT_NE(gm, nullptr);
-        gm->payout().totalCashText->text = std::to_string(rewardTotal);
-        gm->payout().coinsText->text = std::to_string(collected);
+        startup::ShowNumber(gm->payout().totalCashText, rewardTotal);
+        gm->payout().ShowCollectedCoins(collected);
         // The final drop pays the ride and the coins picked up.
         PlayerPrefManager::SetCash(rewardTotal + collected);
     }

@@ -7,6 +7,7 @@
 #include "game/rewards/DailyRewardCheck.h"
 #include "game/rewards/StoredTime.h"
 #include "tests/game/rewards/BoxScreenFixture.h"
+#include "game/startup/LocalizedNumber.h"
 
 namespace cabbie::testkit {
 namespace {
@@ -139,7 +140,7 @@ TEST_F(DailyRewardTest, EachDayPaysItsRewardAndTheCycleWraps) {
             daily->DailyReward_Claim_Btn_Click();
             EXPECT_FALSE(PanelShown());
             EXPECT_EQ(Prefs::GetInt(PrefKeys::Cash), 50 + p.coins);
-            EXPECT_EQ(daily->cashText->text, std::to_string(50 + p.coins));
+            EXPECT_EQ(startup::NumberShown(daily->cashText), 50 + p.coins);
             EXPECT_EQ(Prefs::GetInt(PrefKeys::RewardBoxes), p.boxes);
             EXPECT_EQ(Prefs::GetInt(PrefKeys::DailyBoxesWaiting), p.boxes);
             EXPECT_EQ(Shown(boxes->rewardBoxPanel), p.boxes > 0) << "the chest comes up for the boxes";

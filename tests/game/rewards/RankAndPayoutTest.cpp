@@ -96,8 +96,8 @@ TEST_F(LevelEnd, WithoutBoxesTheLevelPaysAtOnceAndCountsDown) {
     }
     EXPECT_EQ(gm->payout().coinsText->text, "0");
     world.Frame(kFrame);
-    EXPECT_EQ(gm->payout().totalCashText->text, "1300");
-    EXPECT_EQ(gm->payout().totalCoinsEffect->text, "1300");
+    EXPECT_EQ(gm->payout().totalCashText->text, "1,300");
+    EXPECT_EQ(gm->payout().totalCoinsEffect->text, "1,300");
     EXPECT_TRUE(Shown(gm->payout().totalCoinsEffect->gameObject()));
     EXPECT_FALSE(Shown(boxes->animatedCoinsFinalSet));
     Run(3.0);
@@ -123,7 +123,7 @@ TEST_F(LevelEnd, ManyBoxCoinsArePaidOnceTheirCountUpHasEnded) {
     EXPECT_EQ(highest, 150 + won) << "the collected coins are counted once";
     EXPECT_EQ(PlayerPrefManager::GetCash(), 50 + 400 + 150 + won);
     EXPECT_EQ(gm->payout().coinsText->text, "0");
-    EXPECT_EQ(gm->payout().totalCashText->text, std::to_string(400 + 150 + won));
+    EXPECT_EQ(Number(gm->payout().totalCashText), 400 + 150 + won);
     EXPECT_TRUE(MysteryBoxManager::isMysteryBox) << "until the next scene load";
     Load(kGameplayScene);
     EXPECT_FALSE(MysteryBoxManager::isMysteryBox);
@@ -152,7 +152,7 @@ TEST_F(LevelEnd, ARankUpCollectedWhileBoxCoinsCountKeepsEveryCoin) {
     }
     EXPECT_EQ(highest, 150 + won + 500);
     EXPECT_EQ(PlayerPrefManager::GetCash(), 50 + 400 + 150 + won + 500);
-    EXPECT_EQ(gm->payout().totalCashText->text, std::to_string(400 + 150 + won + 500));
+    EXPECT_EQ(Number(gm->payout().totalCashText), 400 + 150 + won + 500);
 }
 
 // The collect button stays on screen while the bonus counts; a second tap is one bonus and
@@ -169,7 +169,7 @@ TEST_F(LevelEnd, TappingCollectTwicePaysTheBonusAndTheLevelOnce) {
     boxes->CollectCoinsRank();
     Run(6.0);
     EXPECT_EQ(PlayerPrefManager::GetCash(), 100 + 250 + 80 + 500);
-    EXPECT_EQ(gm->payout().totalCashText->text, std::to_string(250 + 80 + 500));
+    EXPECT_EQ(Number(gm->payout().totalCashText), 250 + 80 + 500);
     EXPECT_EQ(gm->payout().coinsText->text, "0");
 }
 

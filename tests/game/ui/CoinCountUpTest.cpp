@@ -1,5 +1,7 @@
 // The count-up label: it climbs in game time, ends on the exact target, says so once.
 #include "engine/core/Time.h"
+#include "game/startup/LocalizedNumber.h"
+#include "game/startup/TextCatalogue.h"
 #include "game/ui/CoinCountUp.h"
 #include "tests/game/ui/KitFixture.h"
 
@@ -59,7 +61,7 @@ TEST_F(CoinCountUpTest, FinishShowsTheTargetAndAnEmptyCountFinishesAtOnce) {
     count->Play(0, 5000, 100.0f);
     world.Frames(3);
     count->Finish();
-    EXPECT_EQ(text->text, "5000");
+    EXPECT_EQ(text->text, "5,000");  // grouped the game language's way (English here)
     EXPECT_FALSE(count->running());
     count->Finish();
     EXPECT_EQ(finished, 1);
@@ -67,6 +69,22 @@ TEST_F(CoinCountUpTest, FinishShowsTheTargetAndAnEmptyCountFinishesAtOnce) {
     EXPECT_EQ(text->text, "42");
     EXPECT_FALSE(count->running());
     EXPECT_EQ(finished, 2);
+}
+
+TEST_F(CoinCountUpTest, AGroupedCountEndsOnTheBalanceAndTheNextCountStartsFromIt) {
+    startup::TextCatalogue::Current().SetLanguage(startup::Language::French);
+    count->Play(12000, 12450, 900.0f);
+    for (int frames = 0; count->running() && frames < 1000; ++frames) world.Frame();
+    EXPECT_EQ(text->text, "12\u202F450");
+    // A second payout counts on from the number shown, not from its grouped text.
+    const Ref<Text> label(*text);
+    ASSERT_EQ(startup::NumberShown(label), 12450);
+    count->Play(static_cast<int>(startup::NumberShown(label)), 12500, 900.0f);
+    for (int frames = 0; count->running() && frames < 1000; ++frames) world.Frame();
+    EXPECT_EQ(text->text, "12\u202F500");
+    EXPECT_EQ(startup::NumberShown(label), 12500);
+    startup::TextCatalogue::Current().SetLanguage(startup::Language::English);
+    EXPECT_EQ(text->text, "12,500");
 }
 
 }  // namespace
