@@ -54,9 +54,11 @@ bool PressGarageButton() {
 }
 
 // Why the run should stop now (empty: it goes on): the player quit, a quit signal came, or
-// --frames frames or --seconds of game time are done. A run whose game time stands still
-// (paused at time scale 0) still ends, after ten times the asked-for span of real time.
-std::string StopReason(const AppOptions& o, Engine& e, long framesRun) {
+// --frames frames or --seconds of game time are done. `stoodStill` is the real time a window's
+// game spent with its clock stopped (a consent form, a pause), which counts towards --seconds,
+// so `--seconds 8 --screenshot F` ends after about 8 s whatever is on screen. A headless run
+// whose game time stands still still ends, after ten times the asked-for span of real time.
+std::string StopReason(const AppOptions& o, Engine& e, long framesRun, double stoodStill) {
     if (const int signal = QuitSignals::received()) {
         e.RequestQuit();
         return std::string(QuitSignals::Name(signal)) + " received";
@@ -65,7 +67,7 @@ std::string StopReason(const AppOptions& o, Engine& e, long framesRun) {
     if (o.frames && framesRun >= *o.frames) return "--frames done";
     if (o.seconds) {
         const Clock& c = e.GetClock();
-        if (c.time + 1e-9 >= *o.seconds) return "--seconds done";
+        if (c.time + stoodStill + 1e-9 >= *o.seconds) return "--seconds done";
         if (c.unscaledTime >= 10.0 * *o.seconds + 60.0) {
             Debug::LogWarning("Game time stood still; ending the --seconds run on real time");
             return "--seconds done on real time";
@@ -254,9 +256,10 @@ int RunGame(const AppOptions& given) {
         SceneManager::LoadScene(kFirstScene);
 
     long framesRun = 0;
+    double stoodStill = 0.0;  // s of real time a window spent with the game's clock stopped
     auto last = std::chrono::steady_clock::now();
     std::string reason;
-    while ((reason = StopReason(o, engine, framesRun)).empty()) {
+    while ((reason = StopReason(o, engine, framesRun, stoodStill)).empty()) {
         // A window runs on the real clock (paced by vsync); headless runs on the fixed step; a
         // replay on the frame times it recorded.
         double dt = o.frameTime;
@@ -271,9 +274,12 @@ int RunGame(const AppOptions& given) {
             dt = replay->NextFrameSeconds().value_or(dt);
         }
         const bool finalFrame = o.frames && framesRun + 1 == *o.frames;
-        if (!o.screenshot.empty() && (finalFrame || (o.seconds && engine.GetClock().time + dt + 1e-9 >= *o.seconds)))
+        const double gameTime = engine.GetClock().time;
+        if (!o.screenshot.empty() &&
+            (finalFrame || (o.seconds && gameTime + stoodStill + dt + 1e-9 >= *o.seconds)))
             ScreenCapture::CaptureScreenshot(o.screenshot);
         engine.Step(dt);
+        if (windowed && engine.GetClock().time == gameTime) stoodStill += dt;
         ++framesRun;
         if (garagePending) garagePending = !PressGarageButton();
     }

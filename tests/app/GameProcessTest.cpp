@@ -1,5 +1,6 @@
 // The real binary as a player or a system runs it: quit signals, exit codes of bad command
 // lines, and a second game on a folder that one already uses.
+#include <chrono>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -65,6 +66,26 @@ TEST(GameProcess, QuitSignalClosesTheWindow) {
     EXPECT_EQ(ExitCode(xvfb.Wait(60.0)), 0) << testkit::ReadText(dir / "output.txt");
     EXPECT_NE(testkit::LastLine(dir / "cabbie.log").find("Quit: SIGINT received"), std::string::npos)
         << testkit::LastLine(dir / "cabbie.log");
+}
+
+// On a first start with the network up the consent question holds the game's clock; a timed
+// window run still ends after its seconds of real time, with its screenshot (of the question).
+TEST(GameProcess, ATimedWindowRunEndsWhileTheConsentQuestionHoldsTheClock) {
+    if (!testkit::HasXvfb()) GTEST_SKIP() << "no xvfb-run";
+    testkit::TempDir dir;
+    const std::string display = std::to_string(100 + (::getpid() * 11 + 91) % 3000);
+    const auto started = std::chrono::steady_clock::now();
+    GameProcess xvfb("/bin/sh",
+                     {"-c", "exec xvfb-run -a -n " + display + " -s '-screen 0 1280x720x24' env LIBGL_ALWAYS_SOFTWARE=1 "
+                            "ASAN_OPTIONS=detect_leaks=0 " + kBinary + " --seconds 4 --device network=true --screenshot " +
+                            (dir / "shot.png").string() + " --data-dir " + dir.path().string()},
+                     dir / "output.txt");
+    EXPECT_EQ(ExitCode(xvfb.Wait(90.0)), 0) << testkit::ReadText(dir / "output.txt");
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_LT(took, 60.0) << "held by the stopped clock (the old rule waited 10 x 4 + 60 s)";
+    EXPECT_NE(testkit::LastLine(dir / "cabbie.log").find("Quit: --seconds done;"), std::string::npos)
+        << testkit::LastLine(dir / "cabbie.log");
+    EXPECT_TRUE(std::filesystem::exists(dir / "shot.png"));
 }
 
 // A second game on the folder says which process holds it and leaves; the first plays on
