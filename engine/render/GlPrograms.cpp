@@ -18,6 +18,21 @@ vec3 EncodeSrgb(vec3 c) {
 }
 )";
 
+// Fog by distance from the camera, for the lit and the water programs (prepended to them).
+constexpr const char* kFog = R"(
+uniform int uFogMode;      // 0 none, 1 linear, 2 exponential
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;   // start, end, density
+uniform vec3 uCameraPosition;
+vec3 Fogged(vec3 color, vec3 world) {
+    if (uFogMode == 0) return color;
+    float d = length(world - uCameraPosition);
+    float f = uFogMode == 1 ? clamp((d - uFogParams.x) / max(uFogParams.y - uFogParams.x, 0.001), 0.0, 1.0)
+                            : 1.0 - exp(-uFogParams.z * d);
+    return mix(color, uFogColor, f);
+}
+)";
+
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -66,10 +81,6 @@ uniform sampler2D uTexture;
 uniform vec3 uSunDirection;  // the way the light travels
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
-uniform int uFogMode;      // 0 none, 1 linear, 2 exponential
-uniform vec3 uFogColor;
-uniform vec3 uFogParams;   // start, end, density
-uniform vec3 uCameraPosition;
 out vec4 fragColor;
 
 #if SHADOW_TAPS > 0
@@ -118,12 +129,7 @@ void main() {
         vec3 ambient = uAmbient * (0.75 + 0.25 * n.y);
         color = base.rgb * (ambient + uSunColor * sun) + uEmission;
     }
-    if (uFogMode != 0) {
-        float d = length(vWorld - uCameraPosition);
-        float f = uFogMode == 1 ? clamp((d - uFogParams.x) / max(uFogParams.y - uFogParams.x, 0.001), 0.0, 1.0)
-                                : 1.0 - exp(-uFogParams.z * d);
-        color = mix(color, uFogColor, f);
-    }
+    color = Fogged(color, vWorld);
     fragColor = vec4(EncodeSrgb(color), base.a);
 }
 )";
@@ -140,10 +146,6 @@ uniform vec4 uColor;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
-uniform int uFogMode;
-uniform vec3 uFogColor;
-uniform vec3 uFogParams;
-uniform vec3 uCameraPosition;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform float uTime;  // s
@@ -170,12 +172,7 @@ void main() {
     glint *= glint;  // ^16
     glint *= glint;  // ^32
     color += uSunColor * glint * glint * 2.5;  // ^64
-    if (uFogMode != 0) {
-        float d = length(vWorld - uCameraPosition);
-        float f = uFogMode == 1 ? clamp((d - uFogParams.x) / max(uFogParams.y - uFogParams.x, 0.001), 0.0, 1.0)
-                                : 1.0 - exp(-uFogParams.z * d);
-        color = mix(color, uFogColor, f);
-    }
+    color = Fogged(color, vWorld);
     fragColor = vec4(EncodeSrgb(color), uColor.a);
 }
 )";
@@ -364,7 +361,7 @@ GlPrograms::GlPrograms(bool openGlEs) {
         SceneProgram& scene = this->scene[static_cast<std::size_t>(variant)];
         const int taps = variant == kSoftShadows ? 4 : variant;
         scene.program = LinkProgram(header + "#define SHADOW_TAPS " + std::to_string(taps) + "\n",
-                             kMeshVertex, kMeshFragment);
+                             kMeshVertex, (std::string(kFog) + kMeshFragment).c_str());
         const GLuint s = scene.program.id();
         scene.viewProj = at(s, "uViewProj");
         scene.lightViewProj = at(s, "uLightViewProj");
@@ -419,7 +416,7 @@ GlPrograms::GlPrograms(bool openGlEs) {
     lines.program = LinkProgram(header, kLineVertex, kLineFragment);
     lines.viewProj = at(lines.program.id(), "uViewProj");
 
-    water.program = LinkProgram(header + "#define SHADOW_TAPS 0\n", kMeshVertex, kWaterFragment);
+    water.program = LinkProgram(header + "#define SHADOW_TAPS 0\n", kMeshVertex, (std::string(kFog) + kWaterFragment).c_str());
     const GLuint w = water.program.id();
     water.viewProj = at(w, "uViewProj");
     water.uvTransform = at(w, "uUvTransform");
