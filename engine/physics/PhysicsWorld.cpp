@@ -550,6 +550,10 @@ void PhysicsWorld::Interpolate(float alpha) {
     alpha = std::clamp(alpha, 0.0f, 1.0f);
     for (Rigidbody* rb : bodies_) {
         if (rb->isKinematic_ || !rb->interpolate_) continue;
+        // Game code moved the object since the last write: the next step's sync takes the body
+        // there; drawing it along its old path would undo the move.
+        const Transform& t = rb->transform();
+        if (!SamePose(t.position(), t.rotation(), rb->writtenPosition_, rb->writtenRotation_)) continue;
         const Vector3 p = glm::mix(rb->previousPosition_, rb->currentPosition_, alpha);
         const Quaternion q = glm::slerp(rb->previousRotation_, rb->currentRotation_, alpha);
         if (SamePose(p, q, rb->writtenPosition_, rb->writtenRotation_)) continue;

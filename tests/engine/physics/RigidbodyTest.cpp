@@ -155,6 +155,23 @@ TEST_F(RigidbodyTest, MovingATransformTeleportsItsBody) {
     EXPECT_NEAR(crate.velocity().z, 1.0f, 1e-4f);
 }
 
+// An interpolated body moved by its Transform between steps: a frame without a step must not
+// draw it back to where it was, and the next step takes it there.
+TEST_F(RigidbodyTest, MovingAnInterpolatedTransformSticksUntilTheNextStep) {
+    Rigidbody& crate = Crate("Crate", {0.0f, 10.0f, 0.0f});
+    crate.setUseGravity(false);
+    crate.setInterpolate(true);
+    crate.setVelocity({0.0f, 0.0f, 1.0f});
+    Steps(2);
+    crate.transform().setPosition({50.0f, 10.0f, 0.0f});
+    world.Frame(kStep / 4.0);  // no step
+    EXPECT_NEAR(crate.transform().position().x, 50.0f, 1e-4f);
+    world.Frame(kStep);
+    EXPECT_NEAR(crate.position().x, 50.0f, 1e-4f);
+    EXPECT_NEAR(crate.transform().position().x, 50.0f, 1e-4f);
+    EXPECT_NEAR(crate.velocity().z, 1.0f, 1e-4f);
+}
+
 TEST_F(RigidbodyTest, CapsuleAndSphereRestAtTheirSize) {
     Ground();
     GameObject& pill = GameObject::Create("Pill");
