@@ -14,7 +14,9 @@
 // --look X,Y,Z,TX,TY,TZ holds the camera at X,Y,Z looking at TX,TY,TZ; --crossing T puts the
 // taxi into the level crossing's trigger at T s of game time (a station level: 7, 10...);
 // --follow NAME looks at the object NAME from behind (a pedestrian, "RivalTaxi");
-// --shot-at-rival-pick 1 takes the shot as the rival taxi stops for a passenger.
+// --shot-at-rival-pick 1 takes the shot as the rival taxi stops for a passenger;
+// --pilot-from T leaves the taxi standing once the call is answered until T s of game time
+// (the player waits, so the rival reaches the first pick point first).
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -31,6 +33,7 @@
 #include "content/scenes/GameScenes.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputModule.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
@@ -71,6 +74,7 @@ struct Options {
     double crossingAt = -1.0;  // s of game time; negative: never
     std::string follow;        // an object the camera looks at from behind and above
     bool shotAtRivalPick = false;  // the shot waits for the rival taxi taking a passenger
+    double pilotFrom = 0.0;        // s of game time the autopilot waits after the call
 };
 
 std::optional<std::array<float, 6>> ParseLook(const std::string& text) {
@@ -133,6 +137,7 @@ Options Parse(int argc, char** argv) {
         else if (a == "--crossing") o.crossingAt = std::atof(argv[i + 1]);
         else if (a == "--follow") o.follow = argv[i + 1];
         else if (a == "--shot-at-rival-pick") o.shotAtRivalPick = std::atoi(argv[i + 1]) != 0;
+        else if (a == "--pilot-from") o.pilotFrom = std::atof(argv[i + 1]);
     }
     return o;
 }
@@ -187,6 +192,7 @@ int Run(const Options& o) {
         const bool due = o.shotAtRivalPick ? cabbie::AiCarsManager::AnimPlayForAiTaxi : engine.GetClock().time + dt >= o.shotAt;
         if (!shot && due) {
             cabbie::ScreenCapture::CaptureScreenshot(o.screenshot);
+            std::printf("screenshot %s at %.1f s of game time\n", o.screenshot.c_str(), engine.GetClock().time);
             shot = true;
         }
         if (!crossingDone && o.crossingAt >= 0.0 && engine.GetClock().time >= o.crossingAt) {
@@ -205,6 +211,11 @@ int Run(const Options& o) {
         } else {
             if (!pilot) pilot = cabbie::FindObjectOfType<cabbie::LevelAutopilot>();
             if (!pilot) continue;  // still loading
+            // Once the call is taken the taxi stands (no input) until the pilot may drive; a
+            // tutorial that freezes the game is still closed by it.
+            const bool waiting = pilot->callsAccepted() > 0 && engine.GetClock().time < o.pilotFrom &&
+                                 cabbie::Time::timeScale() > 0.0f;
+            if (pilot->enabled() == waiting) pilot->setEnabled(!waiting);
         }
         if (measuring == Clock::time_point{}) {
             measuring = now;  // the first frame with the level on screen is not counted

@@ -7,12 +7,12 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "game/citylife/TrainMove.h"
-#include "packages/traffic/TaggedBody.h"
+#include "engine/physics/TaggedOwner.h"
 
 namespace cabbie {
 
 void BarrierManager::OnTriggerEnter(Collider& other) {
-    if (!traffic::TaggedOwner(other, "Player")) return;
+    if (!TaggedOwner(other, "Player")) return;
     if (GameObject* t = train.get()) {
         t->SetActive(true);
         // A train that ran on an earlier entry runs past again from the start of its track,

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/startup/ActiveDevice.h"
-#include "packages/traffic/TaggedBody.h"
+#include "engine/physics/TaggedOwner.h"
 
 namespace cabbie {
 
@@ -15,7 +15,7 @@ void TrafficDisablingCollider::OnEnable() {
 }
 
 void TrafficDisablingCollider::OnTriggerEnter(Collider& other) {
-    if (GameObject* car = traffic::TaggedOwner(other, "Traffic")) Destroy(*car);
+    if (GameObject* car = TaggedOwner(other, "Traffic")) Destroy(*car);
 }
 
 }  // namespace cabbie

@@ -2,11 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/TaggedOwner.h"
 
 namespace cabbie {
 
 void ArrowsActivator::OnTriggerEnter(Collider& other) {
-    if (!other.gameObject().CompareTag("Player")) return;
+    if (!TaggedOwner(other, "Player")) return;
     if (GameObject* a = arrows.get()) a->SetActive(true);
 }
 

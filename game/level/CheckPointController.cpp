@@ -4,12 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/TaggedOwner.h"
 #include "game/level/GameManager.h"
 
 namespace cabbie {
 
 void CheckPointController::OnTriggerEnter(Collider& other) {
-    if (!other.gameObject().CompareTag("Player")) return;
+    if (!TaggedOwner(other, "Player")) return;
     if (GameObject* e = effect.get()) {
         e->transform().SetParent(nullptr);
         e->SetActive(true);

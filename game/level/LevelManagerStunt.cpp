@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TaggedOwner.h"
 #include "engine/store/Prefs.h"
 #include "game/common/SceneRefs.h"
 #include "game/level/PlayerManager.h"
@@ -16,11 +17,11 @@ namespace cabbie {
 void LevelManagerStunt::Start() { levelDone = false; }
 
 void LevelManagerStunt::OnTriggerEnter(Collider& other) {
-    // The taxi's colliders sit on parts of it; its body carries the tag.
-    Rigidbody* body = other.attachedRigidbody();
-    GameObject& taxi = body ? body->gameObject() : other.gameObject();
+    GameObject* found = TaggedOwner(other, "Player");
     BoxCollider* finish = GetComponent<BoxCollider>();
-    if (!taxi.CompareTag("Player") || !finish || !finish->enabled()) return;
+    if (!found || !finish || !finish->enabled()) return;
+    GameObject& taxi = *found;
+    Rigidbody* body = other.attachedRigidbody();
     finish->setEnabled(false);  // the finish fires once
 
     if (const Transform* mark = playerPosition.get()) {

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/TaggedOwner.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameManager.h"
@@ -31,7 +32,7 @@ void MessageManager::OnEnable() {
 }
 
 void MessageManager::OnTriggerEnter(Collider& other) {
-    if (!other.gameObject().CompareTag("Player")) return;
+    if (!TaggedOwner(other, "Player")) return;
     const int level = Prefs::GetInt(PrefKeys::Level);
     if (level != 2 && level != 5) return;
     if (level == 2) {

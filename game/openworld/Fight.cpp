@@ -9,6 +9,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TaggedOwner.h"
 #include "engine/store/Prefs.h"
 #include "game/openworld/AiSpawner.h"
 #include "game/openworld/BikeControl.h"
@@ -140,7 +141,7 @@ void Fight::Attack() {
 
 void Fight::OnTriggerEnter(Collider& other) {
     if (dead) return;
-    if (other.CompareTag(kPlayerTag) || (other.attachedRigidbody() && other.attachedRigidbody()->CompareTag(kPlayerTag))) {
+    if (TaggedOwner(other, kPlayerTag)) {
         if (!stareActive && !stareDisabled) {
             bumpedIn = true;
             StartCoroutine(Stare());

@@ -9,7 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
-#include "packages/traffic/TaggedBody.h"
+#include "engine/physics/TaggedOwner.h"
 
 namespace cabbie::traffic {
 

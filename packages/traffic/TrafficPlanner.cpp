@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "packages/traffic/TaggedBody.h"
+#include "engine/physics/TaggedOwner.h"
 
 namespace cabbie::traffic {
 
