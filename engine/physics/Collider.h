@@ -62,6 +62,7 @@ private:
     std::unique_ptr<btCollisionObject> standalone_;  // static or trigger object
     std::unique_ptr<PhysicsProxy> proxy_;
     std::uint64_t standaloneOrder_ = 0;  // when it joined the world's static list
+    std::size_t standaloneSlot_ = 0;     // its place in that list, for removal in constant time
     bool syncQueued_ = false;
     // The local pose and parent frame last synced: unchanged, the world pose is unchanged,
     // found without walking the hierarchy.

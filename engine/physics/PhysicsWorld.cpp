@@ -165,8 +165,20 @@ void PhysicsWorld::MakeStandalone(Collider& c) {
     object->setWorldTransform(bt::Pose(c.syncedPosition_ + centre, c.syncedRotation_));
     c.standalone_ = std::move(object);
     world_->addCollisionObject(c.standalone_.get());
+    c.standaloneSlot_ = standalone_.size();
     standalone_.push_back(&c);
     WatchStatic(c);
+}
+
+// The static list's order means nothing (the pairs keep their own order), so the last entry
+// takes the leaver's place: a city of thousands of statics unloads without shifting the list
+// once per collider.
+void PhysicsWorld::DropStandalone(Collider& c) {
+    const std::size_t slot = c.standaloneSlot_;
+    if (slot >= standalone_.size() || standalone_[slot] != &c) return;
+    standalone_[slot] = standalone_.back();
+    standalone_[slot]->standaloneSlot_ = slot;
+    standalone_.pop_back();
 }
 
 void PhysicsWorld::RemoveCollider(Collider& c, bool deliverExits) {
@@ -178,7 +190,7 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool deliverExits) {
     } else if (c.standalone_) {
         world_->removeCollisionObject(c.standalone_.get());
         c.standalone_.reset();
-        std::erase(standalone_, &c);
+        DropStandalone(c);
         UnwatchStatic(c);
     }
     c.registered_ = false;
@@ -209,7 +221,7 @@ void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
         } else if (c->standalone_) {
             world_->removeCollisionObject(c->standalone_.get());
             c->standalone_.reset();
-            std::erase(standalone_, c);
+            DropStandalone(*c);
             UnwatchStatic(*c);
         }
         c->body_ = &rb;

@@ -98,6 +98,7 @@ private:
     void DropPairsOf(const Collider& c);
     void AttachToBody(Collider& c, Rigidbody& rb);
     void MakeStandalone(Collider& c);
+    void DropStandalone(Collider& c);
     Rigidbody* FindBodyFor(const Collider& c) const;
     void UndoStaticImpacts(Rigidbody& rb);
     void FollowMovedChildren(Rigidbody& rb);

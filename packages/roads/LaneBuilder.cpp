@@ -88,8 +88,25 @@ std::vector<Vector3> ResampleLine(const std::vector<Vector3>& line, float trimSt
     const float length = PolylineLength(piece);
     std::vector<Vector3> out;
     out.reserve(count);
-    for (int i = 0; i < count; ++i)
-        out.push_back(PointAt(piece, length * static_cast<float>(i) / (count - 1)));
+    // One walk along the line for all the points (a loop round a district has hundreds of
+    // points and segments): `done` is the length of the segments behind `seg`.
+    std::size_t seg = 1;
+    float done = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        const float distance = length * static_cast<float>(i) / static_cast<float>(std::max(count - 1, 1));
+        if (piece.size() < 2) {
+            out.push_back(piece.empty() ? Vector3(0.0f) : piece.front());
+            continue;
+        }
+        float segLength = math::Distance(piece[seg - 1], piece[seg]);
+        while (distance - done > segLength && seg + 1 < piece.size()) {
+            done += segLength;
+            ++seg;
+            segLength = math::Distance(piece[seg - 1], piece[seg]);
+        }
+        const float t = segLength > 0.0f ? std::clamp((distance - done) / segLength, 0.0f, 1.0f) : 0.0f;
+        out.push_back(glm::mix(piece[seg - 1], piece[seg], t));
+    }
     return out;
 }
 
