@@ -3,6 +3,7 @@
 // with no stance skipped.
 #include <gtest/gtest.h>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/store/Prefs.h"
 #include "game/garage/CarStance.h"
@@ -28,7 +29,11 @@ protected:
         Slider& s = GameObject::Create(name).AddComponent<Slider>();
         s.setMinValue(lowest);
         s.setMaxValue(highest);
-        s.onValueChanged.AddListener([this, f](float v) { (page->*f)(v); });
+        // The page itself, not the fixture: the world tears the sliders down after the
+        // fixture's other members are gone.
+        s.onValueChanged.AddListener([target = Ref<SuspensionCustomization>(*page), f](float v) {
+            if (SuspensionCustomization* p = target.get()) (p->*f)(v);
+        });
         return s;
     }
 
