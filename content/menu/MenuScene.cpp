@@ -127,7 +127,7 @@ void BuildMenu() {
     BuildFreeCoinsDialog(canvas, parts);
     BuildLoadingScreen(canvas, parts);  // last: over everything
     // The pages' own notices go over the coin chip too, in the order they were made.
-    for (const char* notice : {"ProgressDialog", "NotEnoughCoins", "NewCarUnlockMSG", "ComingSoonPanel", "RainyLockInfoPanel"})
+    for (const char* notice : {"ProgressDialog", "NotEnoughCoins", "NewCarUnlockMSG", "MissingScenePanel", "RainyLockInfoPanel"})
         if (GameObject* g = PanelAt(canvas, notice)) g->transform().SetAsLastSibling();
     PanelAt(canvas, "LoadingPanel")->transform().SetAsLastSibling();
     WireNavigation(canvas, parts);

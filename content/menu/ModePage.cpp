@@ -63,9 +63,9 @@ void BuildModePage(GameObject& canvas, MenuParts& parts) {
                     Switch({Ref<GameObject>(page)}, {menu.menuPanel}));
     BindLabels(page, {{"BackButton", "mode.back"}});
 
-    menu.comingSoonPanel =
-        MenuDialog("ComingSoonPanel", canvas, {1000.0f, 440.0f}, "comingSoon.title", "comingSoon.body",
-                   {Answer("OkButton", "comingSoon.ok", {0.0f, -130.0f}, {300.0f, 110.0f}, {}, true, true)})
+    menu.missingScenePanel =
+        MenuDialog("MissingScenePanel", canvas, {1000.0f, 440.0f}, "missingScene.title", "missingScene.body",
+                   {Answer("OkButton", "missingScene.ok", {0.0f, -130.0f}, {300.0f, 110.0f}, {}, true, true)})
             .panel;
 }
 

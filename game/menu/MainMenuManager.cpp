@@ -118,7 +118,7 @@ void MainMenuManager::SelectMode(GameMode modeIndex) {
         case GameMode::OpenWorld:
             if (!SceneExists(kOpenWorldScene)) {
                 // The open world is not in this build: nothing is stored, nothing loads.
-                ShowComingSoon();
+                ShowSceneMissing();
                 ButtonClickSound();
                 return;
             }
@@ -150,7 +150,7 @@ void MainMenuManager::SelectEnvironment(int environmentIndex) {
 void MainMenuManager::SelectStuntLevel(int index) {
     if (!SceneExists(kFirstStuntScene + index)) {
         // The stunt course is not in this build: the level page stays, nothing is stored.
-        ShowComingSoon();
+        ShowSceneMissing();
         ButtonClickSound();
         return;
     }
@@ -165,12 +165,12 @@ bool MainMenuManager::SceneExists(int buildIndex) {
     return Engine::Current().Scenes().Definition(buildIndex) != nullptr;
 }
 
-void MainMenuManager::ShowComingSoon() { Show(comingSoonPanel, true); }
+void MainMenuManager::ShowSceneMissing() { Show(missingScenePanel, true); }
 
 void MainMenuManager::StartGameplayLoad() {
     if (loading_) return;  // a second level button pressed during the wait changes nothing
     if (!SceneExists(kGameplayScene)) {
-        ShowComingSoon();
+        ShowSceneMissing();
         return;
     }
     loading_ = true;

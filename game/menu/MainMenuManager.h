@@ -48,7 +48,7 @@ public:
     Ref<GameObject> levelVideoAdPanel, videoNotAvailablePanel, internetNotAvailable, rewardGranted;
     Ref<GameObject> rainyLock, rainyLockinfoPanel;
     // Shown instead of a load when the chosen mode's or level's scene is not in this build.
-    Ref<GameObject> comingSoonPanel;
+    Ref<GameObject> missingScenePanel;
 
     // --- Country picker ---
     std::vector<Ref<RectTransform>> country;  // the flags; each object's image is its picture
@@ -135,7 +135,7 @@ private:
     void StartGameplayLoad();
     void StartOpenWorldLoad();
     static bool SceneExists(int buildIndex);
-    void ShowComingSoon();
+    void ShowSceneMissing();
     void RefreshLevelPage(std::vector<Ref<Image>>& levels, std::vector<Ref<GameObject>>& locks,
                           std::vector<Ref<GameObject>>& badges, int levelDone, bool logMissingBadge);
     void ShowVideoOfferFor(std::string_view levelDoneKey, int index);

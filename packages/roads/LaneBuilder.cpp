@@ -42,7 +42,7 @@ float LaneOffset(const RoadPlan& road, bool alongStreet, int lane) {
 std::vector<Vector3> TrimLine(const std::vector<Vector3>& line, float trimStart, float trimEnd) {
     const float length = PolylineLength(line);
     float a = trimStart, b = length - trimEnd;
-    if (b - a < 2.0f) {  // a stub shorter than its junctions: keep a short piece mid-way
+    if (b - a < 2.0f) {  // a street shorter than its junctions: keep a short piece mid-way
         const float mid = 0.5f * (trimStart + length - trimEnd);
         a = std::clamp(mid - 1.0f, 0.0f, length);
         b = std::clamp(mid + 1.0f, 0.0f, length);

@@ -85,7 +85,7 @@ TEST_P(MenuLayout, EveryPageHasLargeSeparateButtonsOnScreen) {
     for (const char* levels : {"CareerLevelsPanel", "JobLevelsPanel", "StuntLevelsPanel"}) ExpectPressable(OnlyPage(levels), 40);
     ExpectPressable(OnlyPage("EnvironmentPanel"), 4);
     for (const char* dialog : {"SettingsPanel", "CountrySelectionPanel", "ExitPanel", "DrivingTestPanel", "LevelVideoAdPanel",
-                               "NotEnoughCoins", "ComingSoonPanel"})
+                               "NotEnoughCoins", "MissingScenePanel"})
         ExpectPressable(OnlyPage(dialog), 1);
     ExpectPressable(OnlyPage("LicencePanel"), 6);  // five avatars and OK
 }

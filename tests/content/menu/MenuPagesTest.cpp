@@ -165,17 +165,17 @@ TEST_F(MenuPages, TheControlsChoiceHighlightsTheSchemeAndKeepsKeysForKeyboards) 
     EXPECT_FALSE(Page("SettingsPanel").activeSelf());
 }
 
-TEST_F(MenuPages, OpenWorldIsComingSoonAndLoadsNothingInABuildWithoutIt) {
+TEST_F(MenuPages, OpenWorldSaysItIsNotInstalledAndLoadsNothingInABuildWithoutIt) {
     Open(false);
     Press("MenuPanel/PlayButton");
     Press("GaragePage/SelectButton");
     Press("ModePanel/Modes/Mode2");
-    EXPECT_TRUE(Shown(menu->comingSoonPanel));
+    EXPECT_TRUE(Shown(menu->missingScenePanel));
     EXPECT_FALSE(Shown(menu->loadingPanel));
     RunFor(6.0);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), kMenuScene);
-    Press("ComingSoonPanel/Card/OkButton");
-    EXPECT_FALSE(Shown(menu->comingSoonPanel));
+    Press("MissingScenePanel/Card/OkButton");
+    EXPECT_FALSE(Shown(menu->missingScenePanel));
     EXPECT_TRUE(Shown(menu->modePanel)) << "back on the mode page";
 }
 
@@ -184,7 +184,7 @@ TEST_F(MenuPages, OpenWorldLoadsSceneFourAfterTheLoadingScreen) {
     Press("MenuPanel/PlayButton");
     Press("GaragePage/SelectButton");
     Press("ModePanel/Modes/Mode2");
-    EXPECT_FALSE(Shown(menu->comingSoonPanel));
+    EXPECT_FALSE(Shown(menu->missingScenePanel));
     EXPECT_TRUE(Shown(menu->loadingPanel));
     EXPECT_EQ(Prefs::GetInt(PrefKeys::Mode), 2);
     RunFor(7.0);

@@ -78,7 +78,7 @@ TEST_F(MenuSceneTest, TheMenuControllerHasEveryReference) {
     for (auto* g : {&m.menuPanel, &m.modePanel, &m.environmentPanel, &m.careerLevelsPanel, &m.jobLevelsPanel,
                     &m.stuntLevelsPanel, &m.loadingPanel, &m.adLoadingPanel, &m.drivingTestPanel, &m.levelVideoAdPanel,
                     &m.videoNotAvailablePanel, &m.internetNotAvailable, &m.rewardGranted, &m.rainyLock,
-                    &m.rainyLockinfoPanel, &m.comingSoonPanel})
+                    &m.rainyLockinfoPanel, &m.missingScenePanel})
         EXPECT_TRUE(static_cast<bool>(*g)) << "a page or panel of the menu is not set";
     EXPECT_SET(m.loadingText);
     ExpectAllSet(m.country, 0, kCountries, "country");
@@ -185,7 +185,7 @@ TEST_F(MenuSceneTest, AFreshPlayerSeesTheMainPageWithTheGarageHidden) {
     auto& m = Only<MainMenuManager>();
     EXPECT_TRUE(m.menuPanel->activeInHierarchy());
     EXPECT_FALSE(m.garage->activeSelf());
-    for (auto* g : {&m.modePanel, &m.careerLevelsPanel, &m.loadingPanel, &m.drivingTestPanel, &m.comingSoonPanel})
+    for (auto* g : {&m.modePanel, &m.careerLevelsPanel, &m.loadingPanel, &m.drivingTestPanel, &m.missingScenePanel})
         EXPECT_FALSE((*g)->activeSelf());
     EXPECT_TRUE(m.rainyLock->activeSelf()) << "rain is not bought on a fresh store";
     EXPECT_EQ(m.cashText->text, "0");

@@ -100,7 +100,7 @@ protected:
                                    {&m.drivingTestPanel, "DrivingTest"}, {&m.levelVideoAdPanel, "LevelVideoOffer"},
                                    {&m.videoNotAvailablePanel, "NoVideo"}, {&m.internetNotAvailable, "NoInternet"},
                                    {&m.rewardGranted, "RewardGranted"}, {&m.rainyLockinfoPanel, "RainyNotEnough"},
-                                   {&m.comingSoonPanel, "ComingSoon"}})
+                                   {&m.missingScenePanel, "MissingScene"}})
             *field = Hidden(name, ui);
         m.menuPanel->SetActive(true);
         m.rainyLock = GameObject::Create("RainyLock", ui);

@@ -18,7 +18,7 @@ struct ModeCase {
     int mode;
     const char* panel;  // the level page that opens, or nullptr
     bool loads;         // the gameplay scene is loaded
-    bool comingSoon;
+    bool sceneMissing;
 };
 
 class SelectMode : public testkit::MenuTest, public ::testing::WithParamInterface<ModeCase> {
@@ -46,8 +46,8 @@ TEST_P(SelectMode, OpensTheLevelPageOrLoadsTheModesScene) {
     }
     EXPECT_EQ(Shown(menu->loadingPanel), c.loads);
     EXPECT_EQ(menu->loading(), c.loads);
-    EXPECT_EQ(Shown(menu->comingSoonPanel), c.comingSoon);
-    EXPECT_EQ(PlayerPrefManager::GetMode(), c.comingSoon ? 9 : c.mode);
+    EXPECT_EQ(Shown(menu->missingScenePanel), c.sceneMissing);
+    EXPECT_EQ(PlayerPrefManager::GetMode(), c.sceneMissing ? 9 : c.mode);
     if (c.loads) {
         Run(5.0);
         EXPECT_TRUE(GameplayLoaded());
@@ -64,7 +64,7 @@ TEST_F(Menu, TheOpenWorldLoadsBuildIndexFourOnceItIsRegistered) {
     world.engine().Scenes().Register({"OpenWorld", 4, {[] { GameObject::Create("OpenWorldMarker"); }}});
     BuildMenu();
     menu->SelectMode(GameMode::OpenWorld);
-    EXPECT_FALSE(Shown(menu->comingSoonPanel));
+    EXPECT_FALSE(Shown(menu->missingScenePanel));
     EXPECT_EQ(PlayerPrefManager::GetMode(), 2);
     Run(5.2);
     EXPECT_NE(GameObject::Find("OpenWorldMarker"), nullptr);
@@ -157,18 +157,18 @@ TEST_F(Menu, BelowTheHighTierALevelLoadsAtOnceAndKeepsTheEarlierWeather) {
     QualitySettings::Current().SetQualityLevel(QualitySettings::kHigh);
 }
 
-TEST_F(Menu, AStuntCourseThatIsNotInThisBuildShowsComingSoon) {
+TEST_F(Menu, AStuntCourseThatIsNotInThisBuildSaysItIsNotInstalled) {
     PlayerPrefManager::SetLevelStunt(0);
     BuildMenu();
     menu->SelectStuntLevel(6);
-    EXPECT_TRUE(Shown(menu->comingSoonPanel));
+    EXPECT_TRUE(Shown(menu->missingScenePanel));
     EXPECT_FALSE(menu->loading());
     EXPECT_EQ(PlayerPrefManager::GetLevelStunt(), 0);
 
     world.engine().Scenes().Register({"Stunt6", MainMenuManager::kFirstStuntScene + 6, {}});
-    menu->comingSoonPanel->SetActive(false);
+    menu->missingScenePanel->SetActive(false);
     menu->SelectStuntLevel(6);
-    EXPECT_FALSE(Shown(menu->comingSoonPanel));
+    EXPECT_FALSE(Shown(menu->missingScenePanel));
     EXPECT_EQ(PlayerPrefManager::GetLevelStunt(), 6);
     EXPECT_TRUE(menu->loading());
 }
