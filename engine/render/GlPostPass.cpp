@@ -87,9 +87,7 @@ vec3 Tone(vec3 x) {
     return min(x, vec3(uShoulder)) + over * room / (over + vec3(room));
 }
 void main() {
-    vec2 t = vUv / uTexel - 0.5;
-    vec2 f = clamp((fract(t) - 0.5) * uSharpen + 0.5, 0.0, 1.0);
-    vec3 c = Decode(texture(uPicture, (floor(t) + 0.5 + f) * uTexel).rgb);
+    vec3 c = Decode(texture(uPicture, SharpUv(vUv, uTexel, uSharpen)).rgb);
     if (uBloomStrength > 0.0) c += texture(uBloom, vUv).rgb * uBloomStrength;
     c = Tone(c * uExposure);
     c = c * uGain + uLift * (vec3(1.0) - c);

@@ -11,10 +11,18 @@ namespace {
 // c^(1/2.2) as sqrt(c) * (1.268 - 0.268 * c^(1/4)), within 2/255 of it everywhere and
 // monotonic. Two square roots instead of a power: on a software rasteriser the power was
 // about 8% of the frame's work.
-constexpr const char* kEncode = R"(
+constexpr const char* kFragmentHelpers = R"(
 vec3 EncodeSrgb(vec3 c) {
     vec3 s = sqrt(max(c, vec3(0.0)));
     return s * (1.268 - 0.268 * sqrt(s));
+}
+// Sharp bilinear: where to sample a picture of texel size `texel` stretched `sharpen` screen
+// pixels per texel so each texel is flat and only about one screen pixel at its edge blends
+// with the next (crisp at 75% without nearest sampling's uneven steps; one lookup).
+vec2 SharpUv(vec2 uv, vec2 texel, float sharpen) {
+    vec2 t = uv / texel - 0.5;
+    vec2 f = clamp((fract(t) - 0.5) * sharpen + 0.5, 0.0, 1.0);
+    return (floor(t) + 0.5 + f) * texel;
 }
 )";
 
@@ -275,21 +283,15 @@ void main() {
 }
 )";
 
-// Sharp bilinear: each picture texel is flat and only the band of about one screen pixel at
-// its edge blends with the next, so a 75% picture stays crisp without the blocky steps of
-// nearest sampling; one lookup, like plain bilinear (uSharpen 1).
+// The scaled picture stretched over the screen, sharp bilinear (SharpUv; uSharpen 1 is plain
+// bilinear).
 constexpr const char* kUpscaleFragment = R"(
 in vec2 vUv;
 uniform sampler2D uPicture;
 uniform vec2 uTexel;     // 1 / picture size
 uniform float uSharpen;  // screen pixels per picture texel
 out vec4 fragColor;
-void main() {
-    vec2 t = vUv / uTexel - 0.5;
-    vec2 f = clamp((fract(t) - 0.5) * uSharpen + 0.5, 0.0, 1.0);
-    vec2 uv = (floor(t) + 0.5 + f) * uTexel;
-    fragColor = vec4(texture(uPicture, uv).rgb, 1.0);
-}
+void main() { fragColor = vec4(texture(uPicture, SharpUv(vUv, uTexel, uSharpen)).rgb, 1.0); }
 )";
 
 constexpr const char* kLineVertex = R"(
@@ -330,7 +332,7 @@ GlName Compile(GLenum stage, const std::string& source) {
 
 GlName LinkProgram(const std::string& header, const char* vertex, const char* fragment) {
     const GlName vs = Compile(GL_VERTEX_SHADER, header + vertex);
-    const GlName fs = Compile(GL_FRAGMENT_SHADER, header + kEncode + fragment);
+    const GlName fs = Compile(GL_FRAGMENT_SHADER, header + kFragmentHelpers + fragment);
     GlName program = GlName::Make(GlKind::Program);
     glAttachShader(program.id(), vs.id());
     glAttachShader(program.id(), fs.id());
