@@ -71,12 +71,25 @@ struct LevelWorld {
     Ref<GameManager> level;
 };
 
-std::shared_ptr<LevelWorld> MakeWorld() {
+// The city and where each level happens in it. Both come from the game's own tables and no
+// setting or saved value (the same every run), so they are planned at the first level load and
+// read by every later one: planning them was a third of a reload.
+struct PlannedCity {
+    std::shared_ptr<const city::CityPlan> city;
+    std::shared_ptr<const LevelPlan> levels;
+};
+
+std::shared_ptr<LevelWorld> MakeWorld(PlannedCity& planned) {
+    if (!planned.city) {
+        auto city = std::make_shared<const city::CityPlan>(city::CityPlan::Build());
+        planned.levels = std::make_shared<const LevelPlan>(PlanLevels(*city));
+        planned.city = std::move(city);
+    }
     auto world = std::make_shared<LevelWorld>();
-    auto city = std::make_shared<city::CityPlan>(city::CityPlan::Build());
-    world->levels = std::make_shared<LevelPlan>(PlanLevels(*city));
-    world->roads = std::make_shared<roads::RoadGraph>(city->graph);
-    world->city = std::move(city);
+    world->city = planned.city;
+    world->levels = planned.levels;
+    // The level closes waypoints on its own copy of the roads.
+    world->roads = std::make_shared<roads::RoadGraph>(planned.city->graph);
     world->kit = std::make_shared<art::ArtKit>();
     return world;
 }
@@ -273,15 +286,16 @@ void BuildEnvironment(const std::shared_ptr<LevelWorld>& world) {
 }  // namespace
 
 void RegisterLevelScenes(SceneSystem& scenes, LevelSceneOptions options) {
-    // Each load of "Main" plans the city anew (the plan is the same every time) and hands it to
-    // the "Environment" load that follows.
+    // Each load of "Main" makes the level's world (fresh roads and kit on the planned city) and
+    // hands it to the "Environment" load that follows.
+    auto planned = std::make_shared<PlannedCity>();
     auto shared = std::make_shared<std::shared_ptr<LevelWorld>>();
-    scenes.Register({kMainScene, kMainSceneIndex, {[shared, options] {
-                         *shared = MakeWorld();
+    scenes.Register({kMainScene, kMainSceneIndex, {[planned, shared, options] {
+                         *shared = MakeWorld(*planned);
                          BuildMain(*shared, options);
                      }}});
-    scenes.Register({kEnvironmentScene, -1, {[shared] {
-                         if (!*shared) *shared = MakeWorld();
+    scenes.Register({kEnvironmentScene, -1, {[planned, shared] {
+                         if (!*shared) *shared = MakeWorld(*planned);
                          BuildEnvironment(*shared);
                      }}});
     RegisterStuntCourses(scenes);

@@ -10,6 +10,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
+#include "packages/minimap/MiniMapRoute.h"
 #include "game/level/GameManager.h"
 #include "game/level/PlayerManager.h"
 #include "game/level/TutorialManager.h"
@@ -87,6 +88,40 @@ TEST(MainScene, ACareerLevelRunsFromTheCallToThePayout) {
     EXPECT_EQ(PlayerPrefManager::GetLevelDoneCareer(), 1);
     EXPECT_EQ(Prefs::GetInt(PrefKeys::RankCounter), 1);
     EXPECT_EQ(Prefs::GetInt(PrefKeys::DrivingTest), 1);
+}
+
+// Later loads of "Main" read the city and level plans made at the first one; the roads each
+// level closes stay its own: the bridge shut on Career 6 is open again on the level after.
+TEST(MainScene, AReloadPlaysTheSamePlanOnItsOwnRoads) {
+    testkit::TestWorld w;
+    RegisterLevelScenes(w.engine().Scenes());
+    const city::CityPlan city = city::CityPlan::Build();
+    const LevelPlan plan = PlanLevels(city);
+    const std::vector<roads::WaypointId>& bridge = city.bridgePartToDisable.waypoints;
+    ASSERT_FALSE(bridge.empty());
+    struct Load {
+        int level;
+        bool bridgeShut;
+    };
+    std::shared_ptr<roads::RoadGraph> before;
+    for (const Load load : {Load{5, true}, Load{0, false}, Load{5, true}}) {
+        PlayerPrefManager::SetMode(0);
+        PlayerPrefManager::SetLevel(load.level);
+        SceneManager::LoadScene(kMainScene);
+        w.Frames(3, 0.1);
+        GameObject* route = GameObject::Find("MiniMapRoute");
+        ASSERT_NE(route, nullptr) << "level " << load.level;
+        const std::shared_ptr<roads::RoadGraph> roads = route->GetComponent<minimap::MiniMapRoute>()->roadNetwork();
+        ASSERT_NE(roads, nullptr);
+        EXPECT_NE(roads, before) << "each level drives on a network of its own";
+        for (const roads::WaypointId id : bridge) EXPECT_EQ(roads->IsEnabled(id), !load.bridgeShut) << "level " << load.level;
+        before = roads;
+        for (std::size_t i : {std::size_t{0}, std::size_t{5}, std::size_t{20 + 19}}) {
+            GameObject* spawn = GameObject::Find("Spawn" + std::to_string(i));
+            ASSERT_NE(spawn, nullptr);
+            EXPECT_LT(Flat(spawn->transform().position(), plan.spawns[i].position), 1e-3f) << "spawn " << i;
+        }
+    }
 }
 
 }  // namespace
