@@ -19,14 +19,17 @@ std::string PathBelow(const GameObject& root, const GameObject* part) {
 }
 
 struct Part {
+    int joint = 0;  // which of the rig's joints, in the order below
     std::string path;
     std::function<Vector3(const FigurePose&)> angles;
 };
 
 std::vector<Part> PartsOf(const FigureRig& rig, const GameObject& root) {
     std::vector<Part> parts;
+    int joint = 0;
     auto add = [&](const GameObject* g, std::function<Vector3(const FigurePose&)> f) {
-        if (g) parts.push_back({PathBelow(root, g), std::move(f)});
+        if (g) parts.push_back({joint, PathBelow(root, g), std::move(f)});
+        ++joint;
     };
     add(rig.hips, [](const FigurePose& p) { return p.hips; });
     add(rig.spine, [](const FigurePose& p) { return p.spine; });
@@ -204,6 +207,16 @@ std::shared_ptr<const AnimatorController> MakeOnFootAnimator(const FigureRig& ri
                              "Enemy1_Attack3", "Enemy1_Hit1", "Enemy1_Hit2", "player_hit1", "player_hit2"})
         c->transitions.push_back({move, "Grounded", {}, 0.15f, 1.0f});
     return c;
+}
+
+std::shared_ptr<const AnimatorController> OnFootAnimators::For(const FigureRig& rig, const GameObject& animated) {
+    Layout layout;
+    for (const Part& part : PartsOf(rig, animated)) layout.joints.emplace_back(part.joint, part.path);
+    if (rig.hips) layout.hipsRest = rig.hips->transform().localPosition();
+    for (const auto& [made, controller] : made_)
+        if (made == layout) return controller;
+    made_.emplace_back(std::move(layout), MakeOnFootAnimator(rig, animated));
+    return made_.back().second;
 }
 
 }  // namespace cabbie::art

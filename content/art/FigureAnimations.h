@@ -2,7 +2,10 @@
 // The people's animator: the poses of the figure kit made into clips (idle, a walk cycle,
 // seated, stepping out of a car) and switched by the game's bools "Walk", "Sit" and "StepOut".
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/art/Figures.h"
 #include "engine/anim/AnimatorController.h"
@@ -25,5 +28,21 @@ std::shared_ptr<const AnimatorController> MakeFigureAnimator(const FigureRig& ri
 // at their moment of impact. Start with "OnGround" true.
 inline constexpr float kWalkForward = 0.2f, kJogForward = 0.5f, kRunForward = 1.0f;
 std::shared_ptr<const AnimatorController> MakeOnFootAnimator(const FigureRig& rig, const GameObject& animated);
+
+// On-foot animators for a crowd: the clips depend only on where the figure's joints sit below
+// the animated object and on the hips' rest position, so figures alike in both share one
+// animator instead of each sampling every clip again.
+class OnFootAnimators {
+public:
+    std::shared_ptr<const AnimatorController> For(const FigureRig& rig, const GameObject& animated);
+
+private:
+    struct Layout {
+        std::vector<std::pair<int, std::string>> joints;  // joint, path below the animated object
+        std::optional<Vector3> hipsRest;
+        bool operator==(const Layout&) const = default;
+    };
+    std::vector<std::pair<Layout, std::shared_ptr<const AnimatorController>>> made_;
+};
 
 }  // namespace cabbie::art

@@ -50,6 +50,7 @@ int BuildCityWalkers(const CityPlan& plan, const art::ArtKit& kit, Transform& pa
     // Spread over the whole city: every n-th walkway in plan order.
     const std::size_t stride = std::max<std::size_t>(1, walkways.size() / static_cast<std::size_t>(options.count));
     int made = 0;
+    art::OnFootAnimators animators;
     for (std::size_t w = 0; w < walkways.size() && made < options.count; w += stride, ++made) {
         const std::vector<Vector3> out = Resample(walkways[w]->line, options.pointSpacing);
         GameObject& route = GameObject::Create("Walkway" + std::to_string(made), &parent);
@@ -72,7 +73,7 @@ int BuildCityWalkers(const CityPlan& plan, const art::ArtKit& kit, Transform& pa
         GameObject& body = GameObject::Create("Body", &walker.transform());
         const art::FigureRig rig = art::BuildFigure(body, kit, LookOf(made));
         auto& animator = walker.AddComponent<Animator>();
-        animator.SetController(art::MakeOnFootAnimator(rig, walker));
+        animator.SetController(animators.For(rig, walker));
         animator.cullWhenUnseen = true;  // extras: nothing reads their limbs
         animator.SetBool("OnGround", true);
         animator.SetFloat("Forward", art::kWalkForward);

@@ -2,6 +2,8 @@
 // ground, the moves tell their moment of impact, and every state the game names exists.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "content/art/FigureAnimations.h"
 #include "content/art/FigureMotions.h"
 #include "engine/anim/Animator.h"
@@ -120,6 +122,37 @@ TEST_F(FigureMotionTest, TheGameNamesEveryStateAndAttacksHitOnceAndReturn) {
     animator.SetBool("OnGround", false);
     animator.Advance(0.05f);
     EXPECT_EQ(animator.currentState(), "Airborne");
+}
+
+// The first clip of the standing state: its tracks name the parts it moves.
+const AnimationClip& StandingClip(const AnimatorController& c) { return *c.states.front().motions.front().clip; }
+
+// A crowd shares one animator between figures built alike; a figure whose parts lie at other
+// paths, or whose hips rest elsewhere, gets clips of its own that move its own parts.
+TEST_F(FigureMotionTest, FiguresBuiltAlikeShareAnAnimatorAndOthersGetTheirOwn) {
+    OnFootAnimators animators;
+    auto figure = [&](const char* holder, const char* body, const FigureLook& look) {
+        GameObject& root = GameObject::Create(holder);
+        return std::pair<GameObject*, FigureRig>(&root, BuildFigure(GameObject::Create(body, &root.transform()), kit, look));
+    };
+    const auto [man, manRig] = figure("Pedestrian0", "Body", ManLook(0));
+    const auto [woman, womanRig] = figure("Pedestrian1", "Body", WomanLook(1));
+    const auto first = animators.For(manRig, *man);
+    EXPECT_EQ(animators.For(womanRig, *woman), first) << "the same joints at the same paths";
+
+    const auto [other, otherRig] = figure("Pedestrian2", "Figure", ManLook(0));
+    const auto renamed = animators.For(otherRig, *other);
+    ASSERT_NE(renamed, first);
+    EXPECT_EQ(StandingClip(*renamed).tracks.front().path, "Figure/Hips");
+    EXPECT_EQ(StandingClip(*first).tracks.front().path, "Body/Hips");
+
+    const auto [moved, movedRig] = figure("Pedestrian3", "Body", ManLook(0));
+    movedRig.hips->transform().setLocalPosition({0.25f, 0.95f, 0.0f});
+    const auto shifted = animators.For(movedRig, *moved);
+    ASSERT_NE(shifted, first);
+    EXPECT_FLOAT_EQ(StandingClip(*shifted).tracks.front().positions.front().value.x, 0.25f);
+    EXPECT_FLOAT_EQ(StandingClip(*first).tracks.front().positions.front().value.x, 0.0f);
+    EXPECT_EQ(animators.For(manRig, *man), first) << "asked again, the first is still there";
 }
 
 }  // namespace
