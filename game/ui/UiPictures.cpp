@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 #include "game/ui/Palette.h"
 
@@ -64,27 +66,55 @@ std::shared_ptr<const Bitmap> CrackPicture() {
     return b;
 }
 
+namespace {
+
+// What each pixel of a car card shows. The shape is the same for every paint (the menu and each
+// level's prize screens draw a card per car), so it is worked out once and each card only
+// colours it in.
+enum class CardPart : std::uint8_t { Clear, Card, Paint, Glass, Tyre, Hub };
+constexpr int kCardW = 192, kCardH = 128;
+
+const std::vector<CardPart>& CardShape() {
+    static const std::vector<CardPart> shape = [] {
+        std::vector<CardPart> parts(static_cast<std::size_t>(kCardW * kCardH), CardPart::Clear);
+        auto inBox = [](float x, float y, float x0, float y0, float x1, float y1, float r) {
+            const float cx = std::clamp(x, x0 + r, x1 - r), cy = std::clamp(y, y0 + r, y1 - r);
+            return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+        };
+        for (int y = 0; y < kCardH; ++y)
+            for (int x = 0; x < kCardW; ++x) {
+                const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+                if (!inBox(fx, fy, 0, 0, kCardW, kCardH, 16)) continue;
+                CardPart part = CardPart::Card;
+                if (inBox(fx, fy, 56, 30, 136, 66, 12)) part = CardPart::Paint;  // cabin
+                if (inBox(fx, fy, 66, 38, 94, 62, 5) || inBox(fx, fy, 100, 38, 128, 62, 5)) part = CardPart::Glass;  // windows
+                if (inBox(fx, fy, 22, 58, 170, 92, 12)) part = CardPart::Paint;  // body
+                for (float wx : {56.0f, 138.0f})
+                    if ((fx - wx) * (fx - wx) + (fy - 92) * (fy - 92) < 17 * 17)
+                        part = (fx - wx) * (fx - wx) + (fy - 92) * (fy - 92) < 7 * 7 ? CardPart::Hub : CardPart::Tyre;
+                parts[static_cast<std::size_t>(y * kCardW + x)] = part;
+            }
+        return parts;
+    }();
+    return shape;
+}
+
+}  // namespace
+
 std::shared_ptr<const Bitmap> CarCardPicture(Vector4 paint) {
-    constexpr int kW = 192, kH = 128;
-    auto b = std::make_shared<Bitmap>(kW, kH, 4);
-    const Vector4 card{0.93f, 0.94f, 0.96f, 1.0f}, glass{0.45f, 0.75f, 0.80f, 1.0f}, tyre{0.08f, 0.08f, 0.09f, 1.0f};
-    auto inBox = [](float x, float y, float x0, float y0, float x1, float y1, float r) {
-        const float cx = std::clamp(x, x0 + r, x1 - r), cy = std::clamp(y, y0 + r, y1 - r);
-        return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
-    };
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
-            if (!inBox(fx, fy, 0, 0, kW, kH, 16)) continue;
-            Vector4 c = card;
-            if (inBox(fx, fy, 56, 30, 136, 66, 12)) c = paint;                                      // cabin
-            if (inBox(fx, fy, 66, 38, 94, 62, 5) || inBox(fx, fy, 100, 38, 128, 62, 5)) c = glass;  // windows
-            if (inBox(fx, fy, 22, 58, 170, 92, 12)) c = paint;                                      // body
-            for (float wx : {56.0f, 138.0f})
-                if ((fx - wx) * (fx - wx) + (fy - 92) * (fy - 92) < 17 * 17)
-                    c = (fx - wx) * (fx - wx) + (fy - 92) * (fy - 92) < 7 * 7 ? Vector4(0.7f, 0.7f, 0.72f, 1) : tyre;
-            Put(*b, x, y, c);
-        }
+    auto b = std::make_shared<Bitmap>(kCardW, kCardH, 4);
+    const Vector4 colours[] = {Vector4(0.0f),
+                               {0.93f, 0.94f, 0.96f, 1.0f},  // card
+                               paint,
+                               {0.45f, 0.75f, 0.80f, 1.0f},  // glass
+                               {0.08f, 0.08f, 0.09f, 1.0f},  // tyre
+                               {0.7f, 0.7f, 0.72f, 1.0f}};   // hub
+    std::uint8_t bytes[std::size(colours)][4];
+    for (std::size_t i = 0; i < std::size(colours); ++i)
+        for (int k = 0; k < 4; ++k) bytes[i][k] = Byte(colours[i][k]);
+    const std::vector<CardPart>& shape = CardShape();
+    for (std::size_t i = 0; i < shape.size(); ++i)
+        if (shape[i] != CardPart::Clear) std::copy_n(bytes[static_cast<std::size_t>(shape[i])], 4, b->pixels.data() + 4 * i);
     return b;
 }
 
