@@ -22,14 +22,23 @@ bool Contains(const btVector3& outerMin, const btVector3& outerMax, const btVect
 }  // namespace
 
 void MovingObjects::Add(btCollisionObject* object) {
-    if (std::find(objects_.begin(), objects_.end(), object) != objects_.end()) return;
     // Bullet appends new objects, so this keeps the order unless a removal shuffled it.
-    objects_.push_back(object);
+    if (slots_.try_emplace(object, objects_.size()).second) objects_.push_back(object);
 }
 
 void MovingObjects::Remove(btCollisionObject* object) {
-    // Bullet fills the hole with its last object, which then sits elsewhere in its order.
-    if (std::erase(objects_, object) > 0) sorted_ = false;
+    const auto it = slots_.find(object);
+    if (it == slots_.end()) return;
+    // The last object fills the hole (Bullet does the same in its own array, which then has
+    // another order anyway).
+    const std::size_t slot = it->second;
+    slots_.erase(it);
+    if (slot + 1 != objects_.size()) {
+        objects_[slot] = objects_.back();
+        slots_[objects_[slot]] = slot;
+    }
+    objects_.pop_back();
+    sorted_ = false;
 }
 
 const std::vector<btCollisionObject*>& MovingObjects::InWorldOrder() {
@@ -38,6 +47,7 @@ const std::vector<btCollisionObject*>& MovingObjects::InWorldOrder() {
                   [](const btCollisionObject* a, const btCollisionObject* b) {
                       return a->getWorldArrayIndex() < b->getWorldArrayIndex();
                   });
+        for (std::size_t i = 0; i < objects_.size(); ++i) slots_[objects_[i]] = i;
         sorted_ = true;
     }
     return objects_;

@@ -7,6 +7,8 @@
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 namespace cabbie::physics_detail {
@@ -21,6 +23,9 @@ public:
 
 private:
     std::vector<btCollisionObject*> objects_;
+    // Where each object sits in objects_: a level's unload removes thousands of static pieces,
+    // each asked about here, and the movers number in the thousands with the city's triggers.
+    std::unordered_map<const btCollisionObject*, std::size_t> slots_;
     bool sorted_ = true;
 };
 
