@@ -1,5 +1,5 @@
-// The list of moving objects the step's passes walk: whatever is added and removed, and in
-// whatever order, it holds each object in the world once, in the world's own order.
+// The list of moving objects the step's passes walk: whatever moving objects join and leave the
+// world, among static pieces and in whatever order, it holds each once, in the world's own order.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -69,7 +69,9 @@ TEST_F(MovingObjectsTest, HoldEachObjectOnceInTheWorldsOrder) {
         } else {
             Leave(step.leaving);
         }
-        if (step.read) EXPECT_EQ(movers.InWorldOrder(), WorldOrder()) << "after object " << step.leaving;
+        if (step.read) {
+            EXPECT_EQ(movers.InWorldOrder(), WorldOrder()) << "after object " << step.leaving;
+        }
     }
     EXPECT_TRUE(movers.InWorldOrder().empty());
     Join();
