@@ -143,7 +143,34 @@ GameObject& BuildPathCar(const art::ArtKit& kit, Transform& parent, int n, const
 
 }  // namespace
 
+std::vector<PathCarLoop> PlanPathCarLoops(const CityPlan& plan, const PathCarOptions& options) {
+    std::vector<PathCarLoop> loops;
+    for (int n = 0; n < options.count; ++n) {
+        const District d = kLoopDistricts[static_cast<std::size_t>(n) % kLoopDistricts.size()];
+        const DistrictAnchors& district = plan.anchors[static_cast<std::size_t>(d)];
+        const std::size_t round = static_cast<std::size_t>(n) / kLoopDistricts.size();
+        if (district.spawns.empty()) continue;
+        // The second round starts on the far side of the district's list of spawn poses; a
+        // loop passing a kept-clear point gives way to the next pose's.
+        const std::size_t first = round * district.spawns.size() / 2;
+        for (std::size_t k = 0; k < district.spawns.size(); ++k) {
+            const SpawnPose& candidate = district.spawns[(first + k) % district.spawns.size()];
+            std::vector<Vector3> loop = Loop(plan, candidate, district, options.loopReach, options.pointSpacing);
+            if (loop.size() >= 4 && KeepsClear(loop, options)) {
+                loops.push_back({n, candidate, std::move(loop)});
+                break;
+            }
+        }
+    }
+    return loops;
+}
+
 CityPathCars BuildPathCars(const CityPlan& plan, const art::ArtKit& kit, Transform& parent, const PathCarOptions& options) {
+    return BuildPathCars(plan, kit, parent, options, PlanPathCarLoops(plan, options));
+}
+
+CityPathCars BuildPathCars(const CityPlan& plan, const art::ArtKit& kit, Transform& parent, const PathCarOptions& options,
+                           std::span<const PathCarLoop> loops) {
     CityPathCars out;
     GameObject& all = GameObject::Create("PathCars", &parent);
     for (int g = 0; g < 2; ++g) {
@@ -154,23 +181,11 @@ CityPathCars BuildPathCars(const CityPlan& plan, const art::ArtKit& kit, Transfo
             group.AddComponent<DisAbleAiCar>();
         out.groups[static_cast<std::size_t>(g)] = &group;
     }
-    for (int n = 0; n < options.count; ++n) {
-        const District d = kLoopDistricts[static_cast<std::size_t>(n) % kLoopDistricts.size()];
-        const DistrictAnchors& district = plan.anchors[static_cast<std::size_t>(d)];
-        const std::size_t round = static_cast<std::size_t>(n) / kLoopDistricts.size();
-        if (district.spawns.empty()) continue;
-        // The second round starts on the far side of the district's list of spawn poses; a
-        // loop passing a kept-clear point gives way to the next pose's.
-        const std::size_t first = round * district.spawns.size() / 2;
-        const SpawnPose* chosen = nullptr;
-        std::vector<Vector3> loop;
-        for (std::size_t k = 0; k < district.spawns.size() && !chosen; ++k) {
-            const SpawnPose& candidate = district.spawns[(first + k) % district.spawns.size()];
-            loop = Loop(plan, candidate, district, options.loopReach, options.pointSpacing);
-            if (loop.size() >= 4 && KeepsClear(loop, options)) chosen = &candidate;
-        }
-        if (!chosen) continue;
-        const SpawnPose& start = *chosen;
+    for (const PathCarLoop& planned : loops) {
+        const int n = planned.car;
+        const SpawnPose& start = planned.start;
+        const std::vector<Vector3>& loop = planned.points;
+        if (loop.size() < 4) continue;  // no room for its speed zones
         Transform& group = out.groups[static_cast<std::size_t>(n) % 2]->transform();
         const art::CarShape& shape = art::TrafficCarShape(n % art::kTrafficKindCount);
 

@@ -6,6 +6,7 @@
 // get.
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "content/art/ArtKit.h"
@@ -38,8 +39,22 @@ struct CityPathCars {
     std::array<GameObject*, 2> groups{};
 };
 
+// Where one scripted car drives: the pose its loop starts from and the loop's points.
+struct PathCarLoop {
+    int car = 0;  // its number among options.count
+    SpawnPose start;
+    std::vector<Vector3> points;
+};
+
+// The loops found by road for the cars the options ask for (the car, horn and speed settings
+// play no part). The same plan and options always give the same loops.
+std::vector<PathCarLoop> PlanPathCarLoops(const CityPlan& plan, const PathCarOptions& options);
+
 CityPathCars BuildPathCars(const CityPlan& plan, const art::ArtKit& kit, Transform& parent,
                            const PathCarOptions& options = {});
+// The cars on loops planned before with the same plan and options.
+CityPathCars BuildPathCars(const CityPlan& plan, const art::ArtKit& kit, Transform& parent,
+                           const PathCarOptions& options, std::span<const PathCarLoop> loops);
 
 // Two groups of parked cars along the kerbs (one shown at the start) and a chain of zones on
 // the ring road that swaps them each time the taxi passes the next zone of the chain; and

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "content/art/CarModels.h"
 #include "content/art/Skies.h"
@@ -63,6 +64,7 @@ namespace {
 struct LevelWorld {
     std::shared_ptr<const city::CityPlan> city;
     std::shared_ptr<const LevelPlan> levels;
+    std::shared_ptr<const std::vector<city::PathCarLoop>> pathCarLoops;
     Kit kit;
     // The level's road network: the minimap, the traffic and the autopilot share it, so a
     // closed waypoint is closed to all of them.
@@ -71,23 +73,37 @@ struct LevelWorld {
     Ref<GameManager> level;
 };
 
-// The city and where each level happens in it. Both come from the game's own tables and no
-// setting or saved value (the same every run), so they are planned at the first level load and
-// read by every later one: planning them was a third of a reload.
+// The scripted cars of the city, clear of every spawn of every level (the plan is the same for
+// all), so the loops are the same whatever is played.
+city::PathCarOptions CityCarOptions(const LevelPlan& plan) {
+    city::PathCarOptions cars;
+    for (const Pose& p : plan.spawns) cars.keepClear.push_back(p.position);
+    for (const Pose& p : plan.rivalSpawns) cars.keepClear.push_back(p.position);
+    for (const Pose& p : plan.freeSpawns) cars.keepClear.push_back(p.position);
+    return cars;
+}
+
+// The city, where each level happens in it and the scripted cars' loops. They come from the
+// game's own tables and no setting or saved value (the same every run), so they are planned at
+// the first level load and read by every later one: planning them was a third of a reload.
 struct PlannedCity {
     std::shared_ptr<const city::CityPlan> city;
     std::shared_ptr<const LevelPlan> levels;
+    std::shared_ptr<const std::vector<city::PathCarLoop>> pathCarLoops;
 };
 
 std::shared_ptr<LevelWorld> MakeWorld(PlannedCity& planned) {
     if (!planned.city) {
         auto city = std::make_shared<const city::CityPlan>(city::CityPlan::Build());
         planned.levels = std::make_shared<const LevelPlan>(PlanLevels(*city));
+        planned.pathCarLoops = std::make_shared<const std::vector<city::PathCarLoop>>(
+            city::PlanPathCarLoops(*city, CityCarOptions(*planned.levels)));
         planned.city = std::move(city);
     }
     auto world = std::make_shared<LevelWorld>();
     world->city = planned.city;
     world->levels = planned.levels;
+    world->pathCarLoops = planned.pathCarLoops;
     // The level closes waypoints on its own copy of the roads.
     world->roads = std::make_shared<roads::RoadGraph>(planned.city->graph);
     world->kit = std::make_shared<art::ArtKit>();
@@ -270,15 +286,9 @@ void BuildEnvironment(const std::shared_ptr<LevelWorld>& world) {
     city::BuildCityWalkers(*world->city, *world->kit, GameObject::Create("Pedestrians").transform(), people);
     city::BuildCityMovers(*world->city, *world->kit, scene);
     GameObject& cityTraffic = GameObject::Create("CityCars");
-    city::PathCarOptions cars;
+    city::PathCarOptions cars = CityCarOptions(*world->levels);
     cars.horn = DeferSound(GameSound::Horn);
-    // Clear of every spawn of every level (the plan is the same for all), so the loops are the
-    // same whatever is played.
-    const LevelPlan& plan = *world->levels;
-    for (const Pose& p : plan.spawns) cars.keepClear.push_back(p.position);
-    for (const Pose& p : plan.rivalSpawns) cars.keepClear.push_back(p.position);
-    for (const Pose& p : plan.freeSpawns) cars.keepClear.push_back(p.position);
-    city::BuildPathCars(*world->city, *world->kit, cityTraffic.transform(), cars);
+    city::BuildPathCars(*world->city, *world->kit, cityTraffic.transform(), cars, *world->pathCarLoops);
     city::BuildTrafficZones(*world->city, *world->kit, cityTraffic.transform());
     if (GameManager* level = world->level.get()) level->setUp().AdoptCityVariants(*scene.airport, *scene.trainStation);
 }

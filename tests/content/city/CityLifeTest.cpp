@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "content/city/CityMovers.h"
 #include "content/city/CityPathCars.h"
@@ -103,6 +104,46 @@ TEST(CityLife, TenPathCarsDriveTheirLoopsOnTheLanes) {
         for (const auto& p : driver->path) toPath = std::min(toPath, glm::length(p->position() - car->transform().position()));
         EXPECT_LT(toPath, 6.0f) << car->name() << " on its path";
     }
+}
+
+// Loops planned once and handed to later builds: the cars stand and drive where the loops say;
+// a kept-clear spot on a loop moves that loop and no other; a loop too short for its speed
+// zones is left out.
+TEST(CityLife, PathCarsDriveThePlannedLoopsAndAKeptClearSpotMovesItsLoop) {
+    testkit::TestWorld world;
+    const city::CityPlan& plan = testkit::SharedCity();
+    const std::vector<city::PathCarLoop> loops = city::PlanPathCarLoops(plan, {});
+    ASSERT_EQ(loops.size(), 10u);
+    const city::PathCarLoop& first = loops.front();
+    ASSERT_GE(first.points.size(), 20u);
+
+    city::PathCarOptions clear;
+    clear.keepClear = {first.points[first.points.size() / 2]};
+    const std::vector<city::PathCarLoop> moved = city::PlanPathCarLoops(plan, clear);
+    ASSERT_EQ(moved.size(), loops.size());
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        ASSERT_EQ(moved[i].car, loops[i].car);
+        bool passes = false;
+        for (const Vector3& p : loops[i].points)
+            passes = passes || glm::length(Vector2(p.x - clear.keepClear[0].x, p.z - clear.keepClear[0].z)) < clear.keepClearRadius;
+        EXPECT_EQ(moved[i].points != loops[i].points, passes) << "car " << loops[i].car;
+        for (const Vector3& p : moved[i].points)
+            EXPECT_GE(glm::length(Vector2(p.x - clear.keepClear[0].x, p.z - clear.keepClear[0].z)), clear.keepClearRadius);
+    }
+
+    art::ArtKit kit;
+    std::vector<city::PathCarLoop> given = {loops[0], loops[1]};
+    given[1].points.resize(3);
+    GameObject& parent = GameObject::Create("CityCars");
+    const city::CityPathCars cars = city::BuildPathCars(plan, kit, parent.transform(), {}, given);
+    ASSERT_EQ(cars.cars.size(), 1u);
+    auto* driver = cars.cars[0]->GetComponent<traffic::AICarScript>();
+    ASSERT_TRUE(driver);
+    world.Frame(0.02);
+    ASSERT_EQ(driver->path.size(), first.points.size() - 1);
+    for (std::size_t k = 0; k < driver->path.size(); ++k)
+        EXPECT_LT(glm::length(driver->path[k]->position() - first.points[k + 1]), 1e-3f) << k;
+    EXPECT_LT(glm::length(driver->ResetPoint->transform().position() - first.points.front()), 0.1f);
 }
 
 TEST(CityLife, TheZoneChainSwapsTheCarParksInTurn) {
