@@ -436,6 +436,8 @@ CityScene BuildCityScene(const CityPlan& plan, const art::ArtKit& kit) {
 
     BuildBuildings(plan, kit, scene);
     BuildGreenery(plan, kit, scene);
+    // The city itself never moves (what a level takes away leaves): its shadows can be kept.
+    for (MeshRenderer* r : scene.root->GetComponentsInChildren<MeshRenderer>(true)) r->isStatic = true;
     return scene;
 }
 
