@@ -31,6 +31,9 @@ class RenderWorld : public EngineModule {
 public:
     RenderSettings settings;
     QualitySettings quality;
+    // Set by a renderer that draws pictures (the window's): work that only a picture needs,
+    // such as merging the still scene's meshes at load, is skipped without one.
+    bool drawsPictures = false;
 
     void Add(MeshRenderer& r);
     void Remove(MeshRenderer& r);

@@ -339,6 +339,31 @@ TEST_P(WindowShotTest, ShadowCasterCullingLosesNoShadow) {
     EXPECT_LT(casters("kept-culled"), casters("kept-all"));
 }
 
+// The city block baked into one mesh per 200 m square and material (every mesh merged, the
+// shared ones too, so every object is moved into a merged mesh): each object keeps its place
+// and its material, seen from above, from the street and close up, and its shadows (caster
+// culling on the merged squares loses none, in the kept map or a fresh one).
+TEST_P(WindowShotTest, AMergedCityLooksTheSameFromEverySpot) {
+    const std::string city = std::string(GetParam()) + " --city 2000 --quality 2 --frames 2";
+    const char* spots[] = {"", " --camera -20,30,-60,20,0,20", " --camera 10,6,-32,40,0,-10", " --camera -15,14,-14,-15,0,0"};
+    int n = 0;
+    for (const char* spot : spots) {
+        const std::string merged = "merged" + std::to_string(++n);
+        const Picture a = Shoot(dir, merged, city + spot + " --merge 100000");
+        const Picture b = Shoot(dir, "apart" + std::to_string(n), city + spot);
+        ASSERT_TRUE(a.pixels && b.pixels) << "render_shot failed, see logs in " << dir;
+        EXPECT_LT(ChangedShare(a, b, {0, 0, 1000, 620}, 8), 0.0005) << "from spot " << n;
+        EXPECT_GT(Figure(dir, merged, "merged"), 1900) << "from spot " << n;
+    }
+    for (const char* map : {"", " --set shadowcache=0"}) {
+        const Picture culled = Shoot(dir, "culled", city + " --merge 100000" + map);
+        const Picture all = Shoot(dir, "all", city + " --merge 100000 --no-caster-cull" + map);
+        ASSERT_TRUE(culled.pixels && all.pixels) << "render_shot failed, see logs in " << dir;
+        EXPECT_LT(ChangedShare(culled, all, {0, 0, 1000, 620}, 2), 0.0001) << map;
+        EXPECT_GT(Figure(dir, "culled", "shadow casters"), 50) << map << ": the merged squares cast no shadows";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Contexts, WindowShotTest, ::testing::Values("", "--es"),
                          [](const auto& info) {
                              return std::string(info.param).empty() ? "DesktopGl33" : "GlEs30";

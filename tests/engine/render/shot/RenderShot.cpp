@@ -1,6 +1,6 @@
 // render_shot OUT.png [--es] [--sky N] [--frames N] [--city N] [--gallery] [--figures S] [--quality 0-2]
 //             [--scale F] [--camera x,y,z,tx,ty,tz] [--set K=V,...] [--then K=V,...]...
-//             [--no-caster-cull] [--fly dx,dy,dz] [--sun-turn DEG] [--car x,z,dx]
+//             [--no-caster-cull] [--fly dx,dy,dz] [--sun-turn DEG] [--car x,z,dx] [--merge N]
 // Opens a 1280x720 window, builds the taxi showcase (or a city block of N objects, or the
 // gallery of every model, or the people's clips at S seconds) with a minimap in the corner, renders a few frames and saves the
 // last one. --set changes quality settings before the first frame (keys: msaa, scale,
@@ -8,6 +8,7 @@
 // same window after that and saves the very next frame as OUT-1.png, OUT-2.png... Between frames the camera
 // can fly (m per frame), the sun turn (degrees of heading per frame) and a box car, not part of the still
 // scene, drive along x (m per frame); the figures printed at the end count the kept shadow map's redraws.
+// --merge N bakes the city block's still meshes drawn by at most N renderers per 200 m square and material.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -28,6 +29,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/StillMeshMerge.h"
 
 using namespace cabbie;
 
@@ -123,6 +125,7 @@ int main(int argc, char** argv) {
     Vector3 fly(0.0f);                          // m the camera moves each frame
     float sunTurn = 0.0f;                       // degrees the sun turns each frame
     std::optional<Vector3> car;                 // x, z and m driven each frame
+    int merge = 0;                              // most renderers of a mesh merged; 0: none
     for (int i = 2; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--es")) ws.openGlEs = true;
         else if (!std::strcmp(argv[i], "--gallery")) gallery = true;
@@ -135,6 +138,7 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--city") && i + 1 < argc) city = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--quality") && i + 1 < argc) quality = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--merge") && i + 1 < argc) merge = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--sun-turn") && i + 1 < argc) sunTurn = static_cast<float>(std::atof(argv[++i]));
         else if (!std::strcmp(argv[i], "--fly") && i + 1 < argc) {
             if (std::sscanf(argv[++i], "%f,%f,%f", &fly.x, &fly.y, &fly.z) != 3) return 2;
@@ -162,6 +166,14 @@ int main(int argc, char** argv) {
             camera = art::BuildFigureLineup(kit, figures).camera;
         else
             camera = art::BuildTaxiShowcase(kit, static_cast<art::SkyKind>(sky % art::kSkyKindCount)).camera;
+        if (merge > 0 && city > 0) {
+            StillMergeOptions options;
+            options.mostUses = merge;
+            GameObject* const groups[] = {GameObject::Find("City")};
+            if (!groups[0]) return 1;
+            const StillMergeResult merged = MergeStillMeshes(groups, options);
+            std::printf("merged %d renderers into %d meshes\n", merged.merged, merged.meshes);
+        }
         if (eye) {
             const auto& v = *eye;
             camera->transform().setPosition({v[0], v[1], v[2]});
