@@ -5,7 +5,7 @@
 //
 //   bench_level_window [--level N] [--mode M] [--seconds S] [--settings default|lowest|high]
 //                      [--pass-timing 0|1] [--menu 1] [--screenshot F --shot-at T]
-//                      [--shadow-res N] [--shadows 0-2] [--scale F]
+//                      [--shadow-res N] [--shadows 0-2] [--shadow-cache 0|1] [--merge 0|1] [--scale F]
 // S: wall seconds measured. default: what the renderer chose for this GL; lowest: the
 // cheapest picture; high: the high quality level at full scale. Pass timing makes each pass
 // wait for the GL, for the breakdown (a little slower overall). --menu 1 measures the main
@@ -16,7 +16,9 @@
 // --follow NAME looks at the object NAME from behind (a pedestrian, "RivalTaxi");
 // --shot-at-rival-pick 1 takes the shot as the rival taxi stops for a passenger;
 // --pilot-from T leaves the taxi standing once the call is answered until T s of game time
-// (the player waits, so the rival reaches the first pick point first).
+// (the player waits, so the rival reaches the first pick point first). --shadow-cache 0 draws
+// the still city's shadows afresh every frame instead of keeping them; --merge 0 leaves the
+// still city's one-off meshes unmerged.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -68,6 +70,8 @@ struct Options {
     std::string screenshot;
     int shadowResolution = 0;  // 0: as the settings have it
     int shadows = -1;          // 0 off, 1 hard, 2 soft; -1: as the settings have it
+    int shadowCache = -1;      // 0 off, 1 on; -1: as the settings have it
+    int merge = -1;            // the still city's one-off meshes merged: 0 off, 1 on; -1: as set
     float scale = 0.0f;
     double shotAt = 3.0;  // s of game time
     std::optional<std::array<float, 6>> look;
@@ -131,6 +135,8 @@ Options Parse(int argc, char** argv) {
         else if (a == "--screenshot") o.screenshot = argv[i + 1];
         else if (a == "--shadow-res") o.shadowResolution = std::atoi(argv[i + 1]);
         else if (a == "--shadows") o.shadows = std::atoi(argv[i + 1]);
+        else if (a == "--shadow-cache") o.shadowCache = std::atoi(argv[i + 1]);
+        else if (a == "--merge") o.merge = std::atoi(argv[i + 1]);
         else if (a == "--scale") o.scale = static_cast<float>(std::atof(argv[i + 1]));
         else if (a == "--shot-at") o.shotAt = std::atof(argv[i + 1]);
         else if (a == "--look") o.look = ParseLook(argv[i + 1]);
@@ -167,6 +173,8 @@ int Run(const Options& o) {
     if (o.shadowResolution > 0) quality.shadowResolution = o.shadowResolution;
     if (o.shadows >= 0) quality.shadows = static_cast<cabbie::ShadowQuality>(std::min(o.shadows, 2));
     if (o.scale > 0.0f) quality.renderScale = o.scale;
+    if (o.shadowCache >= 0) quality.shadowCache = o.shadowCache != 0;
+    if (o.merge >= 0) quality.mergeStillMeshes = o.merge != 0;
     if (renderer) renderer->SetPassTiming(o.passTiming);
     engine.EnsureModule<cabbie::InputModule>().OpenDevices();
     engine.EnsureModule<cabbie::AudioModule>();  // silent: the frame rate is the picture's

@@ -1,7 +1,7 @@
 // Frames per second of a city block of 2,000 objects at 1280x720 on the software rasteriser
 // (Mesa llvmpipe under Xvfb), with and without instancing, the shadow map and 4x
 // multisampling, at full and half render scale, with and without the post-processing pass
-// (grade, grade and bloom); in a 320x180 window, where little is filled,
+// (grade, grade and bloom), with the still block's shadows kept or drawn every frame; in a 320x180 window, where little is filled,
 // the cost of each draw call shows; and the headless culling cost. Run it plain: without a display it starts itself
 // again under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1.
 #include <benchmark/benchmark.h>
@@ -39,6 +39,7 @@ void BM_CityBlockFrame(benchmark::State& state) {
     const int width = state.range(3) ? static_cast<int>(state.range(3)) : 1280;
     const float scale = static_cast<float>(state.range(4)) / 100.0f;
     const int post = static_cast<int>(state.range(5));  // 0 none, 1 grade, 2 grade and bloom
+    const bool keptShadows = state.range(6) != 0;        // the still block's shadow map kept
     Engine engine(Quiet());
     WindowSettings ws;
     ws.vsync = false;
@@ -57,6 +58,7 @@ void BM_CityBlockFrame(benchmark::State& state) {
     QualitySettings::Current().msaaSamples = samples;
     QualitySettings::Current().postProcessing = post >= 1;
     QualitySettings::Current().bloom = post >= 2;
+    QualitySettings::Current().shadowCache = keptShadows;
     for (int i = 0; i < 3; ++i) engine.Step(1.0 / 60.0);  // uploads and shader warm-up
     for (auto _ : state) {
         engine.Step(1.0 / 60.0);
@@ -69,27 +71,30 @@ void BM_CityBlockFrame(benchmark::State& state) {
     state.counters["visible"] = s.visibleRenderers;
     state.counters["objects"] = scene.renderers;
     state.counters["ktris"] = static_cast<double>(s.triangles) / 1000.0;
+    state.counters["casters"] = s.shadowCasters;
     const std::string gl = window.glVersion();
     state.SetLabel(gl.substr(gl.find(" / ") == std::string::npos ? 0 : gl.find(" / ") + 3, 24));
 }
 BENCHMARK(BM_CityBlockFrame)
-    ->ArgNames({"instancing", "shadows", "msaa", "width", "scale%", "post"})
-    ->Args({1, 1, 4, 1280, 100, 0})  // the game's default
-    ->Args({0, 1, 4, 1280, 100, 0})
-    ->Args({1, 0, 4, 1280, 100, 0})
-    ->Args({0, 0, 4, 1280, 100, 0})
-    ->Args({1, 1, 0, 1280, 100, 0})
-    ->Args({1, 0, 0, 1280, 100, 0})
-    ->Args({0, 0, 0, 1280, 100, 0})
-    ->Args({1, 1, 4, 1280, 50, 0})  // a weak device: half the pixels each way
+    ->ArgNames({"instancing", "shadows", "msaa", "width", "scale%", "post", "kept"})
+    ->Args({1, 1, 4, 1280, 100, 0, 1})  // the game's default
+    ->Args({1, 1, 4, 1280, 100, 0, 0})  // its shadows drawn afresh every frame
+    ->Args({0, 1, 4, 1280, 100, 0, 1})
+    ->Args({1, 0, 4, 1280, 100, 0, 1})
+    ->Args({0, 0, 4, 1280, 100, 0, 1})
+    ->Args({1, 1, 0, 1280, 100, 0, 1})
+    ->Args({1, 0, 0, 1280, 100, 0, 1})
+    ->Args({0, 0, 0, 1280, 100, 0, 1})
+    ->Args({1, 1, 4, 1280, 50, 0, 1})  // a weak device: half the pixels each way
     // The software rasteriser's picture (no shadows or MSAA, 75%), plain, graded, with bloom.
-    ->Args({1, 0, 0, 1280, 75, 0})
-    ->Args({1, 0, 0, 1280, 75, 1})
-    ->Args({1, 0, 0, 1280, 75, 2})
-    ->Args({1, 1, 4, 1280, 100, 2})  // the high tier on a GPU
+    ->Args({1, 0, 0, 1280, 75, 0, 1})
+    ->Args({1, 0, 0, 1280, 75, 1, 1})
+    ->Args({1, 0, 0, 1280, 75, 2, 1})
+    ->Args({1, 1, 4, 1280, 100, 2, 1})  // the high tier on a GPU
+    ->Args({1, 1, 4, 1280, 100, 2, 0})
     // A small window: little to fill, so the cost of each draw call shows.
-    ->Args({1, 0, 0, 320, 100, 0})
-    ->Args({0, 0, 0, 320, 100, 0})
+    ->Args({1, 0, 0, 320, 100, 0, 1})
+    ->Args({0, 0, 0, 320, 100, 0, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

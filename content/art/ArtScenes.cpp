@@ -253,7 +253,7 @@ ShowcaseScene BuildFigureLineup(const ArtKit& kit, float seconds) {
 CityBlockScene BuildCityBlock(const ArtKit& kit, int renderers) {
     CityBlockScene s;
     Layout layout(7);
-    Ground(kit, 1200.0f);
+    GameObject& ground = Ground(kit, 1200.0f);
     const int made0 = 1;
     int made = made0;
     GameObject& city = GameObject::Create("City");
@@ -298,6 +298,9 @@ CityBlockScene BuildCityBlock(const ArtKit& kit, int renderers) {
             }
     }
     s.renderers = made;
+    // Nothing in the block moves: its shadows can be drawn once and kept.
+    for (GameObject* still : {&ground, &city})
+        for (MeshRenderer* r : still->GetComponentsInChildren<MeshRenderer>()) r->isStatic = true;
     s.sun = &Sun({50, -30, 0});
     ApplySky(SkyKind::Clear, RenderSettings::Current(), s.sun);
     // Above a street crossing, clear of every tower (the tallest reaches 56 m).

@@ -1,5 +1,6 @@
 #include "content/city/CityScene.h"
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -15,6 +16,8 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/StillMeshMerge.h"
 #include "game/level/ParkingGroundManager.h"
 #include "game/startup/DisableForOneGB.h"
 #include "game/startup/MaterialManager.h"
@@ -259,6 +262,7 @@ void BuildGreenery(const CityPlan& plan, const art::ArtKit& kit, CityScene& scen
         ++scene.renderers;
         ++scene.colliders;
     }
+    std::map<FurnitureKind, std::shared_ptr<const Mesh>> furnitureMeshes;
     for (const Furniture& f : plan.furniture) {
         GameObject& holder = GameObject::Create("Furniture", &VariantParent(scene, f.variant).transform());
         holder.transform().SetPositionAndRotation(f.position, math::Euler(0.0f, f.heading, 0.0f));
@@ -266,16 +270,20 @@ void BuildGreenery(const CityPlan& plan, const art::ArtKit& kit, CityScene& scen
             case FurnitureKind::Lamp: art::BuildProp(holder, kit, art::PropKind::StreetLamp); break;
             case FurnitureKind::Sign: art::BuildProp(holder, kit, art::PropKind::SignInfo); break;
             default: {
-                MeshBuilder b("Furniture");
                 const bool crane = f.kind == FurnitureKind::Crane;
-                const Vector3 size = crane                               ? Vector3(3.0f, 30.0f, 3.0f)
-                                     : f.kind == FurnitureKind::Bench   ? Vector3(1.8f, 0.5f, 0.6f)
-                                     : f.kind == FurnitureKind::Bollard ? Vector3(0.25f, 0.9f, 0.25f)
-                                                                        : Vector3(0.5f, 0.9f, 0.5f);
-                b.Box({0.0f, size.y * 0.5f, 0.0f}, size);
-                if (crane) b.Box({9.0f, 29.0f, 0.0f}, {22.0f, 1.5f, 1.5f});
-                holder.AddComponent<MeshRenderer>(std::make_shared<Mesh>(b.Build()),
-                                                  std::vector<std::shared_ptr<Material>>{crane ? kit.accent : kit.metal});
+                // One mesh per kind: the renderer draws each kind's pieces in one instanced go.
+                std::shared_ptr<const Mesh>& mesh = furnitureMeshes[f.kind];
+                if (!mesh) {
+                    MeshBuilder b("Furniture");
+                    const Vector3 size = crane                               ? Vector3(3.0f, 30.0f, 3.0f)
+                                         : f.kind == FurnitureKind::Bench   ? Vector3(1.8f, 0.5f, 0.6f)
+                                         : f.kind == FurnitureKind::Bollard ? Vector3(0.25f, 0.9f, 0.25f)
+                                                                            : Vector3(0.5f, 0.9f, 0.5f);
+                    b.Box({0.0f, size.y * 0.5f, 0.0f}, size);
+                    if (crane) b.Box({9.0f, 29.0f, 0.0f}, {22.0f, 1.5f, 1.5f});
+                    mesh = std::make_shared<Mesh>(b.Build());
+                }
+                holder.AddComponent<MeshRenderer>(mesh, std::vector<std::shared_ptr<Material>>{crane ? kit.accent : kit.metal});
                 // Weak devices do without the small street clutter and the dockside cranes.
                 if (crane)
                     holder.AddComponent<startup::ObjectDestruction>();
@@ -286,6 +294,34 @@ void BuildGreenery(const CityPlan& plan, const art::ArtKit& kit, CityScene& scen
         }
         ++scene.renderers;
     }
+}
+
+// Whether a level or the device tier may switch the renderer off, swap its look or take its
+// object away: such renderers keep their own draws.
+bool Changeable(const MeshRenderer& r, const GameObject& root) {
+    for (const Transform* t = &r.transform(); t && &t->gameObject() != &root; t = t->parent()) {
+        const GameObject& g = t->gameObject();
+        if (g.GetComponent<startup::ObjectDestruction>() || g.GetComponent<startup::DisableForOneGB>() ||
+            g.GetComponent<startup::MaterialManager>() || g.GetComponent<ParkingGroundManager>())
+            return true;
+    }
+    return false;
+}
+
+// The one-off meshes of the still city baked per square and material, for a renderer that
+// draws pictures (a headless run never pays for it) and a quality that asks for it.
+void MergeStillCity(const CityScene& scene) {
+    const RenderWorld* world = Engine::Current().Module<RenderWorld>();
+    if (!world || !world->drawsPictures || !world->quality.mergeStillMeshes) return;
+    const auto started = std::chrono::steady_clock::now();
+    StillMergeOptions options;
+    options.cellSize = kChunkSize;
+    options.mayMerge = [root = scene.root](const MeshRenderer& r) { return !Changeable(r, *root); };
+    GameObject* const groups[] = {scene.root, scene.airport, scene.trainStation};
+    const StillMergeResult merged = MergeStillMeshes(groups, options);
+    Debug::Log("City: {} one-off renderers merged into {} meshes ({:.1f} k triangles) in {:.1f} ms", merged.merged,
+               merged.meshes, static_cast<double>(merged.triangles) / 1000.0,
+               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
 }
 
 }  // namespace
@@ -436,6 +472,9 @@ CityScene BuildCityScene(const CityPlan& plan, const art::ArtKit& kit) {
 
     BuildBuildings(plan, kit, scene);
     BuildGreenery(plan, kit, scene);
+    // The city itself never moves (what a level takes away leaves): its shadows can be kept.
+    for (MeshRenderer* r : scene.root->GetComponentsInChildren<MeshRenderer>(true)) r->isStatic = true;
+    MergeStillCity(scene);
     return scene;
 }
 

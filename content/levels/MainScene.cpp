@@ -274,7 +274,11 @@ void BuildCityVariants(const std::shared_ptr<LevelWorld>& world, const city::Cit
             if (r->gameObject().name() == "Sign" && std::find(signs.begin(), signs.end(), &r->gameObject()) == signs.end())
                 signs.push_back(&r->gameObject());
     }
-    for (GameObject* sign : signs) sign->AddComponent<TrafficSignDistruction>();
+    for (GameObject* sign : signs) {
+        sign->AddComponent<TrafficSignDistruction>();
+        // A knocked sign moves: it is no part of the still city's kept shadows.
+        for (MeshRenderer* r : sign->GetComponentsInChildren<MeshRenderer>(true)) r->isStatic = false;
+    }
 }
 
 void BuildEnvironment(const std::shared_ptr<LevelWorld>& world) {

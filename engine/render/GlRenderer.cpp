@@ -72,6 +72,7 @@ GlRenderer::GlRenderer(Window& window)
         world.quality.level = level;
     }
     world.quality.softwareRasteriser = software;
+    world.drawsPictures = true;
     const QualitySettings& q = world.quality;
     Debug::Log("Renderer {}{}: MSAA {}, shadows {} ({} texels to {} m), render scale {}, draw distance {} m, "
                "post-processing {}{}",

@@ -43,6 +43,23 @@ std::array<Vector3, 8> Corners(const Matrix4& viewProj) {
     return out;
 }
 
+// The sun's orthographic view of a ball of the world, its centre snapped to whole texels so
+// the map does not shimmer as the ball follows the camera.
+Matrix4 SunViewProj(const ShadowRegion& ball, Vector3 d, int texels) {
+    const Vector3 up = std::abs(d.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
+    const float back = ball.radius + kShadowCasterReach;
+    Matrix4 view = ViewMatrix(ball.center - d * back, d, up);
+    const float texel = 2.0f * ball.radius / static_cast<float>(texels);
+    const Vector4 c = view * Vector4(ball.center, 1.0f);
+    const Vector2 snapped = glm::floor(Vector2(c) / texel) * texel;
+    view = glm::translate(Matrix4(1.0f), Vector3(snapped - Vector2(c), 0.0f)) * view;
+    return glm::ortho(-ball.radius, ball.radius, -ball.radius, ball.radius, 0.1f, back + ball.radius) * view;
+}
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+    return glm::all(glm::lessThanEqual(glm::abs(a.center - b.center), a.extents + b.extents));
+}
+
 }  // namespace
 
 FrameLight GlShadowMap::Prepare(const RenderWorld& world, const std::vector<CameraView>& views) {
@@ -64,23 +81,30 @@ FrameLight GlShadowMap::Prepare(const RenderWorld& world, const std::vector<Came
     if (!main) return light;
 
     const auto corners = Corners(ShadowedPart(*main, q.shadowDistance));
-    Vector3 center(0.0f);
-    for (const Vector3& c : corners) center += c / 8.0f;
-    float radius = 0.0f;
-    for (const Vector3& c : corners) radius = std::max(radius, glm::length(c - center));
-    radius = std::ceil(radius);  // a steady size keeps shadow edges from crawling
+    ShadowRegion needed;
+    for (const Vector3& c : corners) needed.center += c / 8.0f;
+    for (const Vector3& c : corners) needed.radius = std::max(needed.radius, glm::length(c - needed.center));
+    needed.radius = std::ceil(needed.radius);  // a steady size keeps shadow edges from crawling
 
-    const Vector3 d = light.direction;
-    const Vector3 up = std::abs(d.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
-    const float back = radius + kShadowCasterReach;
-    Matrix4 view = ViewMatrix(center - d * back, d, up);
-    // Snap the centre to whole texels so the map does not shimmer as the camera moves.
-    const float texel = 2.0f * radius / static_cast<float>(q.shadowResolution);
-    const Vector4 c = view * Vector4(center, 1.0f);
-    const Vector2 snapped = glm::floor(Vector2(c) / texel) * texel;
-    view = glm::translate(Matrix4(1.0f), Vector3(snapped - Vector2(c), 0.0f)) * view;
-    const Matrix4 proj = glm::ortho(-radius, radius, -radius, radius, 0.1f, back + radius);
-    light.viewProj = proj * view;
+    caching_ = q.shadowCache;
+    ShadowRegion ball = needed;
+    int texels = q.shadowResolution;
+    if (caching_) {
+        if (maxTexels_ == 0) {
+            GLint most = 4096;
+            glGetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
+            maxTexels_ = std::max(1, static_cast<int>(most));
+        }
+        const ShadowMapCache::Choice choice = cache_.Choose(
+            needed, {light.direction, q.shadowResolution, q.shadowDistance, world.stillVersion()}, maxTexels_);
+        ball = choice.region;
+        texels = choice.resolution;
+        redraw_ = choice.redraw;
+    } else {
+        cache_.Forget();  // what it kept may be stale by the time the cache is back on
+    }
+    light.viewProj = SunViewProj(ball, light.direction, texels);
+    region_ = {ball.center, Vector3(ball.radius)};
     // The map shades whatever the camera sees inside the sun's box, out to the far plane.
     receivers_ = Frustum(main->projection * main->view);
     const auto box = Corners(light.viewProj);
@@ -88,16 +112,16 @@ FrameLight GlShadowMap::Prepare(const RenderWorld& world, const std::vector<Came
     for (const Vector3& c : box) lowestReceiver_ = std::min(lowestReceiver_, c.y);
     light.shadows = true;
     light.soft = sun->shadows == LightShadows::Soft && q.shadows == ShadowQuality::All;
-    Ensure(q.shadowResolution);
+    (caching_ ? still_ : frame_).Ensure(texels);
     return light;
 }
 
-void GlShadowMap::Ensure(int resolution) {
-    if (resolution_ == resolution && texture_) return;
-    resolution_ = resolution;
-    texture_ = GlName::Make(GlKind::Texture);
-    glBindTexture(GL_TEXTURE_2D, texture_.id());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0,
+void GlShadowMap::DepthMap::Ensure(int texels) {
+    if (resolution == texels && texture) return;
+    resolution = texels;
+    texture = GlName::Make(GlKind::Texture);
+    glBindTexture(GL_TEXTURE_2D, texture.id());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, texels, texels, 0,
                  GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -105,17 +129,16 @@ void GlShadowMap::Ensure(int resolution) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    framebuffer_ = GlName::Make(GlKind::Framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D,
-                           texture_.id(), 0);
+    framebuffer = GlName::Make(GlKind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture.id(), 0);
     const GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-bool GlShadowMap::MayShadowView(const Bounds& box, Vector3 sun) const {
+bool GlShadowMap::MayShadow(const Bounds& box, Vector3 sun, bool region) const {
     // A point of the view at height y lies in the shadow of a caster point p when p is on the
     // ray from it towards the sun; p is at most (top - lowest) / -sun.y along that ray. So the
     // box swept that far with the light holds every caster point that can shade the view.
@@ -123,20 +146,21 @@ bool GlShadowMap::MayShadowView(const Bounds& box, Vector3 sun) const {
     const float reach = std::max(0.0f, box.max().y - lowestReceiver_) / -sun.y;
     Bounds swept = box;
     swept.Encapsulate(Bounds{box.center + sun * reach, box.extents});
-    return receivers_.Intersects(swept);
+    // The kept map serves any view inside its region, whichever way the camera turns.
+    return region ? Overlap(swept, region_) : receivers_.Intersects(swept);
 }
 
-void GlShadowMap::Render(const RenderWorld& world, const FrameLight& light,
-                         GlResources& resources, GlBatcher& batcher, const DepthProgram& program,
-                         bool instancing, RenderStats& stats) {
-    if (!light.shadows) return;
+void GlShadowMap::Collect(const RenderWorld& world, const FrameLight& light, Casters kind,
+                          GlResources& resources) {
     const Frustum frustum(light.viewProj);
     std::vector<DrawItem>& casters = casters_;
     casters.clear();
     for (MeshRenderer* r : world.renderers()) {
         if (!r->castShadows || !r->mesh) continue;
+        if ((kind == Casters::Still && !r->isStatic) || (kind == Casters::Moving && r->isStatic)) continue;
         const Bounds& box = RenderWorld::FrameBounds(*r);
-        if (!frustum.Intersects(box) || (casterCulling_ && !MayShadowView(box, light.direction)))
+        if (!frustum.Intersects(box) ||
+            (casterCulling_ && !MayShadow(box, light.direction, kind == Casters::Still)))
             continue;
         GlMesh& mesh = resources.MeshFor(r->mesh);
         const int parts = r->mesh->subMeshCount();
@@ -160,16 +184,20 @@ void GlShadowMap::Render(const RenderWorld& world, const FrameLight& light,
     std::sort(casters.begin(), casters.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.mesh != b.mesh ? a.mesh < b.mesh : a.subMesh < b.subMesh;
     });
-    stats.shadowCasters = static_cast<int>(casters.size());
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
-    glViewport(0, 0, resolution_, resolution_);
+}
+
+void GlShadowMap::Draw(DepthMap& map, bool clear, const FrameLight& light, GlBatcher& batcher,
+                       const DepthProgram& program, bool instancing, RenderStats& stats) {
+    std::vector<DrawItem>& casters = casters_;
+    glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer.id());
+    glViewport(0, 0, map.resolution, map.resolution);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (clear) glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     glUseProgram(program.program.id());
@@ -186,6 +214,43 @@ void GlShadowMap::Render(const RenderWorld& world, const FrameLight& light,
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlShadowMap::Render(const RenderWorld& world, const FrameLight& light,
+                         GlResources& resources, GlBatcher& batcher, const DepthProgram& program,
+                         bool instancing, RenderStats& stats) {
+    if (!light.shadows) return;
+    if (!caching_) {
+        Collect(world, light, Casters::All, resources);
+        stats.shadowCasters = static_cast<int>(casters_.size());
+        Draw(frame_, true, light, batcher, program, instancing, stats);
+        frameTexture_ = frame_.texture.id();
+        frameResolution_ = frame_.resolution;
+        return;
+    }
+    if (redraw_) {
+        Collect(world, light, Casters::Still, resources);
+        stillCasters_ = static_cast<int>(casters_.size());
+        Draw(still_, true, light, batcher, program, instancing, stats);
+        stats.shadowRedraws = 1;
+        redraw_ = false;
+    }
+    Collect(world, light, Casters::Moving, resources);
+    stats.shadowCasters = stillCasters_ + static_cast<int>(casters_.size());
+    frameResolution_ = still_.resolution;
+    if (casters_.empty()) {
+        frameTexture_ = still_.texture.id();
+        return;
+    }
+    // Moving casters go over a copy: the kept map must stay as the still scene alone.
+    frame_.Ensure(still_.resolution);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer.id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.framebuffer.id());
+    glBlitFramebuffer(0, 0, still_.resolution, still_.resolution, 0, 0, frame_.resolution, frame_.resolution,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    Draw(frame_, false, light, batcher, program, instancing, stats);
+    frameTexture_ = frame_.texture.id();
 }
 
 }  // namespace cabbie

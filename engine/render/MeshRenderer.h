@@ -25,6 +25,9 @@ public:
     std::vector<std::shared_ptr<Material>> materials;
     bool castShadows = true;
     bool receiveShadows = true;
+    // Never moves (the city's buildings, roads, trees): its shadow is drawn into the sun's kept
+    // map of the still scene instead of every frame. Moving it anyway costs a redraw of that map.
+    bool isStatic = false;
 
     std::shared_ptr<Material> material() const {
         return materials.empty() ? nullptr : materials.front();
@@ -59,6 +62,8 @@ private:
     const Mesh* poseMesh_ = nullptr;
     std::uint64_t poseMeshVersion_ = 0;
     bool posed_ = false;
+    // isStatic and castShadows as the render world last saw them (0: not still).
+    std::uint8_t stillState_ = 0;
 };
 
 }  // namespace cabbie

@@ -56,6 +56,10 @@ QualitySettings QualitySettings::SoftwareRasteriser() {
     // The grade alone added about an eighth to a city frame there, the bloom as much again.
     q.postProcessing = false;
     q.bloom = false;
+    // Merging the city's one-off meshes cut the draws by a third there but added a fifth to
+    // the triangles and brought no frame rate (draws are cheap on a CPU), for about 20 ms more
+    // a level load: left to the machines with a GPU.
+    q.mergeStillMeshes = false;
     return q;
 }
 

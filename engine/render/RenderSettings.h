@@ -62,6 +62,12 @@ struct QualitySettings {
     ShadowQuality shadows = ShadowQuality::All;  // All: soft (4 taps) where the sun is soft
     int shadowResolution = 2048;  // texels per side of the sun's shadow map
     float shadowDistance = 90.0f;  // m from the camera that shadows reach
+    // The still scene's shadows kept in a map of their own, redrawn only when the camera has
+    // moved far or the sun has turned; moving things are drawn over a copy of it each frame.
+    bool shadowCache = true;
+    // The still city's one-off meshes merged per square of the ground and material when it is
+    // built (read then: a change shows from the next level on).
+    bool mergeStillMeshes = true;
     // The 3D picture is drawn at this fraction of the window's pixels (0.25..1) and scaled up;
     // the UI is always drawn at full size. Weaker devices trade sharpness for fill rate.
     float renderScale = 1.0f;

@@ -33,6 +33,10 @@ void RenderWorld::Remove(MeshRenderer& r) {
     if (r.worldIndex_ < 0) return;
     renderers_[static_cast<std::size_t>(r.worldIndex_)] = nullptr;
     r.worldIndex_ = -1;
+    if (r.stillState_) {
+        r.stillState_ = 0;
+        ++stillVersion_;
+    }
     ++removedRenderers_;
 }
 
@@ -55,6 +59,11 @@ void RenderWorld::PreparePoses() {
     DropRemovedRenderers();
     for (MeshRenderer* r : renderers_) {
         r->visible_ = false;
+        const std::uint8_t still = r->isStatic ? static_cast<std::uint8_t>(r->castShadows ? 3 : 1) : 0;
+        if (still != r->stillState_) {
+            r->stillState_ = still;
+            ++stillVersion_;
+        }
         const std::uint32_t version = r->transform().worldVersion();
         const Mesh* mesh = r->mesh.get();
         const std::uint64_t meshVersion = mesh ? mesh->version : 0;
@@ -66,6 +75,7 @@ void RenderWorld::PreparePoses() {
         r->poseMesh_ = mesh;
         r->poseMeshVersion_ = meshVersion;
         r->posed_ = true;
+        if (still) ++stillVersion_;
     }
 }
 

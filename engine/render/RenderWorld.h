@@ -31,6 +31,9 @@ class RenderWorld : public EngineModule {
 public:
     RenderSettings settings;
     QualitySettings quality;
+    // Set by a renderer that draws pictures (the window's): work that only a picture needs,
+    // such as merging the still scene's meshes at load, is skipped without one.
+    bool drawsPictures = false;
 
     void Add(MeshRenderer& r);
     void Remove(MeshRenderer& r);
@@ -66,6 +69,11 @@ public:
     int lastCameraCount() const { return lastCameras_; }
     int lastVisibleCount() const { return lastVisible_; }
 
+    // Changes whenever a still renderer (MeshRenderer::isStatic) comes, goes, moves, changes its
+    // mesh or whether it casts shadows, as of the last CullAll: a map of still shadows drawn at
+    // one version holds until the next.
+    std::uint64_t stillVersion() const { return stillVersion_; }
+
     // The pose and box the last CullAll used for `r`.
     static const Matrix4& FrameModel(const MeshRenderer& r);
     static const Bounds& FrameBounds(const MeshRenderer& r);
@@ -85,6 +93,7 @@ private:
     bool cullingWanted_ = false;
     int lastCameras_ = 0;
     int lastVisible_ = 0;
+    std::uint64_t stillVersion_ = 0;
 };
 
 }  // namespace cabbie

@@ -32,7 +32,8 @@ struct RenderStats {
     int instancedDraws = 0;    // draws that drew more than one object
     std::int64_t triangles = 0;
     int stateChanges = 0;      // program, material and mesh switches between draws
-    int shadowCasters = 0;     // objects (or submeshes) drawn into the shadow map
+    int shadowCasters = 0;     // objects (or submeshes) in the shadow map (kept ones included)
+    int shadowRedraws = 0;     // 1 when the kept map of the still scene was drawn anew
     // Samples that passed the depth test in the shadow and camera passes; counted only with
     // pass timing on a desktop GL (-1: not counted).
     std::int64_t samples = -1;

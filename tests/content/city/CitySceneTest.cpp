@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
 #include <optional>
+#include <tuple>
+#include <vector>
 #include <string>
 
 #include "engine/store/Prefs.h"
@@ -14,6 +20,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/store/Prefs.h"
 #include "game/startup/DeviceTier.h"
 #include "game/startup/DisableForOneGB.h"
@@ -114,6 +121,97 @@ TEST_F(CitySceneTest, SurfacesAreSplitIntoSquaresTheCamerasCanCull) {
         EXPECT_LE(size.z, kChunkSize + 40.0f);
     }
     EXPECT_GE(roadPieces, 30);
+}
+
+// World triangles of renderers, by material.
+using Corners3 = std::array<Vector3, 3>;
+std::map<const Material*, std::vector<Corners3>> TrianglesOf(const std::vector<MeshRenderer*>& renderers) {
+    std::map<const Material*, std::vector<Corners3>> out;
+    for (const MeshRenderer* r : renderers) {
+        const Matrix4 model = r->transform().localToWorldMatrix();
+        for (int s = 0; s < r->mesh->subMeshCount(); ++s) {
+            const SubMesh& part = r->mesh->subMeshes[static_cast<std::size_t>(s)];
+            auto& list = out[r->MaterialFor(s)];
+            for (std::uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; i += 3) {
+                Corners3 t;
+                for (std::uint32_t k = 0; k < 3; ++k)
+                    t[k] = Vector3(model * Vector4(r->mesh->vertices[r->mesh->indices[i + k]].position, 1.0f));
+                list.push_back(t);
+            }
+        }
+    }
+    return out;
+}
+
+// How many of `wanted` have no triangle of `found` with the same corners (to 1 mm, in any
+// order); each found triangle answers for one wanted.
+int Unmatched(const std::vector<Corners3>& wanted, const std::vector<Corners3>& found) {
+    using Cell = std::tuple<int, int, int>;
+    auto cellOf = [](const Corners3& t, int dx, int dy, int dz) {
+        const Vector3 c = (t[0] + t[1] + t[2]) / 3.0f * 100.0f;  // 1 cm cells of the centroid
+        return Cell{static_cast<int>(std::floor(c.x)) + dx, static_cast<int>(std::floor(c.y)) + dy,
+                    static_cast<int>(std::floor(c.z)) + dz};
+    };
+    std::map<Cell, std::vector<std::size_t>> byCell;
+    for (std::size_t i = 0; i < found.size(); ++i) byCell[cellOf(found[i], 0, 0, 0)].push_back(i);
+    std::vector<bool> used(found.size(), false);
+    auto same = [](const Corners3& a, const Corners3& b) {
+        for (const Vector3& p : a)
+            if (std::none_of(b.begin(), b.end(), [&](const Vector3& q) { return glm::length(p - q) < 1e-3f; })) return false;
+        return true;
+    };
+    int missing = 0;
+    for (const Corners3& t : wanted) {
+        bool matched = false;
+        for (int d = 0; d < 27 && !matched; ++d) {
+            const auto it = byCell.find(cellOf(t, d % 3 - 1, d / 3 % 3 - 1, d / 9 - 1));
+            if (it == byCell.end()) continue;
+            for (std::size_t i : it->second)
+                if (!used[i] && same(t, found[i])) {
+                    used[i] = matched = true;
+                    break;
+                }
+        }
+        missing += matched ? 0 : 1;
+    }
+    return missing;
+}
+
+// With a renderer that draws pictures, the city's one-off meshes are merged: the merged meshes
+// hold exactly the triangles, in world space and with the materials, of the renderers they
+// replaced; what a level or the tier may change keeps its own renderer; headless nothing is
+// merged.
+TEST_F(CitySceneTest, TheMergedCityKeepsEveryTriangleWhereItWasWithItsMaterial) {
+    art::ArtKit kit;
+    {
+        const CityScene headless = BuildCityScene(*plan_, kit);
+        for (MeshRenderer* r : headless.root->GetComponentsInChildren<MeshRenderer>(true))
+            ASSERT_TRUE(r->enabled()) << "merged without a picture to draw";
+    }
+    world.engine().EnsureModule<RenderWorld>().drawsPictures = true;
+    const CityScene scene = BuildCityScene(*plan_, kit);
+    std::vector<MeshRenderer*> replaced, merged;
+    for (MeshRenderer* r : scene.root->GetComponentsInChildren<MeshRenderer>(true)) {
+        if (r->gameObject().name().rfind("Merged ", 0) == 0) {
+            merged.push_back(r);
+        } else if (!r->enabled()) {
+            replaced.push_back(r);
+        }
+        if (r->gameObject().GetComponent<startup::DisableForOneGB>() || r->gameObject().GetComponent<startup::MaterialManager>() ||
+            r->gameObject().GetComponent<ParkingGroundManager>()) {
+            EXPECT_TRUE(r->enabled()) << r->gameObject().name() << " may change: it keeps its renderer";
+        }
+    }
+    EXPECT_GT(replaced.size(), 500u);
+    EXPECT_LT(merged.size(), replaced.size());
+    const auto before = TrianglesOf(replaced), after = TrianglesOf(merged);
+    ASSERT_EQ(before.size(), after.size());
+    for (const auto& [material, triangles] : before) {
+        ASSERT_TRUE(after.count(material)) << material->name;
+        const auto& baked = after.at(material);
+        ASSERT_EQ(baked.size(), triangles.size()) << material->name;
+        EXPECT_EQ(Unmatched(triangles, baked), 0) << material->name << ": triangles moved";
+    }
 }
 
 // Weak devices do without the street clutter, and below the high tier the river is plain

@@ -1,6 +1,8 @@
 // Which renderers a camera sees, answered headless by the null renderer.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/MeshRenderer.h"
@@ -228,6 +230,39 @@ TEST_F(CullingTest, PrimitivesMadeInOneCallAreSeen) {
     EXPECT_TRUE(r->isVisible());
     EXPECT_EQ(r->mesh, PrimitiveMesh(PrimitiveType::Sphere));
     EXPECT_EQ(ball.name(), "Sphere");
+}
+
+// The kept shadow map of the still scene holds while the still version does: it changes when a
+// still renderer comes, goes, moves or stops casting, and never for a moving one.
+TEST_F(CullingTest, TheStillVersionChangesOnlyWithTheStillScene) {
+    MakeCamera({0, 0, 0}, {0, 0, 1});
+    RenderWorld& rw = world.engine().EnsureModule<RenderWorld>();
+    MeshRenderer& still = MakeCube({0, 0, 10});
+    still.isStatic = true;
+    MeshRenderer& moving = MakeCube({2, 0, 10});
+    rw.CullAll({1280, 720});
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool changes;
+    };
+    const Step steps[] = {
+        {"nothing", [] {}, false},
+        {"a moving one moved", [&] { moving.transform().setPosition({3, 0, 10}); }, false},
+        {"a moving one went", [&] { moving.setEnabled(false); }, false},
+        {"the still one moved", [&] { still.transform().setPosition({0, 1, 10}); }, true},
+        {"the still one stopped casting", [&] { still.castShadows = false; }, true},
+        {"the still one went", [&] { still.setEnabled(false); }, true},
+        {"the still one came back", [&] { still.setEnabled(true); }, true},
+        {"a moving one came back", [&] { moving.setEnabled(true); }, false},
+        {"a moving one became still", [&] { moving.isStatic = true; }, true},
+    };
+    for (const Step& s : steps) {
+        const std::uint64_t before = rw.stillVersion();
+        s.change();
+        rw.CullAll({1280, 720});
+        EXPECT_EQ(rw.stillVersion() != before, s.changes) << s.what;
+    }
 }
 
 TEST(FrustumTest, OrthographicViewKeepsItsBox) {

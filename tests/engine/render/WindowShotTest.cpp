@@ -238,22 +238,130 @@ TEST_P(WindowShotTest, EverySettingTakesEffectTheNextFrameInTheSameWindow) {
     }
 }
 
+// A figure render_shot printed at the end of its log ("shadow casters 123"); -1 when missing.
+int Figure(const fs::path& dir, const std::string& name, const std::string& label) {
+    std::ifstream log(dir / (name + ".log"));
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    const std::size_t at = text.rfind(label + " ");
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + label.size() + 1);
+}
+
+// The kept map reaches a margin past the fresh one: just beyond the fresh map's edge, where
+// its border texels smear over the ground, the kept map has the shadows (or the light) a map
+// of the whole scene has. Those pixels, about 0.4% of the picture, are all that differ; a
+// stale or misplaced map shifts every shadow (a fifth of the picture and more).
+constexpr double kKeptAgainstFresh = 0.006;
+
+// The city block's shadows drawn once into a kept map while the camera flies within its margin
+// (and a car, not part of the still city, drives through): the same picture, from several
+// spots, as a map drawn afresh each frame.
+TEST_P(WindowShotTest, KeptShadowsOfTheStillCityMatchAFreshMap) {
+    const std::string city = std::string(GetParam()) + " --city 2000 --quality 2 --frames 6 --fly 1,0,0.5";
+    const char* spots[] = {"", " --camera -20,30,-60,20,0,20 --car -10,-8,1", " --camera 10,6,-32,40,0,-10"};
+    int n = 0;
+    for (const char* spot : spots) {
+        const std::string kept = "kept" + std::to_string(++n), fresh = "fresh" + std::to_string(n);
+        const Picture a = Shoot(dir, kept, city + spot);
+        const Picture b = Shoot(dir, fresh, city + spot + " --set shadowcache=0");
+        ASSERT_TRUE(a.pixels && b.pixels) << "render_shot failed, see logs in " << dir;
+        EXPECT_LT(ChangedShare(a, b, {0, 0, 1000, 620}, 8), kKeptAgainstFresh) << "from spot " << n;
+        EXPECT_EQ(Figure(dir, kept, "shadow redraws"), 1) << "from spot " << n << ": the kept map was redrawn";
+        EXPECT_EQ(Figure(dir, fresh, "shadow redraws"), 0);
+    }
+}
+
+// The kept map is drawn anew when the camera flies past its margin or the sun turns, and the
+// picture is then still the one a fresh map gives.
+TEST_P(WindowShotTest, TheKeptShadowMapIsRedrawnPastItsMarginAndWhenTheSunTurns) {
+    const std::string city = std::string(GetParam()) + " --city 2000 --quality 2 --frames 6";
+    struct Case {
+        const char* change;
+        int fewest, most;  // redraws over the 6 frames
+    };
+    const Case cases[] = {
+        {" --fly 1,0,1", 1, 1},        // 7 m in all: inside the margin
+        {" --fly 12,0,12", 2, 5},      // 17 m a frame: past it every other frame or so
+        {" --sun-turn 2", 6, 6},       // every frame
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string kept = "kept" + std::to_string(++n), fresh = "fresh" + std::to_string(n);
+        const Picture a = Shoot(dir, kept, city + c.change);
+        const Picture b = Shoot(dir, fresh, city + c.change + " --set shadowcache=0");
+        ASSERT_TRUE(a.pixels && b.pixels) << "render_shot failed, see logs in " << dir;
+        const int redraws = Figure(dir, kept, "shadow redraws");
+        EXPECT_GE(redraws, c.fewest) << c.change;
+        EXPECT_LE(redraws, c.most) << c.change;
+        EXPECT_LT(ChangedShare(a, b, {0, 0, 1000, 620}, 8), kKeptAgainstFresh) << c.change;
+    }
+}
+
+// A car driving over the kept map of the still city casts its shadow where it is now: the
+// picture after it drove 10 m is the one of a car standing there from the start (no shadow
+// left behind where it was), its shadow darkens the grass beside it, and it never redraws
+// the kept map.
+TEST_P(WindowShotTest, AMovingCarsShadowMovesOverTheKeptMap) {
+    // Open grass at the block's edge, the city's roads and towers in the kept map.
+    const std::string view = std::string(GetParam()) + " --city 2000 --quality 2 --frames 6 --camera -195,16,-16,-195,0,0";
+    const Picture driven = Shoot(dir, "driven", view + " --car -201,0,2");
+    const Picture standing = Shoot(dir, "standing", view + " --car -191,0,0");
+    const Picture start = Shoot(dir, "start", view + " --car -201,0,0");
+    const Picture empty = Shoot(dir, "empty", view);
+    ASSERT_TRUE(driven.pixels && standing.pixels && start.pixels && empty.pixels)
+        << "render_shot failed, see logs in " << dir;
+    const Region scene{0, 0, 1000, 620};
+    EXPECT_LT(ChangedShare(driven, standing, scene, 8), 0.0005);
+    EXPECT_GT(ChangedShare(driven, start, scene, 8), 0.01) << "the car did not move";
+    const Region beside{675, 330, 690, 360};  // the grass the sun puts in the car's shadow
+    EXPECT_LT(MeanLuminance(driven, beside), MeanLuminance(empty, beside) - 20.0) << "no shadow beside the car";
+    EXPECT_EQ(Figure(dir, "driven", "shadow redraws"), 1) << "the moving car redrew the kept map";
+    EXPECT_GT(Figure(dir, "driven", "shadow casters"), 100) << "the kept map holds none of the city";
+}
+
 // The shadow map draws only casters whose shadow can fall in view: fewer of them, and the
-// same picture as with every caster in the sun's box.
+// same picture as with every caster in the sun's box. The kept map of the still city culls
+// its casters to its wider region, which loses no shadow either.
 TEST_P(WindowShotTest, ShadowCasterCullingLosesNoShadow) {
     const std::string city = std::string(GetParam()) + " --city 2000 --quality 2 --frames 2";
-    const Picture culled = Shoot(dir, "culled", city);
-    const Picture all = Shoot(dir, "all", city + " --no-caster-cull");
-    ASSERT_TRUE(culled.pixels && all.pixels) << "render_shot failed, see logs in " << dir;
+    const std::string fresh = city + " --set shadowcache=0";
+    const Picture culled = Shoot(dir, "culled", fresh);
+    const Picture all = Shoot(dir, "all", fresh + " --no-caster-cull");
+    const Picture keptCulled = Shoot(dir, "kept-culled", city);
+    const Picture keptAll = Shoot(dir, "kept-all", city + " --no-caster-cull");
+    ASSERT_TRUE(culled.pixels && all.pixels && keptCulled.pixels && keptAll.pixels)
+        << "render_shot failed, see logs in " << dir;
     EXPECT_LT(ChangedShare(culled, all, {0, 0, 1000, 620}, 2), 0.0001);
-    auto casters = [&](const char* name) {
-        std::ifstream log(dir / (std::string(name) + ".log"));
-        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-        const std::size_t at = text.rfind("shadow casters ");
-        return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + 15);
-    };
+    EXPECT_LT(ChangedShare(keptCulled, keptAll, {0, 0, 1000, 620}, 2), 0.0001);
+    auto casters = [&](const char* name) { return Figure(dir, name, "shadow casters"); };
     EXPECT_GT(casters("culled"), 0);
     EXPECT_LT(casters("culled"), casters("all") * 9 / 10) << "the culling culled next to nothing";
+    EXPECT_GT(casters("kept-culled"), 0);
+    EXPECT_LT(casters("kept-culled"), casters("kept-all"));
+}
+
+// The city block baked into one mesh per 200 m square and material (every mesh merged, the
+// shared ones too, so every object is moved into a merged mesh): each object keeps its place
+// and its material, seen from above, from the street and close up, and its shadows (caster
+// culling on the merged squares loses none, in the kept map or a fresh one).
+TEST_P(WindowShotTest, AMergedCityLooksTheSameFromEverySpot) {
+    const std::string city = std::string(GetParam()) + " --city 2000 --quality 2 --frames 2";
+    const char* spots[] = {"", " --camera -20,30,-60,20,0,20", " --camera 10,6,-32,40,0,-10", " --camera -15,14,-14,-15,0,0"};
+    int n = 0;
+    for (const char* spot : spots) {
+        const std::string merged = "merged" + std::to_string(++n);
+        const Picture a = Shoot(dir, merged, city + spot + " --merge 100000");
+        const Picture b = Shoot(dir, "apart" + std::to_string(n), city + spot);
+        ASSERT_TRUE(a.pixels && b.pixels) << "render_shot failed, see logs in " << dir;
+        EXPECT_LT(ChangedShare(a, b, {0, 0, 1000, 620}, 8), 0.0005) << "from spot " << n;
+        EXPECT_GT(Figure(dir, merged, "merged"), 1900) << "from spot " << n;
+    }
+    for (const char* map : {"", " --set shadowcache=0"}) {
+        const Picture culled = Shoot(dir, "culled", city + " --merge 100000" + map);
+        const Picture all = Shoot(dir, "all", city + " --merge 100000 --no-caster-cull" + map);
+        ASSERT_TRUE(culled.pixels && all.pixels) << "render_shot failed, see logs in " << dir;
+        EXPECT_LT(ChangedShare(culled, all, {0, 0, 1000, 620}, 2), 0.0001) << map;
+        EXPECT_GT(Figure(dir, "culled", "shadow casters"), 50) << map << ": the merged squares cast no shadows";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, WindowShotTest, ::testing::Values("", "--es"),

@@ -1,11 +1,14 @@
 // render_shot OUT.png [--es] [--sky N] [--frames N] [--city N] [--gallery] [--figures S] [--quality 0-2]
 //             [--scale F] [--camera x,y,z,tx,ty,tz] [--set K=V,...] [--then K=V,...]...
-//             [--no-caster-cull]
+//             [--no-caster-cull] [--fly dx,dy,dz] [--sun-turn DEG] [--car x,z,dx] [--merge N]
 // Opens a 1280x720 window, builds the taxi showcase (or a city block of N objects, or the
 // gallery of every model, or the people's clips at S seconds) with a minimap in the corner, renders a few frames and saves the
 // last one. --set changes quality settings before the first frame (keys: msaa, scale,
-// shadows 0-2, shadowres, shadowdist, draw, post, bloom, water); each --then changes them in the same window
-// after that and saves the very next frame as OUT-1.png, OUT-2.png...
+// shadows 0-2, shadowres, shadowdist, draw, post, bloom, water, shadowcache); each --then changes them in the
+// same window after that and saves the very next frame as OUT-1.png, OUT-2.png... Between frames the camera
+// can fly (m per frame), the sun turn (degrees of heading per frame) and a box car, not part of the still
+// scene, drive along x (m per frame); the figures printed at the end count the kept shadow map's redraws.
+// --merge N bakes the city block's still meshes drawn by at most N renderers per 200 m square and material.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -21,8 +24,12 @@
 #include "engine/platform/Window.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/StillMeshMerge.h"
 
 using namespace cabbie;
 
@@ -86,6 +93,7 @@ bool ApplySettings(QualitySettings& q, const std::string& list) {
         else if (key == "post") q.postProcessing = value != 0.0f;
         else if (key == "bloom") q.bloom = value != 0.0f;
         else if (key == "water") q.water = value != 0.0f;
+        else if (key == "shadowcache") q.shadowCache = value != 0.0f;
         else return false;
     }
     return true;
@@ -114,6 +122,10 @@ int main(int argc, char** argv) {
     std::string initial;
     std::vector<std::string> steps;
     std::optional<std::array<float, 6>> eye;  // camera position and target
+    Vector3 fly(0.0f);                          // m the camera moves each frame
+    float sunTurn = 0.0f;                       // degrees the sun turns each frame
+    std::optional<Vector3> car;                 // x, z and m driven each frame
+    int merge = 0;                              // most renderers of a mesh merged; 0: none
     for (int i = 2; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--es")) ws.openGlEs = true;
         else if (!std::strcmp(argv[i], "--gallery")) gallery = true;
@@ -126,7 +138,15 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--city") && i + 1 < argc) city = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--quality") && i + 1 < argc) quality = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--camera") && i + 1 < argc) {
+        else if (!std::strcmp(argv[i], "--merge") && i + 1 < argc) merge = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--sun-turn") && i + 1 < argc) sunTurn = static_cast<float>(std::atof(argv[++i]));
+        else if (!std::strcmp(argv[i], "--fly") && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%f,%f,%f", &fly.x, &fly.y, &fly.z) != 3) return 2;
+        } else if (!std::strcmp(argv[i], "--car") && i + 1 < argc) {
+            Vector3 v;
+            if (std::sscanf(argv[++i], "%f,%f,%f", &v.x, &v.y, &v.z) != 3) return 2;
+            car = v;
+        } else if (!std::strcmp(argv[i], "--camera") && i + 1 < argc) {
             std::array<float, 6> v{};
             if (std::sscanf(argv[++i], "%f,%f,%f,%f,%f,%f", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]) == 6)
                 eye = v;
@@ -146,10 +166,26 @@ int main(int argc, char** argv) {
             camera = art::BuildFigureLineup(kit, figures).camera;
         else
             camera = art::BuildTaxiShowcase(kit, static_cast<art::SkyKind>(sky % art::kSkyKindCount)).camera;
+        if (merge > 0 && city > 0) {
+            StillMergeOptions options;
+            options.mostUses = merge;
+            GameObject* const groups[] = {GameObject::Find("City")};
+            if (!groups[0]) return 1;
+            const StillMergeResult merged = MergeStillMeshes(groups, options);
+            std::printf("merged %d renderers into %d meshes\n", merged.merged, merged.meshes);
+        }
         if (eye) {
             const auto& v = *eye;
             camera->transform().setPosition({v[0], v[1], v[2]});
             camera->transform().LookAt({v[3], v[4], v[5]});
+        }
+
+        GameObject* driven = nullptr;
+        if (car) {
+            driven = &GameObject::Create("Driven Car");
+            driven->transform().setPosition({car->x, 0.8f, car->y});
+            driven->transform().setLocalScale({4.2f, 1.6f, 1.9f});
+            driven->AddComponent<MeshRenderer>(PrimitiveMesh(PrimitiveType::Cube), std::vector{kit.trafficPaints.at(0)});
         }
 
         QualitySettings& q = QualitySettings::Current();
@@ -173,14 +209,22 @@ int main(int argc, char** argv) {
         map.clearFlags = CameraClearFlags::SolidColor;
         map.backgroundColor = ColorFromHex(0x20242A);
 
+        int shadowRedraws = 0, framesDrawn = 0;
         // One frame with the UI and the developer outline; saved when a path is given.
         auto frame = [&](const std::string& save) {
+            if (framesDrawn++ > 0) {
+                camera->transform().setPosition(camera->transform().position() + fly);
+                if (Light* sun = Engine::Current().EnsureModule<RenderWorld>().sun())
+                    sun->transform().Rotate({0.0f, sunTurn, 0.0f}, false);
+                if (driven) driven->transform().setPosition(driven->transform().position() + Vector3(car->z, 0, 0));
+            }
             AddMinimap(renderer, minimapTexture, disc);
             // A developer outline in pure cyan round the chest by the kerb.
             if (city == 0 && !gallery && figures < 0.0f)
                 DebugDraw::Box({7.4f, 0.55f, 17.5f}, {1.4f, 0.9f, 1.1f}, Vector4(0, 1, 1, 1));
             if (!save.empty()) renderer.SaveScreenshot(save);
             engine.Step(1.0 / 60.0);
+            shadowRedraws += renderer.stats().shadowRedraws;
         };
         for (int f = 0; f < frames; ++f) frame(f == frames - 1 ? argv[1] : "");
         for (std::size_t n = 0; n < steps.size(); ++n) {
@@ -192,9 +236,9 @@ int main(int argc, char** argv) {
         }
         const RenderStats& st = renderer.stats();
         std::printf("%s | cameras %d, visible %d, draws %d (instanced %d), triangles %lld, "
-                    "shadow casters %d\n",
+                    "shadow casters %d, shadow redraws %d\n",
                     window.glVersion().c_str(), st.cameras, st.visibleRenderers, st.drawCalls,
-                    st.instancedDraws, static_cast<long long>(st.triangles), st.shadowCasters);
+                    st.instancedDraws, static_cast<long long>(st.triangles), st.shadowCasters, shadowRedraws);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "render_shot: %s\n", e.what());
         return 1;
