@@ -3,7 +3,8 @@
 // on the line, a target speed from the lane limits slowed for curves and for the end, a stop
 // inside the target volume, slowing and stopping for a body ahead on its lane, and reversing
 // out when the car has been stuck for a few seconds or has stood nose to nose with a body
-// that does not move off (a traffic car waiting for the taxi to clear its turn). Everything it does follows from the
+// that does not move off (a traffic car waiting for the taxi to clear its turn), and, where its
+// tuning allows, going round a body still standing there after that. Everything it does follows from the
 // car's state at each fixed step, so the same start gives the same drive.
 #include <optional>
 

@@ -2,7 +2,8 @@
 // Drives the rival taxi of a Job level round its loop of pick points on the road graph, with
 // the autopilot's driving: it sets off when the player takes the first call, holds while its
 // body is held (boarding a passenger) and while the level holds the controls, and heads for
-// the next point of the loop once it has reached one.
+// the next point of the loop once it has reached one. It knocks over the cones it runs into,
+// goes round a car standing in its lane for good and is set back on its wheels when rolled over.
 #include <memory>
 #include <vector>
 
