@@ -42,6 +42,8 @@ void AutopilotDriver::Follow(DrivingLine line) {
     state_ = line_.empty() ? State::Idle : State::Driving;
     lost_ = false;
     stuckFor_ = reverseLeft_ = blockedFor_ = yieldLeft_ = 0.0f;
+    gaveWayTo_ = nullptr;
+    passSide_ = 0.0f;
     Locate(true);
 }
 
@@ -111,12 +113,27 @@ VehicleInputs AutopilotDriver::Decide(float time) {
 
     if (yieldLeft_ > 0.0f) {
         yieldLeft_ -= dt;
-        obstacle_ = ObstacleAhead(*car);
-        if (obstacle_ && *obstacle_ < tuning_.clearAhead) {
+        obstacle_ = ObstacleAhead(*car, nullptr, &obstacleBody_);
+        const bool inTheWay = obstacle_ && *obstacle_ < tuning_.clearAhead;
+        if (inTheWay && yieldLeft_ > 0.0f) {
             state_ = State::Blocked;
             return SpeedControl(speed, 0.0f, steer);
         }
         yieldLeft_ = 0.0f;
+        // Still there, where it stood, after it was given the way: it is not going anywhere,
+        // so the car goes round it, about a lane to the side, if there is room.
+        const Rigidbody* gaveWayTo = gaveWayTo_.get();
+        if (tuning_.passStanding && inTheWay && gaveWayTo && obstacleBody_ == gaveWayTo &&
+            math::Distance(gaveWayTo->position(), gaveWayAt_) <= tuning_.standsStill) {
+            const float ahead = *obstacle_ + noseAhead_;
+            passSide_ = SideWithRoom(*car, ahead + tuning_.passBeyond);
+            passTo_ = along_ + ahead + 2.0f * (noseAhead_ + tailBehind_) + tuning_.passBeyond;
+        }
+        if (passSide_ == 0.0f) gaveWayTo_ = nullptr;
+    }
+    if (passSide_ != 0.0f && !Passing()) {
+        passSide_ = 0.0f;
+        gaveWayTo_ = nullptr;
     }
 
     if (state_ == State::Arrived || InsideVolume() || remaining() <= tuning_.stopTolerance) {
@@ -132,7 +149,7 @@ VehicleInputs AutopilotDriver::Decide(float time) {
     target = std::max(target, std::min(tuning_.creepSpeed, car->maxspeed));
     pushLeft_ = std::max(0.0f, pushLeft_ - dt);
     if (pushLeft_ > 0.0f) target = std::min(target, 2.0f * tuning_.creepSpeed);  // gently through
-    obstacle_ = ObstacleAhead(*car, &obstacleLight_);
+    obstacle_ = ObstacleAhead(*car, &obstacleLight_, &obstacleBody_);
     state_ = State::Driving;
     if (obstacle_) {
         const float room = std::max(0.0f, *obstacle_ - tuning_.obstacleGap);
@@ -162,6 +179,8 @@ VehicleInputs AutopilotDriver::Decide(float time) {
     }
     if (blockedFor_ >= tuning_.giveWayTime && RoomBehind(*car)) {
         blockedFor_ = 0.0f;
+        gaveWayTo_ = obstacleBody_;
+        if (obstacleBody_) gaveWayAt_ = obstacleBody_->position();
         backingFrom_ = car->transform().position();
         reverseLeft_ = tuning_.reverseTime;
         state_ = State::Reversing;
@@ -183,7 +202,13 @@ float AutopilotDriver::Steering(const VehicleController& car) const {
                                        tuning_.lookaheadMax);
     // Pure pursuit from the rear axle: the arc through the goal point sets the wheel angle.
     const Vector3 rearAxle = t.position() - t.forward() * (wheelBase_ * 0.5f);
-    const Vector3 goal = line_.PointAt(along_ + lookahead);
+    const float s = along_ + lookahead;
+    Vector3 goal = line_.PointAt(s);
+    if (const float shift = PassShift(s); shift != 0.0f) {
+        const Vector3 dir = line_.PointAt(s + 1.0f) - line_.PointAt(s - 1.0f);
+        const float flat = std::max(std::hypot(dir.x, dir.z), 1e-3f);
+        goal += Vector3(dir.z, 0.0f, -dir.x) * (shift / flat);  // the line's right-hand side
+    }
     const Vector3 local = t.InverseTransformDirection(goal - rearAxle);
     const float distance = std::max(std::hypot(local.x, local.z), 1.0f);
     const float alpha = std::atan2(local.x, local.z);
@@ -210,13 +235,43 @@ bool BodyInSight(Vector3 origin, Vector3 direction, float range, LayerMask layer
 
 }  // namespace
 
-std::optional<float> AutopilotDriver::ObstacleAhead(const VehicleController& car, bool* light) const {
+// Full shift from where the pass starts, eased back onto the lane over its last stretch.
+float AutopilotDriver::PassShift(float s) const {
+    if (!Passing()) return 0.0f;
+    const float back = std::clamp((passTo_ - s) / tuning_.passBeyond, 0.0f, 1.0f);
+    return passSide_ * tuning_.passOffset * back;
+}
+
+float AutopilotDriver::SideWithRoom(const VehicleController& car, float ahead) const {
+    const Transform& t = car.transform();
+    const Rigidbody* own = car.rigidbody();
+    const Vector3 centre = t.position() + t.up() * tuning_.rayHeight;
+    const PhysicsWorld& world = PhysicsWorld::Current();
+    // The other lane first, as a driver passes, then the kerb side. Room is open road out to
+    // the lane beside and along it past the body; traffic there is braked for as ever.
+    for (float side : {-1.0f, 1.0f}) {
+        const Vector3 out = t.right() * side;
+        RaycastHit hit;
+        const float reach = tuning_.passOffset + halfWidth_;
+        if (world.Raycast(centre, out, hit, reach, tuning_.obstacleLayers, false, own) && !hit.rigidbody) continue;
+        if (world.Raycast(centre + out * tuning_.passOffset, t.forward(), hit, ahead, tuning_.obstacleLayers, false, own) &&
+            !hit.rigidbody)
+            continue;
+        return side;
+    }
+    return 0.0f;
+}
+
+std::optional<float> AutopilotDriver::ObstacleAhead(const VehicleController& car, bool* light, Rigidbody** body) const {
     const Transform& t = car.transform();
     const Rigidbody* own = car.rigidbody();
     const Vector3 forward = t.forward(), right = t.right();
     const Vector3 centre = t.position() + t.up() * tuning_.rayHeight;
     std::optional<float> nearest;
     if (light) *light = false;
+    if (body) *body = nullptr;
+    // The body being passed is beside the car, not in its way.
+    const Rigidbody* passed = Passing() ? gaveWayTo_.get() : nullptr;
     // Three rays from the car's middle: straight on and along each side of the body.
     for (float side : {0.0f, -1.0f, 1.0f}) {
         RaycastHit hit;
@@ -226,11 +281,12 @@ std::optional<float> AutopilotDriver::ObstacleAhead(const VehicleController& car
         if (!BodyInSight(origin, forward, noseAhead_ + tuning_.obstacleRange, tuning_.obstacleLayers, own, hit))
             continue;
         const bool pushable = !hit.rigidbody->isKinematic() && hit.rigidbody->mass() <= tuning_.pushableMass;
-        if (pushable && pushLeft_ > 0.0f) continue;
+        if ((pushable && pushLeft_ > 0.0f) || hit.rigidbody == passed) continue;
         const float gap = std::max(0.0f, hit.distance - noseAhead_);
         if (!nearest || gap < *nearest) {
             nearest = gap;
             if (light) *light = pushable;
+            if (body) *body = hit.rigidbody;
         }
     }
     return nearest;

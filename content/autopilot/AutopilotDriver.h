@@ -3,7 +3,8 @@
 // on the line, a target speed from the lane limits slowed for curves and for the end, a stop
 // inside the target volume, slowing and stopping for a body ahead on its lane, and reversing
 // out when the car has been stuck for a few seconds or has stood nose to nose with a body
-// that does not move off (a traffic car waiting for the taxi to clear its turn). Everything it does follows from the
+// that does not move off (a traffic car waiting for the taxi to clear its turn), and, where its
+// tuning allows, going round a body still standing there after that. Everything it does follows from the
 // car's state at each fixed step, so the same start gives the same drive.
 #include <optional>
 
@@ -39,6 +40,12 @@ struct AutopilotTuning {
     float reverseRoom = 3.0f;         // m kept clear behind the tail when backing
     float giveWayDistance = 3.0f;     // m backed off to clear a waiting car's way
     float giveWayHold = 5.0f;         // s then held still for it to pass, unless the way clears
+    // Going round a body that still stands where it stood after it was given the way. The
+    // rival does; the player's autopilot waits as a careful player does.
+    bool passStanding = false;
+    float standsStill = 1.0f;         // m a body may have moved over a give-way and still count as standing
+    float passOffset = 3.2f;          // m sideways, about a lane, to pass a body that stands for good
+    float passBeyond = 8.0f;          // m past the standing body before the car is back on its lane
     float clearAhead = 15.0f;         // m ahead with no body: the way is clear
     float pushableMass = 50.0f;       // kg: a cone or sign lying in the lane may be nudged aside
     float pushTime = 4.0f;            // s of driving on through such light bodies
@@ -79,7 +86,13 @@ private:
     float Steering(const VehicleController& car) const;
     // Metres from the nose to the nearest body ahead; `light` tells whether it is one the taxi
     // may push aside. Light bodies are not obstacles while the taxi is pushing through.
-    std::optional<float> ObstacleAhead(const VehicleController& car, bool* light = nullptr) const;
+    std::optional<float> ObstacleAhead(const VehicleController& car, bool* light = nullptr,
+                                       Rigidbody** body = nullptr) const;
+    // Sideways shift (m, + to the right) of the line at `s` while passing a standing body.
+    float PassShift(float s) const;
+    // The side, -1 left or +1 right, with room for a lane beside the car; 0 when neither has.
+    float SideWithRoom(const VehicleController& car, float ahead) const;
+    bool Passing() const { return passSide_ != 0.0f && along_ < passTo_; }
     bool RoomBehind(const VehicleController& car) const;
     VehicleInputs SpeedControl(float speed, float target, float steer) const;
     VehicleInputs Stand() const { return {0.0f, 0.0f, 0.0f, 1.0f}; }
@@ -105,6 +118,13 @@ private:
     float yieldLeft_ = 0.0f;              // s still held after backing off
     float pushLeft_ = 0.0f;               // s still driving through light bodies
     bool obstacleLight_ = false;          // the nearest body ahead is light
+    Rigidbody* obstacleBody_ = nullptr;   // the nearest body ahead, this step's
+    // The body last given way to and where it stood: one still there after the hold stands for
+    // good (a parked or abandoned car, a taxi waiting at its start) and is passed.
+    Ref<Rigidbody> gaveWayTo_;
+    Vector3 gaveWayAt_{0.0f};
+    float passSide_ = 0.0f;               // -1 left, +1 right while passing, 0 otherwise
+    float passTo_ = 0.0f;                 // m along the line where the pass ends
 };
 
 }  // namespace cabbie

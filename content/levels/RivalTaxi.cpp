@@ -46,6 +46,7 @@ GameObject& BuildRivalTaxi(const art::ArtKit& kit, const Pose& at, const std::ve
     driver.graph = graph;
     driver.loop = loop;
     driver.tuning.speedShare = kRivalSpeedShare;
+    driver.tuning.passStanding = true;  // the player's taxi waiting at its start may be on its road
     return root;
 }
 

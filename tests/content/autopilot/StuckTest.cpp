@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include "engine/physics/BoxCollider.h"
@@ -147,6 +148,46 @@ TEST(AutopilotPush, NudgesAConeLyingInTheLaneAsideAndGoesOn) {
     EXPECT_TRUE(waited) << "it drove into the cone without slowing";
     EXPECT_TRUE(driver.arrived()) << "still held by the cone at z = " << car.transform().position().z;
     EXPECT_NEAR(car.transform().position().z, 60.0f, 2.0f);
+}
+
+// A car that stands in the lane for good (the player's taxi waiting at its start, a parked car)
+// is given the way once like any other; still there after that, it is passed a lane to the
+// side, and the taxi is back on its lane beyond it. A wall on the left (the side it passes on
+// by choice) leaves the right.
+TEST(AutopilotPass, GoesRoundACarThatStandsInTheLaneForGood) {
+    testkit::TestWorld world;
+    GameObject::Create("Ground").AddComponent<BoxCollider>(Vector3(200.0f, 1.0f, 200.0f), Vector3(0, -0.5f, 0));
+    GameObject& wall = GameObject::Create("Wall");
+    wall.transform().setPosition({-3.0f, 1.0f, 30.0f});
+    wall.AddComponent<BoxCollider>(Vector3(0.4f, 2.0f, 60.0f));
+    VehicleController& car = BuildCar(CarMeasures{}, {0.0f, 0.05f, 0.0f});
+    car.SelectBehaviourPreset(3);
+    car.StartEngine();
+    GameObject& standing = GameObject::Create("Standing");
+    standing.transform().setPosition({0.0f, 0.8f, 25.0f});
+    standing.AddComponent<BoxCollider>(Vector3(1.8f, 1.6f, 4.4f));
+    standing.AddComponent<Rigidbody>().setMass(1250.0f);
+    AutopilotTuning passing;
+    passing.passStanding = true;
+    AutopilotDriver driver(car, passing);
+    car.SetInputSource(&driver);
+    driver.Follow(DrivingLine(std::vector<Vector3>{{0, 0, 0}, {0, 0, 70.0f}}, std::vector<float>{30.0f}, {}));
+    bool gaveWay = false;
+    float widest = 0.0f;  // m to the right
+    double arrivedAt = -1.0;
+    for (int frame = 0; frame < 60 * 50 && !driver.arrived(); ++frame) {
+        world.Frame(kFrame);
+        gaveWay = gaveWay || driver.state() == AutopilotDriver::State::Reversing;
+        widest = std::max(widest, car.transform().position().x);
+        if (driver.arrived()) arrivedAt = frame * kFrame;
+    }
+    car.SetInputSource(nullptr);
+    EXPECT_TRUE(gaveWay) << "it passed without giving the car its chance to move off";
+    EXPECT_TRUE(driver.arrived()) << "still behind the standing car at z = " << car.transform().position().z;
+    EXPECT_GT(widest, 2.0f) << "it did not go round on the open side";
+    EXPECT_NEAR(car.transform().position().x, 0.0f, 1.0f) << "back on its lane";
+    EXPECT_NEAR(standing.transform().position().z, 25.0f, 0.5f) << "it shoved the car out of its way";
+    std::printf("[ pass     ] arrived %.1f s after setting off\n", arrivedAt);
 }
 
 }  // namespace
