@@ -25,6 +25,7 @@
 #include "game/level/RewardObjectsManager.h"
 #include "game/level/RotateChest.h"
 #include "game/level/RotateCoins.h"
+#include "game/level/SeatedPassenger.h"
 #include "game/level/TaxiStopsController.h"
 #include "game/level/TaxiStopsControllerFreeMode.h"
 #include "game/level/WalkPointAtDrop.h"
@@ -134,6 +135,8 @@ Template TaxiTemplate(Kit kit, int car) {
                         seated.setTag("Passenger");
                         seated.SetActive(false);
                         Figure(seated, *kit, i + 3, "Sit", at, SeatedScale(shape));
+                        if (Transform* figure = seated.transform().Find("Body"))
+                            seated.AddComponent<SeatedPassenger>().figure = *figure;
                         auto& walker = seated.AddComponent<StreetWalker2>();
                         walker.route.speed = 1.6f;
                         walker.rotationSpeed = 6.0f;

@@ -145,6 +145,15 @@ TEST_P(BoardingPath, TheSwingingDoorMissesThePassengersWalkAndSeat) {
     ASSERT_NE(seated, nullptr) << "nobody sits in the taxi";
     for (const Quad& part : PlanOfFigure(*seated))
         for (const Quad& d : swing) ASSERT_FALSE(Overlap(part, d)) << "the door swings through the seated passenger";
+
+    // Getting out, the figure leaves the seat for the boarding point beside the car, where its
+    // walk off starts.
+    Ref<GameObject> leaving(*seated);
+    taxi.GetComponent<PlayerManager>()->PassengerOutStunt();
+    world.Run(2.0);
+    ASSERT_TRUE(leaving.get());
+    const Vector3 local = taxi.transform().InverseTransformPoint(leaving->transform().Find("Body")->position());
+    EXPECT_GT(local.x, art::GarageCarShape(c.car).width * 0.5f + kWalkerRadius) << "the passenger stands up inside the car";
 }
 
 std::vector<Case> Cases() {

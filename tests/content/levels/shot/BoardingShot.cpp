@@ -1,7 +1,8 @@
 // boarding_shot PREFIX [--car N] [--kerb X] [--eye X,Y,Z]
 // Opens a 1280x720 window with a level's taxi held on a stop and a passenger waiting on the
-// kerb beside it, starts the boarding and saves a frame every half second for 7 s as
-// PREFIX_00.png, PREFIX_01.png...: the walk round the door, the door opening and shutting.
+// kerb beside it, starts the boarding and saves a frame every half second as PREFIX_00.png,
+// PREFIX_01.png...: the walk round the door, the door opening and shutting, and from 8 s the
+// passenger getting out again and walking off.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -64,8 +65,12 @@ int main(int argc, char** argv) {
         for (int f = 0; f < 5; ++f) engine.Step(1.0 / 50.0);
         taxi.GetComponent<PlayerManager>()->isAnimatorController = true;
 
+        // Where the passenger walks off to after getting out, along the pavement.
+        GameObject::Create("WalkWayPoint").transform().setPosition({kerb, 0.0f, 12.0f});
         constexpr int kStepsPerShot = 25;  // 0.5 s at 50 steps a second
-        for (int shot = 0; shot < 15; ++shot) {
+        for (int shot = 0; shot < 27; ++shot) {
+            // After the boarding's 8 s, the passenger gets out again as at a course's finish.
+            if (shot == 16) taxi.GetComponent<PlayerManager>()->PassengerOutStunt();
             char name[512];
             std::snprintf(name, sizeof name, "%s_%02d.png", argv[1], shot);
             ScreenCapture::CaptureScreenshot(name);
