@@ -147,7 +147,7 @@ Vector3 BoardingPoint(const CarShape& s, float clearance) {
     return {hinge.x + kOut, 0.0f, hinge.z - DoorLength(s) - clearance};
 }
 
-std::vector<Vector3> BoardingApproach(const CarShape& s, float clearance) {
+std::vector<Vector3> BoardingApproachPoints(const CarShape& s, float clearance) {
     const Vector3 hinge = DoorHinge(s, 1, PassengerDoorIndex(s));
     const float out = hinge.x + DoorLength(s) + 2.0f * clearance;
     return {{out, 0.0f, hinge.z + clearance}, {out, 0.0f, BoardingPoint(s, clearance).z}};

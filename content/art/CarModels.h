@@ -84,13 +84,13 @@ inline int PassengerDoorIndex(const CarShape& shape) { return shape.doorsPerSide
 
 // Where a passenger getting in stops, on the ground in the car's space: beside the car and
 // behind the passenger door's swing, so the door opens towards them and never through them.
-// `clearance` is the walker's radius plus what it may still step on after arriving (m).
+// `clearance` is how far they stay from everywhere the door sweeps (m).
 Vector3 BoardingPoint(const CarShape& shape, float clearance);
 // The way there round the door's reach: straight out from the car ahead of the door's
 // hinge to twice `clearance` beyond the open door's edge, back level with the boarding point,
 // and in. Walking from one point to the next keeps `clearance` from everywhere the door
 // sweeps.
-std::vector<Vector3> BoardingApproach(const CarShape& shape, float clearance);
+std::vector<Vector3> BoardingApproachPoints(const CarShape& shape, float clearance);
 
 // Builds the car's parts as children of `root` (facing +Z, wheels on y = 0). `paint` is the
 // body colour (ArtKit::MakePaint for a car of its own, a shared traffic paint otherwise).

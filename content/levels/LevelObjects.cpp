@@ -113,16 +113,15 @@ Template TaxiTemplate(Kit kit, int car) {
 
                 // Where a boarding passenger walks to, behind that door's swing and round its
                 // reach, with the seated models. The volume is small, so the walker stops where
-                // it touches it; it starts
-                // a hand above the road, over the kerb's height: a walker fills it, the city's
-                // surface never does (the physics would otherwise test it against the road's
-                // triangles every step for nothing).
+                // it touches it; it starts a hand above the road, over the kerb's height: a
+                // walker fills it, the city's surface never does (the physics would otherwise
+                // test it against the road's triangles every step for nothing).
                 const Vector3 boarding = art::BoardingPoint(shape, kBoardingClearance);
                 GameObject& seat = GameObject::Create("PassengerTarget", &root.transform());
                 seat.setTag("PassengerTarget");
                 seat.transform().setLocalPosition(boarding);
                 auto& approach = seat.AddComponent<BoardingApproach>();
-                for (const Vector3& p : art::BoardingApproach(shape, kBoardingClearance))
+                for (const Vector3& p : art::BoardingApproachPoints(shape, kBoardingClearance))
                     approach.localPoints.push_back(p - boarding);
                 seat.AddComponent<BoxCollider>(Vector3(kBoardingVolume, 1.75f, kBoardingVolume), Vector3(0.0f, 1.125f, 0.0f))
                     .setIsTrigger(true);

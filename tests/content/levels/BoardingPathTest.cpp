@@ -18,7 +18,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/level/PassengerController.h"
 #include "game/level/PlayerManager.h"
-#include "game/openworld/CarDoorManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace cabbie::levels {
@@ -108,8 +107,9 @@ TEST_P(BoardingPath, TheSwingingDoorMissesThePassengersWalkAndSeat) {
 
     std::vector<Vector2> walk;
     std::vector<Quad> swing;
-    GameObject* door = taxi.transform().Find("PassengerDoor") ? &taxi.transform().Find("PassengerDoor")->gameObject() : nullptr;
-    ASSERT_NE(door, nullptr);
+    Transform* doorAt = taxi.transform().Find("PassengerDoor");
+    ASSERT_NE(doorAt, nullptr);
+    GameObject* door = &doorAt->gameObject();
     const auto* doorMesh = door->GetComponent<MeshRenderer>();
     float widest = 0.0f;  // degrees the door opened
     for (int frame = 0; frame < 8 * 50; ++frame) {
