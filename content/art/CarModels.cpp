@@ -105,10 +105,6 @@ std::shared_ptr<const Mesh> RoofSignMesh() {
     return std::make_shared<const Mesh>(b.Build());
 }
 
-float DoorLength(const CarShape& s) {
-    return s.cabinLength / static_cast<float>(s.doorsPerSide) - 0.04f;
-}
-
 // A door panel from the hinge (z = 0) backwards, its outer face just proud of the body side.
 std::shared_ptr<const Mesh> DoorMesh(const CarShape& s, int side) {
     MeshBuilder b(s.name + (side == 0 ? " door left" : " door right"));
@@ -134,6 +130,29 @@ GameObject& Part(GameObject& parent, const char* name, std::shared_ptr<const Mes
 
 }  // namespace
 
+float DoorLength(const CarShape& s) { return s.cabinLength / static_cast<float>(s.doorsPerSide) - 0.04f; }
+
+Vector3 DoorHinge(const CarShape& s, int side, int index) {
+    const float frontHinge = s.cabinShift + s.cabinLength * 0.5f - 0.02f;
+    return {(side == 0 ? -0.5f : 0.5f) * s.width, s.clearance + 0.04f,
+            frontHinge - static_cast<float>(index) * (DoorLength(s) + 0.04f)};
+}
+
+Vector3 BoardingPoint(const CarShape& s, float clearance) {
+    // Opened, the door stands out from its hinge; on the way it sweeps the quarter circle
+    // behind the hinge. A point that far behind the hinge and a little out from the side is
+    // clear of all of it.
+    constexpr float kOut = 0.55f;  // m out from the body side: a step from the opening
+    const Vector3 hinge = DoorHinge(s, 1, PassengerDoorIndex(s));
+    return {hinge.x + kOut, 0.0f, hinge.z - DoorLength(s) - clearance};
+}
+
+std::vector<Vector3> BoardingApproachPoints(const CarShape& s, float clearance) {
+    const Vector3 hinge = DoorHinge(s, 1, PassengerDoorIndex(s));
+    const float out = hinge.x + DoorLength(s) + 2.0f * clearance;
+    return {{out, 0.0f, hinge.z + clearance}, {out, 0.0f, BoardingPoint(s, clearance).z}};
+}
+
 const CarShape& GarageCarShape(int car) {
     const auto& all = GarageShapes();
     return all[static_cast<std::size_t>(car < 0 ? 0 : (car > 9 ? 9 : car))];
@@ -153,13 +172,10 @@ CarMeshes MakeCarMeshes(const CarShape& s) {
     const float track = s.width * 0.5f - s.wheelWidth * 0.5f + 0.02f;
     m.wheelPositions = {Vector3{-track, s.wheelRadius, axle}, Vector3{track, s.wheelRadius, axle},
                         Vector3{-track, s.wheelRadius, -axle}, Vector3{track, s.wheelRadius, -axle}};
-    const float frontHinge = s.cabinShift + s.cabinLength * 0.5f - 0.02f;
     for (int side = 0; side < 2; ++side) {
-        const float x = (side == 0 ? -1.0f : 1.0f) * s.width * 0.5f;
         for (int d = 0; d < s.doorsPerSide; ++d) {
             m.doors[static_cast<std::size_t>(side)][static_cast<std::size_t>(d)] = DoorMesh(s, side);
-            m.hingePositions[static_cast<std::size_t>(side)][static_cast<std::size_t>(d)] =
-                {x, s.clearance + 0.04f, frontHinge - static_cast<float>(d) * (DoorLength(s) + 0.04f)};
+            m.hingePositions[static_cast<std::size_t>(side)][static_cast<std::size_t>(d)] = DoorHinge(s, side, d);
         }
     }
     return m;

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/art/ArtKit.h"
 #include "content/art/CarLooks.h"
@@ -72,6 +73,24 @@ struct CarRig {
 inline Quaternion DoorOpenRotation(bool rightSide, float degrees) {
     return math::Euler(0.0f, rightSide ? -degrees : degrees, 0.0f);
 }
+
+// A door from its hinge (at its front edge) to its rear edge, in m.
+float DoorLength(const CarShape& shape);
+// The hinge of door `index` (0 front, 1 rear) on `side` (0 left, 1 right), in the car's space.
+Vector3 DoorHinge(const CarShape& shape, int side, int index);
+// The door a passenger gets in by: the rear one on the kerb (right) side, the only one there on
+// a two-door car.
+inline int PassengerDoorIndex(const CarShape& shape) { return shape.doorsPerSide - 1; }
+
+// Where a passenger getting in stops, on the ground in the car's space: beside the car and
+// behind the passenger door's swing, so the door opens towards them and never through them.
+// `clearance` is how far they stay from everywhere the door sweeps (m).
+Vector3 BoardingPoint(const CarShape& shape, float clearance);
+// The way there round the door's reach: straight out from the car ahead of the door's
+// hinge to twice `clearance` beyond the open door's edge, back level with the boarding point,
+// and in. Walking from one point to the next keeps `clearance` from everywhere the door
+// sweeps.
+std::vector<Vector3> BoardingApproachPoints(const CarShape& shape, float clearance);
 
 // Builds the car's parts as children of `root` (facing +Z, wheels on y = 0). `paint` is the
 // body colour (ArtKit::MakePaint for a car of its own, a shared traffic paint otherwise).

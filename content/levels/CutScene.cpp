@@ -38,8 +38,6 @@ const Vector3 kFrontDoorOpen{-170.0f, 90.0f, -276.0f};
 constexpr float kBodyRadius = 0.25f;  // m, the dummy driver's capsule
 constexpr float kBodyHeight = 1.7f;
 
-float DoorLength(const art::CarShape& s) { return s.cabinLength / static_cast<float>(s.doorsPerSide) - 0.04f; }
-float FrontHinge(const art::CarShape& s) { return s.cabinShift + s.cabinLength * 0.5f - 0.02f; }
 
 GameObject* FindDeep(Transform& t, std::string_view name) {
     if (t.gameObject().name() == name) return &t.gameObject();
@@ -156,8 +154,8 @@ float SeatedScale(const art::CarShape& shape) {
 CutSceneLayout PlanCutScene(const art::CarShape& s) {
     CutSceneLayout out;
     const float halfWidth = s.width * 0.5f, halfLength = s.length * 0.5f;
-    out.doorLength = DoorLength(s);
-    out.hinge = {-halfWidth, s.clearance + 0.04f, FrontHinge(s)};
+    out.doorLength = art::DoorLength(s);
+    out.hinge = art::DoorHinge(s, 0, 0);
     // Behind the hinge by more than the door is long, so the swinging door clears him.
     out.standAt = {-halfWidth - 0.5f, 0.0f, out.hinge.z - out.doorLength - 0.35f};
     out.seat = DriverSeat(s);

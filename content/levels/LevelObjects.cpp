@@ -18,12 +18,14 @@
 #include "game/citylife/StreetWalker2.h"
 #include "game/garage/TaxiTuning.h"
 #include "packages/vehicle/VehicleController.h"
+#include "game/level/BoardingApproach.h"
 #include "game/level/PassengerController.h"
 #include "game/level/PassengerManager.h"
 #include "game/level/PlayerManager.h"
 #include "game/level/RewardObjectsManager.h"
 #include "game/level/RotateChest.h"
 #include "game/level/RotateCoins.h"
+#include "game/level/SeatedPassenger.h"
 #include "game/level/TaxiStopsController.h"
 #include "game/level/TaxiStopsControllerFreeMode.h"
 #include "game/level/WalkPointAtDrop.h"
@@ -34,6 +36,10 @@ namespace cabbie::levels {
 namespace {
 
 constexpr float kStopSize = 6.0f;  // m, the stop volume the taxi drives into
+// The boarding point stands this far behind the passenger door's swing, and the walker comes
+// in from this far beyond its reach: a walker's 0.3 m and a margin.
+constexpr float kBoardingClearance = 0.5f;  // m
+constexpr float kBoardingVolume = 0.5f;     // m, the boarding volume's width and depth
 
 // A figure on a child "Body" of `animated` (placed by `offset`), posed by an Animator on
 // `animated`; `start` is its first state.
@@ -93,7 +99,7 @@ Template TaxiTemplate(Kit kit, int car) {
                 const art::CarShape& shape = art::GarageCarShape(car);
 
                 // The kerb-side passenger door swings on a copy of the door, shown while it moves.
-                GameObject* staticDoor = taxi.rig.doors[shape.doorsPerSide > 1 ? 3 : 1];
+                GameObject* staticDoor = taxi.rig.doors[static_cast<std::size_t>(art::PassengerDoorIndex(shape)) * 2 + 1];
                 Ref<GameObject> swinging;
                 if (staticDoor) {
                     GameObject& door = GameObject::Create("PassengerDoor", &root.transform());
@@ -105,21 +111,31 @@ Template TaxiTemplate(Kit kit, int car) {
                     swinging = door;
                 }
 
-                // Where a boarding passenger walks to, beside that door, with the seated models.
-                // The volume starts a hand above the road, over the kerb's height: a walker
-                // fills it, the city's surface never does (the physics would otherwise test it
-                // against the road's triangles every step for nothing).
+                // Where a boarding passenger walks to, behind that door's swing and round its
+                // reach, with the seated models. The volume is small, so the walker stops where
+                // it touches it; it starts a hand above the road, over the kerb's height: a
+                // walker fills it, the city's surface never does (the physics would otherwise
+                // test it against the road's triangles every step for nothing).
+                const Vector3 boarding = art::BoardingPoint(shape, kBoardingClearance);
                 GameObject& seat = GameObject::Create("PassengerTarget", &root.transform());
                 seat.setTag("PassengerTarget");
-                seat.transform().setLocalPosition({shape.width * 0.5f + 0.6f, 0.0f, shape.cabinShift - 0.5f});
-                seat.AddComponent<BoxCollider>(Vector3(1.2f, 1.75f, 1.6f), Vector3(0.0f, 1.125f, 0.0f)).setIsTrigger(true);
+                seat.transform().setLocalPosition(boarding);
+                auto& approach = seat.AddComponent<BoardingApproach>();
+                for (const Vector3& p : art::BoardingApproachPoints(shape, kBoardingClearance))
+                    approach.localPoints.push_back(p - boarding);
+                seat.AddComponent<BoxCollider>(Vector3(kBoardingVolume, 1.75f, kBoardingVolume), Vector3(0.0f, 1.125f, 0.0f))
+                    .setIsTrigger(true);
                 auto& passengers = root.AddComponent<PassengerManager>();
+                // The kerb-side back seat, where it was before the boarding point moved out of
+                // the door's way.
+                const Vector3 seatInCar{0.45f, 0.05f, shape.cabinShift - 0.5f};
                 for (int i = 0; i < kSeatedPassengers; ++i)
-                    passengers.passengerNew.push_back({"SeatedPassenger", [kit, i, shape](GameObject& seated) {
+                    passengers.passengerNew.push_back({"SeatedPassenger", [kit, i, shape, at = seatInCar - boarding](GameObject& seated) {
                         seated.setTag("Passenger");
                         seated.SetActive(false);
-                        // On the kerb-side seat, inside the car from the boarding point.
-                        Figure(seated, *kit, i + 3, "Sit", {-(shape.width * 0.5f + 0.6f) + 0.45f, 0.05f, 0.0f}, SeatedScale(shape));
+                        Figure(seated, *kit, i + 3, "Sit", at, SeatedScale(shape));
+                        if (Transform* figure = seated.transform().Find("Body"))
+                            seated.AddComponent<SeatedPassenger>().figure = *figure;
                         auto& walker = seated.AddComponent<StreetWalker2>();
                         walker.route.speed = 1.6f;
                         walker.rotationSpeed = 6.0f;

@@ -301,7 +301,9 @@ void BuildCourse(int n) {
     GameObject& root = GameObject::Create("StuntCourse" + std::to_string(n + 1));
     BuildGround(root, *kit, water, plan.finishZ + 60.0f);
     BuildScenery(root, *kit, plan, water);
-    Stop pick{{0.0f, 0.0f, kPickZ}, 0.0f, {-kRoadHalfWidth - 1.5f, 0.0f, kPickZ}};
+    // The passenger waits on the right, the side of the taxi's passenger door: from the left
+    // they would walk through the car.
+    Stop pick{{0.0f, 0.0f, kPickZ}, 0.0f, {kRoadHalfWidth + 1.5f, 0.0f, kPickZ}};
     PickPointWithPassenger(pick, *kit, n, root.transform());
     BuildBarrier(root, *kit);
     for (std::size_t i = 0; i < plan.pieces.size(); ++i)

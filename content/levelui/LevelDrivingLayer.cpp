@@ -37,12 +37,26 @@ Place Corner(Vector2 anchor, Vector2 position, Vector2 size) { return {anchor, p
 
 void Hide(GameObject& g) { g.SetActive(false); }
 
-// A banner with one line, hidden.
+// A label that shrinks until its text fits its box, down to the smallest readable size.
+Text& ShrinkToFit(Text& label) {
+    label.resizeTextForBestFit = true;
+    label.resizeTextMaxSize = label.fontSize;
+    label.resizeTextMinSize = ui::text::kFitMin;
+    return label;
+}
+
+// The messages shown for a few seconds while driving sit at the top, above the middle of the
+// road, between the left column (coins, hit icons, seat belt) and the pause, view and reset
+// buttons: 580 units is the gap at 16:10, so they cover nothing at 5:3 and 16:9 either. Long
+// texts take two lines.
+constexpr float kMessageWidth = 560.0f;
+
+// A banner with a line or two, hidden.
 GameObject& Banner(const std::string& name, GameObject& parent, const Place& place, std::string_view key,
                    Vector4 colour, Text** label = nullptr) {
     Image& panel = ui::PillPanel(name, parent, place, colour);
-    Text& text = ui::MakeLabel("Text", panel.gameObject(), {{0.5f, 0.5f}, {}, place.size - Vector2(40.0f, 8.0f)},
-                               W(key), 44);
+    Text& text = ShrinkToFit(ui::MakeLabel("Text", panel.gameObject(),
+                                           {{0.5f, 0.5f}, {}, place.size - Vector2(40.0f, 8.0f)}, W(key), 36));
     if (label) *label = &text;
     Hide(panel.gameObject());
     return panel.gameObject();
@@ -67,9 +81,7 @@ ui::HoldButton& Pedal(const std::string& name, GameObject& parent, const Place& 
     label.raycastTarget = false;
     // One line that shrinks to fit: "BREMSE" or "ТОРМОЗ" must not break inside the word.
     label.wrap = false;
-    label.resizeTextForBestFit = true;
-    label.resizeTextMaxSize = label.fontSize;
-    label.resizeTextMinSize = ui::text::kFitMin;
+    ShrinkToFit(label);
     if (colour == ui::kYellowButton) label.color = ui::kDark;
     return HoldFace(face, buttons, which);
 }
@@ -189,7 +201,8 @@ void Hud(GameObject& canvas, GameManager& gm, HUDFPS& fps, const LevelUiOptions&
                                  66, TextAnchor::MiddleRight);
     Hide(timer.gameObject());
     gm.levelTimer().timerObject = timer.gameObject();
-    const Place banner{{0.5f, 1}, {0, -276}, {980, 80}, {0.5f, 1}};
+    // Under the passenger and rival messages.
+    const Place banner{{0.5f, 1}, {0, -268}, {kMessageWidth, 100}, {0.5f, 1}};
     gm.wrongParkingSign = Banner("WrongParkingSign", hud, banner, "message.wrongParking", ui::kMagenta);
     gm.wrongParkingSign2 = Banner("WrongParkingSign2", hud, banner, "message.wrongParking", ui::kMagenta);
     Text* warning = nullptr;
@@ -255,11 +268,12 @@ void CallPanel(GameObject& canvas, GameManager& gm) {
 }
 
 void MessagePanels(GameObject& canvas, GameManager& gm) {
-    const Place place{{0.5f, 1}, {0, -160}, {1040, 104}, {0.5f, 1}};
+    // Below the countdown.
+    const Place place{{0.5f, 1}, {0, -160}, {kMessageWidth, 100}, {0.5f, 1}};
     Image& mid = ui::PillPanel("MessagePanel", canvas, place);
-    auto line = [](GameObject& parent, const std::string& name, std::string_view text, Vector4 colour) -> GameObject& {
-        Text& t = ui::MakeLabel(name, parent, {{0.5f, 0.5f}, {}, {980, 100}}, std::string(text), 44,
-                                TextAnchor::MiddleCenter, colour);
+    auto line = [&place](GameObject& parent, const std::string& name, std::string_view text, Vector4 colour) -> GameObject& {
+        Text& t = ShrinkToFit(ui::MakeLabel(name, parent, {{0.5f, 0.5f}, {}, place.size - Vector2(40.0f, 8.0f)},
+                                            std::string(text), 36, TextAnchor::MiddleCenter, colour));
         t.gameObject().SetActive(false);
         return t.gameObject();
     };

@@ -167,7 +167,7 @@ void BuildCustomizePage(GameObject& garagePage, MenuParts& parts) {
     page.normalColor = ui::kButton;
 
     Image& card = ui::RoundPanel("CustomizePanel", garagePage, At({0.0f, 160.0f}, {1920.0f, 320.0f}, {0.5f, 0.0f}),
-                                 ui::WithAlpha(ui::kCard, 1.0f));
+                                 ui::kCard);
     GameObject& panel = card.gameObject();
     panel.SetActive(false);
 

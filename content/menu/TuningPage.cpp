@@ -183,7 +183,7 @@ std::array<Ref<GameObject>, 2> StanceGroups(GameObject& panel, MenuParts& parts,
 
 void BuildTuningPage(GameObject& garagePage, MenuParts& parts) {
     Image& card = ui::RoundPanel("TuningPanel", garagePage, At({0.0f, 160.0f}, {1920.0f, 320.0f}, {0.5f, 0.0f}),
-                                 ui::WithAlpha(ui::kCard, 1.0f));
+                                 ui::kCard);
     GameObject& panel = card.gameObject();
     panel.SetActive(false);
 

@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/Prefs.h"
 #include "game/level/AiCarsManager.h"
+#include "game/level/BoardingApproach.h"
 #include "game/level/GameManager.h"
 #include "game/level/PlayerManager.h"
 #include "game/store/PlayerPrefManager.h"
@@ -62,7 +63,13 @@ void PassengerController::WalkTowards(const char* tag) {
     }
     GameObject* target = PassangerTarget.get();
     if (!target) return;
-    const Vector3 goal = target->transform().position();
+    Vector3 goal = target->transform().position();
+    if (const auto* approach = target->GetComponent<BoardingApproach>();
+        approach && approached_ < approach->localPoints.size()) {
+        goal = approach->worldPoint(approached_);
+        goal.y = transform().position().y;
+        if (glm::length(goal - transform().position()) <= step) ++approached_;
+    }
     const Vector3 next = math::MoveTowards(transform().position(), goal, step);
     if (Rigidbody* body = body_.get()) body->MovePosition(next);
     transform().setPosition(next);

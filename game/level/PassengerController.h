@@ -1,7 +1,7 @@
 #pragma once
 // A passenger waiting at a pick point: calls for the taxi every 2 s (Career and Job), walks to
-// whichever taxi boards it, and on reaching the player's taxi is replaced by the seated model
-// inside it while the doors swing.
+// whichever taxi boards it (by the boarding point's approach, when it has one), and on
+// reaching the player's taxi is replaced by the seated model inside it while the doors swing.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -45,6 +45,7 @@ private:
     Ref<Animator> animator_;
     Ref<Rigidbody> body_;
     Ref<AudioSource> audio_;
+    std::size_t approached_ = 0;  // the target's approach points walked so far
 };
 
 }  // namespace cabbie

@@ -37,7 +37,7 @@ inline constexpr Vector4 kAqua{0.20f, 0.72f, 0.75f, 1.0f};  // lighter than teal
 
 // Surfaces.
 inline constexpr Vector4 kPanel{0.07f, 0.08f, 0.10f, 0.78f};         // dark translucent panels over the game
-inline constexpr Vector4 kCard{0.09f, 0.10f, 0.13f, 0.96f};          // a dialog card the page must not read through
+inline constexpr Vector4 kCard{0.09f, 0.10f, 0.13f, 1.0f};           // a dialog card: opaque, nothing behind reads through
 inline constexpr Vector4 kButton{0.16f, 0.18f, 0.22f, 0.92f};        // a plain button's face
 inline constexpr Vector4 kYellowButton = WithAlpha(kYellow, 0.96f);  // the one thing to press on a panel
 inline constexpr Vector4 kShade{0.03f, 0.04f, 0.08f, 0.45f};         // night-blue veil over bright pictures and locks

@@ -2,6 +2,7 @@
 // scheme lit and no HUD button under it, then the call; the tutorial boxes leave the pause,
 // view and reset buttons free.
 #include <string>
+#include <vector>
 
 #include "engine/ui/Image.h"
 #include "tests/scenarios/UiLevelFixture.h"
@@ -58,6 +59,31 @@ TEST_F(LevelStartPanels, TutorialBoxesLeaveTheButtonColumnAndTheCornerControlsFr
                                     "Controls/SteerButtons/LeftButton", "Controls/SteerButtons/RightButton"})
             EXPECT_FALSE(Overlap(card, Rect(std::string("Canvas_controls/") + covered))) << box->name() << " covers " << covered;
         box->SetActive(false);
+    }
+}
+
+// The banners a level shows for a few seconds while the player drives (the route message, the
+// parking warning, the passenger and rival messages) cover no button and none of the hit icons,
+// on a wide screen, a squarer small one and a 16:10 tablet.
+TEST_F(LevelStartPanels, TheDrivingBannersCoverNoButtonAndNoHitIcon) {
+    StartLevel(0);
+    Click("Canvas_controls/CallPanel/AcceptButton");
+    std::vector<std::string> covered = {"HUD/PauseButton", "HUD/CameraButton", "HUD/ResetButton",
+                                        "HUD/SeatBeltButton", "HUD/MiniMap", "HUD/Coins"};
+    for (int i = 0; i < GameManager::kHitsAllowed; ++i) covered.push_back("HUD/Hits/Hit" + std::to_string(i));
+    for (Vector2 screen : {Vector2{1280.0f, 720.0f}, Vector2{800.0f, 480.0f}, Vector2{1920.0f, 1200.0f}}) {
+        ui.SetScreenSize(screen);
+        for (const Ref<GameObject>& banner : {gm->warningMessageObject, gm->wrongParkingSign, gm->wrongParkingSign2,
+                                              gm->MidAndCompleteMessagePanel, gm->AiMessagePanel}) {
+            ASSERT_TRUE(banner);
+            banner->SetActive(true);
+            world.Frame(kFrame);
+            const UiRect shown = banner->GetComponent<RectTransform>()->screenRect();
+            for (const std::string& button : covered)
+                EXPECT_FALSE(Overlap(shown, Rect("Canvas_controls/" + button)))
+                    << banner->name() << " covers " << button << " at " << screen.x << "x" << screen.y;
+            banner->SetActive(false);
+        }
     }
 }
 

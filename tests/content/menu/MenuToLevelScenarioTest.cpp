@@ -161,5 +161,51 @@ TEST_F(MenuScenario, ARichPlayerBuysTheRoyalLimousineAndDrivesIt) {
     EXPECT_GT(FinishLevel(), 0) << "the limousine finishes the level";
 }
 
+// The menu's coin label after a Career level, left the two ways a player leaves one: the
+// pause panel's Menu button partway (the coins picked up so far are only paid at the final
+// drop) and the result panel's Menu button after the payout. The label shows the balance the
+// moment the menu is up and still after its pages have refreshed, never 0.
+struct Leaving {
+    const char* name;
+    bool finish;  // drive to the payout first; else leave by the pause panel once coins are picked up
+    const char* menuButton;
+};
+
+class MenuCoinsAfterALevel : public MenuScenario, public ::testing::WithParamInterface<Leaving> {};
+
+TEST_P(MenuCoinsAfterALevel, ShowsTheBalanceAtOnceAndAfterTheCountUp) {
+    constexpr int kBalance = 500;
+    PlayerPrefManager::SetCash(kBalance);
+    OpenMenu();
+    Press("MenuCanvas/MenuPanel/PlayButton");
+    StartCareerLevel(0);
+    int paid = 0;
+    if (GetParam().finish) {
+        paid = FinishLevel();
+        ASSERT_GT(paid, 0);
+    } else {
+        ASSERT_TRUE(RunUntil(
+            [] {
+                GameManager* gm = GameManager::Instance.get();
+                return gm && gm->payout().coinsText && startup::NumberShown(gm->payout().coinsText) > 0;
+            },
+            kLevelLimit))
+            << "no coins picked up on the way";
+        Press("Canvas_controls/HUD/PauseButton");
+    }
+    Press(GetParam().menuButton);
+    ASSERT_TRUE(RunUntil([&] { return InScene(kMenuScene) && Menu() != nullptr && Menu()->cashText; }, kSceneLimit))
+        << "Menu did not return";
+    EXPECT_EQ(PlayerPrefManager::GetCash(), kBalance + paid);
+    EXPECT_EQ(startup::NumberShown(Menu()->cashText), kBalance + paid) << "as the menu comes up";
+    RunFor(5.5);  // the level pages refresh 5 s after the menu starts
+    EXPECT_EQ(startup::NumberShown(Menu()->cashText), kBalance + paid) << "after the menu's pages refreshed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Leave, MenuCoinsAfterALevel,
+                         ::testing::Values(Leaving{"ByThePausePanel", false, "CanvasUI/PausePanel/Card/MenuButton"},
+                                           Leaving{"ByTheResultPanel", true, "CanvasUI/LevelCompletePanel/Card/MenuButton"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace cabbie::menu

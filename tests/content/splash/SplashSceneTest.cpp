@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiModule.h"
 #include "game/services/AdRequestOptions.h"
 #include "game/startup/ActiveDevice.h"
@@ -97,6 +98,10 @@ TEST_F(SplashTest, TheConsentPopUpHoldsTheSequenceUntilItIsAnswered) {
     Start(8192, "en", false);
     world.Frames(3);
     ASSERT_TRUE(Shown("ConsentPopup"));
+    // The splash pictures lie under the pop-up: its card hides them.
+    GameObject* card = GameObject::Find("SplashCanvas/ConsentPopup/Card");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->GetComponent<Image>()->color.a, 1.0f) << "the pictures read through the card";
     EXPECT_EQ(Time::timeScale(), 0.0f);
     world.Run(9.0);
     EXPECT_EQ(ActiveScene(), kSplashScene) << "the menu waits for the answer";
