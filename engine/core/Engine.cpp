@@ -63,6 +63,7 @@ void Engine::Step(double realSeconds) {
     constexpr double kStepEpsilon = 1e-9;
     while (clock_.fixedAccumulator + kStepEpsilon >= clock_.fixedDeltaTime) {
         clock_.BeginFixedStep();
+        ForEachModule([&](EngineModule& m) { m.BeginFixedStep(); });
         RunHook(&Component::FixedUpdate, Component::kNoFixedUpdate);
         ForEachModule([&](EngineModule& m) { m.FixedStep(clock_.fixedDeltaTime); });
         clock_.EndFixedStep();
@@ -70,7 +71,7 @@ void Engine::Step(double realSeconds) {
 
     RunStarts();
     RunHook(&Component::Update, Component::kNoUpdate);
-    invokes_.RunDue(clock_.time);
+    invokes_.RunDue(clock_);
     routines_.ResumeDue();
     RunHook(&Component::LateUpdate, Component::kNoLateUpdate);
     ForEachModule([&](EngineModule& m) { m.UiPass(); });

@@ -24,6 +24,12 @@ void Clock::BeginFixedStep() {
 
 void Clock::EndFixedStep() { inFixedStep = false; }
 
+double Clock::TimerBase() const {
+    if (inFixedStep) return fixedTime;
+    if (timerAnchor >= 0.0) return std::max(timerAnchor, time - deltaTime);
+    return time;
+}
+
 namespace {
 Clock& C() { return Engine::Current().GetClock(); }
 }  // namespace
