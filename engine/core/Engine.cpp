@@ -59,7 +59,11 @@ void Engine::Step(double realSeconds) {
     DrainMainThreadQueue();
     ForEachModule([&](EngineModule& m) { m.BeginFrame(); });
 
+    // What starts before the frame's fixed steps starts as the frame's time begins: the
+    // timers it sets count from there, as the steps that follow do.
+    clock_.timerAnchor = clock_.time - clock_.deltaTime;
     RunStarts();
+    clock_.timerAnchor = -1.0;
     constexpr double kStepEpsilon = 1e-9;
     while (clock_.fixedAccumulator + kStepEpsilon >= clock_.fixedDeltaTime) {
         clock_.BeginFixedStep();

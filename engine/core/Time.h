@@ -43,6 +43,8 @@ struct Time {
     static float unscaledTime();
     static float fixedDeltaTime();
     static float fixedTime();
+    // The game time a timer set now counts from (Clock::TimerBase).
+    static float timerBase();
     static float timeScale();
     static void setTimeScale(float scale);
     static void setFixedDeltaTime(float seconds);

@@ -15,7 +15,7 @@ constexpr float kBeat = 0.05f;      // s between placements
 void ArrowAnim::Awake() { RegisterInvoke("Move", &ArrowAnim::Move); }
 
 void ArrowAnim::Start() {
-    movedAt_ = Time::time() + kFirstMove;
+    movedAt_ = Time::timerBase() + kFirstMove;
     InvokeRepeating("Move", kFirstMove, kBeat);
 }
 

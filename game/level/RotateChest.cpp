@@ -15,7 +15,7 @@ constexpr float kBeat = 0.05f;       // s between turns
 void RotateChest::Awake() { RegisterInvoke("Spin", &RotateChest::Spin); }
 
 void RotateChest::Start() {
-    turnedAt_ = Time::time() + kFirstTurn;
+    turnedAt_ = Time::timerBase() + kFirstTurn;
     InvokeRepeating("Spin", kFirstTurn, kBeat);
 }
 

@@ -15,7 +15,7 @@ constexpr float kBeat = 0.03f;       // s between turns
 void RotateCoins::Awake() { RegisterInvoke("Spin", &RotateCoins::Spin); }
 
 void RotateCoins::Start() {
-    turnedAt_ = Time::time() + kFirstTurn;
+    turnedAt_ = Time::timerBase() + kFirstTurn;
     InvokeRepeating("Spin", kFirstTurn, kBeat);
 }
 

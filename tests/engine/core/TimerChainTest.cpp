@@ -70,5 +70,26 @@ TEST(TimerChains, EachLinkRunsInTheFrameItComesDueInAtAnyFrameRate) {
     }
 }
 
+// A component made between frames starts as the next frame's time begins: the timers its
+// Start sets count from there, so they do not wait a whole slow frame longer.
+class StartsATimer : public Component {
+public:
+    float ranAt = -1.0f;
+    StartsATimer() { RegisterInvoke("Ran", &StartsATimer::Ran); }
+    void Start() override { Invoke("Ran", 1.0f); }
+    void Ran() { ranAt = Time::time(); }
+};
+
+TEST(TimerChains, ATimerSetInStartCountsFromTheFramesStart) {
+    for (const double frame : {1.0 / 60.0, 1.0 / 4.0}) {
+        TestWorld w;
+        w.Frames(2, frame);
+        const double madeAt = w.engine().GetClock().time;
+        auto& c = GameObject::Create("c").AddComponent<StartsATimer>();
+        w.Run(1.0 + 2.0 * frame, frame);
+        EXPECT_NEAR(c.ranAt, madeAt + 1.0, 1e-4) << "frame " << frame;
+    }
+}
+
 }  // namespace
 }  // namespace cabbie

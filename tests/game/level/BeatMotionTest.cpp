@@ -41,8 +41,9 @@ TEST(ArrowAnim, SlidesAtItsSpeedInMetresPerSecondAtAnyFrameRate) {
         anim.Target1 = a.transform();
         anim.Target2 = b.transform();
         anim.speed = 4.0f;
-        w.Frame(frame);  // starts it
+        // It starts as the first frame begins.
         const double start = w.engine().GetClock().time;
+        w.Frame(frame);
         RunTo(w, start, 1.0, frame);
         EXPECT_NEAR(arrow.transform().position().x, 5.0f, 1e-3f) << "still for its first second, frame " << frame;
         // 3 s at 4 m/s: 5 m to A, then 7 m back towards B.
@@ -59,8 +60,8 @@ TEST(Spinners, TurnAtTheirSpeedInDegreesPerSecondAtAnyFrameRate) {
         coin.AddComponent<RotateCoins>().speed = 90.0f;
         auto& chest = GameObject::Create("Chest");
         chest.AddComponent<RotateChest>().speed = 60.0f;
-        w.Frame(frame);
         const double start = w.engine().GetClock().time;
+        w.Frame(frame);
         // They start turning 2 s in; a second later the coin has turned 90 degrees, the chest 60.
         RunTo(w, start, 3.0, frame);
         ExpectAtMostOneBeatBehind(math::Angle(coin.transform().up(), math::kUp), 90.0f, 90.0f, kCoinBeat, frame);
