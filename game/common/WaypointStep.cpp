@@ -21,6 +21,8 @@ StepOutcome WaypointStep(Transform& mover, WaypointRoute& route, AtListEnd atEnd
                          float dt) {
     const int count = static_cast<int>(route.wayPointList.size());
     bool arrived = false;
+    // Ending the step early: an arrival on the way is what the caller hears of.
+    const auto end = [&arrived](StepOutcome otherwise) { return arrived ? StepOutcome::Arrived : otherwise; };
     float left = std::max(0.0f, dt);  // s of the step still to move
     // A long step runs on past the points it reaches, so the way a mover goes and when it gets
     // there follow game time, not how many steps it took. Each pass reaches a point or ends the
@@ -28,12 +30,12 @@ StepOutcome WaypointStep(Transform& mover, WaypointRoute& route, AtListEnd atEnd
     for (int pass = 0; pass <= count + 1; ++pass) {
         if (route.currentWayPoint == count) {
             // A stopping mover that got to its last point this step says so; the next step stops.
-            if (atEnd == AtListEnd::Stop) return arrived ? StepOutcome::Arrived : StepOutcome::Stopped;
+            if (atEnd == AtListEnd::Stop) return end(StepOutcome::Stopped);
             route.currentWayPoint = 0;
         }
-        if (route.currentWayPoint < 0 || route.currentWayPoint >= count) return arrived ? StepOutcome::Arrived : StepOutcome::Idle;
+        if (route.currentWayPoint < 0 || route.currentWayPoint >= count) return end(StepOutcome::Idle);
         if (!route.targetWayPoint) route.targetWayPoint = route.wayPointList[static_cast<std::size_t>(route.currentWayPoint)];
-        if (!route.targetWayPoint) return arrived ? StepOutcome::Arrived : StepOutcome::Idle;
+        if (!route.targetWayPoint) return end(StepOutcome::Idle);
 
         const Vector3 target = route.targetWayPoint->position();
         const float gap = glm::length(target - mover.position());
@@ -48,7 +50,7 @@ StepOutcome WaypointStep(Transform& mover, WaypointRoute& route, AtListEnd atEnd
         }
         mover.setPosition(math::MoveTowards(mover.position(), target, route.speed * used));
         left -= used;
-        if (glm::length(mover.position() - target) > 1e-5f) return arrived ? StepOutcome::Arrived : StepOutcome::Moved;
+        if (glm::length(mover.position() - target) > 1e-5f) return end(StepOutcome::Moved);
 
         route.targetWayPoint = route.wayPointList[static_cast<std::size_t>(route.currentWayPoint)];
         ++route.currentWayPoint;
