@@ -71,7 +71,7 @@ GameObject& WaitingPassenger(const Stop& stop, const art::ArtKit& kit, int look,
     holder.AddComponent<CapsuleCollider>(0.3f, 1.8f).setIsTrigger(false);
     holder.AddComponent<Rigidbody>().setIsKinematic(true);
     holder.AddComponent<AudioSource>().playOnAwake = false;
-    holder.AddComponent<PassengerController>().step = 0.04f;  // 2 m/s at one step per 0.02 s
+    holder.AddComponent<PassengerController>().speed = 2.0f;  // m/s
     return holder;
 }
 
@@ -227,7 +227,7 @@ Template SceneryTemplate(Kit kit, Scenery scenery) {
                     coin.AddComponent<MeshRenderer>(art::PropMesh(art::PropKind::Coin),
                                                     std::vector<std::shared_ptr<Material>>{kit->coinGold});
                     coin.AddComponent<CapsuleCollider>(0.4f, 1.0f).setIsTrigger(true);
-                    coin.AddComponent<RotateCoins>().speed = 120.0f;
+                    coin.AddComponent<RotateCoins>().speed = 60.0f;  // degrees per second
                 }
                 auto& boxes = content.AddComponent<RewardObjectsManager>();
                 for (const Pose& p : scenery.boxes) {
@@ -239,7 +239,7 @@ Template SceneryTemplate(Kit kit, Scenery scenery) {
                     burst.SetActive(false);
                     GameObject& chest = GameObject::Create("Chest", &box.transform());
                     art::BuildProp(chest, *kit, art::PropKind::Chest);
-                    chest.AddComponent<RotateChest>().speed = 60.0f;
+                    chest.AddComponent<RotateChest>().speed = 20.0f;  // degrees per second
                     GameObject& marker = GameObject::Create("Glow", &box.transform());
                     art::BuildProp(marker, *kit, art::PropKind::GuideArrow, Vector3(0.0f, 1.6f, 0.0f));
                     box.AddComponent<BoxCollider>(Vector3(1.2f, 1.2f, 1.2f), Vector3(0.0f, 0.6f, 0.0f)).setIsTrigger(true);

@@ -42,7 +42,7 @@ void Component::InvokeRepeating(std::string_view method, float delay, float rate
     }
     if (!isActiveAndEnabled()) return;  // nothing runs for a disabled component
     Engine& e = Engine::Current();
-    e.Invokes().Schedule(*this, index, e.GetClock().time + std::max(0.0f, delay),
+    e.Invokes().Schedule(*this, index, e.GetClock().TimerBase() + std::max(0.0f, delay),
                          static_cast<double>(rate));
 }
 

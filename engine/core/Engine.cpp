@@ -59,10 +59,15 @@ void Engine::Step(double realSeconds) {
     DrainMainThreadQueue();
     ForEachModule([&](EngineModule& m) { m.BeginFrame(); });
 
+    // What starts before the frame's fixed steps starts as the frame's time begins: the
+    // timers it sets count from there, as the steps that follow do.
+    clock_.timerAnchor = clock_.time - clock_.deltaTime;
     RunStarts();
+    clock_.timerAnchor = -1.0;
     constexpr double kStepEpsilon = 1e-9;
     while (clock_.fixedAccumulator + kStepEpsilon >= clock_.fixedDeltaTime) {
         clock_.BeginFixedStep();
+        ForEachModule([&](EngineModule& m) { m.BeginFixedStep(); });
         RunHook(&Component::FixedUpdate, Component::kNoFixedUpdate);
         ForEachModule([&](EngineModule& m) { m.FixedStep(clock_.fixedDeltaTime); });
         clock_.EndFixedStep();
@@ -70,7 +75,7 @@ void Engine::Step(double realSeconds) {
 
     RunStarts();
     RunHook(&Component::Update, Component::kNoUpdate);
-    invokes_.RunDue(clock_.time);
+    invokes_.RunDue(clock_);
     routines_.ResumeDue();
     RunHook(&Component::LateUpdate, Component::kNoLateUpdate);
     ForEachModule([&](EngineModule& m) { m.UiPass(); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/Time.h"
 
 namespace cabbie {
 
@@ -25,7 +26,8 @@ bool InvokeScheduler::IsCurrent(const Entry& e) const {
     return m.epoch == e.methodEpoch && e.component->invokeEpoch_ == e.ownerEpoch;
 }
 
-void InvokeScheduler::RunDue(double now) {
+void InvokeScheduler::RunDue(Clock& clock) {
+    const double now = clock.time;
     due_.clear();
     while (!heap_.empty() && heap_.top().due <= now + kTimeEpsilon) {
         due_.push_back(heap_.top());
@@ -42,8 +44,10 @@ void InvokeScheduler::RunDue(double now) {
             heap_.push(e);
         } else {
             --m.pending;
+            clock.timerAnchor = e.due;
         }
         m.call();
+        clock.timerAnchor = -1.0;
     }
     due_.clear();
 }

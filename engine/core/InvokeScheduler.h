@@ -7,15 +7,17 @@
 
 namespace cabbie {
 
+class Clock;
 class Component;
 class Object;
 
 class InvokeScheduler {
 public:
     void Schedule(Component& owner, int method, double due, double rate);
-    // Runs every call due at `now`, in order of due time then of scheduling. A repeating call
-    // runs at most once per frame; its next time is kept on its own beat.
-    void RunDue(double now);
+    // Runs every call due at the clock's time, in order of due time then of scheduling. A
+    // repeating call runs at most once per frame; its next time is kept on its own beat. A
+    // single call runs as of its due time (Clock::TimerBase), for the calls it schedules.
+    void RunDue(Clock& clock);
     std::size_t pendingCount() const { return heap_.size(); }
 
 private:

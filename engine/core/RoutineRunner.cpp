@@ -46,7 +46,7 @@ std::suspend_always Routine::promise_type::await_transform(std::shared_ptr<Async
 }
 
 RoutineWait RoutineRunner::MakeGameTimeWait(float seconds) const {
-    return RoutineWait{RoutineWait::Kind::GameTime, clock_.time + seconds, 0, {}, nullptr};
+    return RoutineWait{RoutineWait::Kind::GameTime, clock_.TimerBase() + seconds, 0, {}, nullptr};
 }
 RoutineWait RoutineRunner::MakeRealTimeWait(float seconds) const {
     return RoutineWait{RoutineWait::Kind::RealTime, clock_.unscaledTime + seconds, 0, {}, nullptr};
@@ -158,7 +158,12 @@ void RoutineRunner::ResumeDue() {
     const std::size_t n = tasks_.size();
     for (std::size_t i = 0; i < n; ++i) {
         RoutineTask& t = *tasks_[i];
-        if (!t.finished && Ready(t, false)) Step(t);
+        if (t.finished || !Ready(t, false)) continue;
+        // A game-time wait resumes as of the moment it ended, for the timers it starts next.
+        const RoutineWait& w = t.stack.back().promise().wait;
+        clock_.timerAnchor = w.kind == RoutineWait::Kind::GameTime ? w.until : -1.0;
+        Step(t);
+        clock_.timerAnchor = -1.0;
     }
 }
 

@@ -22,7 +22,7 @@ struct RoutineTask {
 
 class RoutineRunner {
 public:
-    explicit RoutineRunner(const Clock& clock) : clock_(clock) {}
+    explicit RoutineRunner(Clock& clock) : clock_(clock) {}
     ~RoutineRunner();
 
     // Runs the routine at once up to its first wait, then keeps it if it has not finished.
@@ -48,7 +48,7 @@ private:
     void Step(RoutineTask& task);
     void Finish(RoutineTask& task);
 
-    const Clock& clock_;
+    Clock& clock_;
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
     std::uint64_t nextId_ = 1;
     int running_ = 0;  // depth of routine execution; frames are freed only at 0

@@ -24,6 +24,12 @@ void Clock::BeginFixedStep() {
 
 void Clock::EndFixedStep() { inFixedStep = false; }
 
+double Clock::TimerBase() const {
+    if (inFixedStep) return fixedTime;
+    if (timerAnchor >= 0.0) return std::max(timerAnchor, time - deltaTime);
+    return time;
+}
+
 namespace {
 Clock& C() { return Engine::Current().GetClock(); }
 }  // namespace
@@ -40,6 +46,7 @@ float Time::time() {
 float Time::unscaledTime() { return static_cast<float>(C().unscaledTime); }
 float Time::fixedDeltaTime() { return static_cast<float>(C().fixedDeltaTime); }
 float Time::fixedTime() { return static_cast<float>(C().fixedTime); }
+float Time::timerBase() { return static_cast<float>(C().TimerBase()); }
 float Time::timeScale() { return static_cast<float>(C().timeScale); }
 void Time::setTimeScale(float scale) { C().timeScale = std::max(0.0f, scale); }
 void Time::setFixedDeltaTime(float seconds) {

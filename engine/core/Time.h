@@ -16,6 +16,11 @@ public:
     // Enters and leaves a fixed step; during it deltaTime reads fixedDeltaTime.
     void BeginFixedStep();
     void EndFixedStep();
+    // The game time a timer started now counts from: the fixed step's time inside a fixed
+    // step, the moment a scheduled call or a wait came due while it runs (never before this
+    // frame began), else the frame's time. A timer set off by another one then keeps game
+    // time however long the frames are, instead of each link in a chain waiting for a frame.
+    double TimerBase() const;
 
     double time = 0.0;           // game time at the start of this frame (s)
     double unscaledTime = 0.0;   // real time since start (s)
@@ -27,6 +32,7 @@ public:
     long frameCount = 0;
     bool inFixedStep = false;
     double fixedAccumulator = 0.0;
+    double timerAnchor = -1.0;  // see TimerBase; < 0 while no timed call runs
 };
 
 // Static facade over the current engine's clock, read the way game code expects.
@@ -37,6 +43,8 @@ struct Time {
     static float unscaledTime();
     static float fixedDeltaTime();
     static float fixedTime();
+    // The game time a timer set now counts from (Clock::TimerBase).
+    static float timerBase();
     static float timeScale();
     static void setTimeScale(float scale);
     static void setFixedDeltaTime(float seconds);

@@ -90,6 +90,26 @@ void InputModule::BeginFrame() {
     if (recorder_) recording_ = Record(clock.unscaledDeltaTime);
 }
 
+bool InputModule::InFixedStep() {
+    Engine* engine = Engine::TryCurrent();
+    return engine && engine->GetClock().inFixedStep;
+}
+
+void InputModule::BeginFixedStep() {
+    const Clock& c = Engine::Current().GetClock();
+    // The middle of the step, as a share of the frame the state was latched for.
+    const double frameStart = c.time - c.deltaTime;
+    const double middle = c.fixedTime - 0.5 * c.fixedDeltaTime;
+    const float share = c.deltaTime > 0.0 ? static_cast<float>(std::clamp((middle - frameStart) / c.deltaTime, 0.0, 1.0)) : 1.0f;
+    stepHeld_ = KeysHeldAt(state_, share);
+    for (std::size_t i = 0; i < axes_.size(); ++i) {
+        const InputAxis& axis = axes_[i];
+        if (axis.type != AxisType::KeyOrMouseButton) continue;
+        stepAxisValues_[i] = StepButtonAxis(axis, stepAxisValues_[i], ButtonTarget(axis, Keys(stepHeld_)),
+                                            static_cast<float>(c.fixedDeltaTime));
+    }
+}
+
 void InputModule::EndFrame() {
     if (recorder_ && recording_) recorder_->Write(*recording_);
     recording_.reset();
@@ -138,11 +158,13 @@ bool InputModule::WidgetsIgnored() const { return replay_ && !replay_->finished(
 void InputModule::SetAxes(std::vector<InputAxis> axes) {
     axes_ = std::move(axes);
     axisValues_.assign(axes_.size(), 0.0f);
+    stepAxisValues_.assign(axes_.size(), 0.0f);
 }
 
 void InputModule::AddAxis(InputAxis axis) {
     axes_.push_back(std::move(axis));
     axisValues_.push_back(0.0f);
+    stepAxisValues_.push_back(0.0f);
 }
 
 std::optional<InputAxis> InputModule::RemoveKeyEntries(std::string_view name) {
@@ -152,6 +174,7 @@ std::optional<InputAxis> InputModule::RemoveKeyEntries(std::string_view name) {
         first = axes_[i];
         axes_.erase(axes_.begin() + static_cast<std::ptrdiff_t>(i));
         axisValues_.erase(axisValues_.begin() + static_cast<std::ptrdiff_t>(i));
+        stepAxisValues_.erase(stepAxisValues_.begin() + static_cast<std::ptrdiff_t>(i));
     }
     return first;
 }
@@ -188,7 +211,7 @@ bool InputModule::Defines(std::string_view name) const {
 float InputModule::RawValue(const InputAxis& axis) const {
     switch (axis.type) {
         case AxisType::KeyOrMouseButton:
-            return ButtonTarget(axis, Keys(state_.held));
+            return ButtonTarget(axis, Keys(HeldNow()));
         case AxisType::GamepadAxis:
             return ShapeGamepadAxis(axis, GetGamepadAxis(axis.gamepadAxis));
         case AxisType::MouseMovement: {
@@ -216,8 +239,12 @@ std::optional<float> InputModule::Strongest(std::string_view name, bool raw) con
     auto consider = [&](float v) {
         if (!best || std::abs(v) > std::abs(*best)) best = v;
     };
-    for (std::size_t i = 0; i < axes_.size(); ++i)
-        if (axes_[i].name == name) consider(raw ? RawValue(axes_[i]) : axisValues_[i]);
+    const bool stepped = InFixedStep();
+    for (std::size_t i = 0; i < axes_.size(); ++i) {
+        if (axes_[i].name != name) continue;
+        const bool keys = axes_[i].type == AxisType::KeyOrMouseButton;
+        consider(raw ? RawValue(axes_[i]) : (stepped && keys ? stepAxisValues_[i] : axisValues_[i]));
+    }
     if (auto it = virtualAxes_.find(name); it != virtualAxes_.end()) consider(it->second);
     return best;
 }
@@ -258,7 +285,7 @@ bool InputModule::AnyButton(std::string_view name, bool VirtualButton::*latched,
 }
 
 bool InputModule::GetButton(std::string_view name) const {
-    return AnyButton(name, &VirtualButton::latchedHeld, Keys(state_.held));
+    return AnyButton(name, &VirtualButton::latchedHeld, Keys(HeldNow()));
 }
 bool InputModule::GetButtonDown(std::string_view name) const {
     return AnyButton(name, &VirtualButton::latchedPressed, Keys(state_.pressed));

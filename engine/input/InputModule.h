@@ -5,6 +5,10 @@
 //
 // The window module pumps SDL events in its own BeginFrame; add it before this module so a
 // frame reads the events that arrived just before it.
+//
+// Inside a fixed step, held keys, buttons bound to keys and key axes read as they stood at
+// that step's moment within the frame (from the devices' event times), and key axes smooth
+// step by step: a 50 ms tap acts for about 50 ms of fixed steps however long the frame was.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -35,6 +39,7 @@ public:
     ~InputModule() override;
 
     void BeginFrame() override;
+    void BeginFixedStep() override;
     void EndFrame() override;
     void OnSdlEvent(const SDL_Event& event) override;
 
@@ -113,7 +118,7 @@ public:
     bool keysTaken() const { return keysTaken_; }
 
     // ---- keys, mouse, touch, gamepad, tilt ----
-    bool GetKey(KeyCode key) const { return Keys(state_.held).test(Index(key)); }
+    bool GetKey(KeyCode key) const { return Keys(HeldNow()).test(Index(key)); }
     bool GetKeyDown(KeyCode key) const { return Keys(state_.pressed).test(Index(key)); }
     bool GetKeyUp(KeyCode key) const { return Keys(state_.released).test(Index(key)); }
     // 0 left, 1 right, 2 middle.
@@ -153,6 +158,9 @@ private:
     const KeySet& Keys(const KeySet& keys) const { return keysTaken_ ? kNoKeys : keys; }
     static inline const KeySet kNoKeys{};
     static KeyCode MouseKey(int button);
+    static bool InFixedStep();
+    // The keys held now: at the fixed step's moment inside a step, else as the frame began.
+    const KeySet& HeldNow() const { return InFixedStep() ? stepHeld_ : state_.held; }
     void UpdateAxes(float dt);
     float RawValue(const InputAxis& axis) const;
     // The strongest of the axes called `name` and its virtual axis; nothing if none exists.
@@ -177,6 +185,8 @@ private:
     InputState state_;
     std::vector<InputAxis> axes_;
     std::vector<float> axisValues_;  // smoothed value of each entry of axes_
+    std::vector<float> stepAxisValues_;  // the same smoothed by fixed steps (key axes only)
+    KeySet stepHeld_;                    // the keys down at the current fixed step's moment
     std::map<std::string, float, std::less<>> virtualAxes_;
     std::map<std::string, VirtualButton, std::less<>> virtualButtons_;
     mutable std::set<std::string, std::less<>> warned_;

@@ -125,6 +125,17 @@ std::string FormatRecordedFrame(const RecordedFrame& frame) {
     AppendKeys(out, "held", s.held);
     AppendKeys(out, "down", s.pressed);
     AppendKeys(out, "up", s.released);
+    if (!s.keyEdges.empty()) {
+        out += " edges=";
+        for (std::size_t i = 0; i < s.keyEdges.size(); ++i) {
+            const KeyEdge& e = s.keyEdges[i];
+            if (i) out += ';';
+            out += KeyCodeName(e.key);
+            out += ':';
+            AppendNumber(out, e.at);
+            out += e.down ? ":d" : ":u";
+        }
+    }
     out += " mouse=";
     AppendList(out, {s.mousePosition.x, s.mousePosition.y, s.mouseDelta.x, s.mouseDelta.y,
                      s.mouseScrollDelta.x, s.mouseScrollDelta.y});
@@ -208,6 +219,22 @@ bool ReadTouches(std::string_view text, std::vector<Touch>& touches) {
     return true;
 }
 
+bool ReadKeyEdges(std::string_view text, std::vector<KeyEdge>& edges) {
+    for (std::string_view item : Split(text, ';')) {
+        const auto fields = Split(item, ':');
+        if (fields.size() != 3 || (fields[2] != "d" && fields[2] != "u")) return false;
+        const auto key = KeyCodeFromName(fields[0]);
+        KeyEdge e;
+        // Within the frame and in time order, as the fixed steps read them.
+        const float earliest = edges.empty() ? 0.0f : edges.back().at;
+        if (!key || !ReadNumber(fields[1], e.at) || !(e.at >= earliest && e.at <= 1.0f)) return false;
+        e.key = *key;
+        e.down = fields[2] == "d";
+        edges.push_back(e);
+    }
+    return true;
+}
+
 bool ReadVirtualAxes(std::string_view text, std::vector<VirtualAxisValue>& axes) {
     for (std::string_view item : Split(text, ';')) {
         const auto fields = Split(item, ':');
@@ -259,6 +286,7 @@ bool ReadField(std::string_view key, std::string_view value, RecordedFrame& fram
     if (key == "held") return ReadKeys(value, s.held);
     if (key == "down") return ReadKeys(value, s.pressed);
     if (key == "up") return ReadKeys(value, s.released);
+    if (key == "edges") return ReadKeyEdges(value, s.keyEdges);
     if (key == "touch") return ReadTouches(value, s.touches);
     if (key == "pad") return ReadFloats(value, s.gamepadAxes);
     if (key == "mouse") {

@@ -15,7 +15,7 @@
 namespace cabbie {
 
 inline constexpr std::string_view kInputRecordingMagic = "cabbie-input";
-inline constexpr int kInputRecordingVersion = 2;
+inline constexpr int kInputRecordingVersion = 3;  // 3: key edges within a frame
 
 // How the recorded run started, as named entries the game writes and reads back; a name may
 // come more than once (one entry per stored value, say).

@@ -30,10 +30,22 @@ struct Touch {
 enum class GamepadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
 inline constexpr std::size_t kGamepadAxisCount = static_cast<std::size_t>(GamepadAxis::Count);
 
+// A key going down or up inside a frame, `at` a share of the frame's real time (0: as the
+// previous frame was latched, 1: as this one was). Only devices that time their events
+// (SDL's timestamps) report them.
+struct KeyEdge {
+    KeyCode key = KeyCode::None;
+    float at = 0.0f;
+    bool down = false;
+
+    bool operator==(const KeyEdge&) const = default;
+};
+
 struct InputState {
     KeySet held;                     // down at the start of this frame
     KeySet pressed;                  // went down since the previous frame
     KeySet released;                 // went up since the previous frame
+    std::vector<KeyEdge> keyEdges;   // the timed changes of `held` within the frame, in order
     Vector2 mousePosition{0.0f};     // px from the bottom-left corner
     Vector2 mouseDelta{0.0f};        // px moved since the previous frame, +y up
     Vector2 mouseScrollDelta{0.0f};  // wheel notches since the previous frame

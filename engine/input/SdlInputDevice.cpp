@@ -294,10 +294,10 @@ void SdlInputDevice::HandleEvent(const SDL_Event& event) {
             typed_ += event.text.text;
             break;
         case SDL_KEYDOWN:
-            if (!event.key.repeat) keys_.Down(KeyFromSdl(event.key.keysym.sym));
+            if (!event.key.repeat) keys_.Down(KeyFromSdl(event.key.keysym.sym), event.key.timestamp);
             break;
         case SDL_KEYUP:
-            keys_.Up(KeyFromSdl(event.key.keysym.sym));
+            keys_.Up(KeyFromSdl(event.key.keysym.sym), event.key.timestamp);
             break;
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
@@ -359,9 +359,9 @@ void SdlInputDevice::HandleMouse(const SDL_Event& event) {
             mousePosition_ = FromWindow(static_cast<float>(event.button.x),
                                         static_cast<float>(event.button.y), event.button.windowID);
             if (event.type == SDL_MOUSEBUTTONDOWN)
-                keys_.Down(MouseButton(event.button.button));
+                keys_.Down(MouseButton(event.button.button), event.button.timestamp);
             else
-                keys_.Up(MouseButton(event.button.button));
+                keys_.Up(MouseButton(event.button.button), event.button.timestamp);
             break;
         case SDL_MOUSEWHEEL:
             if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
@@ -392,13 +392,15 @@ void SdlInputDevice::HandlePad(const SDL_Event& event) {
     }
     const KeyCode key = PadButton(event.cbutton.button);
     if (event.type == SDL_CONTROLLERBUTTONDOWN)
-        keys_.Down(key);
+        keys_.Down(key, event.cbutton.timestamp);
     else
-        keys_.Up(key);
+        keys_.Up(key, event.cbutton.timestamp);
 }
 
 void SdlInputDevice::Latch(InputState& frame, const InputState& previous) {
-    keys_.Latch(frame, previous.held);
+    const std::uint32_t now = ticks_ ? ticks_() : SDL_GetTicks();
+    keys_.Latch(frame, previous.held, latchedAt_, now);
+    latchedAt_ = now;
     touches_.Latch(frame.touches);
     frame.mousePosition = mousePosition_;
     frame.mouseDelta = mouseDelta_;

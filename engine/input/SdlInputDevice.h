@@ -2,7 +2,10 @@
 // The player's real devices through SDL: keyboard, mouse, touch screen, game controllers
 // and the accelerometer. The window module hands it SDL's events; it needs no video itself,
 // and without OpenDevices() it touches no SDL subsystem at all (headless runs, tests).
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,8 @@ public:
     bool Rumble(float strength, float seconds);
 
     void HandleEvent(const SDL_Event& event);
+    // The clock the events' timestamps are on (ms): SDL's own unless a test gives another.
+    void SetTicks(std::function<std::uint32_t()> ticks) { ticks_ = std::move(ticks); }
     void SetScreenSize(Vector2 size) { screenSize_ = size; }
     Vector2 screenSize() const { return screenSize_; }
 
@@ -65,6 +70,8 @@ private:
     Vector2 FromWindow(float x, float y, unsigned windowId);
 
     KeyTracker keys_;
+    std::function<std::uint32_t()> ticks_;
+    std::optional<std::uint32_t> latchedAt_;  // ms, the previous latch
     TouchTracker touches_;
     Vector2 mousePosition_{0.0f};
     Vector2 mouseDelta_{0.0f};

@@ -28,7 +28,9 @@ enum class StepOutcome {
 // One step of `dt` seconds. With a turn rate (radians per second) the mover's facing turns
 // toward its target by at most that much. On arrival the target becomes the entry at
 // `currentWayPoint` before the index moves on, so the first arrival at a point keeps that point
-// as the target for one more step.
+// as the target for one more pass; what is left of the step after an arrival carries on
+// toward the next target, so a long step (a slow frame) goes as far as short ones would.
+// Arrived when any point was reached during the step.
 StepOutcome WaypointStep(Transform& mover, WaypointRoute& route, AtListEnd atEnd, std::optional<float> turnRate,
                          float dt);
 

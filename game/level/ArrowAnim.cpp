@@ -1,22 +1,43 @@
 #include "game/level/ArrowAnim.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace cabbie {
 
+namespace {
+constexpr float kFirstMove = 1.0f;  // s after start
+constexpr float kBeat = 0.05f;      // s between placements
+}  // namespace
+
 void ArrowAnim::Awake() { RegisterInvoke("Move", &ArrowAnim::Move); }
-void ArrowAnim::Start() { InvokeRepeating("Move", 1.0f, 0.05f); }
+
+void ArrowAnim::Start() {
+    movedAt_ = Time::timerBase() + kFirstMove;
+    InvokeRepeating("Move", kFirstMove, kBeat);
+}
 
 void ArrowAnim::Move() {
+    const float now = Time::time();
+    float left = speed * std::max(0.0f, now - movedAt_);  // m still to travel
+    movedAt_ = now;
     Transform* a = Target1.get();
     Transform* b = Target2.get();
-    if (!a || !b) return;
-    const float step = speed * Time::deltaTime();
-    if (counter == 1) transform().setPosition(math::MoveTowards(transform().position(), a->position(), step));
-    if (transform().position() == a->position()) counter = 2;
-    if (counter == 2) transform().setPosition(math::MoveTowards(transform().position(), b->position(), step));
-    if (transform().position() == b->position()) counter = 1;
+    if (!a || !b || a->position() == b->position()) return;
+    // Turning at an end keeps what is left of the step for the way back.
+    while (left > 0.0f) {
+        const Vector3 to = counter == 1 ? a->position() : b->position();
+        const float gap = math::Distance(transform().position(), to);
+        if (gap > left) {
+            transform().setPosition(math::MoveTowards(transform().position(), to, left));
+            return;
+        }
+        transform().setPosition(to);
+        left -= gap;
+        counter = counter == 1 ? 2 : 1;
+    }
 }
 
 }  // namespace cabbie

@@ -1,6 +1,7 @@
 #include "game/level/LevelManagerStunt.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -58,7 +59,7 @@ void LevelManagerStunt::Update() {
     camera->TPSHeight = kSwingHeight;
     if (camera->orbitX < kSwingEnd) {
         camera->SetView(VehicleCamera::View::Chase);
-        camera->orbitX += camera->orbitSpeed * kSwingRate;
+        camera->orbitX += camera->orbitSpeed * kSwingRate * Time::deltaTime();
     } else {
         levelDone = false;
     }

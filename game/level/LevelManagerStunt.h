@@ -15,7 +15,7 @@ public:
     static constexpr float kFireworksSeconds = 8.0f;
     static constexpr float kSwingDistance = 18.0f;  // m behind the taxi during the swing
     static constexpr float kSwingHeight = 5.0f;     // m above it
-    static constexpr float kSwingRate = 0.15f;      // share of the camera's orbit speed, per frame
+    static constexpr float kSwingRate = 9.0f;       // share of the camera's orbit speed, per second
     static constexpr float kSwingEnd = 180.0f;      // degrees of orbit: the swing's end
     static constexpr int kLastStuntLevel = 19;
 

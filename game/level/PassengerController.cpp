@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -47,11 +48,15 @@ Routine PassengerController::CallForTaxi() {
 }
 
 void PassengerController::PassengerUpdate() {
-    if (PlayerManager* taxi = taxi_.get(); taxi && taxi->isAnimatorController) WalkTowards("PassengerTarget");
-    if (AiCarsManager::AnimPlayForAiTaxi) WalkTowards("AiPassengerTarget");
+    // The update runs at most once a frame, so the walk follows the time since the last one.
+    const float now = Time::time();
+    const float metres = walkedAt_ < 0.0f ? 0.0f : speed * (now - walkedAt_);
+    walkedAt_ = now;
+    if (PlayerManager* taxi = taxi_.get(); taxi && taxi->isAnimatorController) WalkTowards("PassengerTarget", metres);
+    if (AiCarsManager::AnimPlayForAiTaxi) WalkTowards("AiPassengerTarget", metres);
 }
 
-void PassengerController::WalkTowards(const char* tag) {
+void PassengerController::WalkTowards(const char* tag, float metres) {
     soundChecker = 1;
     if (AudioSource* source = audio_.get(); source && CareerOrJob()) source->setEnabled(false);
     // The target is chosen once, by the first walk: a passenger on its way to one taxi keeps
@@ -68,9 +73,9 @@ void PassengerController::WalkTowards(const char* tag) {
         approach && approached_ < approach->localPoints.size()) {
         goal = approach->worldPoint(approached_);
         goal.y = transform().position().y;
-        if (glm::length(goal - transform().position()) <= step) ++approached_;
+        if (glm::length(goal - transform().position()) <= metres) ++approached_;
     }
-    const Vector3 next = math::MoveTowards(transform().position(), goal, step);
+    const Vector3 next = math::MoveTowards(transform().position(), goal, metres);
     if (Rigidbody* body = body_.get()) body->MovePosition(next);
     transform().setPosition(next);
     const Vector3 flat{goal.x, next.y, goal.z};

@@ -20,7 +20,7 @@ class PassengerController : public Component {
 public:
     Ref<GameObject> PassangerTarget;
     std::shared_ptr<const AudioClip> taxiCallingSound;
-    float step = 0.05f;  // units per 0.02 s update
+    float speed = 2.5f;  // m/s walking to a taxi
     bool AnimPlayBool = true;
     int soundChecker = 0;
     float delayCalling = 2.0f;
@@ -37,11 +37,12 @@ public:
 private:
     void BoardRival(Collider& rival);
     void PassengerUpdate();
-    void WalkTowards(const char* tag);
+    void WalkTowards(const char* tag, float metres);
     Routine CallForTaxi();
     bool CareerOrJob() const { return IsCareerOrJob(modeSelected); }
 
     Ref<PlayerManager> taxi_;
+    float walkedAt_ = -1.0f;  // game time of the last walking update (s)
     Ref<Animator> animator_;
     Ref<Rigidbody> body_;
     Ref<AudioSource> audio_;

@@ -101,6 +101,10 @@ void PlayerManager::Start() {
 }
 
 void PlayerManager::MyUpdate() {
+    // The beat runs at most once a frame, so the swing follows the time since the last call.
+    const float now = Time::time();
+    const float elapsed = myUpdateAt_ < 0.0f ? 0.0f : now - myUpdateAt_;
+    myUpdateAt_ = now;
     VehicleCamera* camera = cam.get();
     if (GameManager::gameStarted && getSystemMemory == 2 && camera) {
         const bool inside = camera->cameraMode() == VehicleCamera::View::FirstPerson;
@@ -118,7 +122,7 @@ void PlayerManager::MyUpdate() {
     if (isEntered && camera) {
         if (camera->orbitX < 150.0f) {
             camera->SetView(VehicleCamera::View::Chase);
-            camera->orbitX += camera->orbitSpeed * 0.2f;
+            camera->orbitX += camera->orbitSpeed * kBoardingSwingRate * elapsed;
         } else {
             isEntered = false;
         }
@@ -141,7 +145,9 @@ void PlayerManager::MyUpdate() {
 }
 
 void PlayerManager::Update() {
-    if (Time::frameCount() % interval == 0) SampleDistance();
+    if (Time::time() < nextSampleAt_) return;
+    nextSampleAt_ = Time::time() + sampleSeconds;
+    SampleDistance();
 }
 
 void PlayerManager::SampleDistance() {

@@ -42,7 +42,10 @@ public:
     GameMode modeSelected = GameMode::Career;
     Vector3 playerPosInitial{0.0f};
     float totalDistance = 0.0f;  // distance units not yet added to the stored miles
-    int interval = 1000;
+    float sampleSeconds = 15.0f;  // s of game time between distance samples
+    // Degrees per second the camera swings round as a passenger boards or leaves, per unit of
+    // its orbit speed.
+    static constexpr float kBoardingSwingRate = 12.0f;
 
     static int AiPickPointCounter;
     static bool playerReached;
@@ -75,6 +78,8 @@ public:
 
 private:
     void MyUpdate();
+    float myUpdateAt_ = -1.0f;    // game time of the last MyUpdate (s)
+    float nextSampleAt_ = 0.0f;   // game time of the next distance sample (s)
     void PickPoint(GameObject& stop);
     void DropPoint(GameObject& stop);
     void FinalDropPoint(GameObject& stop);

@@ -1,17 +1,19 @@
 #pragma once
-// Spins a chest about its up axis on a 0.05 s beat, from 2 s after start. Each beat turns by speed x frame time, so the look depends on the beat, not the frame.
+// Spins a chest about its up axis, from 2 s after start. It is turned on a 0.05 s beat, but the
+// angle follows game time alone, so a frame longer than the beat turns it just as far.
 #include "engine/core/Component.h"
 
 namespace cabbie {
 
 class RotateChest : public Component {
 public:
-    float speed = 60.0f;  // degrees per second
+    float speed = 90.0f;  // degrees per second
     void Awake() override;
     void Start() override;
 
 private:
     void Spin();
+    float turnedAt_ = 0.0f;  // game time of the last turn (s)
 };
 
 }  // namespace cabbie

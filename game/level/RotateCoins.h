@@ -1,5 +1,6 @@
 #pragma once
-// Spins a coin about its forward axis on a 0.03 s beat, from 2 s after start. Each beat turns by speed x frame time, so the look depends on the beat, not the frame.
+// Spins a coin about its forward axis, from 2 s after start. It is turned on a 0.03 s beat, but the
+// angle follows game time alone, so a frame longer than the beat turns it just as far.
 #include "engine/core/Component.h"
 
 namespace cabbie {
@@ -12,6 +13,7 @@ public:
 
 private:
     void Spin();
+    float turnedAt_ = 0.0f;  // game time of the last turn (s)
 };
 
 }  // namespace cabbie

@@ -152,9 +152,9 @@ TEST(Replay, AMenuToLevelGameReplaysFromItsFileToTheSameEnd) {
 // The app refuses a damaged recording, or one of another format, before it opens a window.
 TEST(Replay, ADamagedRecordingIsRefusedWithExitCodeTwo) {
     testkit::TempDir dir;
-    for (const char* text : {"cabbie-input 2\nstart seed 1\nstart scene game\ndt=0.02 held=Warp\n",
-                             "cabbie-input 9\ndt=0.02\n", "cabbie-input 2\nstart seed x\nstart scene game\n",
-                             "cabbie-input 2\ndt=0.02\n"}) {
+    for (const char* text : {"cabbie-input 3\nstart seed 1\nstart scene game\ndt=0.02 held=Warp\n",
+                             "cabbie-input 9\ndt=0.02\n", "cabbie-input 3\nstart seed x\nstart scene game\n",
+                             "cabbie-input 3\ndt=0.02\n"}) {
         const auto file = dir / "bad.rec";
         std::ofstream(file) << text;
         AppOptions o;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/autopilot/LevelAutopilot.h"
 #include "content/levels/MainScene.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 #include "game/level/GameManager.h"
+#include "game/level/PlayerManager.h"
 #include "game/store/PlayerPrefManager.h"
 #include "game/store/PrefKeys.h"
 #include "tests/support/TestWorld.h"
@@ -66,6 +68,12 @@ inline int NumberIn(const Ref<Text>& label) {
     }
 }
 
+// Something a player sees happen in a level, at the game time it was first on screen.
+struct LevelEvent {
+    double at = 0.0;   // s of game time
+    std::string what;  // "started", "call", "PickPoint Pick1", "coins 20", "hits left 9", "complete"
+};
+
 // What was seen while a level was played.
 struct LevelRecord {
     int level = 0;
@@ -77,6 +85,10 @@ struct LevelRecord {
     int coinsPicked = 0;              // the coins counter at its highest during the drive
     bool reviveOffered = false, failedShown = false, payoutCounted = false;
     bool stoppedInTime = false;       // the game time ran out before the level did
+    double loadedAt = 0.0;            // game time the level's scene was in place
+    std::vector<LevelEvent> events;   // in the order they were seen
+    Vector3 finalPosition{0.0f};      // the taxi when the level was completed
+    Quaternion finalRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
     double secondsUsed() const { return completedAt >= 0.0 && acceptedAt >= 0.0 ? completedAt - acceptedAt : -1.0; }
     int hits() const { return GameManager::kHitsAllowed - fewestHitsLeft; }
@@ -86,7 +98,8 @@ class LevelScenario {
 public:
     static constexpr double kFrame = 1.0 / 30.0;
 
-    explicit LevelScenario(std::uint64_t seed = 7) : world_(seed) {
+    // `frame`: the real time each frame stands for (s), as a machine of that frame rate runs.
+    explicit LevelScenario(std::uint64_t seed = 7, double frame = kFrame) : world_(seed), frame_(frame) {
         SceneSystem& scenes = world_.engine().Scenes();
         // The autopilot at the wheel, in the full traffic a player meets.
         levels::RegisterLevelScenes(scenes, {.autoplay = true});
@@ -104,10 +117,15 @@ public:
     // Loads "Main" for `level` as the menu does after writing the store.
     void Start(int level) {
         record_ = LevelRecord{};
+        lastStop_ = nullptr;
+        started_ = false;
+        lastCoins_ = 0;
+        lastHitsLeft_ = GameManager::kHitsAllowed;
         record_.level = level;
         record_.limit = CountdownOf(level);
         SceneManager::LoadScene(levels::kMainScene);
-        world_.Frame(kFrame);
+        world_.Frame(frame_);
+        record_.loadedAt = now();
     }
 
     // Plays until the payout has been counted into "Cash", the level has failed, or
@@ -117,7 +135,7 @@ public:
         const bool trace = std::getenv("CABBIE_SCENARIO_TRACE") != nullptr;
         double nextTrace = now();
         while (now() < until) {
-            world_.Frame(kFrame);
+            world_.Frame(frame_);
             if (Watch()) return record_;
             if (trace && now() >= nextTrace) {
                 std::fprintf(stderr, "[trace] %s\n", Describe().c_str());
@@ -217,9 +235,9 @@ public:
     // Runs frames until `done` holds or `gameSeconds` pass; true when it held.
     template <class F>
     bool RunUntil(F&& done, double gameSeconds) {
-        for (double t = 0.0; t < gameSeconds; t += kFrame) {
+        for (double t = 0.0; t < gameSeconds; t += frame_) {
             if (done()) return true;
-            world_.Frame(kFrame);
+            world_.Frame(frame_);
         }
         return done();
     }
@@ -227,17 +245,43 @@ public:
     static bool Shown(const Ref<GameObject>& g) { return g && g->activeInHierarchy(); }
 
 private:
+    void Saw(std::string what) { record_.events.push_back({now(), std::move(what)}); }
+
     // One frame's look at the level; true once the level is over for good.
     bool Watch() {
         GameManager* gm = level();
         if (!gm) return false;
-        if (record_.acceptedAt < 0.0 && GameManager::isCallPicked) record_.acceptedAt = now();
+        if (GameManager::gameStarted && !started_) Saw("started");
+        started_ = started_ || GameManager::gameStarted;
+        if (record_.acceptedAt < 0.0 && GameManager::isCallPicked) {
+            record_.acceptedAt = now();
+            Saw("call");
+        }
+        // The stop the taxi last reached: a pick point, a drop point or the final drop.
+        const PlayerManager* taxi = gm->PlayerCar ? gm->PlayerCar->GetComponent<PlayerManager>() : nullptr;
+        if (const GameObject* stop = taxi ? taxi->stopTemp.get() : nullptr; stop && stop != lastStop_) {
+            lastStop_ = stop;
+            Saw(stop->tag() + " " + stop->name());
+        }
+        if (taxi && taxi->coinsCounter != lastCoins_) {
+            lastCoins_ = taxi->coinsCounter;
+            Saw("coins " + std::to_string(lastCoins_));
+        }
+        if (GameManager::collisionCounter != lastHitsLeft_) {
+            lastHitsLeft_ = GameManager::collisionCounter;
+            Saw("hits left " + std::to_string(lastHitsLeft_));
+        }
         // The failure shows its panel in the same update that ends the level.
         if (Shown(gm->resultPanels().revivalPanel)) record_.reviveOffered = true;
         if (Shown(gm->resultPanels().levelFailedPanel)) record_.failedShown = true;
         if (record_.completedAt < 0.0 && gm->levelEnded() && !record_.failedShown && !record_.reviveOffered) {
             record_.completedAt = now();
             record_.countdownLeft = gm->levelTimer().gamePlayTimer;
+            if (const GameObject* car = gm->PlayerCar.get()) {
+                record_.finalPosition = car->transform().position();
+                record_.finalRotation = car->transform().rotation();
+            }
+            Saw("complete");
         }
         if (record_.completedAt < 0.0) record_.coinsPicked = std::max(record_.coinsPicked, NumberIn(gm->payout().coinsText));
         record_.fewestHitsLeft = std::min(record_.fewestHitsLeft, GameManager::collisionCounter);
@@ -247,8 +291,12 @@ private:
     }
 
     testkit::TestWorld world_;
+    double frame_;
     UiModule& ui_ = world_.engine().EnsureModule<UiModule>();
     LevelRecord record_;
+    const GameObject* lastStop_ = nullptr;  // identity only, never read through
+    bool started_ = false;
+    int lastCoins_ = 0, lastHitsLeft_ = GameManager::kHitsAllowed;
 };
 
 }  // namespace cabbie::scenarios

@@ -114,7 +114,7 @@ protected:
                         waiting.transform().setPosition({-3.0f, 0.0f, stops[i].z});
                         waiting.AddComponent<BoxCollider>(Vector3(0.5f, 1.8f, 0.5f), Vector3(0, 0.9f, 0));
                         waiting.AddComponent<Rigidbody>().setIsKinematic(true);
-                        waiting.AddComponent<PassengerController>().step = 0.1f;
+                        waiting.AddComponent<PassengerController>().speed = 5.0f;  // m/s: 0.1 m a 0.02 s frame
                         passengers.push_back(waiting);
                     }
                 }};

@@ -3,6 +3,7 @@
 // Job spawn pose, laid out on the city's ground there, he reaches the door.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -133,7 +134,12 @@ TEST_P(SpawnCutScene, TheDriverReachesTheDoorAtEverySpawn) {
         l.world.Frame(kFrame);
         DriverManager::isLoadingDone = true;
         for (const Transform* camera : {&manager.animatedCamera->transform(), manager.cameraFront.get()}) {
-            EXPECT_FALSE(Physics::CheckSphere(camera->position(), 0.3f)) << "a camera stands in the open, " << level;
+            // Nothing built stands where the camera is; passing traffic may drive through it.
+            std::array<Collider*, 8> inside{};
+            const int n = Physics::OverlapSphere(camera->position(), 0.3f, inside);
+            for (int i = 0; i < n; ++i)
+                EXPECT_TRUE(inside[static_cast<std::size_t>(i)]->attachedRigidbody())
+                    << "a camera stands in the open, " << level << ": " << inside[static_cast<std::size_t>(i)]->gameObject().name();
             // Nothing fixed between the camera and the taxi.
             const Vector3 to = l.taxi().transform().position() + Vector3(0.0f, 0.8f, 0.0f) - camera->position();
             RaycastHit hit;

@@ -198,6 +198,8 @@ TEST(RecordReplay, FramesSurviveTheTextFormExactly) {
     f.state.held.set(static_cast<std::size_t>(KeyCode::JoystickButton14));
     f.state.pressed.set(static_cast<std::size_t>(KeyCode::None));
     f.state.released.set(static_cast<std::size_t>(KeyCode::Mouse4));
+    f.state.keyEdges = {{KeyCode::Mouse4, 0.0f, false}, {KeyCode::LeftArrow, 0.33333334f, true},
+                        {KeyCode::LeftArrow, 1.0f, false}};
     f.state.mousePosition = {0.1f, -3.4e38f};
     f.state.mouseDelta = {1e-45f, 7.0f};
     f.state.mouseScrollDelta = {0.0f, -2.5f};
@@ -271,16 +273,19 @@ TEST(RecordReplay, DamagedRecordingsAreRefused) {
     for (auto [what, text, says] :
          {Case{"no header", "dt=0.01 held=-\n", "not an input recording"},
           Case{"older format", "cabbie-input 1\ndt=0.01 held=-\n", "format version 1"},
-          Case{"unknown key", "cabbie-input 2\ndt=0.01 held=Warp\n", "line 2"},
-          Case{"bad number", "cabbie-input 2\ndt=zero held=-\n", "line 2"},
-          Case{"short mouse", "cabbie-input 2\ndt=0.01 mouse=1,2\n", "line 2"},
-          Case{"bad touch phase", "cabbie-input 2\ndt=0.01 touch=0:Q:1:1:0:0\n", "line 2"},
-          Case{"cut escape", "cabbie-input 2\ndt=0.01 vaxis=Steer%2:1\n", "line 2"},
-          Case{"bad button flags", "cabbie-input 2\ndt=0.01 vbutton=Nitro:hd\n", "line 2"},
-          Case{"bad step value", "cabbie-input 2\ndt=0.01 step=Autopilot:0.5,x\n", "line 2"},
-          Case{"start after frames", "cabbie-input 2\ndt=0.01\nstart mode 0\n", "line 3"},
-          Case{"frames missing", "cabbie-input 2\nstart mode 0\ndt=0.01\nend 2\n", "1 frames"},
-          Case{"past the end", "cabbie-input 2\ndt=0.01\nend 1\ndt=0.01\n", "line 4"}}) {
+          Case{"frames without key times", "cabbie-input 2\ndt=0.01 held=-\n", "format version 2"},
+          Case{"key edge out of the frame", "cabbie-input 3\ndt=0.01 held=A edges=A:1.5:d\n", "line 2"},
+          Case{"key edges out of order", "cabbie-input 3\ndt=0.01 held=- edges=A:0.5:d;A:0.25:u\n", "line 2"},
+          Case{"unknown key", "cabbie-input 3\ndt=0.01 held=Warp\n", "line 2"},
+          Case{"bad number", "cabbie-input 3\ndt=zero held=-\n", "line 2"},
+          Case{"short mouse", "cabbie-input 3\ndt=0.01 mouse=1,2\n", "line 2"},
+          Case{"bad touch phase", "cabbie-input 3\ndt=0.01 touch=0:Q:1:1:0:0\n", "line 2"},
+          Case{"cut escape", "cabbie-input 3\ndt=0.01 vaxis=Steer%2:1\n", "line 2"},
+          Case{"bad button flags", "cabbie-input 3\ndt=0.01 vbutton=Nitro:hd\n", "line 2"},
+          Case{"bad step value", "cabbie-input 3\ndt=0.01 step=Autopilot:0.5,x\n", "line 2"},
+          Case{"start after frames", "cabbie-input 3\ndt=0.01\nstart mode 0\n", "line 3"},
+          Case{"frames missing", "cabbie-input 3\nstart mode 0\ndt=0.01\nend 2\n", "1 frames"},
+          Case{"past the end", "cabbie-input 3\ndt=0.01\nend 1\ndt=0.01\n", "line 4"}}) {
         TempFile file("cabbie-bad");
         std::ofstream(file.path) << text;
         std::string error;

@@ -27,10 +27,11 @@ std::vector<Ref<Transform>> Points(std::initializer_list<Vector3> at) {
     return out;
 }
 
-// Which waypoint (by index) the mover stands on, or -1 between points.
-int StandingOn(const Transform& t, const std::vector<Ref<Transform>>& pts) {
+// Which waypoint (by index) the mover stands on, or -1 between points. A mover that walks on
+// past a point in the same frame is within `reach` of it (its walk in one frame).
+int StandingOn(const Transform& t, const std::vector<Ref<Transform>>& pts, float reach = 1e-4f) {
     for (std::size_t i = 0; i < pts.size(); ++i)
-        if (glm::length(t.position() - pts[i]->position()) < 1e-4f) return static_cast<int>(i);
+        if (glm::length(t.position() - pts[i]->position()) < reach) return static_cast<int>(i);
     return -1;
 }
 
@@ -43,11 +44,28 @@ TEST(WaypointMovers, PedestrianWalksTheLoopInOrderForEver) {
     std::vector<int> visits;
     for (int f = 0; f < 60 * 30; ++f) {
         w.Frame();
-        const int on = StandingOn(g.transform(), walker.route.wayPointList);
+        const int on = StandingOn(g.transform(), walker.route.wayPointList,
+                                  walker.route.speed * static_cast<float>(testkit::TestWorld::kFrame) + 1e-4f);
         if (on >= 0 && (visits.empty() || visits.back() != on)) visits.push_back(on);
     }
     ASSERT_GE(visits.size(), 7u);
     for (std::size_t i = 0; i < visits.size(); ++i) EXPECT_EQ(visits[i], static_cast<int>(i % 3)) << i;
+}
+
+// Where a walker is follows game time alone: a long frame carries it on past the points it
+// reaches, as the short frames of a fast machine would.
+TEST(WaypointMovers, PedestrianIsWhereGameTimeSaysAtAnyFrameRate) {
+    for (const double frame : {1.0 / 60.0, 1.0 / 4.0}) {
+        testkit::TestWorld w;
+        auto& g = GameObject::Create("Walker");
+        auto& walker = g.AddComponent<StreetWalker>();
+        walker.route.wayPointList = Points({{0, 0, 5}, {5, 0, 5}, {5, 0, 0}});
+        walker.route.speed = 3.0f;
+        w.Run(6.0, frame);
+        // 18 m: three 5 m legs, then 3 m of the diagonal back to the first point.
+        const float along = 3.0f / std::sqrt(2.0f);
+        EXPECT_LT(glm::length(g.transform().position() - Vector3(5.0f - along, 0.0f, along)), 1e-3f) << "frame " << frame;
+    }
 }
 
 TEST(WaypointMovers, TrainComesToRestAtTheSecondToLastPoint) {

@@ -101,7 +101,7 @@ protected:
                     passenger.transform().setPosition({-3.0f, 0.0f, 30.0f});
                     passenger.AddComponent<BoxCollider>(Vector3(0.5f, 1.8f, 0.5f), Vector3(0, 0.9f, 0));
                     passenger.AddComponent<Rigidbody>().setIsKinematic(true);
-                    passenger.AddComponent<PassengerController>().step = 0.1f;
+                    passenger.AddComponent<PassengerController>().speed = 5.0f;  // m/s: 0.1 m a 0.02 s frame
                     mission = {pick, drop, passenger};
                 }};
     }
