@@ -56,6 +56,11 @@ void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const 
                math::AngleAxis(rollAngle_, math::kRight);
 }
 
+void WheelCollider::SetRollingSpeed(float metresPerSecond) {
+    angularVelocity_ = radius > 0.0f ? metresPerSecond / radius : 0.0f;
+    rpm_ = angularVelocity_ * kRadPerSecToRpm;
+}
+
 void WheelCollider::SpinFree(float dt) {
     const float inertia = std::max(1e-3f, 0.5f * mass * radius * radius);
     angularVelocity_ += motorTorque * dt / inertia;

@@ -44,6 +44,8 @@ public:
     float steerAngle = 0.0f;   // degrees about the suspension axis, positive turns right
 
     float rpm() const { return rpm_; }  // revolutions per minute, positive rolling forward
+    // Sets the wheel turning as it would roll along the ground at `metresPerSecond`.
+    void SetRollingSpeed(float metresPerSecond);
     bool isGrounded() const { return grounded_; }
     float sprungMass() const { return sprungMass_; }  // kg carried by this wheel
     // Compression of the suspension (m, 0 fully extended .. suspensionDistance).
