@@ -94,8 +94,8 @@ void WheelCollider::Simulate(float dt) {
     PhysicsWorld& world = PhysicsWorld::Current();
     RaycastHit ray;
     const bool wasGrounded = grounded_;
-    grounded_ = rb && world.Raycast(anchor, -up, ray, rayLength,
-                                    world.CollisionMaskOf(gameObject().layer()), false, rb);
+    grounded_ = rb && world.RaycastNear(anchor, -up, ray, rayLength,
+                                        world.CollisionMaskOf(gameObject().layer()), rb, ground_);
     if (!grounded_) {
         compression_ = 0.0f;
         SpinFree(dt);

@@ -68,6 +68,7 @@ private:
     bool registered_ = false;
     Rigidbody* body_ = nullptr;
     bool grounded_ = false;
+    RayNeighbourhood ground_;  // what the ground ray may meet round where the wheel is
     float rpm_ = 0.0f;
     float angularVelocity_ = 0.0f;  // rad/s
     float rollAngle_ = 0.0f;        // degrees, for the visual
