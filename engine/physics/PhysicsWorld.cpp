@@ -50,6 +50,10 @@ PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Internals>()) {
     world_->setGravity(bt::To(gravity_));
     // Static colliders are re-bounded when they move (SyncBeforeStep), not every step.
     world_->setForceUpdateAllAabbs(false);
+    // The broadphase re-files 1% of its still objects every step that one of them came to rest:
+    // in a city of thousands, with a few settling every step, that is a steady cost for a tree
+    // the wheels' rays no longer walk. One a step keeps it tidy.
+    bt_->broadphase.m_fupdates = 0;
     // Same inputs, same results: no random solver order.
     world_->getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
 }
