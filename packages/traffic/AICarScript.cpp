@@ -59,10 +59,7 @@ void AICarScript::OnEnable() {
     InvokeRepeating("SensorCheck", kSensorFirstCheck, kSensorPeriod);
 }
 
-void AICarScript::OnDisable() {
-    CancelInvoke();
-    if (coasting_) EndCoast();
-}
+void AICarScript::OnDisable() { CancelInvoke(); }
 
 void AICarScript::LateUpdate() {
     if (coasting_) {
@@ -237,8 +234,11 @@ void AICarScript::Coast(float dt) {
     if (distance <= distFrompath) {
         const int before = currentPathobj;
         NextPoint();
-        // Past the path's end the car was put back on its reset point: that is its pose now.
-        if (currentPathobj < before) coastLift_ = t.position().y - PathHeightHere();
+        // Past the path's end the car was put back on its reset point, from rest.
+        if (currentPathobj < before) {
+            coastLift_ = t.position().y - PathHeightHere();
+            coastSpeed_ = 0.0f;
+        }
         return;
     }
     // The tightest turn the front wheels allow, over the distance between the axles.

@@ -364,6 +364,41 @@ TEST_F(CoastingPathCar, ComingBackInReachItTakesUpItsWheelsWithItsPoseAndSpeed) 
     EXPECT_NEAR(Body().velocity().x, 0.0f, 0.3f);
 }
 
+TEST_F(CoastingPathCar, CoastingItTurnsTheCornersOfItsPath) {
+    // A right turn after the first point: 60 m across, then on to the far end.
+    GameObject& corner = GameObject::Create("P", &points->transform());
+    corner.transform().setPosition(start + Vector3(60.0f, 0.0f, 100.0f));
+    driver->path.insert(driver->path.begin() + 1, Ref<Transform>(corner.transform()));
+    SendTaxiAway();
+    for (int step = 0; step < 50 * 40 && driver->currentPathobj < 2; ++step) {
+        world.Frame(kStep);
+        ASSERT_TRUE(driver->coasting()) << "step " << step;
+    }
+    ASSERT_EQ(driver->currentPathobj, 2) << "reached the corner";
+    const Vector3 at = car->transform().position();
+    EXPECT_NEAR(at.x, start.x + 60.0f, driver->distFrompath + 0.5f);
+    EXPECT_NEAR(at.z, start.z + 100.0f, driver->distFrompath + 0.5f);
+    EXPECT_GT(car->transform().forward().x, 0.7f) << "heading across, toward the corner";
+}
+
+// Hidden by a zone chain while coasting and shown again when the taxi is near, it takes up
+// its wheels at once, at the speed it had.
+TEST_F(CoastingPathCar, HiddenWhileCoastingAndShownNearTheTaxiItDrivesOnItsWheels) {
+    SendTaxiAway();
+    world.Run(1.0, kStep);
+    ASSERT_TRUE(driver->coasting());
+    const float speed = driver->coastSpeed();
+    car->SetActive(false);
+    world.Run(0.5, kStep);
+    FollowCar(20.0f);
+    car->SetActive(true);
+    world.Frame(kStep);
+    EXPECT_FALSE(driver->coasting());
+    EXPECT_TRUE(WheelsOn());
+    EXPECT_FALSE(Body().isKinematic());
+    EXPECT_NEAR(Body().velocity().z, speed, 0.3f);
+}
+
 // Whatever a camera could draw keeps its wheel physics, however far the taxi is.
 TEST_F(CoastingPathCar, NothingWithinACamerasReachCoasts) {
     struct Case {
