@@ -134,7 +134,10 @@ void CityDynamicsWorld::updateAabbs() {
     for (btCollisionObject* object : movers_.InWorldOrder()) {
         if (!object->isActive()) continue;
         btRigidBody* body = btRigidBody::upcast(object);
-        if (body && body->isKinematicObject()) UpdateKinematicAabb(*body);
+        // A trigger without a body of its own (a sign's volume, a zone) is re-bounded when its
+        // transform moves, as the static pieces are: most never move, and a city has hundreds.
+        if (!body) continue;
+        if (body->isKinematicObject()) UpdateKinematicAabb(*body);
         else updateSingleAabb(object);
     }
 }

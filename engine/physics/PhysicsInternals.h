@@ -43,6 +43,11 @@ Collider* ResolveCollider(const btCollisionObject* o, int childIndex);
 }  // namespace physics_detail
 
 namespace physics_detail {
+struct BodyBox {
+    btCollisionObject* object;
+    btVector3 min, max;
+};
+
 inline bool HasBody(const PhysicsProxy& p) { return p.body != nullptr; }
 
 // Which pairs Bullet may even look at: the layer matrix, no body against itself, and only
@@ -76,11 +81,7 @@ struct PhysicsWorld::Internals {
     btSphereShape placeholder{0.01f};  // the shape of a body with no colliders yet
     // The bodies' broadphase boxes side by side, for the body rays: they change only in a step
     // or when bodies come, go or are rebuilt, and are read many times in between.
-    struct BodyBox {
-        btCollisionObject* object;
-        btVector3 min, max;
-    };
-    std::vector<BodyBox> bodyBoxes;
+    std::vector<physics_detail::BodyBox> bodyBoxes;
     long bodyBoxesStep = -1;
     std::uint64_t bodyBoxesVersion = 0;
 };

@@ -151,7 +151,93 @@ bool RayBoxes(const btCollisionObject& body, const btVector3& from, const btVect
     return true;
 }
 
+// The ray as Bullet's own broadphase walk tests boxes against it.
+struct RaySlab {
+    btVector3 inverse;
+    unsigned signs[3];
+    explicit RaySlab(const RaySpan& span) {
+        const btVector3 along = (span.to - span.from) / span.length;
+        inverse = btVector3(along.x() != 0 ? 1 / along.x() : BT_LARGE_FLOAT,
+                            along.y() != 0 ? 1 / along.y() : BT_LARGE_FLOAT,
+                            along.z() != 0 ? 1 / along.z() : BT_LARGE_FLOAT);
+        for (int k = 0; k < 3; ++k) signs[k] = inverse[k] < 0;
+    }
+    bool Meets(const RaySpan& span, const btVector3& min, const btVector3& max,
+               btScalar reach) const {
+        const btVector3 bounds[2] = {min, max};
+        btScalar enter = 0;
+        return btRayAabb2(span.from, inverse, signs, bounds, enter, 0, reach);
+    }
+};
+
+// The static colliders whose broadphase boxes touch a box.
+struct StillInBox final : btBroadphaseAabbCallback {
+    explicit StillInBox(std::vector<btCollisionObject*>& out) : out(out) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        const PhysicsProxy* p = ProxyOf(object);
+        if (p && !p->inert && p->kind == PhysicsProxy::Kind::Static) out.push_back(object);
+        return true;
+    }
+    std::vector<btCollisionObject*>& out;
+};
+
 }  // namespace
+
+const std::vector<BodyBox>& PhysicsWorld::BodyBoxes() const {
+    auto& boxes = bt_->bodyBoxes;
+    if (bt_->bodyBoxesStep != stepCount_ || bt_->bodyBoxesVersion != bodyVersion_) {
+        boxes.clear();
+        for (const Rigidbody* rb : bodies_) {
+            btRigidBody* body = rb->body_.get();
+            const btBroadphaseProxy* proxy = body->getBroadphaseHandle();
+            if (proxy && Admit(body, false, nullptr))
+                boxes.push_back({body, proxy->m_aabbMin, proxy->m_aabbMax});
+        }
+        bt_->bodyBoxesStep = stepCount_;
+        bt_->bodyBoxesVersion = bodyVersion_;
+    }
+    return boxes;
+}
+
+bool PhysicsWorld::RaycastNear(Vector3 origin, Vector3 direction, RaycastHit& hit,
+                               float maxDistance, LayerMask mask, const Rigidbody* ignore,
+                               RayNeighbourhood& near) const {
+    const auto span = SpanOf(origin, direction, maxDistance);
+    if (!span) return false;
+    const Vector3 from = bt::From(span->from), to = bt::From(span->to);
+    const Vector3 low = glm::min(from, to), high = glm::max(from, to);
+    if (near.world_ != this || near.version_ != stillVersion_ ||
+        glm::any(glm::lessThan(low, near.low_)) || glm::any(glm::greaterThan(high, near.high_))) {
+        near.world_ = this;
+        near.version_ = stillVersion_;
+        near.low_ = low - Vector3(kNeighbourhoodReach);
+        near.high_ = high + Vector3(kNeighbourhoodReach);
+        near.still_.clear();
+        StillInBox gather(near.still_);
+        world_->getBroadphase()->aabbTest(bt::To(near.low_), bt::To(near.high_), gather);
+    }
+    // What Bullet's ray walk would test: every still piece and body whose box the ray meets,
+    // each against its shape; the nearest hit wins.
+    ClosestRay ray(span->from, span->to, mask, false, ignore);
+    const RaySlab slab(*span);
+    const btTransform fromPose(btQuaternion::getIdentity(), span->from);
+    const btTransform toPose(btQuaternion::getIdentity(), span->to);
+    for (btCollisionObject* object : near.still_) {
+        const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+        if (!proxy || !slab.Meets(*span, proxy->m_aabbMin, proxy->m_aabbMax, span->length)) continue;
+        btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
+                                        object->getWorldTransform(), ray);
+    }
+    const btCollisionObject* skipped = ignore ? ignore->body_.get() : nullptr;
+    for (const BodyBox& box : BodyBoxes()) {
+        if (box.object == skipped || !slab.Meets(*span, box.min, box.max, span->length)) continue;
+        btCollisionWorld::rayTestSingle(fromPose, toPose, box.object,
+                                        box.object->getCollisionShape(),
+                                        box.object->getWorldTransform(), ray);
+    }
+    return Report(ray, span->length, hit);
+}
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
                            LayerMask mask, bool hitTriggers, const Rigidbody* ignore) const {
@@ -167,33 +253,14 @@ bool PhysicsWorld::RaycastBodies(Vector3 origin, Vector3 direction, RaycastHit& 
     const auto span = SpanOf(origin, direction, maxDistance);
     if (!span) return false;
     ClosestRay ray(span->from, span->to, mask, false, nullptr);
-    const btVector3 along = (span->to - span->from) / span->length;
-    const btVector3 inverse(along.x() != 0 ? 1 / along.x() : BT_LARGE_FLOAT,
-                            along.y() != 0 ? 1 / along.y() : BT_LARGE_FLOAT,
-                            along.z() != 0 ? 1 / along.z() : BT_LARGE_FLOAT);
-    const unsigned signs[3] = {inverse.x() < 0, inverse.y() < 0, inverse.z() < 0};
+    const RaySlab slab(*span);
     const btTransform fromPose(btQuaternion::getIdentity(), span->from);
     const btTransform toPose(btQuaternion::getIdentity(), span->to);
-    auto& boxes = bt_->bodyBoxes;
-    if (bt_->bodyBoxesStep != stepCount_ || bt_->bodyBoxesVersion != bodyVersion_) {
-        boxes.clear();
-        for (const Rigidbody* rb : bodies_) {
-            btRigidBody* body = rb->body_.get();
-            const btBroadphaseProxy* proxy = body->getBroadphaseHandle();
-            if (proxy && Admit(body, false, nullptr))
-                boxes.push_back({body, proxy->m_aabbMin, proxy->m_aabbMax});
-        }
-        bt_->bodyBoxesStep = stepCount_;
-        bt_->bodyBoxesVersion = bodyVersion_;
-    }
     const btCollisionObject* skipped = ignore ? ignore->body_.get() : nullptr;
-    for (const Internals::BodyBox& box : boxes) {
+    for (const BodyBox& box : BodyBoxes()) {
         if (box.object == skipped) continue;
         // The broadphase box first, as Bullet's own ray walk does, up to the best hit so far.
-        const btVector3 bounds[2] = {box.min, box.max};
-        btScalar enter = 0;
-        if (!btRayAabb2(span->from, inverse, signs, bounds, enter, 0,
-                        ray.m_closestHitFraction * span->length))
+        if (!slab.Meets(*span, box.min, box.max, ray.m_closestHitFraction * span->length))
             continue;
         btCollisionObject& body = *box.object;
         if (!RayBoxes(body, span->from, span->to, ray))

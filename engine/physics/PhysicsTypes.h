@@ -5,6 +5,8 @@
 
 #include "engine/core/Math.h"
 
+class btCollisionObject;
+
 namespace cabbie {
 
 class Collider;
@@ -48,6 +50,20 @@ struct RaycastHit {
     float distance = 0.0f; // m from the ray's origin
     Collider* collider = nullptr;
     Rigidbody* rigidbody = nullptr;
+};
+
+class PhysicsWorld;
+
+// The still pieces (static colliders) round a short ray that is cast again and again from
+// about the same place, as a wheel's ground ray is: found through the broadphase once and kept
+// until the ray leaves the box they were gathered in, or a still piece comes, goes or moves.
+class RayNeighbourhood {
+private:
+    friend class PhysicsWorld;
+    std::vector<btCollisionObject*> still_;
+    Vector3 low_{0.0f}, high_{-1.0f};  // the box gathered in; empty at first
+    const PhysicsWorld* world_ = nullptr;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace cabbie

@@ -50,6 +50,10 @@ PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Internals>()) {
     world_->setGravity(bt::To(gravity_));
     // Static colliders are re-bounded when they move (SyncBeforeStep), not every step.
     world_->setForceUpdateAllAabbs(false);
+    // The broadphase re-files 1% of its still objects every step that one of them came to rest:
+    // in a city of thousands, with a few settling every step, that is a steady cost for a tree
+    // the wheels' rays no longer walk. One a step keeps it tidy.
+    bt_->broadphase.m_fupdates = 0;
     // Same inputs, same results: no random solver order.
     world_->getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
 }
@@ -95,6 +99,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 
 void PhysicsWorld::RefilterObject(btCollisionObject& object) {
     ++bodyVersion_;
+    ++stillVersion_;
     // The broadphase keeps pairs it has admitted and only looks again at new overlaps: taking
     // the object out and putting it back makes it ask the filter afresh.
     if (!object.getBroadphaseHandle()) return;
@@ -164,6 +169,7 @@ void PhysicsWorld::MakeStandalone(Collider& c) {
     const Vector3 centre = c.syncedRotation_ * (c.ShapeCentre() * t.lossyScale());
     object->setWorldTransform(bt::Pose(c.syncedPosition_ + centre, c.syncedRotation_));
     c.standalone_ = std::move(object);
+    if (c.proxy_->kind == PhysicsProxy::Kind::Static) ++stillVersion_;
     world_->addCollisionObject(c.standalone_.get());
     c.standaloneSlot_ = standalone_.size();
     standalone_.push_back(&c);
@@ -174,6 +180,8 @@ void PhysicsWorld::MakeStandalone(Collider& c) {
 // takes the leaver's place: a city of thousands of statics unloads without shifting the list
 // once per collider.
 void PhysicsWorld::DropStandalone(Collider& c) {
+    // Ray neighbourhoods may hold it: they gather afresh.
+    if (!c.proxy_ || c.proxy_->kind != PhysicsProxy::Kind::Trigger) ++stillVersion_;
     const std::size_t slot = c.standaloneSlot_;
     if (slot >= standalone_.size() || standalone_[slot] != &c) return;
     standalone_[slot] = standalone_.back();
@@ -476,6 +484,7 @@ void PhysicsWorld::SyncStatic(Collider& c) {
     const Vector3 centre = q * (c.ShapeCentre() * t.lossyScale());
     object.setWorldTransform(bt::Pose(p + centre, q));
     world_->updateSingleAabb(&object);
+    if (c.proxy_->kind == PhysicsProxy::Kind::Static) ++stillVersion_;
 }
 
 void PhysicsWorld::QueueStaticSync(Collider& c) {

@@ -33,6 +33,10 @@ struct PhysicsProxy {
     bool inert = false;             // a body with no colliders: it touches nothing
 };
 
+namespace physics_detail {
+struct BodyBox;
+}
+
 class PhysicsWorld final : public EngineModule, private TransformListener {
 public:
     PhysicsWorld();
@@ -62,6 +66,12 @@ public:
     bool RaycastBodies(Vector3 origin, Vector3 direction, RaycastHit& hit,
                        float maxDistance = 1e5f, LayerMask mask = kAllLayers,
                        const Rigidbody* ignore = nullptr) const;
+    // The same hit as Raycast without triggers, for a caster that keeps `near` from one cast
+    // to the next: the still pieces come from it instead of a walk through the broadphase.
+    bool RaycastNear(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
+                     LayerMask mask, const Rigidbody* ignore, RayNeighbourhood& near) const;
+    // m round a ray's own box that its neighbourhood reaches
+    static constexpr float kNeighbourhoodReach = 4.0f;
     // Colliders touching the sphere, each once, into `results`; returns how many were written
     // (those past the buffer's end are dropped). Allocates nothing.
     int OverlapSphere(Vector3 centre, float radius, std::span<Collider*> results,
@@ -107,6 +117,8 @@ private:
     void WatchStatic(Collider& c);
     void UnwatchStatic(Collider& c);
     void OnTransformChanged(Transform& t) override;
+    // The bodies' broadphase boxes as they stand after the last step.
+    const std::vector<physics_detail::BodyBox>& BodyBoxes() const;
 
     std::unique_ptr<Internals> bt_;
     btDiscreteDynamicsWorld* world_ = nullptr;
@@ -125,6 +137,7 @@ private:
     std::vector<std::shared_ptr<Object>> stays_;  // trigger pairs with a stay listener, two a pair
     long stepCount_ = 0;
     std::uint64_t bodyVersion_ = 1;  // moves on when bodies come, go or are rebuilt
+    std::uint64_t stillVersion_ = 1;  // moves on when a static collider comes, goes or moves
     bool delivering_ = false;  // inside the hooks of a step
 };
 

@@ -56,6 +56,11 @@ void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const 
                math::AngleAxis(rollAngle_, math::kRight);
 }
 
+void WheelCollider::SetRollingSpeed(float metresPerSecond) {
+    angularVelocity_ = radius > 0.0f ? metresPerSecond / radius : 0.0f;
+    rpm_ = angularVelocity_ * kRadPerSecToRpm;
+}
+
 void WheelCollider::SpinFree(float dt) {
     const float inertia = std::max(1e-3f, 0.5f * mass * radius * radius);
     angularVelocity_ += motorTorque * dt / inertia;
@@ -89,8 +94,8 @@ void WheelCollider::Simulate(float dt) {
     PhysicsWorld& world = PhysicsWorld::Current();
     RaycastHit ray;
     const bool wasGrounded = grounded_;
-    grounded_ = rb && world.Raycast(anchor, -up, ray, rayLength,
-                                    world.CollisionMaskOf(gameObject().layer()), false, rb);
+    grounded_ = rb && world.RaycastNear(anchor, -up, ray, rayLength,
+                                        world.CollisionMaskOf(gameObject().layer()), rb, ground_);
     if (!grounded_) {
         compression_ = 0.0f;
         SpinFree(dt);

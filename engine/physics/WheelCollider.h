@@ -44,6 +44,8 @@ public:
     float steerAngle = 0.0f;   // degrees about the suspension axis, positive turns right
 
     float rpm() const { return rpm_; }  // revolutions per minute, positive rolling forward
+    // Sets the wheel turning as it would roll along the ground at `metresPerSecond`.
+    void SetRollingSpeed(float metresPerSecond);
     bool isGrounded() const { return grounded_; }
     float sprungMass() const { return sprungMass_; }  // kg carried by this wheel
     // Compression of the suspension (m, 0 fully extended .. suspensionDistance).
@@ -66,6 +68,7 @@ private:
     bool registered_ = false;
     Rigidbody* body_ = nullptr;
     bool grounded_ = false;
+    RayNeighbourhood ground_;  // what the ground ray may meet round where the wheel is
     float rpm_ = 0.0f;
     float angularVelocity_ = 0.0f;  // rad/s
     float rollAngle_ = 0.0f;        // degrees, for the visual

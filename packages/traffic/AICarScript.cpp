@@ -1,8 +1,10 @@
 #include "packages/traffic/AICarScript.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -10,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/TaggedOwner.h"
+#include "packages/traffic/CameraReach.h"
 
 namespace cabbie::traffic {
 
@@ -59,6 +62,10 @@ void AICarScript::OnEnable() {
 void AICarScript::OnDisable() { CancelInvoke(); }
 
 void AICarScript::LateUpdate() {
+    if (coasting_) {
+        currentSpeed = std::nearbyint(coastSpeed_ / kMetresPerSecondPerUnit);
+        return;
+    }
     Drive();
     if (flag == 0) Steer();
     if (currentSpeed > topSpeed) {
@@ -71,6 +78,11 @@ void AICarScript::LateUpdate() {
 }
 
 void AICarScript::FixedUpdate() {
+    if (ShouldCoast() != coasting_) coasting_ ? EndCoast() : BeginCoast();
+    if (coasting_) {
+        Coast(Time::fixedDeltaTime());
+        return;
+    }
     if (!isBreaking) return;
     for (WheelCollider* w : {wheelFL.get(), wheelFR.get(), wheelRL.get(), wheelRR.get()})
         if (w) w->brakeTorque = decellerationSpeed;
@@ -138,7 +150,116 @@ void AICarScript::NextPoint() {
 }
 
 void AICarScript::Unfreeze() {
+    if (coasting_) return;  // a coasting car is kinematic until it takes up its wheels again
     if (Rigidbody* body = CarRigidbdy.get(); body && body->isKinematic()) body->setIsKinematic(false);
+}
+
+bool AICarScript::ShouldCoast() {
+    Rigidbody* body = CarRigidbdy.get();
+    if (!body || path.empty()) return false;
+    if (!taxi_)
+        if (GameObject* player = GameObject::FindWithTag("Player")) taxi_ = player->transform();
+    const Transform* taxi = taxi_.get();
+    if (!taxi) return false;
+    // A car held at its reset point starts coasting once it has been let go.
+    if (!coasting_ && body->isKinematic()) return false;
+    const float extra = coasting_ ? 0.0f : kCoastHysteresis;
+    const Vector3 at = transform().position();
+    const Vector3 d = at - taxi->position();
+    const float far = coastDistance + extra;
+    if (d.x * d.x + d.z * d.z <= far * far) return false;
+    return !WithinCameraReach(at, gameObject().layer(), kCoastMargin + extra);
+}
+
+void AICarScript::BeginCoast() {
+    Rigidbody& body = *CarRigidbdy.get();
+    coastSpeed_ = std::max(0.0f, glm::dot(body.velocity(), transform().forward()));
+    coastLift_ = transform().position().y - PathHeightHere();
+    coasting_ = true;
+    body.setIsKinematic(true);
+    for (WheelCollider* w : {wheelFL.get(), wheelFR.get(), wheelRL.get(), wheelRR.get()})
+        if (w) w->setEnabled(false);
+}
+
+void AICarScript::EndCoast() {
+    coasting_ = false;
+    Rigidbody* body = CarRigidbdy.get();
+    for (WheelCollider* w : {wheelFL.get(), wheelFR.get(), wheelRL.get(), wheelRR.get()})
+        if (w) {
+            w->setEnabled(true);
+            w->SetRollingSpeed(coastSpeed_);
+            w->steerAngle = 0.0f;
+        }
+    if (!body) return;
+    body->setIsKinematic(false);
+    body->setVelocity(transform().forward() * coastSpeed_);
+}
+
+// The height of the path under the car: along the line from the point it left to the one it
+// drives to, where the car stands over it.
+float AICarScript::PathHeightHere() const {
+    const int count = static_cast<int>(path.size());
+    const Transform* to = path[static_cast<std::size_t>(std::clamp(currentPathobj, 0, count - 1))].get();
+    if (!to) return transform().position().y;
+    const Transform* from = currentPathobj > 0 && currentPathobj < count
+                                ? path[static_cast<std::size_t>(currentPathobj - 1)].get()
+                                : nullptr;
+    if (!from) return to->position().y;
+    const Vector3 a = from->position(), b = to->position(), p = transform().position();
+    const glm::vec2 ab(b.x - a.x, b.z - a.z), ap(p.x - a.x, p.z - a.z);
+    const float length2 = glm::dot(ab, ab);
+    const float along = length2 > 1e-6f ? std::clamp(glm::dot(ap, ab) / length2, 0.0f, 1.0f) : 1.0f;
+    return a.y + (b.y - a.y) * along;
+}
+
+// The car's own rules in kinematic form: it runs up to its top speed, stops for what its
+// sensors see, turns toward the next point no tighter than its steering allows and follows
+// the path's height.
+void AICarScript::Coast(float dt) {
+    if (currentPathobj < 0 || currentPathobj >= static_cast<int>(path.size())) currentPathobj = 0;
+    Transform* point = path[static_cast<std::size_t>(currentPathobj)].get();
+    if (!point) {
+        NextPoint();
+        return;
+    }
+    const float top = std::max(0.0f, topSpeed) * kMetresPerSecondPerUnit;
+    coastSpeed_ = isBreaking ? std::max(0.0f, coastSpeed_ - kCoastBraking * dt)
+                             : math::MoveTowards(coastSpeed_, top, kCoastAcceleration * dt);
+    Transform& t = transform();
+    const Vector3 at = t.position();
+    const Vector3 target = point->position() + Vector3(0.0f, coastLift_, 0.0f);
+    Vector3 flat = target - at;
+    flat.y = 0.0f;
+    const float distance = glm::length(flat);
+    if (distance <= distFrompath) {
+        const int before = currentPathobj;
+        NextPoint();
+        // Past the path's end the car was put back on its reset point, from rest.
+        if (currentPathobj < before) {
+            coastLift_ = t.position().y - PathHeightHere();
+            coastSpeed_ = 0.0f;
+        }
+        return;
+    }
+    // The tightest turn the front wheels allow, over the distance between the axles.
+    float wheelbase = 2.5f;
+    if (wheelFL && wheelRL)
+        wheelbase = std::max(0.5f, glm::length(wheelFL->transform().position() -
+                                               wheelRL->transform().position()));
+    const float maxTurn = glm::degrees(coastSpeed_ * std::tan(glm::radians(maxSteer)) / wheelbase) * dt;
+    const Vector3 heading = t.forward();
+    const float have = glm::degrees(std::atan2(heading.x, heading.z));
+    const float want = glm::degrees(std::atan2(flat.x, flat.z));
+    float turn = std::remainder(want - have, 360.0f);
+    turn = std::clamp(turn, -maxTurn, maxTurn);
+    const Quaternion rotation = math::AngleAxis(turn, math::kUp) * t.rotation();
+    const float step = std::min(coastSpeed_ * dt, distance);
+    Vector3 next = at + rotation * math::kForward * step;
+    // The height runs evenly toward the point's over the way left to it.
+    next.y = at.y + (target.y - at.y) * (step / distance);
+    Rigidbody& body = *CarRigidbdy.get();
+    body.MovePosition(next);
+    body.MoveRotation(rotation);
 }
 
 void AICarScript::HornPlayAgain() { HornPlayBool = true; }

@@ -57,6 +57,19 @@ public:
     static constexpr float kHornRest = 10.0f;         // s of silence after a honk
     static constexpr float kFreezeSeconds = 0.2f;
 
+    // Out of every camera's reach and this far from the taxi, the car coasts along its path as a
+    // kinematic body with its wheels off (no ground rays, no tyre forces), and takes up its
+    // wheel physics again, pose and speed kept, before it can be seen or reached.
+    float coastDistance = 150.0f;  // m, horizontal
+    static constexpr float kCoastMargin = 40.0f;       // m beyond a camera's reach
+    static constexpr float kCoastHysteresis = 20.0f;   // m further out to start coasting
+    static constexpr float kCoastAcceleration = 2.0f;  // m/s² toward its top speed
+    static constexpr float kCoastBraking = 8.0f;       // m/s² while a sensor sees something
+    // m/s of one unit of currentSpeed (the rear wheel's rpm scaled as the readout does).
+    static constexpr float kMetresPerSecondPerUnit = 0.10472f / 0.18f;
+    bool coasting() const { return coasting_; }
+    float coastSpeed() const { return coastSpeed_; }  // m/s along its heading while coasting
+
     void Awake() override;
     void Start() override;
     void OnEnable() override;
@@ -80,7 +93,16 @@ private:
     // What one ray reports: nothing seen, an obstacle, or something that changes nothing.
     enum class Sight { Clear, Obstacle, Other };
     Sight Cast(Vector3 origin, Vector3 forward);
+    bool ShouldCoast();
+    void BeginCoast();
+    void EndCoast();
+    void Coast(float dt);
+    float PathHeightHere() const;
     bool started_ = false;
+    bool coasting_ = false;
+    float coastSpeed_ = 0.0f;  // m/s
+    float coastLift_ = 0.0f;   // m of the car's origin above the path points it drives to
+    Ref<Transform> taxi_;
 };
 
 }  // namespace traffic

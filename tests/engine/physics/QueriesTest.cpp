@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <set>
 
 #include "engine/physics/MeshCollider.h"
@@ -244,6 +245,74 @@ TEST_F(QueriesTest, MeshColliderIsHitOnItsTriangles) {
     Rigidbody& crate = Crate("Crate", {0.0f, 4.0f, 0.0f});
     Steps(120);
     EXPECT_NEAR(crate.transform().position().y, 2.5f, 0.05f);
+}
+
+// A ray cast again and again as it travels (a wheel's) keeps the still pieces round it; it
+// must meet what the world's own ray meets, as it leaves its neighbourhood and as pieces are
+// moved, added and removed under it, with bodies, triggers and its own body in the way.
+TEST_F(QueriesTest, ARayKeepingItsNeighbourhoodMeetsWhatTheWorldRayMeets) {
+    auto mesh = std::make_shared<TriangleMesh>();
+    mesh->vertices = {{-30, 0, -3}, {-30, 0.5f, 3}, {30, 0, 3}, {30, 0.5f, -3}};
+    mesh->indices = {0, 1, 2, 0, 2, 3};
+    GameObject::Create("Road").AddComponent<MeshCollider>(mesh);
+    GameObject& kerb = Post("Kerb", {-8.0f, 0.3f, 0.0f}, 0);
+    GameObject& step = Post("Step", {3.0f, 0.2f, 0.5f}, 0);
+    Post("Masked", {-5.0f, 0.4f, 0.0f}, 3);
+    Post("Zone", {6.0f, 0.5f, 0.0f}, 0, true);
+    Rigidbody& car = CabAndBed();  // kinematic, its boxes at z 3 and 6: moved under the ray
+    car.transform().setPosition({12.0f, 0.4f, -3.0f});
+    Rigidbody& crate = Crate("Crate", {-2.0f, 0.3f, 0.0f});
+    crate.setIsKinematic(true);
+    Rigidbody& own = Crate("Own", {15.0f, 0.6f, 0.0f});
+    own.setIsKinematic(true);
+    Steps(2);
+    const LayerMask mask = ~LayerBit(3);
+    const Vector3 down{0.05f, -1.0f, 0.0f};
+    const auto compare = [&](Vector3 from, RayNeighbourhood& near) {
+        RaycastHit kept, world;
+        const bool a = physics().RaycastNear(from, down, kept, 1.8f, mask, &own, near);
+        const bool b = physics().Raycast(from, down, world, 1.8f, mask, false, &own);
+        EXPECT_EQ(a, b);
+        if (!a || !b) return false;
+        EXPECT_EQ(kept.collider, world.collider);
+        EXPECT_FLOAT_EQ(kept.distance, world.distance);
+        EXPECT_EQ(kept.normal, world.normal);
+        EXPECT_EQ(kept.rigidbody, world.rigidbody);
+        return true;
+    };
+    RayNeighbourhood travelling;
+    const auto drive = [&](const char* when) {
+        int hits = 0;
+        for (float x = -20.0f; x <= 20.0f; x += 0.35f) {
+            SCOPED_TRACE(std::string(when) + ", x " + std::to_string(x));
+            hits += compare({x, 1.6f, 0.1f * x / 20.0f}, travelling) ? 1 : 0;
+        }
+        EXPECT_GT(hits, 100) << when;
+    };
+    drive("as built");
+    // A neighbourhood kept where a piece then moves to, comes or goes, one change at a time.
+    const auto kept = [&](Vector3 at, const std::function<void()>& change) {
+        RayNeighbourhood near;
+        compare(at, near);
+        change();
+        Steps(1);
+        RaycastHit hit;
+        return physics().RaycastNear(at, down, hit, 1.8f, mask, &own, near) ? &hit.collider->gameObject()
+                                                                            : nullptr;
+    };
+    EXPECT_EQ(kept({1.0f, 1.6f, 0.0f}, [&] { kerb.transform().setPosition({1.0f, 0.4f, 0.0f}); }), &kerb);
+    GameObject* added = nullptr;
+    EXPECT_EQ(kept({-12.0f, 1.6f, 0.0f}, [&] { added = &Post("New", {-12.0f, 0.35f, 0.0f}, 0); }), added);
+    // Where the step stood the road is met again, farther down.
+    const Vector3 stepAt{3.0f, 1.6f, 0.5f};
+    RayNeighbourhood there;
+    ASSERT_TRUE(compare(stepAt, there));
+    Destroy(step);
+    Steps(1);
+    EXPECT_TRUE(compare(stepAt, there));
+    car.transform().setPosition({9.0f, 0.4f, -4.0f});
+    Steps(1);
+    drive("moved, added and removed");
 }
 
 }  // namespace

@@ -136,5 +136,47 @@ TEST_F(StaticSyncTest, TriggerMovedIntoABodyIsEntered) {
     EXPECT_EQ(hooks.Count("enter:Zone"), 1);
 }
 
+// A volume is re-bounded only when its pose changes, as the static pieces are: every way it
+// can move must still bring it to the body resting there, and one that stood still for a long
+// time must still be found by a body coming to it.
+TEST_F(StaticSyncTest, TriggerVolumesAreFoundWhereverTheyWereMovedOrHaveStood) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& holder, GameObject& zone, Rigidbody& crate)> move;
+    };
+    const Case cases[] = {
+        {"the volume moves to the crate", [](GameObject&, GameObject& zone, Rigidbody&) {
+             zone.transform().setPosition({0, 0.5f, 0});
+         }},
+        {"its holder moves it there", [](GameObject& holder, GameObject&, Rigidbody&) {
+             holder.transform().setPosition({-10, 0, 0});
+         }},
+        {"its holder turns it there", [](GameObject& holder, GameObject&, Rigidbody&) {
+             holder.transform().setEulerAngles({0, 180, 0});  // 10 m out along +x turns to -x
+         }},
+        {"the crate slides in after the volume stood still", [](GameObject&, GameObject&, Rigidbody& crate) {
+             crate.transform().setPosition({20, 0.5f, 0});
+         }},
+    };
+    Ground();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rigidbody& crate = Crate("Crate", {0, 0.5f, 0});
+        auto& hooks = crate.gameObject().AddComponent<testkit::HookRecorder>();
+        GameObject& holder = GameObject::Create("Holder");
+        holder.transform().setPosition({10, 0, 0});
+        GameObject& zone = Volume("Zone", {20, 0.5f, 0}, Vector3(3.0f));
+        zone.transform().SetParent(&holder.transform(), true);
+        Steps(120);  // long enough for the broadphase to file it with what never moves
+        ASSERT_EQ(hooks.Count("enter:Zone"), 0);
+        c.move(holder, zone, crate);
+        Steps(2);
+        EXPECT_EQ(hooks.Count("enter:Zone"), 1);
+        Destroy(holder);
+        Destroy(crate.gameObject());
+        Steps(1);
+    }
+}
+
 }  // namespace
 }  // namespace cabbie

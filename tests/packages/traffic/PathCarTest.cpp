@@ -1,6 +1,7 @@
 // The scripted city cars: steering round a path of points on their own wheels, the three
 // sensor rays, the horn's rest, the speed zones, the first lap's freeze at the reset point,
-// and a car hidden and shown again by a zone chain.
+// a car hidden and shown again by a zone chain, and a car far from the taxi and every camera
+// coasting along its path without its wheels, then taking them up again.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/Camera.h"
 #include "packages/traffic/AICarScript.h"
 #include "packages/traffic/AntiRollBar.h"
 #include "packages/traffic/TrafficPlanner.h"
@@ -278,6 +280,164 @@ TEST_F(PathCar, HiddenAndShownTwiceByAZoneChainItComesBackReady) {
         car->GetComponent<Rigidbody>()->setIsKinematic(true);
         world.Run(1.2);
         EXPECT_TRUE(driver->isBreaking) << "sensors running again after showing " << k;
+    }
+}
+
+
+// A car on a long straight path with the taxi close behind it, up to speed on its wheels.
+class CoastingPathCar : public PathCar {
+protected:
+    static constexpr double kStep = 0.02;  // one fixed step a frame
+    Ref<GameObject> taxi;
+    const Vector3 start{150.0f, 0.0f, -150.0f};
+
+    void SetUp() override {
+        PathCar::SetUp();
+        AddPoint(start + Vector3(0.0f, 0.0f, 100.0f));
+        AddPoint(start + Vector3(0.0f, 0.0f, 330.0f));
+        BuildCar(start);
+        GameObject& t = GameObject::Create("Taxi");
+        t.setTag("Player");
+        taxi = t;
+        FollowCar(20.0f);
+        world.Run(4.0, kStep);
+    }
+    void FollowCar(float behind) {
+        taxi->transform().setPosition(car->transform().position() - Vector3(0.0f, 0.0f, behind));
+    }
+    void SendTaxiAway() { taxi->transform().setPosition({-190.0f, 0.0f, -190.0f}); }
+    bool WheelsOn() const {
+        for (WheelCollider* w : {driver->wheelFL.get(), driver->wheelFR.get(), driver->wheelRL.get(),
+                                 driver->wheelRR.get()})
+            if (!w->enabled()) return false;
+        return true;
+    }
+    Rigidbody& Body() const { return *car->GetComponent<Rigidbody>(); }
+};
+
+TEST_F(CoastingPathCar, FarFromTheTaxiItCoastsAlongItsPathWithoutItsWheels) {
+    ASSERT_FALSE(driver->coasting()) << "the taxi is right behind it";
+    ASSERT_GT(Body().velocity().z, 3.0f);
+    SendTaxiAway();
+    world.Frame(kStep);
+    ASSERT_TRUE(driver->coasting());
+    EXPECT_TRUE(Body().isKinematic());
+    EXPECT_FALSE(WheelsOn());
+    const Vector3 before = car->transform().position();
+    world.Run(3.0, kStep);
+    const Vector3 after = car->transform().position();
+    EXPECT_GT(after.z - before.z, 3.0f * 5.0f) << "it drives on along the path";
+    EXPECT_NEAR(after.x, before.x, 0.5f) << "and stays on its line";
+    EXPECT_NEAR(after.y, before.y, 0.05f) << "at the path's height";
+    EXPECT_LE(driver->coastSpeed(), driver->topSpeed * AICarScript::kMetresPerSecondPerUnit + 1e-3f);
+}
+
+TEST_F(CoastingPathCar, ComingBackInReachItTakesUpItsWheelsWithItsPoseAndSpeed) {
+    SendTaxiAway();
+    // Slower than it went on its wheels: the wheels must be set rolling at the coasting speed.
+    driver->topSpeed = 8.0f;
+    world.Run(3.0, kStep);
+    ASSERT_TRUE(driver->coasting());
+    const float speed = driver->coastSpeed();
+    ASSERT_GT(speed, 3.0f);
+    const Vector3 where = car->transform().position();
+    const Quaternion facing = car->transform().rotation();
+    FollowCar(100.0f);
+    world.Frame(kStep);
+    EXPECT_FALSE(driver->coasting());
+    EXPECT_FALSE(Body().isKinematic());
+    EXPECT_TRUE(WheelsOn());
+    // One step on from where it coasted to, at the speed it coasted at.
+    const Vector3 moved = car->transform().position() - where;
+    EXPECT_NEAR(moved.z, speed * kStep, 0.05f);
+    EXPECT_NEAR(moved.x, 0.0f, 0.01f);
+    EXPECT_NEAR(moved.y, 0.0f, 0.02f);
+    EXPECT_GT(std::abs(glm::dot(car->transform().rotation(), facing)), 0.9999f);
+    EXPECT_NEAR(Body().velocity().z, speed, 0.02f) << "no jolt from wheels turning at another speed";
+    EXPECT_NEAR(driver->wheelRL->rpm() * 2.0f * 3.14159265f / 60.0f * driver->wheelRL->radius, speed, 0.3f)
+        << "the wheels roll at the car's speed";
+    // And it drives on smoothly on its wheels: no jolt in height or heading.
+    const float height = car->transform().position().y;
+    world.Run(1.0, kStep);
+    EXPECT_NEAR(car->transform().position().y, height, 0.1f);
+    EXPECT_NEAR(Body().velocity().z, speed, 2.0f);
+    EXPECT_NEAR(Body().velocity().x, 0.0f, 0.3f);
+}
+
+TEST_F(CoastingPathCar, CoastingItTurnsTheCornersOfItsPath) {
+    // A right turn after the first point: 60 m across, then on to the far end.
+    GameObject& corner = GameObject::Create("P", &points->transform());
+    corner.transform().setPosition(start + Vector3(60.0f, 0.0f, 100.0f));
+    driver->path.insert(driver->path.begin() + 1, Ref<Transform>(corner.transform()));
+    SendTaxiAway();
+    for (int step = 0; step < 50 * 40 && driver->currentPathobj < 2; ++step) {
+        world.Frame(kStep);
+        ASSERT_TRUE(driver->coasting()) << "step " << step;
+    }
+    ASSERT_EQ(driver->currentPathobj, 2) << "reached the corner";
+    const Vector3 at = car->transform().position();
+    EXPECT_NEAR(at.x, start.x + 60.0f, driver->distFrompath + 0.5f);
+    EXPECT_NEAR(at.z, start.z + 100.0f, driver->distFrompath + 0.5f);
+    EXPECT_GT(car->transform().forward().x, 0.7f) << "heading across, toward the corner";
+}
+
+// Hidden by a zone chain while coasting and shown again when the taxi is near, it takes up
+// its wheels at once, at the speed it had.
+TEST_F(CoastingPathCar, HiddenWhileCoastingAndShownNearTheTaxiItDrivesOnItsWheels) {
+    SendTaxiAway();
+    world.Run(1.0, kStep);
+    ASSERT_TRUE(driver->coasting());
+    const float speed = driver->coastSpeed();
+    car->SetActive(false);
+    world.Run(0.5, kStep);
+    FollowCar(20.0f);
+    car->SetActive(true);
+    world.Frame(kStep);
+    EXPECT_FALSE(driver->coasting());
+    EXPECT_TRUE(WheelsOn());
+    EXPECT_FALSE(Body().isKinematic());
+    EXPECT_NEAR(Body().velocity().z, speed, 0.3f);
+}
+
+// Whatever a camera could draw keeps its wheel physics, however far the taxi is.
+TEST_F(CoastingPathCar, NothingWithinACamerasReachCoasts) {
+    struct Case {
+        const char* what;
+        Vector3 offset;  // of the camera from the car
+        bool orthographic;
+        float reach;     // m: the far plane, or half the height of a view from above
+        bool enabled;
+        bool coasts;
+    };
+    const Case cases[] = {
+        {"a camera 100 m off that draws to 1000 m", {0, 5, -100}, false, 1000.0f, true, false},
+        {"a camera 100 m off that draws to 80 m", {0, 5, -100}, false, 80.0f, true, false},
+        {"a camera 250 m off that draws to 150 m", {0, 5, -250}, false, 150.0f, true, true},
+        {"a map 120 m above it", {30, 120, 0}, true, 60.0f, true, false},
+        {"a switched-off camera beside it", {0, 2, -5}, false, 1000.0f, false, true},
+    };
+    SendTaxiAway();
+    for (const Case& c : cases) {
+        GameObject& eye = GameObject::Create("Eye");
+        eye.transform().setPosition(car->transform().position() + c.offset);
+        Camera& camera = eye.AddComponent<Camera>();
+        camera.orthographic = c.orthographic;
+        camera.orthographicSize = c.reach;
+        camera.farClipPlane = c.orthographic ? 400.0f : c.reach;
+        camera.setEnabled(c.enabled);
+        for (int step = 0; step < 10; ++step) {
+            world.Frame(kStep);
+            eye.transform().setPosition(car->transform().position() + c.offset);
+            if (!c.coasts) {
+                ASSERT_FALSE(driver->coasting()) << c.what << ", step " << step;
+            }
+        }
+        EXPECT_EQ(driver->coasting(), c.coasts) << c.what;
+        Destroy(eye);
+        FollowCar(20.0f);
+        world.Frame(kStep);
+        ASSERT_FALSE(driver->coasting());
+        SendTaxiAway();
     }
 }
 
