@@ -4,12 +4,14 @@
 // program starts itself again under xvfb-run.
 //
 //   bench_level_window [--level N] [--mode M] [--seconds S] [--settings default|lowest|high]
-//                      [--pass-timing 0|1] [--menu 1] [--screenshot F --shot-at T]
+//                      [--pass-timing 0|1] [--menu 1] [--keep-ui 0|1] [--screenshot F --shot-at T]
 //                      [--shadow-res N] [--shadows 0-2] [--scale F]
 // S: wall seconds measured. default: what the renderer chose for this GL; lowest: the
 // cheapest picture; high: the high quality level at full scale. Pass timing makes each pass
 // wait for the GL, for the breakdown (a little slower overall). --menu 1 measures the main
-// menu instead of a level. --screenshot saves the first frame after T s of game time
+// menu's first page instead of a level, as a returning player sees it (licensed, named, today's
+// daily reward already offered). --keep-ui 0 draws the UI whole every frame, as before the
+// renderer kept a page at rest as one picture. --screenshot saves the first frame after T s of game time
 // (default 3) as PNG F, to compare pictures of the settings. For pictures of the city's life:
 // --look X,Y,Z,TX,TY,TZ holds the camera at X,Y,Z looking at TX,TY,TZ; --crossing T puts the
 // taxi into the level crossing's trigger at T s of game time (a station level: 7, 10...);
@@ -30,6 +32,7 @@
 
 #include "content/autopilot/LevelAutopilot.h"
 #include "content/levels/MainScene.h"
+#include "content/menu/MenuScene.h"
 #include "content/scenes/GameScenes.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
@@ -45,6 +48,7 @@
 #include "game/level/TaxiFollower.h"
 #include "packages/vehicle/VehicleCamera.h"
 #include "game/store/PrefKeys.h"
+#include "tests/support/DailyRewardTaken.h"
 
 namespace {
 
@@ -65,6 +69,7 @@ struct Options {
     std::string settings = "default";
     bool passTiming = false;
     bool menu = false;
+    bool keepUi = true;  // the renderer keeps a page at rest as one picture
     std::string screenshot;
     int shadowResolution = 0;  // 0: as the settings have it
     int shadows = -1;          // 0 off, 1 hard, 2 soft; -1: as the settings have it
@@ -128,6 +133,7 @@ Options Parse(int argc, char** argv) {
         else if (a == "--settings") o.settings = argv[i + 1];
         else if (a == "--pass-timing") o.passTiming = std::atoi(argv[i + 1]) != 0;
         else if (a == "--menu") o.menu = std::atoi(argv[i + 1]) != 0;
+        else if (a == "--keep-ui") o.keepUi = std::atoi(argv[i + 1]) != 0;
         else if (a == "--screenshot") o.screenshot = argv[i + 1];
         else if (a == "--shadow-res") o.shadowResolution = std::atoi(argv[i + 1]);
         else if (a == "--shadows") o.shadows = std::atoi(argv[i + 1]);
@@ -167,15 +173,22 @@ int Run(const Options& o) {
     if (o.shadowResolution > 0) quality.shadowResolution = o.shadowResolution;
     if (o.shadows >= 0) quality.shadows = static_cast<cabbie::ShadowQuality>(std::min(o.shadows, 2));
     if (o.scale > 0.0f) quality.renderScale = o.scale;
-    if (renderer) renderer->SetPassTiming(o.passTiming);
+    if (renderer) {
+        renderer->SetPassTiming(o.passTiming);
+        renderer->SetKeepUiPage(o.keepUi);
+    }
     engine.EnsureModule<cabbie::InputModule>().OpenDevices();
     engine.EnsureModule<cabbie::AudioModule>();  // silent: the frame rate is the picture's
     cabbie::Prefs::SetInt(cabbie::PrefKeys::Mode, o.mode);
     cabbie::Prefs::SetInt(cabbie::PrefKeys::Level, o.level);
     cabbie::levels::RegisterLevelScenes(engine.Scenes(), {true});
     cabbie::RegisterGameScenes(engine.Scenes());
-    if (o.menu)
-        cabbie::SceneManager::LoadScene(cabbie::kFirstScene);
+    if (o.menu) {
+        cabbie::Prefs::SetInt(cabbie::PrefKeys::DrivingTest, 2);
+        cabbie::Prefs::SetString(cabbie::PrefKeys::NameOfPlayer, "Sam Rivera");
+        cabbie::testkit::TodaysDailyRewardOffered();
+        cabbie::SceneManager::LoadScene(cabbie::menu::kMenuScene);
+    }
     else
         cabbie::SceneManager::LoadScene(cabbie::levels::kMainScene);
 

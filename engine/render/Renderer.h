@@ -33,6 +33,7 @@ struct RenderStats {
     std::int64_t triangles = 0;
     int stateChanges = 0;      // program, material and mesh switches between draws
     int shadowCasters = 0;     // objects (or submeshes) drawn into the shadow map
+    int uiKeptCommands = 0;    // UI commands not drawn again: the kept picture of the unchanged page shown
     // Samples that passed the depth test in the shadow and camera passes; counted only with
     // pass timing on a desktop GL (-1: not counted).
     std::int64_t samples = -1;
