@@ -138,6 +138,14 @@ TEST_P(WindowShotTest, ARenderScaleSoftensTheSceneButNotTheUi) {
     EXPECT_NEAR(Sharpness(half, bar), Sharpness(full, bar), 0.5);
 }
 
+// The number after the last `label` in the log of shot `name` (-1 when missing).
+int LoggedFigure(const fs::path& dir, const std::string& name, const std::string& label) {
+    std::ifstream log(dir / (name + ".log"));
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    const std::size_t at = text.rfind(label);
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + label.size());
+}
+
 // Share of pixels in `r` whose colour differs by more than `tolerance` in any channel.
 double ChangedShare(const Picture& a, const Picture& b, Region r, int tolerance) {
     long changed = 0;
@@ -246,14 +254,49 @@ TEST_P(WindowShotTest, ShadowCasterCullingLosesNoShadow) {
     const Picture all = Shoot(dir, "all", city + " --no-caster-cull");
     ASSERT_TRUE(culled.pixels && all.pixels) << "render_shot failed, see logs in " << dir;
     EXPECT_LT(ChangedShare(culled, all, {0, 0, 1000, 620}, 2), 0.0001);
-    auto casters = [&](const char* name) {
-        std::ifstream log(dir / (std::string(name) + ".log"));
-        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-        const std::size_t at = text.rfind("shadow casters ");
-        return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + 15);
-    };
-    EXPECT_GT(casters("culled"), 0);
-    EXPECT_LT(casters("culled"), casters("all") * 9 / 10) << "the culling culled next to nothing";
+    const int culledCasters = LoggedFigure(dir, "culled", "shadow casters ");
+    EXPECT_GT(culledCasters, 0);
+    EXPECT_LT(culledCasters, LoggedFigure(dir, "all", "shadow casters ") * 9 / 10)
+        << "the culling culled next to nothing";
+}
+
+// A menu-like page at rest is kept as one picture after its first frames: the window shows
+// the same as when every command is drawn each frame, over the 3D and over an opaque
+// backdrop (which also spares the screen's camera: only the minimap's draws).
+TEST_P(WindowShotTest, AKeptPageLooksAsWhenDrawnWhole) {
+    const Region whole{0, 0, 1280, 720};
+    for (const std::string backdrop : {"plain", "backdrop"}) {
+        const std::string page = std::string(GetParam()) + " --frames 4 --ui-page " + backdrop;
+        const Picture kept = Shoot(dir, "kept-" + backdrop, page);
+        const Picture drawn = Shoot(dir, "drawn-" + backdrop, page + " --keep-ui 0");
+        ASSERT_TRUE(kept.pixels && drawn.pixels) << "render_shot failed, see logs in " << dir;
+        EXPECT_LT(ChangedShare(kept, drawn, whole, 3), 0.0001) << backdrop;
+        EXPECT_GT(LoggedFigure(dir, "kept-" + backdrop, "ui kept "), 2) << backdrop << ": nothing was kept";
+        EXPECT_EQ(LoggedFigure(dir, "drawn-" + backdrop, "ui kept "), 0) << backdrop;
+        EXPECT_EQ(LoggedFigure(dir, "kept-" + backdrop, "cameras "), backdrop == "backdrop" ? 1 : 2) << backdrop;
+    }
+}
+
+// A widget that changes on a kept page (here a bar growing from 200 to 420 px, as a count-up
+// or a new language changes its commands) shows in the very next frame, drawn as a page
+// drawn whole with the new width.
+TEST_P(WindowShotTest, AChangeOnAKeptPageShowsTheNextFrame) {
+    const Region whole{0, 0, 1280, 720};
+    for (const std::string backdrop : {"plain", "backdrop"}) {
+        const std::string page = std::string(GetParam()) + " --frames 4 --ui-page " + backdrop;
+        ASSERT_TRUE(cabbie::testkit::ShootUnderXvfb(CABBIE_RENDER_SHOT,
+                                                    (dir / "run.png").string() + " " + page + " --then widget=420",
+                                                    dir / "run.png", dir / "run.log", 0))
+            << "render_shot failed, see " << dir;
+        const Picture before = cabbie::testkit::LoadPicture(dir / "run.png");
+        const Picture next = cabbie::testkit::LoadPicture(dir / "run-1.png");
+        const Picture drawn = Shoot(dir, "drawn-" + backdrop, page + " --keep-ui 0 --set widget=420");
+        ASSERT_TRUE(before.pixels && next.pixels && drawn.pixels) << backdrop << ", see " << dir;
+        EXPECT_LT(ChangedShare(next, drawn, whole, 3), 0.0001) << backdrop;
+        const Region grown{360, 335, 560, 355};  // where the bar reaches only at 420 px
+        EXPECT_GT(Share(next, grown, TaxiYellow), 0.9) << backdrop;
+        EXPECT_EQ(Share(before, grown, TaxiYellow), 0.0) << backdrop;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, WindowShotTest, ::testing::Values("", "--es"),
