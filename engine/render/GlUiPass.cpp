@@ -258,12 +258,16 @@ void GlUiPass::KeepPicture(const UiDrawList& ui, std::size_t to, Vector2 screen,
 
 void GlUiPass::ShowKeptPicture(const UiProgram& p, RenderStats& stats) {
     glDisable(GL_SCISSOR_TEST);
-    if (keptOpaque_) {
-        glDisable(GL_BLEND);
-    } else {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (keptOpaque_) {  // a plain copy: the cheapest way a software rasteriser has
+        const auto w = static_cast<GLint>(keptSize_.x), h = static_cast<GLint>(keptSize_.y);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, keptFramebuffer_.id());
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        ++stats.drawCalls;
+        return;
     }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUniform1i(p.textureMode, kModeKeptPicture);
     glUniform1i(p.flipV, 1);  // drawn into a texture: rows bottom-up
     glBindSampler(0, keptSampler_.id());

@@ -8,9 +8,10 @@
 //   and the renderer skips the screen's cameras then;
 // - pictures with no alpha without blending;
 // - the leading commands that are the same as last frame's (a page at rest) are kept as one
-//   picture, drawn into it once and then shown with a single copy; what changes (a count-up,
-//   a new language, a camera's picture) is drawn over it, and when a kept command itself
-//   changes the kept picture is drawn again that frame.
+//   picture, drawn into it once and then shown with a single copy (a blit when it hides
+//   everything under it); what changes (a count-up, a new language, a camera's picture) is
+//   drawn over it, and when a kept command itself changes the kept picture is drawn again
+//   that frame.
 #include <cstdint>
 #include <vector>
 
