@@ -209,7 +209,7 @@ int Run(const Options& o) {
     bool shot = o.screenshot.empty();
     bool crossingDone = false;
     std::size_t pressed = 0;
-    Clock::time_point settled{};
+    Clock::time_point settled{}, nextPress{};
     long keptFrames = 0;  // frames whose UI was mostly shown from the kept picture
     while (!engine.quitRequested()) {
         const bool due = o.shotAtRivalPick ? cabbie::AiCarsManager::AnimPlayForAiTaxi : engine.GetClock().time + dt >= o.shotAt;
@@ -232,13 +232,15 @@ int Run(const Options& o) {
             // The menu is on screen after its first frames; a second to settle, and two more
             // after pressing the way to another page.
             if (now - start < std::chrono::seconds(1)) continue;
-            if (pressed < o.presses.size()) {
+            if (pressed < o.presses.size() && now >= nextPress) {
                 if (!engine.EnsureModule<cabbie::UiModule>().Click(o.presses[pressed]))
                     std::fprintf(stderr, "cannot press %s\n", o.presses[pressed].c_str());
                 ++pressed;
+                nextPress = now + std::chrono::milliseconds(700);  // the page's slide in
                 settled = now + std::chrono::seconds(2);
                 continue;
             }
+            if (pressed < o.presses.size()) continue;
             if (now < settled) continue;
         } else {
             if (!pilot) pilot = cabbie::FindObjectOfType<cabbie::LevelAutopilot>();

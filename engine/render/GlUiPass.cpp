@@ -1,7 +1,6 @@
 #include "engine/render/GlUiPass.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +14,10 @@ namespace {
 // Keeping fewer commands than this saves nothing: showing the kept picture is itself one
 // full-screen fill.
 constexpr std::size_t kFewestKept = 2;
+// Shown over the 3D, the kept picture is blended over the whole screen: it pays only where
+// the commands it stands for fill more than this many screens (a few buttons over the
+// garage's car are cheaper drawn as they are).
+constexpr float kFewestScreensKeptOver3d = 1.5f;
 constexpr int kModeKeptPicture = 3;
 
 void BindVertexLayout() {
@@ -45,6 +48,21 @@ std::span<const std::uint32_t> IndicesOf(const UiDrawList& list, const UiDrawCom
     return std::span(list.indices).subspan(c.firstIndex, c.indexCount);
 }
 
+// Pixels the command's triangles cover (overlaps counted twice, clips ignored).
+float AreaOf(const UiDrawList& list, const UiDrawCommand& c) {
+    const std::span<const std::uint32_t> indices = IndicesOf(list, c);
+    float area = 0.0f;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (indices[i] >= list.vertices.size() || indices[i + 1] >= list.vertices.size() ||
+            indices[i + 2] >= list.vertices.size())
+            continue;
+        const Vector2 o = list.vertices[indices[i]].position;
+        const Vector2 a = list.vertices[indices[i + 1]].position - o, b = list.vertices[indices[i + 2]].position - o;
+        area += std::abs(a.x * b.y - a.y * b.x) * 0.5f;
+    }
+    return area;
+}
+
 // Whether the command's triangles fill the whole screen (a quad at least as large as it).
 bool FillsScreen(const UiDrawList& list, const UiDrawCommand& c, Vector2 screen) {
     if (c.clip.z >= 0.0f && (c.clip.x > 0.0f || c.clip.y > 0.0f || c.clip.x + c.clip.z < screen.x ||
@@ -53,19 +71,13 @@ bool FillsScreen(const UiDrawList& list, const UiDrawCommand& c, Vector2 screen)
     const std::span<const std::uint32_t> indices = IndicesOf(list, c);
     if (indices.empty() || indices.size() % 3 != 0) return false;
     Vector2 low{INFINITY}, high{-INFINITY};
-    float area = 0.0f;
-    for (std::size_t i = 0; i < indices.size(); i += 3) {
-        std::array<Vector2, 3> p;
-        for (std::size_t k = 0; k < 3; ++k) {
-            if (indices[i + k] >= list.vertices.size()) return false;
-            p[k] = list.vertices[indices[i + k]].position;
-            low = glm::min(low, p[k]);
-            high = glm::max(high, p[k]);
-        }
-        const Vector2 a = p[1] - p[0], b = p[2] - p[0];
-        area += std::abs(a.x * b.y - a.y * b.x) * 0.5f;
+    for (const std::uint32_t i : indices) {
+        if (i >= list.vertices.size()) return false;
+        low = glm::min(low, list.vertices[i].position);
+        high = glm::max(high, list.vertices[i].position);
     }
     const Vector2 size = high - low;
+    const float area = AreaOf(list, c);
     // Triangles that add up to their bounding box leave no gap in it.
     return low.x <= 0.0f && low.y <= 0.0f && high.x >= screen.x && high.y >= screen.y &&
            std::abs(area - size.x * size.y) <= 0.001f * size.x * size.y;
@@ -146,6 +158,13 @@ std::size_t GlUiPass::SameAsLastFrame(const UiDrawList& list) const {
     return same;
 }
 
+bool GlUiPass::KeepingPays(const UiDrawList& list, std::size_t from, std::size_t to, Vector2 screen) const {
+    if (hidesScene_) return true;  // shown with a copy, cheaper than any one picture over it
+    float area = 0.0f;
+    for (std::size_t i = from; i < to; ++i) area += AreaOf(list, list.commands[i]);
+    return area >= kFewestScreensKeptOver3d * screen.x * screen.y;
+}
+
 void GlUiPass::Draw(const UiDrawList& ui, Vector2 screen, const UiProgram& p, RenderStats& stats) {
     if (ui.commands.empty() || commands_.size() != ui.commands.size()) {
         last_.Clear();
@@ -173,7 +192,8 @@ void GlUiPass::Draw(const UiDrawList& ui, Vector2 screen, const UiProgram& p, Re
         const bool keptHolds = keptTo_ > keptFrom_ && keptFrom_ == from && same >= keptTo_ && keptSize_ == screen;
         if (!keptHolds) keptFrom_ = keptTo_ = 0;
         // A page that has come to rest (more of it the same as last frame) is kept anew.
-        if (same >= from + kFewestKept && same > keptTo_) KeepPicture(ui, same, screen, p, stats);
+        if (same >= from + kFewestKept && same > keptTo_ && KeepingPays(ui, from, same, screen))
+            KeepPicture(ui, same, screen, p, stats);
         if (keptTo_ > keptFrom_) {
             ShowKeptPicture(p, stats);
             stats.uiKeptCommands += static_cast<int>(keptTo_ - keptFrom_);

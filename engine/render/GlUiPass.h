@@ -11,7 +11,7 @@
 //   picture, drawn into it once and then shown with a single copy (a blit when it hides
 //   everything under it); what changes (a count-up, a new language, a camera's picture) is
 //   drawn over it, and when a kept command itself changes the kept picture is drawn again
-//   that frame.
+//   that frame. Over the 3D it is kept only where it stands for more fill than it costs.
 #include <cstdint>
 #include <vector>
 
@@ -47,6 +47,8 @@ private:
                       const UiProgram& program, RenderStats& stats);
     // How many leading commands of `list` are the same as last frame's.
     std::size_t SameAsLastFrame(const UiDrawList& list) const;
+    // Whether showing commands [from, to) from a kept picture costs less than drawing them.
+    bool KeepingPays(const UiDrawList& list, std::size_t from, std::size_t to, Vector2 screen) const;
     bool SameCommand(const UiDrawList& list, std::size_t i) const;
     void KeepPicture(const UiDrawList& list, std::size_t to, Vector2 screen, const UiProgram& program,
                      RenderStats& stats);

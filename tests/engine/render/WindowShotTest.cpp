@@ -262,10 +262,11 @@ TEST_P(WindowShotTest, ShadowCasterCullingLosesNoShadow) {
 
 // A menu-like page at rest is kept as one picture after its first frames: the window shows
 // the same as when every command is drawn each frame, over the 3D and over an opaque
-// backdrop (which also spares the screen's camera: only the minimap's draws).
+// backdrop (which also spares the screen's camera: only the minimap's draws). A few small
+// widgets over the 3D are cheaper drawn as they are than a picture blended over the screen.
 TEST_P(WindowShotTest, AKeptPageLooksAsWhenDrawnWhole) {
     const Region whole{0, 0, 1280, 720};
-    for (const std::string backdrop : {"plain", "backdrop"}) {
+    for (const std::string backdrop : {"shaded", "backdrop"}) {
         const std::string page = std::string(GetParam()) + " --frames 4 --ui-page " + backdrop;
         const Picture kept = Shoot(dir, "kept-" + backdrop, page);
         const Picture drawn = Shoot(dir, "drawn-" + backdrop, page + " --keep-ui 0");
@@ -275,6 +276,8 @@ TEST_P(WindowShotTest, AKeptPageLooksAsWhenDrawnWhole) {
         EXPECT_EQ(LoggedFigure(dir, "drawn-" + backdrop, "ui kept "), 0) << backdrop;
         EXPECT_EQ(LoggedFigure(dir, "kept-" + backdrop, "cameras "), backdrop == "backdrop" ? 1 : 2) << backdrop;
     }
+    ASSERT_TRUE(Shoot(dir, "sparse", std::string(GetParam()) + " --frames 4 --ui-page sparse").pixels);
+    EXPECT_EQ(LoggedFigure(dir, "sparse", "ui kept "), 0);
 }
 
 // A widget that changes on a kept page (here a bar growing from 200 to 420 px, as a count-up
@@ -282,7 +285,7 @@ TEST_P(WindowShotTest, AKeptPageLooksAsWhenDrawnWhole) {
 // drawn whole with the new width.
 TEST_P(WindowShotTest, AChangeOnAKeptPageShowsTheNextFrame) {
     const Region whole{0, 0, 1280, 720};
-    for (const std::string backdrop : {"plain", "backdrop"}) {
+    for (const std::string backdrop : {"shaded", "backdrop"}) {
         const std::string page = std::string(GetParam()) + " --frames 4 --ui-page " + backdrop;
         ASSERT_TRUE(cabbie::testkit::ShootUnderXvfb(CABBIE_RENDER_SHOT,
                                                     (dir / "run.png").string() + " " + page + " --then widget=420",

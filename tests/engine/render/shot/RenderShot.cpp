@@ -1,13 +1,14 @@
 // render_shot OUT.png [--es] [--sky N] [--frames N] [--city N] [--gallery] [--figures S] [--quality 0-2]
 //             [--scale F] [--camera x,y,z,tx,ty,tz] [--set K=V,...] [--then K=V,...]...
-//             [--no-caster-cull] [--ui-page plain|backdrop] [--keep-ui 0|1]
+//             [--no-caster-cull] [--ui-page shaded|backdrop|sparse] [--keep-ui 0|1]
 // Opens a 1280x720 window, builds the taxi showcase (or a city block of N objects, or the
 // gallery of every model, or the people's clips at S seconds) with a minimap in the corner, renders a few frames and saves the
 // last one. --set changes quality settings before the first frame (keys: msaa, scale,
 // shadows 0-2, shadowres, shadowdist, draw, post, bloom, water); each --then changes them in the same window
 // after that and saves the very next frame as OUT-1.png, OUT-2.png... --ui-page draws a menu-like
 // page before the minimap (over a full-screen backdrop or over the 3D), whose bar --set or
-// --then widget=W makes W px wide; --keep-ui 0 has the renderer draw the UI whole every frame.
+// --then widget=W makes W px wide (over a backdrop, a shade over the 3D, or sparse over the
+// 3D); --keep-ui 0 has the renderer draw the UI whole every frame.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -56,11 +57,12 @@ std::shared_ptr<const Bitmap> Backdrop() {
     return b;
 }
 
-// What a menu page draws before the minimap (--ui-page): an optional full-screen backdrop,
-// translucent panels, a coverage mask, and a bar `widget` px wide between them, as a
-// count-up or a progress bar would change.
+// What a menu page draws before the minimap (--ui-page): a full-screen backdrop or a
+// translucent shade over the 3D (none: sparse), translucent panels, a coverage mask, and a bar
+// `widget` px wide between them, as a count-up or a progress bar would change.
 struct Page {
     bool shown = false;
+    bool shade = false;
     std::shared_ptr<const Bitmap> backdrop;
     float widget = 200.0f;
 };
@@ -82,6 +84,10 @@ void AddMinimap(GlRenderer& renderer, const std::shared_ptr<RenderTexture>& text
     };
     if (page.shown) {
         if (page.backdrop) quad({0, 0, 1280, 720}, Vector4(1.0f), page.backdrop);
+        if (page.shade) {
+            quad({0, 0, 1280, 720}, Vector4(0.0f, 0.0f, 0.05f, 0.35f), nullptr);
+            quad({60, 60, 1160, 600}, Vector4(0.3f, 0.3f, 0.35f, 0.3f), nullptr);
+        }
         quad({100, 100, 500, 300}, Vector4(0.1f, 0.1f, 0.15f, 0.6f), nullptr);
         quad({300, 200, 500, 300}, Vector4(0.9f, 0.3f, 0.6f, 0.45f), nullptr);
         quad({150, 150, 64, 64}, Vector4(1.0f, 0.9f, 0.3f, 1.0f), disc);
@@ -159,7 +165,9 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--keep-ui") && i + 1 < argc) keepUi = std::atoi(argv[++i]) != 0;
         else if (!std::strcmp(argv[i], "--ui-page") && i + 1 < argc) {
             page.shown = true;
-            if (!std::strcmp(argv[++i], "backdrop")) page.backdrop = Backdrop();
+            const std::string look = argv[++i];
+            if (look == "backdrop") page.backdrop = Backdrop();
+            page.shade = look == "shaded";
         }
         else if (!std::strcmp(argv[i], "--set") && i + 1 < argc) initial = argv[++i];
         else if (!std::strcmp(argv[i], "--then") && i + 1 < argc) steps.emplace_back(argv[++i]);
