@@ -4,12 +4,17 @@
 // program starts itself again under xvfb-run.
 //
 //   bench_level_window [--level N] [--mode M] [--seconds S] [--settings default|lowest|high]
-//                      [--pass-timing 0|1] [--menu 1] [--screenshot F --shot-at T]
+//                      [--pass-timing 0|1] [--menu 1] [--keep-ui 0|1] [--press PATH]...
+//                      [--screenshot F --shot-at T]
 //                      [--shadow-res N] [--shadows 0-2] [--shadow-cache 0|1] [--merge 0|1] [--scale F]
 // S: wall seconds measured. default: what the renderer chose for this GL; lowest: the
 // cheapest picture; high: the high quality level at full scale. Pass timing makes each pass
 // wait for the GL, for the breakdown (a little slower overall). --menu 1 measures the main
-// menu instead of a level. --screenshot saves the first frame after T s of game time
+// menu's first page instead of a level, as a returning player sees it (licensed, named, today's
+// daily reward already offered). --keep-ui 0 draws the UI whole every frame, as before the
+// renderer kept a page at rest as one picture. --press PATH (repeatable) presses the menu's
+// button at PATH ("MenuCanvas/MenuPanel/GarageButton") once the menu is on screen, and the
+// page it leads to is measured from two seconds later. --screenshot saves the first frame after T s of game time
 // (default 3) as PNG F, to compare pictures of the settings. For pictures of the city's life:
 // --look X,Y,Z,TX,TY,TZ holds the camera at X,Y,Z looking at TX,TY,TZ; --crossing T puts the
 // taxi into the level crossing's trigger at T s of game time (a station level: 7, 10...);
@@ -29,9 +34,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "content/autopilot/LevelAutopilot.h"
 #include "content/levels/MainScene.h"
+#include "content/menu/MenuScene.h"
 #include "content/scenes/GameScenes.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
@@ -43,10 +50,12 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/UiModule.h"
 #include "game/level/AiCarsManager.h"
 #include "game/level/TaxiFollower.h"
 #include "packages/vehicle/VehicleCamera.h"
 #include "game/store/PrefKeys.h"
+#include "tests/support/DailyRewardTaken.h"
 
 namespace {
 
@@ -67,6 +76,8 @@ struct Options {
     std::string settings = "default";
     bool passTiming = false;
     bool menu = false;
+    bool keepUi = true;  // the renderer keeps a page at rest as one picture
+    std::vector<std::string> presses;  // menu buttons pressed, in order, before measuring
     std::string screenshot;
     int shadowResolution = 0;  // 0: as the settings have it
     int shadows = -1;          // 0 off, 1 hard, 2 soft; -1: as the settings have it
@@ -132,6 +143,8 @@ Options Parse(int argc, char** argv) {
         else if (a == "--settings") o.settings = argv[i + 1];
         else if (a == "--pass-timing") o.passTiming = std::atoi(argv[i + 1]) != 0;
         else if (a == "--menu") o.menu = std::atoi(argv[i + 1]) != 0;
+        else if (a == "--keep-ui") o.keepUi = std::atoi(argv[i + 1]) != 0;
+        else if (a == "--press") o.presses.emplace_back(argv[i + 1]);
         else if (a == "--screenshot") o.screenshot = argv[i + 1];
         else if (a == "--shadow-res") o.shadowResolution = std::atoi(argv[i + 1]);
         else if (a == "--shadows") o.shadows = std::atoi(argv[i + 1]);
@@ -175,15 +188,22 @@ int Run(const Options& o) {
     if (o.scale > 0.0f) quality.renderScale = o.scale;
     if (o.shadowCache >= 0) quality.shadowCache = o.shadowCache != 0;
     if (o.merge >= 0) quality.mergeStillMeshes = o.merge != 0;
-    if (renderer) renderer->SetPassTiming(o.passTiming);
+    if (renderer) {
+        renderer->SetPassTiming(o.passTiming);
+        renderer->SetKeepUiPage(o.keepUi);
+    }
     engine.EnsureModule<cabbie::InputModule>().OpenDevices();
     engine.EnsureModule<cabbie::AudioModule>();  // silent: the frame rate is the picture's
     cabbie::Prefs::SetInt(cabbie::PrefKeys::Mode, o.mode);
     cabbie::Prefs::SetInt(cabbie::PrefKeys::Level, o.level);
     cabbie::levels::RegisterLevelScenes(engine.Scenes(), {true});
     cabbie::RegisterGameScenes(engine.Scenes());
-    if (o.menu)
-        cabbie::SceneManager::LoadScene(cabbie::kFirstScene);
+    if (o.menu) {
+        cabbie::Prefs::SetInt(cabbie::PrefKeys::DrivingTest, 2);
+        cabbie::Prefs::SetString(cabbie::PrefKeys::NameOfPlayer, "Sam Rivera");
+        cabbie::testkit::TodaysDailyRewardOffered();
+        cabbie::SceneManager::LoadScene(cabbie::menu::kMenuScene);
+    }
     else
         cabbie::SceneManager::LoadScene(cabbie::levels::kMainScene);
 
@@ -196,6 +216,9 @@ int Run(const Options& o) {
     double dt = 1.0 / 60.0;
     bool shot = o.screenshot.empty();
     bool crossingDone = false;
+    std::size_t pressed = 0;
+    Clock::time_point settled{}, nextPress{};
+    long keptFrames = 0;  // frames whose UI was mostly shown from the kept picture
     while (!engine.quitRequested()) {
         const bool due = o.shotAtRivalPick ? cabbie::AiCarsManager::AnimPlayForAiTaxi : engine.GetClock().time + dt >= o.shotAt;
         if (!shot && due) {
@@ -214,8 +237,19 @@ int Run(const Options& o) {
         dt = std::chrono::duration<double>(now - last).count();
         last = now;
         if (o.menu) {
-            // The menu is on screen after its first frames; a second to settle.
+            // The menu is on screen after its first frames; a second to settle, and two more
+            // after pressing the way to another page.
             if (now - start < std::chrono::seconds(1)) continue;
+            if (pressed < o.presses.size() && now >= nextPress) {
+                if (!engine.EnsureModule<cabbie::UiModule>().Click(o.presses[pressed]))
+                    std::fprintf(stderr, "cannot press %s\n", o.presses[pressed].c_str());
+                ++pressed;
+                nextPress = now + std::chrono::milliseconds(700);  // the page's slide in
+                settled = now + std::chrono::seconds(2);
+                continue;
+            }
+            if (pressed < o.presses.size()) continue;
+            if (now < settled) continue;
         } else {
             if (!pilot) pilot = cabbie::FindObjectOfType<cabbie::LevelAutopilot>();
             if (!pilot) continue;  // still loading
@@ -231,6 +265,7 @@ int Run(const Options& o) {
             if (renderer) renderer->profile().Clear();
             continue;
         }
+        if (renderer && renderer->stats().uiKeptCommands > 0) ++keptFrames;
         if ((pilot && pilot->finished()) || (shot && now - measuring >= std::chrono::duration<double>(o.seconds))) break;
     }
     const double cpu = ProcessCpuSeconds() - cpuAtStart;
@@ -239,6 +274,7 @@ int Run(const Options& o) {
                 o.menu ? "The menu" : ((o.mode == 0 ? "Career " : "Job ") + std::to_string(o.level)).c_str(),
                 o.settings.c_str(), o.passTiming ? " (pass timing)" : "", engine.GetClock().time);
     std::printf("%s\n", cabbie::FrameProfile::Describe(summary).c_str());
+    if (o.menu) std::printf("frames showing a kept page: %ld of %zu\n", keptFrames, static_cast<std::size_t>(summary.frames));
     std::printf("median_frame_ms=%.2f median_fps=%.1f p95_frame_ms=%.2f mean_fps=%.1f cpu_ms_per_frame=%.1f\n",
                 summary.medianMs, summary.medianMs > 0.0 ? 1000.0 / summary.medianMs : 0.0, summary.p95Ms,
                 summary.meanFps, summary.frames ? cpu * 1000.0 / static_cast<double>(summary.frames) : 0.0);

@@ -260,13 +260,19 @@ void main() {
 constexpr const char* kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-uniform int uTextureMode;  // 0 colour only, 1 RGBA picture, 2 coverage mask (glyphs)
-uniform bool uFlipV;       // a camera's picture: rows bottom-up
+// 0 colour only, 1 RGBA picture, 2 coverage mask (glyphs), 3 the UI's own kept picture
+// (encoded, weighted by cover: copied as it is)
+uniform int uTextureMode;
+uniform bool uFlipV;       // a picture drawn by the GL: rows bottom-up
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
     vec4 c = vColor;
     vec2 uv = uFlipV ? vec2(vUv.x, 1.0 - vUv.y) : vUv;
+    if (uTextureMode == 3) {
+        fragColor = texture(uTexture, uv);
+        return;
+    }
     if (uTextureMode == 1) c *= texture(uTexture, uv);
     else if (uTextureMode == 2) c.a *= texture(uTexture, uv).r;
     fragColor = vec4(EncodeSrgb(c.rgb), c.a);

@@ -120,13 +120,18 @@ void GlRenderer::Render() {
     shadowMap_.Render(world, light_, resources_, batcher_, programs_.depth, instancing_, stats_);
     stats_.ms.shadows = Lap(true);
 
+    // A menu page's backdrop hides the screen's cameras: their pictures are not drawn.
+    ui_.Prepare(uiList_, screen, resources_);
+    const bool sceneHidden = ui_.HidesScene();
     scene_ = &programs_.scene[static_cast<std::size_t>(
         !light_.shadows ? kNoShadows : (light_.soft ? kSoftShadows : kHardShadows))];
-    const bool screenCameras = std::any_of(views.begin(), views.end(),
-                                           [](const CameraView& v) { return !v.camera->targetTexture; });
+    const bool screenCameras = !sceneHidden && std::any_of(views.begin(), views.end(), [](const CameraView& v) {
+        return !v.camera->targetTexture;
+    });
     sceneTarget_ = SceneTarget(screen, world.quality, screenCameras);
     sceneTargetSize_ = sceneTarget_ ? sceneSize_ : screen;
     for (const CameraView& v : views) {
+        if (sceneHidden && !v.camera->targetTexture) continue;
         ++stats_.cameras;
         stats_.visibleRenderers += static_cast<int>(v.visible.size());
         DrawView(world, v);
@@ -141,7 +146,7 @@ void GlRenderer::Render() {
     }
     if (sceneTarget_) PresentScene(screen, world);
     stats_.ms.post = Lap(true);
-    ui_.Draw(uiList_, screen, programs_.ui, resources_, stats_);
+    ui_.Draw(uiList_, screen, programs_.ui, stats_);
     stats_.ms.ui = Lap(true);
     if (const GLenum error = glGetError(); error != GL_NO_ERROR && errorsLogged_ < 5) {
         ++errorsLogged_;  // enough to find it, never a flood

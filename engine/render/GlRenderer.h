@@ -53,6 +53,8 @@ public:
     // On: every pass ends with glFinish, so the frame's figures say which pass costs what,
     // and the samples that pass the depth test are counted (desktop GL).
     void SetPassTiming(bool on) { passTiming_ = on; }
+    // Off: the UI is drawn whole every frame, even a page at rest (to compare pictures).
+    void SetKeepUiPage(bool on) { ui_.SetKeepPage(on); }
     // Off: the shadow map draws every caster in the sun's box, not only those whose shadows
     // can fall in view (to show that the culling loses no shadow).
     void SetShadowCasterCulling(bool on) { shadowMap_.SetCasterCulling(on); }

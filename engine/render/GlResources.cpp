@@ -50,6 +50,8 @@ void UploadBitmap(GlTexture& t, const Bitmap& b) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     if (!mask) glGenerateMipmap(GL_TEXTURE_2D);
     t.version = b.version;
+    t.opaque = !mask;
+    for (std::size_t i = 3; t.opaque && i < b.pixels.size(); i += 4) t.opaque = b.pixels[i] == 255;
 }
 
 }  // namespace
@@ -68,8 +70,9 @@ GlMesh& GlResources::MeshFor(const std::shared_ptr<const Mesh>& mesh) {
     return g;
 }
 
-GLuint GlResources::TextureFor(const std::shared_ptr<const Bitmap>& bitmap, bool* flipV) {
+GLuint GlResources::TextureFor(const std::shared_ptr<const Bitmap>& bitmap, bool* flipV, bool* opaque) {
     if (flipV) *flipV = false;
+    if (opaque) *opaque = false;
     if (!bitmap) return 0;
     if (auto t = targetImages_.find(bitmap.get()); t != targetImages_.end()) {
         auto target = targets_.find(t->second);
@@ -87,6 +90,7 @@ GLuint GlResources::TextureFor(const std::shared_ptr<const Bitmap>& bitmap, bool
         t.texture = GlName::Make(GlKind::Texture);
     }
     if (t.version != bitmap->version) UploadBitmap(t, *bitmap);
+    if (opaque) *opaque = t.opaque;
     return t.texture.id();
 }
 

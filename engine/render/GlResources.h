@@ -23,6 +23,7 @@ struct GlTexture {
     std::weak_ptr<const Bitmap> source;
     std::uint64_t version = 0;
     GlName texture;
+    bool opaque = false;  // every pixel's alpha is 255: drawn over, nothing shows through
 };
 
 struct GlRenderTarget {
@@ -36,7 +37,8 @@ public:
     GlMesh& MeshFor(const std::shared_ptr<const Mesh>& mesh);
     // A bitmap's texture (sRGB colour, or a one-channel mask), or the picture of the render
     // texture whose UI image it is. `flipV` tells the caller rows run bottom-up.
-    GLuint TextureFor(const std::shared_ptr<const Bitmap>& bitmap, bool* flipV = nullptr);
+    GLuint TextureFor(const std::shared_ptr<const Bitmap>& bitmap, bool* flipV = nullptr,
+                      bool* opaque = nullptr);
     GlRenderTarget& TargetFor(const std::shared_ptr<RenderTexture>& texture);
     void Prune();
     std::size_t meshCount() const { return meshes_.size(); }

@@ -34,6 +34,7 @@ struct RenderStats {
     int stateChanges = 0;      // program, material and mesh switches between draws
     int shadowCasters = 0;     // objects (or submeshes) in the shadow map (kept ones included)
     int shadowRedraws = 0;     // 1 when the kept map of the still scene was drawn anew
+    int uiKeptCommands = 0;    // UI commands not drawn again: the kept picture of the unchanged page shown
     // Samples that passed the depth test in the shadow and camera passes; counted only with
     // pass timing on a desktop GL (-1: not counted).
     std::int64_t samples = -1;

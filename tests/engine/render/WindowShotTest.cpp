@@ -138,6 +138,14 @@ TEST_P(WindowShotTest, ARenderScaleSoftensTheSceneButNotTheUi) {
     EXPECT_NEAR(Sharpness(half, bar), Sharpness(full, bar), 0.5);
 }
 
+// A figure render_shot printed at the end of its log ("shadow casters 123"); -1 when missing.
+int Figure(const fs::path& dir, const std::string& name, const std::string& label) {
+    std::ifstream log(dir / (name + ".log"));
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    const std::size_t at = text.rfind(label + " ");
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + label.size() + 1);
+}
+
 // Share of pixels in `r` whose colour differs by more than `tolerance` in any channel.
 double ChangedShare(const Picture& a, const Picture& b, Region r, int tolerance) {
     long changed = 0;
@@ -238,14 +246,6 @@ TEST_P(WindowShotTest, EverySettingTakesEffectTheNextFrameInTheSameWindow) {
     }
 }
 
-// A figure render_shot printed at the end of its log ("shadow casters 123"); -1 when missing.
-int Figure(const fs::path& dir, const std::string& name, const std::string& label) {
-    std::ifstream log(dir / (name + ".log"));
-    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-    const std::size_t at = text.rfind(label + " ");
-    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + label.size() + 1);
-}
-
 // The kept map reaches a margin past the fresh one: just beyond the fresh map's edge, where
 // its border texels smear over the ground, the kept map has the shadows (or the light) a map
 // of the whole scene has. Those pixels, about 0.4% of the picture, are all that differ; a
@@ -337,6 +337,48 @@ TEST_P(WindowShotTest, ShadowCasterCullingLosesNoShadow) {
     EXPECT_LT(casters("culled"), casters("all") * 9 / 10) << "the culling culled next to nothing";
     EXPECT_GT(casters("kept-culled"), 0);
     EXPECT_LT(casters("kept-culled"), casters("kept-all"));
+}
+
+// A menu-like page at rest is kept as one picture after its first frames: the window shows
+// the same as when every command is drawn each frame, over the 3D and over an opaque
+// backdrop (which also spares the screen's camera: only the minimap's draws). A few small
+// widgets over the 3D are cheaper drawn as they are than a picture blended over the screen.
+TEST_P(WindowShotTest, AKeptPageLooksAsWhenDrawnWhole) {
+    const Region whole{0, 0, 1280, 720};
+    for (const std::string backdrop : {"shaded", "backdrop"}) {
+        const std::string page = std::string(GetParam()) + " --frames 4 --ui-page " + backdrop;
+        const Picture kept = Shoot(dir, "kept-" + backdrop, page);
+        const Picture drawn = Shoot(dir, "drawn-" + backdrop, page + " --keep-ui 0");
+        ASSERT_TRUE(kept.pixels && drawn.pixels) << "render_shot failed, see logs in " << dir;
+        EXPECT_LT(ChangedShare(kept, drawn, whole, 3), 0.0001) << backdrop;
+        EXPECT_GT(Figure(dir, "kept-" + backdrop, "ui kept"), 2) << backdrop << ": nothing was kept";
+        EXPECT_EQ(Figure(dir, "drawn-" + backdrop, "ui kept"), 0) << backdrop;
+        EXPECT_EQ(Figure(dir, "kept-" + backdrop, "cameras"), backdrop == "backdrop" ? 1 : 2) << backdrop;
+    }
+    ASSERT_TRUE(Shoot(dir, "sparse", std::string(GetParam()) + " --frames 4 --ui-page sparse").pixels);
+    EXPECT_EQ(Figure(dir, "sparse", "ui kept"), 0);
+}
+
+// A widget that changes on a kept page (here a bar growing from 200 to 420 px, as a count-up
+// or a new language changes its commands) shows in the very next frame, drawn as a page
+// drawn whole with the new width.
+TEST_P(WindowShotTest, AChangeOnAKeptPageShowsTheNextFrame) {
+    const Region whole{0, 0, 1280, 720};
+    for (const std::string backdrop : {"shaded", "backdrop"}) {
+        const std::string page = std::string(GetParam()) + " --frames 4 --ui-page " + backdrop;
+        ASSERT_TRUE(cabbie::testkit::ShootUnderXvfb(CABBIE_RENDER_SHOT,
+                                                    (dir / "run.png").string() + " " + page + " --then widget=420",
+                                                    dir / "run.png", dir / "run.log", 0))
+            << "render_shot failed, see " << dir;
+        const Picture before = cabbie::testkit::LoadPicture(dir / "run.png");
+        const Picture next = cabbie::testkit::LoadPicture(dir / "run-1.png");
+        const Picture drawn = Shoot(dir, "drawn-" + backdrop, page + " --keep-ui 0 --set widget=420");
+        ASSERT_TRUE(before.pixels && next.pixels && drawn.pixels) << backdrop << ", see " << dir;
+        EXPECT_LT(ChangedShare(next, drawn, whole, 3), 0.0001) << backdrop;
+        const Region grown{360, 335, 560, 355};  // where the bar reaches only at 420 px
+        EXPECT_GT(Share(next, grown, TaxiYellow), 0.9) << backdrop;
+        EXPECT_EQ(Share(before, grown, TaxiYellow), 0.0) << backdrop;
+    }
 }
 
 // The city block baked into one mesh per 200 m square and material (every mesh merged, the

@@ -1,14 +1,18 @@
 // render_shot OUT.png [--es] [--sky N] [--frames N] [--city N] [--gallery] [--figures S] [--quality 0-2]
 //             [--scale F] [--camera x,y,z,tx,ty,tz] [--set K=V,...] [--then K=V,...]...
 //             [--no-caster-cull] [--fly dx,dy,dz] [--sun-turn DEG] [--car x,z,dx] [--merge N]
+//             [--ui-page shaded|backdrop|sparse] [--keep-ui 0|1]
 // Opens a 1280x720 window, builds the taxi showcase (or a city block of N objects, or the
 // gallery of every model, or the people's clips at S seconds) with a minimap in the corner, renders a few frames and saves the
 // last one. --set changes quality settings before the first frame (keys: msaa, scale,
-// shadows 0-2, shadowres, shadowdist, draw, post, bloom, water, shadowcache); each --then changes them in the
+// shadows 0-2, shadowres, shadowdist, draw, post, bloom, water, shadowcache, widget); each --then changes them in the
 // same window after that and saves the very next frame as OUT-1.png, OUT-2.png... Between frames the camera
 // can fly (m per frame), the sun turn (degrees of heading per frame) and a box car, not part of the still
 // scene, drive along x (m per frame); the figures printed at the end count the kept shadow map's redraws.
 // --merge N bakes the city block's still meshes drawn by at most N renderers per 200 m square and material.
+// --ui-page draws a menu-like page before the minimap (over a full-screen backdrop or over the 3D), whose
+// bar --set or --then widget=W makes W px wide (over a backdrop, a shade over the 3D, or sparse over the
+// 3D); --keep-ui 0 has the renderer draw the UI whole every frame.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -47,8 +51,32 @@ std::shared_ptr<const Bitmap> Disc() {
     return b;
 }
 
+// An opaque picture for a page's backdrop: dusk blue at the top to orange at the bottom.
+std::shared_ptr<const Bitmap> Backdrop() {
+    auto b = std::make_shared<Bitmap>(64, 36, 4);
+    for (int y = 0; y < 36; ++y)
+        for (int x = 0; x < 64; ++x) {
+            std::uint8_t* p = b->At(x, y);
+            p[0] = static_cast<std::uint8_t>(40 + y * 5);
+            p[1] = static_cast<std::uint8_t>(50 + x);
+            p[2] = static_cast<std::uint8_t>(200 - y * 4);
+            p[3] = 255;
+        }
+    return b;
+}
+
+// What a menu page draws before the minimap (--ui-page): a full-screen backdrop or a
+// translucent shade over the 3D (none: sparse), translucent panels, a coverage mask, and a bar
+// `widget` px wide between them, as a count-up or a progress bar would change.
+struct Page {
+    bool shown = false;
+    bool shade = false;
+    std::shared_ptr<const Bitmap> backdrop;
+    float widget = 200.0f;
+};
+
 void AddMinimap(GlRenderer& renderer, const std::shared_ptr<RenderTexture>& texture,
-                const std::shared_ptr<const Bitmap>& disc) {
+                const std::shared_ptr<const Bitmap>& disc, const Page& page) {
     UiDrawList ui;
     auto quad = [&](Vector4 rect, Vector4 color, std::shared_ptr<const Bitmap> image,
                     Vector4 clip = Vector4(0, 0, -1, -1)) {
@@ -62,6 +90,19 @@ void AddMinimap(GlRenderer& renderer, const std::shared_ptr<RenderTexture>& text
         for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) ui.indices.push_back(base + i);
         ui.commands.push_back({std::move(image), clip, first, 6});
     };
+    if (page.shown) {
+        if (page.backdrop) quad({0, 0, 1280, 720}, Vector4(1.0f), page.backdrop);
+        if (page.shade) {
+            quad({0, 0, 1280, 720}, Vector4(0.0f, 0.0f, 0.05f, 0.35f), nullptr);
+            quad({60, 60, 1160, 600}, Vector4(0.3f, 0.3f, 0.35f, 0.3f), nullptr);
+        }
+        quad({100, 100, 500, 300}, Vector4(0.1f, 0.1f, 0.15f, 0.6f), nullptr);
+        quad({300, 200, 500, 300}, Vector4(0.9f, 0.3f, 0.6f, 0.45f), nullptr);
+        quad({150, 150, 64, 64}, Vector4(1.0f, 0.9f, 0.3f, 1.0f), disc);
+        quad({150, 330, page.widget, 30}, ColorFromHex(0xF5C518), nullptr);
+        quad({120, 320, 560, 50}, Vector4(1.0f, 1.0f, 1.0f, 0.25f), nullptr, Vector4(140, 300, 400, 120));
+        quad({640, 420, 300, 120}, Vector4(0.2f, 0.8f, 0.9f, 1.0f), nullptr);
+    }
     const Vector4 magenta = ColorFromHex(0xD81B9A);
     quad({1010, 30, 240, 240}, magenta, nullptr);
     quad({1016, 36, 228, 228}, Vector4(1.0f), texture->uiImage());
@@ -73,8 +114,9 @@ void AddMinimap(GlRenderer& renderer, const std::shared_ptr<RenderTexture>& text
     renderer.SubmitUi(ui);
 }
 
-// Applies "key=value,key=value" to the quality settings; false on an unknown key.
-bool ApplySettings(QualitySettings& q, const std::string& list) {
+// Applies "key=value,key=value" to the quality settings (and "widget" to the page's bar);
+// false on an unknown key.
+bool ApplySettings(QualitySettings& q, Page& page, const std::string& list) {
     std::size_t at = 0;
     while (at < list.size()) {
         const std::size_t end = std::min(list.find(',', at), list.size());
@@ -94,6 +136,7 @@ bool ApplySettings(QualitySettings& q, const std::string& list) {
         else if (key == "bloom") q.bloom = value != 0.0f;
         else if (key == "water") q.water = value != 0.0f;
         else if (key == "shadowcache") q.shadowCache = value != 0.0f;
+        else if (key == "widget") page.widget = value;
         else return false;
     }
     return true;
@@ -116,7 +159,8 @@ int main(int argc, char** argv) {
     WindowSettings ws;
     ws.vsync = false;
     int sky = 0, frames = 3, city = 0, quality = QualitySettings::kHigh;
-    bool gallery = false, casterCulling = true;
+    bool gallery = false, casterCulling = true, keepUi = true;
+    Page page;
     float figures = -1.0f;  // s into the people's clips, when shown
     float scale = 1.0f;
     std::string initial;
@@ -131,6 +175,13 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--gallery")) gallery = true;
         else if (!std::strcmp(argv[i], "--figures") && i + 1 < argc) figures = static_cast<float>(std::atof(argv[++i]));
         else if (!std::strcmp(argv[i], "--no-caster-cull")) casterCulling = false;
+        else if (!std::strcmp(argv[i], "--keep-ui") && i + 1 < argc) keepUi = std::atoi(argv[++i]) != 0;
+        else if (!std::strcmp(argv[i], "--ui-page") && i + 1 < argc) {
+            page.shown = true;
+            const std::string look = argv[++i];
+            if (look == "backdrop") page.backdrop = Backdrop();
+            page.shade = look == "shaded";
+        }
         else if (!std::strcmp(argv[i], "--set") && i + 1 < argc) initial = argv[++i];
         else if (!std::strcmp(argv[i], "--then") && i + 1 < argc) steps.emplace_back(argv[++i]);
         else if (!std::strcmp(argv[i], "--scale") && i + 1 < argc) scale = static_cast<float>(std::atof(argv[++i]));
@@ -193,7 +244,8 @@ int main(int argc, char** argv) {
         q.SetQualityLevel(quality);
         q.renderScale = scale;
         renderer.SetShadowCasterCulling(casterCulling);
-        if (!ApplySettings(q, initial)) {
+        renderer.SetKeepUiPage(keepUi);
+        if (!ApplySettings(q, page, initial)) {
             std::fprintf(stderr, "render_shot: bad --set %s\n", initial.c_str());
             return 2;
         }
@@ -218,7 +270,7 @@ int main(int argc, char** argv) {
                     sun->transform().Rotate({0.0f, sunTurn, 0.0f}, false);
                 if (driven) driven->transform().setPosition(driven->transform().position() + Vector3(car->z, 0, 0));
             }
-            AddMinimap(renderer, minimapTexture, disc);
+            AddMinimap(renderer, minimapTexture, disc, page);
             // A developer outline in pure cyan round the chest by the kerb.
             if (city == 0 && !gallery && figures < 0.0f)
                 DebugDraw::Box({7.4f, 0.55f, 17.5f}, {1.4f, 0.9f, 1.1f}, Vector4(0, 1, 1, 1));
@@ -228,7 +280,7 @@ int main(int argc, char** argv) {
         };
         for (int f = 0; f < frames; ++f) frame(f == frames - 1 ? argv[1] : "");
         for (std::size_t n = 0; n < steps.size(); ++n) {
-            if (!ApplySettings(q, steps[n])) {
+            if (!ApplySettings(q, page, steps[n])) {
                 std::fprintf(stderr, "render_shot: bad --then %s\n", steps[n].c_str());
                 return 2;
             }
@@ -236,9 +288,10 @@ int main(int argc, char** argv) {
         }
         const RenderStats& st = renderer.stats();
         std::printf("%s | cameras %d, visible %d, draws %d (instanced %d), triangles %lld, "
-                    "shadow casters %d, shadow redraws %d\n",
+                    "shadow casters %d, shadow redraws %d, ui kept %d\n",
                     window.glVersion().c_str(), st.cameras, st.visibleRenderers, st.drawCalls,
-                    st.instancedDraws, static_cast<long long>(st.triangles), st.shadowCasters, shadowRedraws);
+                    st.instancedDraws, static_cast<long long>(st.triangles), st.shadowCasters, shadowRedraws,
+                    st.uiKeptCommands);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "render_shot: %s\n", e.what());
         return 1;
