@@ -47,6 +47,11 @@ void LevelAutopilot::Update() {
     // Boarding, leaving and the cut-scenes hold the controls; so does a call not yet taken.
     const bool held = level->ControlsHeld();
     driver_->SetHold(held);
+    if (course_) {
+        if (!courseFollowed_) driver_->Follow(*course_);
+        courseFollowed_ = true;
+        return;
+    }
     if (held) return;
 
     GameObject* stop = ShownStop();
@@ -57,6 +62,13 @@ void LevelAutopilot::Update() {
     }
     const bool graphChanged = graph && graph->changeCount() != graphChanges_;
     if (stop != stop_.get() || graphChanged || driver_->lost()) PlanTo(*stop);
+}
+
+void LevelAutopilot::DriveCourse(DrivingLine line, const AutopilotTuning& courseTuning) {
+    Release();  // the next frame takes the taxi again with the course's tuning
+    tuning = courseTuning;
+    course_ = std::move(line);
+    courseFollowed_ = false;
 }
 
 // After the drive, what a player taps on the result screens: the chest of the box screen and

@@ -3,7 +3,8 @@
 // answers the call, presses Ok on a tutorial panel, finds the stop that is shown (a pick point
 // first, else a drop point), routes there on the road graph and drives into its volume,
 // stands still while the level holds the controls (boarding, leaving), and stops when the
-// level is over.
+// level is over. On a course (a stunt run) it follows the course's own line instead of the
+// road graph.
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,10 @@ public:
     // The taxi to drive; when empty, the level's own taxi.
     Ref<GameObject> taxi;
     AutopilotTuning tuning;
+
+    // Drive this line from the start to its end instead of routing to each stop, with this
+    // tuning (a course's line and the way it wants to be driven).
+    void DriveCourse(DrivingLine line, const AutopilotTuning& courseTuning);
 
     const AutopilotDriver* driver() const { return driver_.get(); }
     GameObject* currentStop() const { return stop_.get(); }
@@ -47,6 +52,8 @@ private:
     Ref<VehicleController> vehicle_;
     std::unique_ptr<AutopilotDriver> driver_;
     Ref<GameObject> stop_;
+    std::optional<DrivingLine> course_;
+    bool courseFollowed_ = false;
     bool chestTapped_ = false, rankCollected_ = false;
     unsigned graphChanges_ = 0;
     bool callShown_ = false;

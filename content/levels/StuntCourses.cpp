@@ -9,8 +9,11 @@
 #include "content/art/Landmarks.h"
 #include "content/art/Props.h"
 #include "content/art/Streets.h"
+#include "content/autopilot/LevelAutopilot.h"
 #include "content/levels/LevelObjects.h"
+#include "content/levels/StuntCourseLine.h"
 #include "content/levels/StuntCoursePieces.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -313,6 +316,8 @@ void BuildCourse(int n) {
     Instantiate(SceneryTemplate(kit, coins), Vector3(0.0f), math::Identity(), &root.transform());
     BuildFinish(root, *kit, plan.finishZ);
     root.AddComponent<StuntRecovery>();
+    // A game played by the autopilot drives the course along its line.
+    if (auto* pilot = FindObjectOfType<LevelAutopilot>()) pilot->DriveCourse(StuntLine(plan), StuntCourseTuning());
 }
 
 }  // namespace

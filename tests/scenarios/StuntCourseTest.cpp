@@ -34,9 +34,12 @@ struct StuntRun {
     double seconds() const { return finishedAt - startedAt; }
 };
 
-// One run of `course`: by the recording when `replay` is given, else by the line driver,
-// whose inputs go to `recorder`'s changes.
-StuntRun Drive(int course, ReplayInput* replay, std::vector<InputChange>* recorded) {
+// Who is at the wheel of a run.
+enum class Pilot { Recording, LineDriver, Game };
+
+// One run of `course`: by the recording `replay`, by the line driver (whose inputs go to
+// `recorded`'s changes when given), or by the game's own autopilot as `--autoplay` plays.
+StuntRun Drive(int course, Pilot pilot, ReplayInput* replay = nullptr, std::vector<InputChange>* recorded = nullptr) {
     LevelScenario s;
     PlayerPrefManager::SetMode(4);
     PlayerPrefManager::SetLevelStunt(course);
@@ -47,21 +50,19 @@ StuntRun Drive(int course, ReplayInput* replay, std::vector<InputChange>* record
     StuntRun run;
     std::unique_ptr<AutopilotDriver> driver;
     std::unique_ptr<RecordingInput> recorder;
-    AutopilotTuning tuning;
-    tuning.offLineHeight = 1000.0f;  // the line lies on the ground; the jumps leave it
-    tuning.stuckTime = 1000.0f;      // waiting at the barrier is not being stuck
+    const AutopilotTuning tuning = levels::StuntCourseTuning();
     while (s.now() < 200.0 && run.finishedAt < 0.0) {
         s.world().Frame(LevelScenario::kFrame);
         GameManager* gm = s.level();
         if (!gm || !gm->PlayerCar) continue;
         auto* car = gm->PlayerCar->GetComponent<VehicleController>();
         if (!car) continue;
-        if (replay) {
+        if (pilot == Pilot::Recording) {
             car->SetInputSource(replay);
-        } else {
+        } else if (pilot == Pilot::LineDriver) {
             if (!driver) {
                 driver = std::make_unique<AutopilotDriver>(*car, tuning);
-                driver->Follow(StuntLine(levels::StuntCoursePlans()[static_cast<std::size_t>(course)]));
+                driver->Follow(levels::StuntLine(levels::StuntCoursePlans()[static_cast<std::size_t>(course)]));
                 recorder = std::make_unique<RecordingInput>(*driver);
             }
             driver->SetHold(GameManager::isControls || !GameManager::gameStarted);
@@ -91,7 +92,7 @@ TEST_P(StuntCourse, TheRecordedRunReachesTheFinishWellInsideTwoMinutes) {
     StuntRun run;
     if (std::getenv("CABBIE_STUNT_RECORD")) {
         std::vector<InputChange> changes;
-        run = Drive(course, nullptr, &changes);
+        run = Drive(course, Pilot::LineDriver, nullptr, &changes);
         ASSERT_GE(run.finishedAt, 0.0) << "course " << course << ": the line driver got to z = " << run.furthest << " m of "
                                        << levels::StuntFinishZ(course) << "; nothing written";
         ASSERT_TRUE(SaveRecording(path, course, changes)) << path;
@@ -99,9 +100,9 @@ TEST_P(StuntCourse, TheRecordedRunReachesTheFinishWellInsideTwoMinutes) {
         std::vector<InputChange> changes = LoadRecording(path);
         ASSERT_FALSE(changes.empty()) << "no recording at " << path << "; make it with CABBIE_STUNT_RECORD=1";
         ReplayInput replay(std::move(changes));
-        run = Drive(course, &replay, nullptr);
+        run = Drive(course, Pilot::Recording, &replay);
         if (run.finishedAt < 0.0 || run.resets > 0) {
-            const StuntRun live = Drive(course, nullptr, nullptr);
+            const StuntRun live = Drive(course, Pilot::LineDriver);
             ADD_FAILURE() << "course " << course << ": the recording got the taxi to z = " << run.furthest << " m of "
                           << levels::StuntFinishZ(course) << " (at " << run.last.x << ", " << run.last.y << ", " << run.last.z
                           << ") with " << run.resets << " resets: the physics or the course changed since it was made. "
@@ -118,6 +119,17 @@ TEST_P(StuntCourse, TheRecordedRunReachesTheFinishWellInsideTwoMinutes) {
     std::printf("[stunt] course %d: %.1f s from the start to the finish\n", course, run.seconds());
 }
 
+// A game played by itself (`--autoplay`) drives the course along the same line, through the
+// game's own autopilot: the first, a middle and the last course, to the finish with no reset.
+TEST(StuntCourseAutoplay, TheGamesAutopilotDrivesACourseToItsFinish) {
+    for (const int course : {0, 9, 19}) {
+        const StuntRun run = Drive(course, Pilot::Game);
+        EXPECT_GE(run.finishedAt, 0.0) << "course " << course << ": the autopilot got the taxi to z = " << run.furthest;
+        EXPECT_EQ(run.resets, 0) << "course " << course;
+        EXPECT_EQ(run.doneStunt, course < 19 ? course + 1 : 19) << "course " << course;
+    }
+}
+
 // A reset puts the taxi at rest at the last checkpoint, at the start of the next piece's run-up:
 // from there the line driver must take that piece at once. Otherwise a player who falls into a
 // canal could never get across it again.
@@ -132,9 +144,7 @@ TEST_P(StuntCourse, FromRestAtEachCheckpointTheNextPieceIsTakenWithoutAnotherRes
         Prefs::SetInt(PrefKeys::DrivingTest, 2);
         s.Start(0);
         std::unique_ptr<AutopilotDriver> driver;
-        AutopilotTuning tuning;
-        tuning.offLineHeight = 1000.0f;
-        tuning.stuckTime = 1000.0f;
+        const AutopilotTuning tuning = levels::StuntCourseTuning();
         bool placed = false;
         double placedAt = 0.0;
         float lastZ = 0.0f;
@@ -148,7 +158,7 @@ TEST_P(StuntCourse, FromRestAtEachCheckpointTheNextPieceIsTakenWithoutAnotherRes
             if (!car) continue;
             if (!driver) {
                 driver = std::make_unique<AutopilotDriver>(*car, tuning);
-                driver->Follow(StuntLine(plan));
+                driver->Follow(levels::StuntLine(plan));
             }
             driver->SetHold(GameManager::isControls || !GameManager::gameStarted);
             car->SetInputSource(driver.get());
@@ -159,7 +169,7 @@ TEST_P(StuntCourse, FromRestAtEachCheckpointTheNextPieceIsTakenWithoutAnotherRes
                 gm->playerCarReset->SetPositionAndRotation({0.0f, 0.3f, from}, math::Identity());
                 gm->ResetPlayerCar();
                 s.world().Frame(LevelScenario::kFrame);
-                driver->Follow(StuntLine(plan));
+                driver->Follow(levels::StuntLine(plan));
                 placed = true;
                 placedAt = s.now();
                 lastZ = gm->PlayerCar->transform().position().z;

@@ -1,8 +1,8 @@
 #pragma once
-// Driving the stunt courses for the tests: the line a good run follows with the speed each
-// stretch wants, and the input recording a run leaves behind (one line per change of the
-// pedals or the wheel, counted in fixed steps from the first one the taxi reads), written by
-// a run of the line driver and played back by the replay test.
+// Driving the stunt courses for the tests: the input recording a run along the course's line
+// (levels::StuntLine) leaves behind (one line per change of the pedals or the wheel, counted in
+// fixed steps from the first one the taxi reads), written by a run of the line driver and
+// played back by the replay test.
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -10,42 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "content/autopilot/DrivingLine.h"
-#include "content/levels/StuntCoursePieces.h"
+#include "content/levels/StuntCourseLine.h"
 #include "packages/vehicle/VehicleInput.h"
 
 namespace cabbie::scenarios {
-
-inline constexpr float kStuntCruise = 50.0f;  // km/h between the pieces
-inline constexpr float kLineStep = 2.0f;      // m between the line's points
-inline constexpr float kJumpMargin = 1.1f;    // a jump's run-up aims this much over its speed:
-                                              // near the taxi's top speed the last km/h come slowly
 
 // Where the course's recording lives in the source tree.
 inline std::string StuntRecordingPath(int course) {
     char name[32];
     std::snprintf(name, sizeof name, "/course%02d.txt", course + 1);
     return std::string(CABBIE_STUNT_RECORDINGS) + name;
-}
-
-// The centre line from the spawn to past the finish, with each piece's speed from its run-up
-// on and cruising speed after its landing. A jump's run-up and ramp ask for the lip speed plus
-// what the climb up the ramp takes back.
-inline DrivingLine StuntLine(const levels::StuntCoursePlan& plan) {
-    std::vector<Vector3> points;
-    std::vector<float> limits;
-    for (float z = 0.0f; z <= plan.finishZ + 30.0f; z += kLineStep) {
-        float limit = kStuntCruise, runUpFrom = levels::kStuntFirstRunUpFrom;
-        for (const levels::StuntPiece& p : plan.pieces) {
-            const float lip = levels::StuntApproachSpeed(p);
-            if (z >= runUpFrom + 5.0f && z < p.z + p.up) limit = p.gap > 0.0f ? kJumpMargin * std::sqrt(lip * lip / 12.96f + 2.0f * 9.81f * p.rise) * 3.6f : lip;
-            else if (z >= p.z + p.up && z < p.end()) limit = p.gap > 0.0f ? lip : p.speed;
-            runUpFrom = p.clear();
-        }
-        points.push_back({0.0f, 0.0f, z});
-        limits.push_back(limit);
-    }
-    return DrivingLine(points, limits, SpeedPlan{.deceleration = 4.0f});
 }
 
 // Hundredths, so that a value written and read back is the very float that was driven.
