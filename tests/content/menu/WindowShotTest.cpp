@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "tests/support/WindowShot.h"
 
@@ -35,11 +37,13 @@ protected:
         std::error_code ignored;
         fs::remove_all(dir, ignored);
     }
-    // `presses`: more buttons pressed once the page is up (" --press PATH" each).
-    Picture Shoot(const std::string& page, const std::string& presses = "") {
-        const fs::path shot = dir / (page + ".png");
+    // `presses`: more buttons pressed once the page is up (" --press PATH" each), or other
+    // options; `name`: the picture's, when one page is shot twice.
+    Picture Shoot(const std::string& page, const std::string& presses = "", const std::string& name = "") {
+        const std::string file = name.empty() ? page : name;
+        const fs::path shot = dir / (file + ".png");
         if (!cabbie::testkit::ShootUnderXvfb(CABBIE_MENUSCENE_SHOT, shot.string() + " --page " + page + presses, shot,
-                                             dir / (page + ".log"), 2100))
+                                             dir / (file + ".log"), 2100))
             return {};
         Picture p = cabbie::testkit::LoadPicture(shot);
         EXPECT_EQ(p.width, 1280);
@@ -48,6 +52,33 @@ protected:
     }
     fs::path dir;
 };
+
+// Share of pixels whose colour differs by more than 8 in any channel.
+double ChangedShare(const Picture& a, const Picture& b) {
+    long changed = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(a.At(x, y)[c] - b.At(x, y)[c]) > 8) {
+                    ++changed;
+                    break;
+                }
+    return static_cast<double>(changed) / (static_cast<double>(a.width) * a.height);
+}
+
+// A page at rest is shown from one kept picture; a language chosen then shows in the very
+// next frame, as a menu opened in that language draws the page (Japanese, and Arabic from
+// right to left on the levels page).
+TEST_F(MenuWindowShot, ALanguageChosenOnAPageAtRestShowsTheNextFrame) {
+    for (const auto& [page, language] : {std::pair<std::string, std::string>{"main", "8"}, {"levels", "1"}}) {
+        const Picture before = Shoot(page, "", page + "-english");
+        const Picture next = Shoot(page, " --then-language " + language, page + "-switched");
+        const Picture opened = Shoot(page, " --language " + language, page + "-opened");
+        ASSERT_TRUE(before.pixels && next.pixels && opened.pixels) << page << ", see the logs in " << dir;
+        EXPECT_LT(ChangedShare(next, opened), 0.001) << page << ": not as the page opened in that language";
+        EXPECT_GT(ChangedShare(next, before), 0.01) << page << ": the frame still shows English";
+    }
+}
 
 TEST_F(MenuWindowShot, TheMainPageShowsCoinsProgressAndPlay) {
     const Picture p = Shoot("main");

@@ -1,8 +1,11 @@
 // menuscene_shot OUT.png [--page main|garage|garage-locked|levels|boxes|mode|weather|achievements|licence|test[:N[:A]]|panel:NAME]
 //                        [--press PATH]... (buttons pressed after reaching the page, in order)
+//                        [--language N] [--then-language N]
 // Opens a 1280x720 window, loads the real "MainMenu" scene, goes to a page by pressing the
 // menu's own buttons (as a player would), renders and saves the frame through the screen
 // capture. The store holds a player a few levels in, with a licence and some coins.
+// --then-language N switches to language N once the page is at rest and saves the very next
+// frame (the renderer keeps a page at rest as one picture: the switch must show at once).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +25,8 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/UiModule.h"
 #include "game/licence/TestManager.h"
+#include "game/startup/Language.h"
+#include "game/startup/TextCatalogue.h"
 #include "game/rewards/MysteryBoxManager.h"
 #include "game/store/PrefKeys.h"
 #include "tests/support/DailyRewardTaken.h"
@@ -50,11 +55,13 @@ int main(int argc, char** argv) {
     }
     std::string page = "main";
     int language = 0;  // "LanguageSet"
+    int thenLanguage = -1;
     std::vector<std::string> presses;
     for (int i = 2; i < argc; ++i)
         if (!std::strcmp(argv[i], "--page") && i + 1 < argc) page = argv[++i];
         else if (!std::strcmp(argv[i], "--press") && i + 1 < argc) presses.emplace_back(argv[++i]);
         else if (!std::strcmp(argv[i], "--language") && i + 1 < argc) language = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--then-language") && i + 1 < argc) thenLanguage = std::atoi(argv[++i]);
     try {
         Engine engine;
         WindowSettings ws;
@@ -160,6 +167,7 @@ int main(int argc, char** argv) {
             Run(engine, 1.5);  // past the camera's close-up glides
         }
         if (!ok) return 1;
+        if (thenLanguage >= 0) startup::TextCatalogue::Current().SetLanguage(startup::LanguageFromIndex(thenLanguage));
         ScreenCapture::CaptureScreenshot(argv[1]);
         engine.Step(1.0 / 30.0);
     } catch (const std::exception& e) {
