@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "tests/support/TempDir.h"
 #include "tests/support/WindowShot.h"
 
 namespace {
@@ -33,16 +34,11 @@ class WindowShotTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         if (!cabbie::testkit::HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
-        dir = fs::temp_directory_path() /
-              ("cabbie-shot-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        fs::create_directories(dir);
     }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
-    fs::path dir;
+    // A folder of this process's own: the OpenGL and GLES cases of a test run side by side,
+    // with the same fixture address under the sanitizers' fixed heap layout.
+    cabbie::testkit::TempDir folder;
+    const fs::path& dir = folder.path();
 };
 
 // Runs render_shot under Xvfb; an empty picture when it failed or wrote nothing.
