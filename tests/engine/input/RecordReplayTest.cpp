@@ -2,6 +2,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 #include <vector>
 
 #include "tests/engine/input/InputFixture.h"
@@ -262,6 +263,40 @@ TEST(RecordReplay, TheStartAndTheStepChoicesReplay) {
     const auto replayed = play(false);
     ASSERT_GT(recorded.size(), 6u);
     EXPECT_EQ(replayed, recorded);
+}
+
+// A slow run plays its frames as sub-frames; the recording keeps the real frames, and the
+// replay, stepping the recorded frame times, plays the same sub-frames: the same drive, the
+// same step choices, one recorded frame per real frame.
+TEST(RecordReplay, ASlowRunPlayedInSubFramesReplaysExactly) {
+    constexpr int kFrames = 40;
+    constexpr double kLimit = 1.0 / 60.0;  // s
+    TempFile file("cabbie-subframes");
+    auto play = [&](bool record) {
+        TestWorld world(1, kLimit);
+        auto& input = world.engine().EnsureModule<InputModule>();
+        if (record) {
+            input.UseScriptedInput().SetScript(Drive);
+            EXPECT_TRUE(input.StartRecording(file.path));
+        } else {
+            EXPECT_TRUE(input.StartReplay(file.path));
+        }
+        auto& taxi = GameObject::Create("taxi").AddComponent<Driver>();
+        auto& chooser = GameObject::Create("pilot").AddComponent<StepChooser>();
+        chooser.replaying = !record;
+        // 2.5 to 5 frames a second, so each frame plays as 12 to 24 sub-frames.
+        for (int i = 0; i < kFrames; ++i)
+            world.Frame(record ? 0.3 + 0.1 * std::sin(i * 0.7) : *input.replay()->NextFrameSeconds());
+        if (record) EXPECT_EQ(input.recorder()->framesWritten(), kFrames);
+        EXPECT_GT(world.engine().GetClock().frameCount, 10L * kFrames);
+        return std::tuple{taxi.transform().position(), taxi.transform().rotation(), chooser.chosen};
+    };
+    const auto recorded = play(true);
+    const auto replayed = play(false);
+    EXPECT_GT(glm::length(std::get<0>(recorded)), 1.0f);  // it did go somewhere
+    EXPECT_EQ(std::get<0>(replayed), std::get<0>(recorded));
+    EXPECT_EQ(std::get<1>(replayed), std::get<1>(recorded));
+    EXPECT_EQ(std::get<2>(replayed), std::get<2>(recorded));
 }
 
 TEST(RecordReplay, DamagedRecordingsAreRefused) {
