@@ -287,7 +287,9 @@ TEST(RecordReplay, ASlowRunPlayedInSubFramesReplaysExactly) {
         // 2.5 to 5 frames a second, so each frame plays as 12 to 24 sub-frames.
         for (int i = 0; i < kFrames; ++i)
             world.Frame(record ? 0.3 + 0.1 * std::sin(i * 0.7) : *input.replay()->NextFrameSeconds());
-        if (record) EXPECT_EQ(input.recorder()->framesWritten(), kFrames);
+        if (record) {
+            EXPECT_EQ(input.recorder()->framesWritten(), kFrames);
+        }
         EXPECT_GT(world.engine().GetClock().frameCount, 10L * kFrames);
         return std::tuple{taxi.transform().position(), taxi.transform().rotation(), chooser.chosen};
     };
