@@ -79,6 +79,11 @@ void InputModule::BeginFrame() {
 }
 
 void InputModule::LatchRealFrame(const Clock& clock) {
+    for (auto& [name, value] : laterAxes_) {
+        if (!value) virtualAxes_.erase(name);
+        else virtualAxes_.insert_or_assign(name, *value);
+    }
+    laterAxes_.clear();
     const InputState previous = whole_;
     whole_.typedText.clear();  // typed text belongs to the frame it arrived in
     InputSource& source = source_ ? *source_ : devices_;
@@ -303,16 +308,29 @@ bool InputModule::GetButtonUp(std::string_view name) const {
 }
 
 void InputModule::SetVirtualAxis(std::string_view name, float value) {
-    if (WidgetsIgnored()) return;
-    if (auto it = virtualAxes_.find(name); it != virtualAxes_.end())
-        it->second = value;
-    else
-        virtualAxes_.emplace(std::string(name), value);
+    if (!WidgetsIgnored()) ChangeVirtualAxis(name, value);
 }
 
 void InputModule::RemoveVirtualAxis(std::string_view name) {
-    if (WidgetsIgnored()) return;
-    if (auto it = virtualAxes_.find(name); it != virtualAxes_.end()) virtualAxes_.erase(it);
+    if (!WidgetsIgnored()) ChangeVirtualAxis(name, std::nullopt);
+}
+
+void InputModule::ChangeVirtualAxis(std::string_view name, std::optional<float> value) {
+    // Inside a frame played as sub-frames the change waits for the next real frame, where it
+    // is recorded: read at once, it would reach sub-frames a replay plays without it.
+    Engine* engine = Engine::TryCurrent();
+    if (engine && engine->GetClock().frameParts > 1) {
+        laterAxes_.emplace_back(std::string(name), value);
+        return;
+    }
+    auto it = virtualAxes_.find(name);
+    if (!value) {
+        if (it != virtualAxes_.end()) virtualAxes_.erase(it);
+    } else if (it != virtualAxes_.end()) {
+        it->second = *value;
+    } else {
+        virtualAxes_.emplace(std::string(name), *value);
+    }
 }
 
 void InputModule::SetVirtualButton(std::string_view name, bool held) {

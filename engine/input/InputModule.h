@@ -88,10 +88,11 @@ public:
     bool GetButtonUp(std::string_view name) const;
 
     // On-screen widgets: an axis such as "HorizontalJoystick" and hold buttons. A virtual
-    // axis is read at once; a virtual button's edges show from the next frame, as a key's do.
-    // Where a virtual and a device axis share a name, the one further from 0 wins. They are
-    // recorded as they stand when each frame begins; while a replay plays, the recording sets
-    // them and the widgets' own calls are ignored.
+    // axis is read at once (in a frame played as sub-frames, from the next real frame); a
+    // virtual button's edges show from the next frame, as a key's do. Where a virtual and a
+    // device axis share a name, the one further from 0 wins. They are recorded as they stand
+    // when each frame begins; while a replay plays, the recording sets them and the widgets'
+    // own calls are ignored.
     void SetVirtualAxis(std::string_view name, float value);
     void RemoveVirtualAxis(std::string_view name);
     void SetVirtualButton(std::string_view name, bool held);
@@ -173,6 +174,7 @@ private:
     // Removes the key entries called `name`; returns the first one (the smoothing to keep).
     std::optional<InputAxis> RemoveKeyEntries(std::string_view name);
     RecordedFrame Record(double frameSeconds) const;
+    void ChangeVirtualAxis(std::string_view name, std::optional<float> value);  // none: removed
     // The first sub-frame of a real frame: takes its input from the source.
     void LatchRealFrame(const Clock& clock);
     void ReplayVirtualControls(const RecordedFrame& frame);
@@ -194,6 +196,8 @@ private:
     std::vector<float> stepAxisValues_;  // the same smoothed by fixed steps (key axes only)
     KeySet stepHeld_;                    // the keys down at the current fixed step's moment
     std::map<std::string, float, std::less<>> virtualAxes_;
+    // On-screen axes moved during a frame played as sub-frames, for the next real frame.
+    std::vector<std::pair<std::string, std::optional<float>>> laterAxes_;
     std::map<std::string, VirtualButton, std::less<>> virtualButtons_;
     mutable std::set<std::string, std::less<>> warned_;
     bool unknownNamesFatal_ = false;

@@ -173,6 +173,44 @@ TEST(RecordReplay, OnScreenControlsReplayWithoutTheirWidgets) {
         std::any_of(recorded.begin(), recorded.end(), [](const Widgets& w) { return w.down; }));
 }
 
+// An on-screen stick moved by its widget in every sub-frame of slow frames: what the game
+// read of it replays exactly, since a move inside a slow frame counts from the next one.
+TEST(RecordReplay, OnScreenControlsMovedInsideSlowFramesReplay) {
+    TempFile file("cabbie-widgets-slow");
+    class Widget : public Component {
+    public:
+        void LateUpdate() override {
+            const float t = static_cast<float>(Time::frameCount());
+            Engine::Current().EnsureModule<InputModule>().SetVirtualAxis("HorizontalJoystick", std::sin(t * 0.3f));
+        }
+    };
+    class Reader : public Component {
+    public:
+        void Update() override { read.push_back(Input::GetAxis("HorizontalJoystick")); }
+        std::vector<float> read;
+    };
+    auto play = [&](bool record) {
+        TestWorld world(1, 1.0 / 60.0);
+        auto& input = world.engine().EnsureModule<InputModule>();
+        input.BindButton("HorizontalJoystick", {});
+        if (record) {
+            input.UseScriptedInput();
+            EXPECT_TRUE(input.StartRecording(file.path));
+        } else {
+            EXPECT_TRUE(input.StartReplay(file.path));
+        }
+        auto& reader = GameObject::Create("reader").AddComponent<Reader>();
+        GameObject::Create("widget").AddComponent<Widget>();
+        for (int i = 0; i < 12; ++i) world.Frame(0.25);
+        return reader.read;
+    };
+    const auto recorded = play(true);
+    const auto replayed = play(false);
+    ASSERT_EQ(recorded.size(), 12u * 15u);
+    EXPECT_NE(recorded.front(), recorded.back());  // it moved
+    EXPECT_EQ(replayed, recorded);
+}
+
 TEST(RecordReplay, AfterTheLastFrameEverythingIsLetGo) {
     RecordedFrame f;
     f.frameSeconds = 0.02;
