@@ -70,19 +70,18 @@ bool InputModule::Vibrate(float strength, float seconds) {
 void InputModule::BeginFrame() {
     ++frames_;
     const Clock& clock = Engine::Current().GetClock();
-    if (clock.firstPart()) LatchRealFrame(clock);
-    else
+    if (clock.firstPart()) {
+        LatchRealFrame(clock);
+    } else {
         for (auto& [name, button] : virtualButtons_) button.latchedPressed = button.latchedReleased = false;
+    }
     state_ = clock.frameParts > 1 ? FramePart(whole_, clock.framePart, clock.frameParts) : whole_;
     // Axes smooth in real time, so menus shown at time scale 0 still answer the keys.
     UpdateAxes(static_cast<float>(clock.unscaledDeltaTime));
 }
 
 void InputModule::LatchRealFrame(const Clock& clock) {
-    for (auto& [name, value] : laterAxes_) {
-        if (!value) virtualAxes_.erase(name);
-        else virtualAxes_.insert_or_assign(name, *value);
-    }
+    for (const auto& [name, value] : laterAxes_) ApplyVirtualAxis(name, value);
     laterAxes_.clear();
     const InputState previous = whole_;
     whole_.typedText.clear();  // typed text belongs to the frame it arrived in
@@ -323,6 +322,10 @@ void InputModule::ChangeVirtualAxis(std::string_view name, std::optional<float> 
         laterAxes_.emplace_back(std::string(name), value);
         return;
     }
+    ApplyVirtualAxis(name, value);
+}
+
+void InputModule::ApplyVirtualAxis(std::string_view name, std::optional<float> value) {
     auto it = virtualAxes_.find(name);
     if (!value) {
         if (it != virtualAxes_.end()) virtualAxes_.erase(it);

@@ -175,6 +175,7 @@ private:
     std::optional<InputAxis> RemoveKeyEntries(std::string_view name);
     RecordedFrame Record(double frameSeconds) const;
     void ChangeVirtualAxis(std::string_view name, std::optional<float> value);  // none: removed
+    void ApplyVirtualAxis(std::string_view name, std::optional<float> value);
     // The first sub-frame of a real frame: takes its input from the source.
     void LatchRealFrame(const Clock& clock);
     void ReplayVirtualControls(const RecordedFrame& frame);
