@@ -180,6 +180,7 @@ int RunGame(const AppOptions& given) {
     const QuitSignals quitSignals;
     EngineOptions eo;
     eo.seed = o.seed;
+    eo.logicFrameLimit = kLogicFrameLimit;
     if (!dirError) {
         eo.logFile = dataDir / "cabbie.log";
         eo.dataDirectory = dataDir;

@@ -7,6 +7,7 @@
 //                      [--pass-timing 0|1] [--menu 1] [--keep-ui 0|1] [--press PATH]...
 //                      [--screenshot F --shot-at T]
 //                      [--shadow-res N] [--shadows 0-2] [--shadow-cache 0|1] [--merge 0|1] [--scale F]
+//                      [--sub-frames 0|1]
 // S: wall seconds measured. default: what the renderer chose for this GL; lowest: the
 // cheapest picture; high: the high quality level at full scale. Pass timing makes each pass
 // wait for the GL, for the breakdown (a little slower overall). --menu 1 measures the main
@@ -23,7 +24,8 @@
 // --pilot-from T leaves the taxi standing once the call is answered until T s of game time
 // (the player waits, so the rival reaches the first pick point first). --shadow-cache 0 draws
 // the still city's shadows afresh every frame instead of keeping them; --merge 0 leaves the
-// still city's one-off meshes unmerged.
+// still city's one-off meshes unmerged. --sub-frames 0 plays each frame's logic in one go
+// however long the frame, for the cost of the sub-frames a slow frame plays as.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -90,6 +92,7 @@ struct Options {
     std::string follow;        // an object the camera looks at from behind and above
     bool shotAtRivalPick = false;  // the shot waits for the rival taxi taking a passenger
     double pilotFrom = 0.0;        // s of game time the autopilot waits after the call
+    bool subFrames = true;         // a slow frame plays its logic as sub-frames, as the game does
 };
 
 std::optional<std::array<float, 6>> ParseLook(const std::string& text) {
@@ -157,6 +160,7 @@ Options Parse(int argc, char** argv) {
         else if (a == "--follow") o.follow = argv[i + 1];
         else if (a == "--shot-at-rival-pick") o.shotAtRivalPick = std::atoi(argv[i + 1]) != 0;
         else if (a == "--pilot-from") o.pilotFrom = std::atof(argv[i + 1]);
+        else if (a == "--sub-frames") o.subFrames = std::atoi(argv[i + 1]) != 0;
     }
     return o;
 }
@@ -164,6 +168,7 @@ Options Parse(int argc, char** argv) {
 int Run(const Options& o) {
     cabbie::EngineOptions eo;
     eo.seed = 7;
+    eo.logicFrameLimit = o.subFrames ? cabbie::kLogicFrameLimit : 0.0;
     eo.logToStderr = false;
     cabbie::Engine engine(eo);
     cabbie::PresentationOptions presentation;  // a 1280x720 window
@@ -213,6 +218,7 @@ int Run(const Options& o) {
     const auto start = last;
     Clock::time_point measuring{};
     double cpuAtStart = 0.0;
+    long logicFramesAtStart = 0;
     double dt = 1.0 / 60.0;
     bool shot = o.screenshot.empty();
     bool crossingDone = false;
@@ -262,6 +268,7 @@ int Run(const Options& o) {
         if (measuring == Clock::time_point{}) {
             measuring = now;  // the first frame with the level on screen is not counted
             cpuAtStart = ProcessCpuSeconds();
+            logicFramesAtStart = engine.GetClock().frameCount;
             if (renderer) renderer->profile().Clear();
             continue;
         }
@@ -269,11 +276,15 @@ int Run(const Options& o) {
         if ((pilot && pilot->finished()) || (shot && now - measuring >= std::chrono::duration<double>(o.seconds))) break;
     }
     const double cpu = ProcessCpuSeconds() - cpuAtStart;
+    const long logicFrames = engine.GetClock().frameCount - logicFramesAtStart;
     const cabbie::FrameSummary summary = renderer ? renderer->profile().Summarise() : cabbie::FrameSummary{};
     std::printf("%s in the window, GL renderer, settings %s%s, %.1f s of game time\n",
                 o.menu ? "The menu" : ((o.mode == 0 ? "Career " : "Job ") + std::to_string(o.level)).c_str(),
                 o.settings.c_str(), o.passTiming ? " (pass timing)" : "", engine.GetClock().time);
     std::printf("%s\n", cabbie::FrameProfile::Describe(summary).c_str());
+    if (summary.frames)
+        std::printf("logic_frames_per_frame=%.2f (sub-frames %s)\n", static_cast<double>(logicFrames) / static_cast<double>(summary.frames),
+                    o.subFrames ? "on" : "off");
     if (o.menu) std::printf("frames showing a kept page: %ld of %zu\n", keptFrames, static_cast<std::size_t>(summary.frames));
     std::printf("median_frame_ms=%.2f median_fps=%.1f p95_frame_ms=%.2f mean_fps=%.1f cpu_ms_per_frame=%.1f\n",
                 summary.medianMs, summary.medianMs > 0.0 ? 1000.0 / summary.medianMs : 0.0, summary.p95Ms,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <random>
 
 namespace cabbie {
@@ -55,7 +56,21 @@ Engine* Engine::TryCurrent() { return g_current; }
 // ---- the frame ----
 
 void Engine::Step(double realSeconds) {
-    clock_.BeginFrame(realSeconds);
+    const int parts = SubFramesOf(realSeconds);
+    for (int part = 0; part < parts; ++part) RunFrame(realSeconds, part, parts);
+}
+
+int Engine::SubFramesOf(double realSeconds) const {
+    const double limit = options_.logicFrameLimit;
+    const double game = std::clamp(realSeconds, 0.0, Clock::kMaximumDeltaTime) * clock_.timeScale;
+    if (limit <= 0.0 || game <= limit) return 1;
+    // A hair under a whole number of limits is that number: 0.25 s at 1/60 s is 15 parts.
+    constexpr double kShareEpsilon = 1e-6;
+    return static_cast<int>(std::ceil(game / limit - kShareEpsilon));
+}
+
+void Engine::RunFrame(double realSeconds, int part, int parts) {
+    clock_.BeginFrame(realSeconds, part, parts);
     DrainMainThreadQueue();
     ForEachModule([&](EngineModule& m) { m.BeginFrame(); });
 
@@ -79,7 +94,7 @@ void Engine::Step(double realSeconds) {
     routines_.ResumeDue();
     RunHook(&Component::LateUpdate, Component::kNoLateUpdate);
     ForEachModule([&](EngineModule& m) { m.UiPass(); });
-    ForEachModule([&](EngineModule& m) { m.Render(); });
+    if (clock_.lastPart()) ForEachModule([&](EngineModule& m) { m.Render(); });
 
     routines_.ResumeEndOfFrame();
     ProcessDestroys();

@@ -36,6 +36,10 @@ struct EngineOptions {
     std::filesystem::path dataDirectory;  // the player's files; empty: none (tests)
     bool logToStderr = true;
     double fixedDeltaTime = 0.02;  // s
+    // Longest frame the game's logic takes in one go (s); 0: no limit. A longer frame plays
+    // as equal sub-frames no longer than this, each a whole frame of logic, and only the last
+    // draws: a slow machine then takes the game's decisions as often as a fast one.
+    double logicFrameLimit = 0.0;
     // Faults a shipped game only logs (reading an input name nothing defines) throw instead,
     // so a test fails where the fault is. Tests turn it on.
     bool strictChecks = false;
@@ -58,8 +62,11 @@ public:
     static Engine* TryCurrent();
 
     // Runs one frame that took `realSeconds`: fixed steps, Update, routines and scheduled
-    // calls, LateUpdate, UI, render, end of frame.
+    // calls, LateUpdate, UI, render, end of frame. Past the logic-frame limit, all but the
+    // render run once per sub-frame.
     void Step(double realSeconds);
+    // How many sub-frames a frame of `realSeconds` plays as at the clock's time scale.
+    int SubFramesOf(double realSeconds) const;
 
     // Asks the main loop to stop; Shutdown() then calls OnApplicationQuit on live components.
     void RequestQuit() { quitRequested_ = true; }
@@ -164,6 +171,7 @@ public:
     void NoteHierarchyChanged() { ++hierarchyEpoch_; }
 
 private:
+    void RunFrame(double realSeconds, int part, int parts);
     void RunStarts();
     void RunHook(void (Component::*hook)(), unsigned skipBit);
     void EnableHook(Component& c);

@@ -6,12 +6,16 @@
 
 namespace cabbie {
 
-void Clock::BeginFrame(double realSeconds) {
+void Clock::BeginFrame(double realSeconds, int part, int parts) {
     realSeconds = std::max(0.0, realSeconds);
+    parts = std::max(1, parts);
     ++frameCount;
-    unscaledDeltaTime = realSeconds;
-    unscaledTime += realSeconds;
-    deltaTime = std::min(realSeconds, kMaximumDeltaTime) * timeScale;
+    framePart = std::clamp(part, 0, parts - 1);
+    frameParts = parts;
+    realFrameSeconds = realSeconds;
+    unscaledDeltaTime = realSeconds / parts;
+    unscaledTime += unscaledDeltaTime;
+    deltaTime = std::min(realSeconds, kMaximumDeltaTime) / parts * timeScale;
     time += deltaTime;
     fixedAccumulator += deltaTime;
 }

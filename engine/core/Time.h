@@ -11,8 +11,12 @@ public:
     // stall (a load, a debugger) does not become one huge jump.
     static constexpr double kMaximumDeltaTime = 0.5;
 
-    // Starts a frame that took `realSeconds` of real time.
-    void BeginFrame(double realSeconds);
+    // Starts a frame that took `realSeconds` of real time, or sub-frame `part` of `parts`
+    // equal ones it plays as (each a `parts`-th of its real and game time).
+    void BeginFrame(double realSeconds, int part = 0, int parts = 1);
+    // The frame's first sub-frame, where the real frame's input arrives; its last, which draws.
+    bool firstPart() const { return framePart == 0; }
+    bool lastPart() const { return framePart + 1 >= frameParts; }
     // Enters and leaves a fixed step; during it deltaTime reads fixedDeltaTime.
     void BeginFixedStep();
     void EndFixedStep();
@@ -26,10 +30,13 @@ public:
     double unscaledTime = 0.0;   // real time since start (s)
     double deltaTime = 0.0;      // scaled frame time (s)
     double unscaledDeltaTime = 0.0;
+    double realFrameSeconds = 0.0;  // the whole real frame, over all its sub-frames (s)
     double fixedTime = 0.0;      // game time of the last fixed step (s)
     double fixedDeltaTime = 0.02;
     double timeScale = 1.0;
-    long frameCount = 0;
+    long frameCount = 0;         // frames of logic, sub-frames included
+    int framePart = 0;           // this sub-frame of the real frame, from 0
+    int frameParts = 1;          // sub-frames the real frame plays as
     bool inFixedStep = false;
     double fixedAccumulator = 0.0;
     double timerAnchor = -1.0;  // see TimerBase; < 0 while no timed call runs

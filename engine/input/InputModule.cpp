@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/FramePart.h"
 
 namespace cabbie {
 
@@ -68,10 +69,24 @@ bool InputModule::Vibrate(float strength, float seconds) {
 
 void InputModule::BeginFrame() {
     ++frames_;
-    const InputState previous = state_;
-    state_.typedText.clear();  // typed text belongs to the frame it arrived in
+    const Clock& clock = Engine::Current().GetClock();
+    if (clock.firstPart()) {
+        LatchRealFrame(clock);
+    } else {
+        for (auto& [name, button] : virtualButtons_) button.latchedPressed = button.latchedReleased = false;
+    }
+    state_ = clock.frameParts > 1 ? FramePart(whole_, clock.framePart, clock.frameParts) : whole_;
+    // Axes smooth in real time, so menus shown at time scale 0 still answer the keys.
+    UpdateAxes(static_cast<float>(clock.unscaledDeltaTime));
+}
+
+void InputModule::LatchRealFrame(const Clock& clock) {
+    for (const auto& [name, value] : laterAxes_) ApplyVirtualAxis(name, value);
+    laterAxes_.clear();
+    const InputState previous = whole_;
+    whole_.typedText.clear();  // typed text belongs to the frame it arrived in
     InputSource& source = source_ ? *source_ : devices_;
-    source.Latch(state_, previous);
+    source.Latch(whole_, previous);
 
     for (auto& [name, button] : virtualButtons_) {
         button.latchedPressed = button.pressedSince || (button.held && !button.latchedHeld);
@@ -81,13 +96,9 @@ void InputModule::BeginFrame() {
     }
 
     if (replay_ && replay_->lastPlayed()) ReplayVirtualControls(*replay_->lastPlayed());
-
-    const Clock& clock = Engine::Current().GetClock();
-    // Axes smooth in real time, so menus shown at time scale 0 still answer the keys.
-    UpdateAxes(static_cast<float>(clock.unscaledDeltaTime));
     stepCursors_.clear();
-    // Taken now, as the frame begins; the fixed steps of the frame add their choices to it.
-    if (recorder_) recording_ = Record(clock.unscaledDeltaTime);
+    // Taken now, as the frame begins; the fixed steps of its sub-frames add their choices.
+    if (recorder_) recording_ = Record(clock.realFrameSeconds);
 }
 
 bool InputModule::InFixedStep() {
@@ -111,6 +122,7 @@ void InputModule::BeginFixedStep() {
 }
 
 void InputModule::EndFrame() {
+    if (!Engine::Current().GetClock().lastPart()) return;
     if (recorder_ && recording_) recorder_->Write(*recording_);
     recording_.reset();
 }
@@ -132,7 +144,7 @@ std::vector<float> InputModule::PassStepValues(std::string_view channel, std::ve
 }
 
 RecordedFrame InputModule::Record(double frameSeconds) const {
-    RecordedFrame frame{frameSeconds, state_, {}, {}, {}};
+    RecordedFrame frame{frameSeconds, whole_, {}, {}, {}};
     for (const auto& [name, value] : virtualAxes_) frame.virtualAxes.push_back({name, value});
     for (const auto& [name, b] : virtualButtons_)
         frame.virtualButtons.push_back({name, b.latchedHeld, b.latchedPressed, b.latchedReleased});
@@ -295,16 +307,33 @@ bool InputModule::GetButtonUp(std::string_view name) const {
 }
 
 void InputModule::SetVirtualAxis(std::string_view name, float value) {
-    if (WidgetsIgnored()) return;
-    if (auto it = virtualAxes_.find(name); it != virtualAxes_.end())
-        it->second = value;
-    else
-        virtualAxes_.emplace(std::string(name), value);
+    if (!WidgetsIgnored()) ChangeVirtualAxis(name, value);
 }
 
 void InputModule::RemoveVirtualAxis(std::string_view name) {
-    if (WidgetsIgnored()) return;
-    if (auto it = virtualAxes_.find(name); it != virtualAxes_.end()) virtualAxes_.erase(it);
+    if (!WidgetsIgnored()) ChangeVirtualAxis(name, std::nullopt);
+}
+
+void InputModule::ChangeVirtualAxis(std::string_view name, std::optional<float> value) {
+    // Inside a frame played as sub-frames the change waits for the next real frame, where it
+    // is recorded: read at once, it would reach sub-frames a replay plays without it.
+    Engine* engine = Engine::TryCurrent();
+    if (engine && engine->GetClock().frameParts > 1) {
+        laterAxes_.emplace_back(std::string(name), value);
+        return;
+    }
+    ApplyVirtualAxis(name, value);
+}
+
+void InputModule::ApplyVirtualAxis(std::string_view name, std::optional<float> value) {
+    auto it = virtualAxes_.find(name);
+    if (!value) {
+        if (it != virtualAxes_.end()) virtualAxes_.erase(it);
+    } else if (it != virtualAxes_.end()) {
+        it->second = *value;
+    } else {
+        virtualAxes_.emplace(std::string(name), *value);
+    }
 }
 
 void InputModule::SetVirtualButton(std::string_view name, bool held) {

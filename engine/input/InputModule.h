@@ -1,7 +1,8 @@
 #pragma once
 // The input of one frame, latched once at its start (BeginFrame) from the current source:
 // the real devices by default, or a script, or a replay. Every reader in the frame sees the
-// same state. Named axes, on-screen virtual axes and buttons, and tilt are served from it.
+// same state. A slow frame played as sub-frames is latched (and recorded) once, and each
+// sub-frame reads its own part of it (FramePart). Named axes, on-screen virtual axes and buttons, and tilt are served from it.
 //
 // The window module pumps SDL events in its own BeginFrame; add it before this module so a
 // frame reads the events that arrived just before it.
@@ -29,6 +30,8 @@
 #include "engine/platform/PlatformEvents.h"
 
 namespace cabbie {
+
+class Clock;
 
 class InputModule : public EngineModule, public SdlEventListener {
 public:
@@ -85,10 +88,11 @@ public:
     bool GetButtonUp(std::string_view name) const;
 
     // On-screen widgets: an axis such as "HorizontalJoystick" and hold buttons. A virtual
-    // axis is read at once; a virtual button's edges show from the next frame, as a key's do.
-    // Where a virtual and a device axis share a name, the one further from 0 wins. They are
-    // recorded as they stand when each frame begins; while a replay plays, the recording sets
-    // them and the widgets' own calls are ignored.
+    // axis is read at once (in a frame played as sub-frames, from the next real frame); a
+    // virtual button's edges show from the next frame, as a key's do. Where a virtual and a
+    // device axis share a name, the one further from 0 wins. They are recorded as they stand
+    // when each frame begins; while a replay plays, the recording sets them and the widgets'
+    // own calls are ignored.
     void SetVirtualAxis(std::string_view name, float value);
     void RemoveVirtualAxis(std::string_view name);
     void SetVirtualButton(std::string_view name, bool held);
@@ -170,6 +174,10 @@ private:
     // Removes the key entries called `name`; returns the first one (the smoothing to keep).
     std::optional<InputAxis> RemoveKeyEntries(std::string_view name);
     RecordedFrame Record(double frameSeconds) const;
+    void ChangeVirtualAxis(std::string_view name, std::optional<float> value);  // none: removed
+    void ApplyVirtualAxis(std::string_view name, std::optional<float> value);
+    // The first sub-frame of a real frame: takes its input from the source.
+    void LatchRealFrame(const Clock& clock);
     void ReplayVirtualControls(const RecordedFrame& frame);
     bool WidgetsIgnored() const;
 
@@ -182,12 +190,15 @@ private:
     long frames_ = 0;
     std::optional<RecordedFrame> recording_;  // this frame's record, written when it ends
     std::map<std::string, std::size_t, std::less<>> stepCursors_;  // replayed step values used
-    InputState state_;
+    InputState whole_;  // the real frame's input, as latched
+    InputState state_;  // what this sub-frame reads of it (all of it in a frame of one)
     std::vector<InputAxis> axes_;
     std::vector<float> axisValues_;  // smoothed value of each entry of axes_
     std::vector<float> stepAxisValues_;  // the same smoothed by fixed steps (key axes only)
     KeySet stepHeld_;                    // the keys down at the current fixed step's moment
     std::map<std::string, float, std::less<>> virtualAxes_;
+    // On-screen axes moved during a frame played as sub-frames, for the next real frame.
+    std::vector<std::pair<std::string, std::optional<float>>> laterAxes_;
     std::map<std::string, VirtualButton, std::less<>> virtualButtons_;
     mutable std::set<std::string, std::less<>> warned_;
     bool unknownNamesFatal_ = false;

@@ -89,6 +89,8 @@ Window::~Window() = default;
 
 void Window::BeginFrame() {
     Engine* engine = Engine::TryCurrent();
+    // The events of a real frame arrive once, as its first sub-frame begins.
+    if (engine && !engine->GetClock().firstPart()) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (!engine) continue;

@@ -22,7 +22,9 @@ void DebugDraw::Box(Vector3 c, Vector3 size, Vector4 color, float seconds) {
 }
 
 void DebugDraw::EndFrame() {
-    const double now = Engine::Current().GetClock().time;
+    const Clock& clock = Engine::Current().GetClock();
+    if (!clock.lastPart()) return;  // a line drawn in any sub-frame shows in the frame's picture
+    const double now = clock.time;
     // Game time of the next frame: a line of zero seconds has been drawn once by now.
     std::erase_if(lines_, [now](const DebugLine& l) { return l.until <= now + 1e-9; });
 }

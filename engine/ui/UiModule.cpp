@@ -61,8 +61,20 @@ void UiModule::UiPass() {
         FeedPointers(input->state());
         FeedKeyboard(input->state());
     }
+    // Only the sub-frame that draws paints the widgets and hands them over; the others lay
+    // out for the pointers and for what the game reads of the layout.
+    if (!Engine::Current().GetClock().lastPart()) {
+        LayoutWithoutPaint();
+        return;
+    }
     Layout();
     if (auto* target = Engine::Current().Module<UiDrawTarget>()) target->SubmitUi(drawList_);
+}
+
+void UiModule::LayoutWithoutPaint() {
+    skipPaint_ = true;
+    Layout();
+    skipPaint_ = false;
 }
 
 void UiModule::AddCanvas(Canvas& canvas) {
@@ -79,7 +91,7 @@ const UiDrawList& UiModule::drawList() {
 
 void UiModule::Layout() {
     const UiDrawTarget* target = Engine::Current().Module<UiDrawTarget>();
-    painting_ = paintAsked_ || !target || target->DrawsUi();
+    painting_ = !skipPaint_ && (paintAsked_ || !target || target->DrawsUi());
     drawList_.Clear();
     hits_.clear();
     laidOutFor_ = screenSize();

@@ -53,7 +53,8 @@ public:
     using WorldToScreen = std::function<std::optional<Vector2>(Vector3)>;
     void SetWorldToScreen(WorldToScreen project) { worldToScreen_ = std::move(project); }
 
-    // Lays out and paints every canvas now (the UI pass does this each frame).
+    // Lays out and paints every canvas now (the UI pass does this each frame; in a frame
+    // played as sub-frames, it paints only in the last, which draws).
     void Layout();
     // The triangles of the last layout. When that layout skipped painting (headless, nobody
     // had read the list), it is laid out again now with painting, and paints from then on.
@@ -83,6 +84,7 @@ public:
     void ClearFocus(InputField* field);
 
 private:
+    void LayoutWithoutPaint();
     std::vector<Canvas*> canvases_;  // live, in any order; sorted for each layout
 
     struct Hit {
@@ -133,6 +135,7 @@ private:
     bool laidOut_ = false;
     bool painting_ = true;       // the layout under way makes triangles
     bool paintAsked_ = false;    // the draw list has been read: always paint
+    bool skipPaint_ = false;     // the layout under way is for a sub-frame that does not draw
     int scriptedPointer_ = 0;
     std::unordered_map<const std::type_info*, UiRole> roles_;
 };

@@ -98,8 +98,10 @@ class LevelScenario {
 public:
     static constexpr double kFrame = 1.0 / 30.0;
 
-    // `frame`: the real time each frame stands for (s), as a machine of that frame rate runs.
-    explicit LevelScenario(std::uint64_t seed = 7, double frame = kFrame) : world_(seed), frame_(frame) {
+    // `frame`: the real time each frame stands for (s), as a machine of that frame rate runs;
+    // `logicFrameLimit`: the engine's, as the game sets it (0: each frame plays in one go).
+    explicit LevelScenario(std::uint64_t seed = 7, double frame = kFrame, double logicFrameLimit = 0.0)
+        : world_(seed, logicFrameLimit), frame_(frame) {
         SceneSystem& scenes = world_.engine().Scenes();
         // The autopilot at the wheel, in the full traffic a player meets.
         levels::RegisterLevelScenes(scenes, {.autoplay = true});

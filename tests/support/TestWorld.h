@@ -10,7 +10,8 @@ class TestWorld {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
 
-    explicit TestWorld(std::uint64_t seed = 1);
+    // `logicFrameLimit`: the engine's (s); 0, as engine tests run, plays every frame in one go.
+    explicit TestWorld(std::uint64_t seed = 1, double logicFrameLimit = 0.0);
 
     Engine& engine() { return engine_; }
     void Frame(double seconds = kFrame) { engine_.Step(seconds); }

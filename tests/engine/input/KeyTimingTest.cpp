@@ -18,17 +18,23 @@ namespace {
 
 // What a car's controls see at each fixed step: how long the key was down, and the steering
 // the "Horizontal" axis gave, summed over the steps.
+// Also the game times of the frames that saw the key go down.
 class StepReader : public Component {
 public:
     double heldSeconds = 0.0, steerSeconds = 0.0;
+    std::vector<double> downAt;
     void FixedUpdate() override {
         if (Input::GetKey(KeyCode::LeftArrow)) heldSeconds += Time::fixedDeltaTime();
         steerSeconds += Input::GetAxis("Horizontal") * Time::fixedDeltaTime();
+    }
+    void Update() override {
+        if (Input::GetKeyDown(KeyCode::LeftArrow)) downAt.push_back(Engine::Current().GetClock().time);
     }
 };
 
 struct Steps {
     double heldSeconds = 0.0, steerSeconds = 0.0;
+    std::vector<double> downAt;
 };
 
 struct KeyEvent {
@@ -37,9 +43,9 @@ struct KeyEvent {
 };
 
 // Plays `events` (on SDL's clock, ms) through frames of `frame` seconds; the game's clock and
-// SDL's run together from 0.
-Steps PlayAt(double frame, const std::vector<KeyEvent>& events) {
-    testkit::TestWorld world;
+// SDL's run together from 0. `logicFrameLimit`: the engine's (s; 0 plays each frame in one go).
+Steps PlayAt(double frame, const std::vector<KeyEvent>& events, double logicFrameLimit = 0.0) {
+    testkit::TestWorld world(1, logicFrameLimit);
     InputModule& input = world.engine().EnsureModule<InputModule>();
     std::uint32_t ticks = 0;
     input.devices().SetTicks([&ticks] { return ticks; });
@@ -56,7 +62,7 @@ Steps PlayAt(double frame, const std::vector<KeyEvent>& events) {
         }
         world.Frame(frame);
     }
-    return {reader.heldSeconds, reader.steerSeconds};
+    return {reader.heldSeconds, reader.steerSeconds, reader.downAt};
 }
 
 TEST(KeyTiming, A50MillisecondTapSteersForAbout50MillisecondsAt60And4FramesASecond) {
@@ -83,6 +89,23 @@ TEST(KeyTiming, AHeldKeyActsForTheTimeItWasDown) {
     for (const double frame : {1.0 / 60.0, 1.0 / 4.0}) {
         const Steps r = PlayAt(frame, hold);
         EXPECT_NEAR(r.heldSeconds, 1.06, 0.0101) << "frame " << frame;
+    }
+}
+
+// A slow frame played as sub-frames of 1/60 s: the tap acts on the same fixed steps, and its
+// press is seen once, in the sub-frame its moment falls in, at the game time a frame of 1/60 s
+// sees it.
+TEST(KeyTiming, InSubFramesATapActsAsAt60FramesASecondAndIsPressedOnce) {
+    constexpr double kLimit = 1.0 / 60.0;
+    for (const std::uint32_t down : {1105u, 1235u}) {
+        const std::vector<KeyEvent> tap{{down, true}, {down + 50, false}};
+        const Steps smooth = PlayAt(1.0 / 60.0, tap, kLimit);
+        const Steps slow = PlayAt(1.0 / 4.0, tap, kLimit);
+        EXPECT_NEAR(slow.heldSeconds, smooth.heldSeconds, 1e-6) << down;
+        EXPECT_NEAR(slow.steerSeconds, smooth.steerSeconds, 1e-6) << down;
+        ASSERT_EQ(smooth.downAt.size(), 1u) << down;
+        ASSERT_EQ(slow.downAt.size(), 1u) << down;
+        EXPECT_NEAR(slow.downAt[0], smooth.downAt[0], 1e-9) << down;
     }
 }
 

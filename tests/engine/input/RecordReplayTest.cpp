@@ -2,6 +2,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 #include <vector>
 
 #include "tests/engine/input/InputFixture.h"
@@ -172,6 +173,44 @@ TEST(RecordReplay, OnScreenControlsReplayWithoutTheirWidgets) {
         std::any_of(recorded.begin(), recorded.end(), [](const Widgets& w) { return w.down; }));
 }
 
+// An on-screen stick moved by its widget in every sub-frame of slow frames: what the game
+// read of it replays exactly, since a move inside a slow frame counts from the next one.
+TEST(RecordReplay, OnScreenControlsMovedInsideSlowFramesReplay) {
+    TempFile file("cabbie-widgets-slow");
+    class Widget : public Component {
+    public:
+        void LateUpdate() override {
+            const float t = static_cast<float>(Time::frameCount());
+            Engine::Current().EnsureModule<InputModule>().SetVirtualAxis("HorizontalJoystick", std::sin(t * 0.3f));
+        }
+    };
+    class Reader : public Component {
+    public:
+        void Update() override { read.push_back(Input::GetAxis("HorizontalJoystick")); }
+        std::vector<float> read;
+    };
+    auto play = [&](bool record) {
+        TestWorld world(1, 1.0 / 60.0);
+        auto& input = world.engine().EnsureModule<InputModule>();
+        input.BindButton("HorizontalJoystick", {});
+        if (record) {
+            input.UseScriptedInput();
+            EXPECT_TRUE(input.StartRecording(file.path));
+        } else {
+            EXPECT_TRUE(input.StartReplay(file.path));
+        }
+        auto& reader = GameObject::Create("reader").AddComponent<Reader>();
+        GameObject::Create("widget").AddComponent<Widget>();
+        for (int i = 0; i < 12; ++i) world.Frame(0.25);
+        return reader.read;
+    };
+    const auto recorded = play(true);
+    const auto replayed = play(false);
+    ASSERT_EQ(recorded.size(), 12u * 15u);
+    EXPECT_NE(recorded.front(), recorded.back());  // it moved
+    EXPECT_EQ(replayed, recorded);
+}
+
 TEST(RecordReplay, AfterTheLastFrameEverythingIsLetGo) {
     RecordedFrame f;
     f.frameSeconds = 0.02;
@@ -262,6 +301,42 @@ TEST(RecordReplay, TheStartAndTheStepChoicesReplay) {
     const auto replayed = play(false);
     ASSERT_GT(recorded.size(), 6u);
     EXPECT_EQ(replayed, recorded);
+}
+
+// A slow run plays its frames as sub-frames; the recording keeps the real frames, and the
+// replay, stepping the recorded frame times, plays the same sub-frames: the same drive, the
+// same step choices, one recorded frame per real frame.
+TEST(RecordReplay, ASlowRunPlayedInSubFramesReplaysExactly) {
+    constexpr int kFrames = 40;
+    constexpr double kLimit = 1.0 / 60.0;  // s
+    TempFile file("cabbie-subframes");
+    auto play = [&](bool record) {
+        TestWorld world(1, kLimit);
+        auto& input = world.engine().EnsureModule<InputModule>();
+        if (record) {
+            input.UseScriptedInput().SetScript(Drive);
+            EXPECT_TRUE(input.StartRecording(file.path));
+        } else {
+            EXPECT_TRUE(input.StartReplay(file.path));
+        }
+        auto& taxi = GameObject::Create("taxi").AddComponent<Driver>();
+        auto& chooser = GameObject::Create("pilot").AddComponent<StepChooser>();
+        chooser.replaying = !record;
+        // 2.5 to 5 frames a second, so each frame plays as 12 to 24 sub-frames.
+        for (int i = 0; i < kFrames; ++i)
+            world.Frame(record ? 0.3 + 0.1 * std::sin(i * 0.7) : *input.replay()->NextFrameSeconds());
+        if (record) {
+            EXPECT_EQ(input.recorder()->framesWritten(), kFrames);
+        }
+        EXPECT_GT(world.engine().GetClock().frameCount, 10L * kFrames);
+        return std::tuple{taxi.transform().position(), taxi.transform().rotation(), chooser.chosen};
+    };
+    const auto recorded = play(true);
+    const auto replayed = play(false);
+    EXPECT_GT(glm::length(std::get<0>(recorded)), 1.0f);  // it did go somewhere
+    EXPECT_EQ(std::get<0>(replayed), std::get<0>(recorded));
+    EXPECT_EQ(std::get<1>(replayed), std::get<1>(recorded));
+    EXPECT_EQ(std::get<2>(replayed), std::get<2>(recorded));
 }
 
 TEST(RecordReplay, DamagedRecordingsAreRefused) {
