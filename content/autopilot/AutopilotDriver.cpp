@@ -132,7 +132,11 @@ VehicleInputs AutopilotDriver::Decide(float time) {
         }
         if (passSide_ == 0.0f) gaveWayTo_ = nullptr;
     }
-    if (passSide_ != 0.0f && !Passing()) {
+    // Past it, or it drives off after all (traffic that stood waiting for the car, and meets it
+    // in the lane it pulled out into): from then on it is a body in the way like any other.
+    const Rigidbody* passed = gaveWayTo_.get();
+    const bool passedMoved = !passed || math::Distance(passed->position(), gaveWayAt_) > tuning_.standsStill;
+    if (passSide_ != 0.0f && (!Passing() || passedMoved)) {
         passSide_ = 0.0f;
         gaveWayTo_ = nullptr;
     }

@@ -205,6 +205,23 @@ TEST_F(AutopilotPass, GoesRoundACarThatStandsInTheLaneForGood) {
     std::printf("[ pass     ] arrived %.1f s after setting off\n", arrivedAt);
 }
 
+// The car being passed drives off after all, into the lane the taxi pulled out into (traffic
+// that stood waiting for the taxi): the taxi stops for it instead of driving into it.
+TEST_F(AutopilotPass, StopsForTheCarItPassesWhenThatDrivesIntoItsWay) {
+    for (int frame = 0; frame < 50.0 / kFrame && widest < 1.0f; ++frame) Drive(kFrame);
+    ASSERT_GT(widest, 1.0f) << "it never pulled out to pass";
+    Rigidbody& body = *standing->GetComponent<Rigidbody>();
+    body.setIsKinematic(true);
+    const Vector3 at = car->transform().position();
+    const Vector3 ahead{at.x, 0.8f, at.z + 20.0f};
+    body.MovePosition(ahead);
+    standing->transform().setPosition(ahead);
+    Drive(5.0);  // less than the wait before it would give way
+    // Each car is 4.4-4.6 m long: 5.5 m between their middles leaves a metre nose to tail.
+    EXPECT_GT(ahead.z - car->transform().position().z, 5.5f) << "it drove into the car it was passing";
+    EXPECT_EQ(driver->state(), AutopilotDriver::State::Blocked);
+}
+
 // Traffic waits behind the taxi as it waits for the car ahead: with no room to back off, the
 // taxi holds where it stands for the give-way's time, then goes round the car still standing.
 TEST_F(AutopilotPass, BoxedInByACarQueuedBehindItStillGoesRound) {
