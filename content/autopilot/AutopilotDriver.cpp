@@ -128,10 +128,15 @@ VehicleInputs AutopilotDriver::Decide(float time) {
             const float ahead = *obstacle_ + noseAhead_;
             passSide_ = SideWithRoom(*car, ahead + tuning_.passBeyond);
             passTo_ = along_ + ahead + 2.0f * (noseAhead_ + tailBehind_) + tuning_.passBeyond;
+            passTail_ = along_ + ahead;
         }
         if (passSide_ == 0.0f) gaveWayTo_ = nullptr;
     }
-    if (passSide_ != 0.0f && !Passing()) {
+    // Past it, or it drives off after all (traffic that stood waiting for the car, and meets it
+    // in the lane it pulled out into): from then on it is a body in the way like any other.
+    const Rigidbody* passed = gaveWayTo_.get();
+    const bool passedMoved = !passed || math::Distance(passed->position(), gaveWayAt_) > tuning_.standsStill;
+    if (passSide_ != 0.0f && (!Passing() || passedMoved)) {
         passSide_ = 0.0f;
         gaveWayTo_ = nullptr;
     }
@@ -177,10 +182,17 @@ VehicleInputs AutopilotDriver::Decide(float time) {
         pushLeft_ = tuning_.pushTime;
         return SpeedControl(speed, tuning_.creepSpeed, steer);
     }
-    if (blockedFor_ >= tuning_.giveWayTime && RoomBehind(*car)) {
+    if (blockedFor_ >= tuning_.giveWayTime) {
         blockedFor_ = 0.0f;
         gaveWayTo_ = obstacleBody_;
         if (obstacleBody_) gaveWayAt_ = obstacleBody_->position();
+        // Boxed in by a car waiting behind (for this one, as traffic waits for a taxi), there
+        // is no backing off: the car holds where it stands for as long instead, and goes round
+        // the body ahead if that is still standing there after it.
+        if (!RoomBehind(*car)) {
+            yieldLeft_ = tuning_.giveWayHold;
+            return SpeedControl(speed, 0.0f, steer);
+        }
         backingFrom_ = car->transform().position();
         reverseLeft_ = tuning_.reverseTime;
         state_ = State::Reversing;
@@ -198,8 +210,10 @@ VehicleInputs AutopilotDriver::Decide(float time) {
 float AutopilotDriver::Steering(const VehicleController& car) const {
     const Transform& t = car.transform();
     const float v = std::abs(car.speed()) / kKmh;
-    const float lookahead = std::clamp(tuning_.lookaheadMin + tuning_.lookaheadPerSpeed * v, tuning_.lookaheadMin,
-                                       tuning_.lookaheadMax);
+    const float lookahead =
+        PullingOut() ? tuning_.passLookahead
+                     : std::clamp(tuning_.lookaheadMin + tuning_.lookaheadPerSpeed * v, tuning_.lookaheadMin,
+                                  tuning_.lookaheadMax);
     // Pure pursuit from the rear axle: the arc through the goal point sets the wheel angle.
     const Vector3 rearAxle = t.position() - t.forward() * (wheelBase_ * 0.5f);
     const float s = along_ + lookahead;

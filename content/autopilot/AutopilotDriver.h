@@ -46,6 +46,7 @@ struct AutopilotTuning {
     float standsStill = 1.0f;         // m a body may have moved over a give-way and still count as standing
     float passOffset = 3.2f;          // m sideways, about a lane, to pass a body that stands for good
     float passBeyond = 8.0f;          // m past the standing body before the car is back on its lane
+    float passLookahead = 2.5f;       // m, pursuit point while pulling out round the body's tail
     float clearAhead = 15.0f;         // m ahead with no body: the way is clear
     float pushableMass = 50.0f;       // kg: a cone or sign lying in the lane may be nudged aside
     float pushTime = 4.0f;            // s of driving on through such light bodies
@@ -93,6 +94,8 @@ private:
     // The side, -1 left or +1 right, with room for a lane beside the car; 0 when neither has.
     float SideWithRoom(const VehicleController& car, float ahead) const;
     bool Passing() const { return passSide_ != 0.0f && along_ < passTo_; }
+    // Pulling out round the tail of the body being passed, close by: it steers out sharply.
+    bool PullingOut() const { return Passing() && along_ < passTail_; }
     bool RoomBehind(const VehicleController& car) const;
     VehicleInputs SpeedControl(float speed, float target, float steer) const;
     VehicleInputs Stand() const { return {0.0f, 0.0f, 0.0f, 1.0f}; }
@@ -125,6 +128,7 @@ private:
     Vector3 gaveWayAt_{0.0f};
     float passSide_ = 0.0f;               // -1 left, +1 right while passing, 0 otherwise
     float passTo_ = 0.0f;                 // m along the line where the pass ends
+    float passTail_ = 0.0f;               // m along the line, the car's origin level with the body's tail
 };
 
 }  // namespace cabbie

@@ -221,7 +221,7 @@ void BuildMain(const std::shared_ptr<LevelWorld>& world, const LevelSceneOptions
         const auto job = static_cast<std::size_t>(level.index);
         std::vector<Vector3> loop;
         for (const Leg& leg : plan.jobs[job]) loop.push_back(leg.pick.lane);
-        BuildRivalTaxi(*kit, plan.rivalSpawns[job], loop, world->roads.get());
+        cars.Watch(BuildRivalTaxi(*kit, plan.rivalSpawns[job], loop, world->roads.get()).transform());
     }
     GameObject::Create("CutScene").AddComponent<OpeningCutScene>().build = [kit](GameObject& root, GameObject& taxi, int car,
                                                                                  bool walk) {

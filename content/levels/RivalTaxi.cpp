@@ -14,6 +14,7 @@ namespace {
 
 // A little slower than the autopilot's 0.9: a steady player wins a fair race, a dawdler loses.
 constexpr float kRivalSpeedShare = 0.8f;
+constexpr float kRivalGiveWaySeconds = 4.0f;  // s stopped close behind a body before backing off
 
 }  // namespace
 
@@ -47,6 +48,9 @@ GameObject& BuildRivalTaxi(const art::ArtKit& kit, const Pose& at, const std::ve
     driver.loop = loop;
     driver.tuning.speedShare = kRivalSpeedShare;
     driver.tuning.passStanding = true;  // the player's taxi waiting at its start may be on its road
+    // Traffic stops for the rival as for the player: nose to nose in a junction both would wait,
+    // so the rival backs off sooner than the careful autopilot does.
+    driver.tuning.giveWayTime = kRivalGiveWaySeconds;
     return root;
 }
 

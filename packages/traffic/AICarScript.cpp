@@ -159,15 +159,22 @@ bool AICarScript::ShouldCoast() {
     if (!body || path.empty()) return false;
     if (!taxi_)
         if (GameObject* player = GameObject::FindWithTag("Player")) taxi_ = player->transform();
+    if (!rival_)
+        if (GameObject* rival = GameObject::FindWithTag("AiTaxi")) rival_ = rival->transform();
     const Transform* taxi = taxi_.get();
     if (!taxi) return false;
     // A car held at its reset point starts coasting once it has been let go.
     if (!coasting_ && body->isKinematic()) return false;
     const float extra = coasting_ ? 0.0f : kCoastHysteresis;
     const Vector3 at = transform().position();
-    const Vector3 d = at - taxi->position();
     const float far = coastDistance + extra;
-    if (d.x * d.x + d.z * d.z <= far * far) return false;
+    // The rival taxi drives on its own wheels out of sight too: a coasting body would push it
+    // as a wall does and never give way to it.
+    for (const Transform* car : {taxi, static_cast<const Transform*>(rival_.get())}) {
+        if (!car) continue;
+        const Vector3 d = at - car->position();
+        if (d.x * d.x + d.z * d.z <= far * far) return false;
+    }
     return !WithinCameraReach(at, gameObject().layer(), kCoastMargin + extra);
 }
 

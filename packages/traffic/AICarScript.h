@@ -57,9 +57,10 @@ public:
     static constexpr float kHornRest = 10.0f;         // s of silence after a honk
     static constexpr float kFreezeSeconds = 0.2f;
 
-    // Out of every camera's reach and this far from the taxi, the car coasts along its path as a
-    // kinematic body with its wheels off (no ground rays, no tyre forces), and takes up its
-    // wheel physics again, pose and speed kept, before it can be seen or reached.
+    // Out of every camera's reach and this far from the taxi (and from a Job level's rival), the
+    // car coasts along its path as a kinematic body with its wheels off (no ground rays, no tyre
+    // forces), and takes up its wheel physics again, pose and speed kept, before it can be seen
+    // or reached.
     float coastDistance = 150.0f;  // m, horizontal
     static constexpr float kCoastMargin = 40.0f;       // m beyond a camera's reach
     static constexpr float kCoastHysteresis = 20.0f;   // m further out to start coasting
@@ -103,6 +104,7 @@ private:
     float coastSpeed_ = 0.0f;  // m/s
     float coastLift_ = 0.0f;   // m of the car's origin above the path points it drives to
     Ref<Transform> taxi_;
+    Ref<Transform> rival_;  // a Job level's rival taxi, tagged "AiTaxi"
 };
 
 }  // namespace traffic

@@ -21,7 +21,7 @@ constexpr float kNoGap = std::numeric_limits<float>::infinity();
 constexpr float kRayHeight = 0.7f;       // m above the road: bumper and bonnet height
 constexpr float kStoppedSpeed = 0.2f;    // m/s, counted as standing
 constexpr float kLookupInterval = 1.0f;  // s between searches for the player
-constexpr float kPlayerRadius = 4.0f;    // m round the player's origin that its car may fill
+constexpr float kPlayerRadius = 4.0f;    // m round the player's or a watched car's origin that it may fill
 constexpr float kHeadingSpan = 2.0f;     // m either side of the car its heading is taken over
 constexpr float kClaimMargin = 8.0f;     // m before its stopping distance a car claims a junction move
 constexpr float kClearance = 2.2f;       // m between junction moves that cars can pass on together
@@ -459,6 +459,9 @@ float TrafficManager::WatchedReach(int slot, Vector3 bumper, Vector3 forward, Ve
             needed = std::max(needed, std::min(ahead + along, reach));
     };
     if (player_) consider(player_->position(), kPlayerRadius, kPlayerRadius, kPlayerRadius);
+    for (const Ref<Transform>& watched : watched_)
+        if (const Transform* car = watched.get(); car && car->gameObject().activeInHierarchy())
+            consider(car->position(), kPlayerRadius, kPlayerRadius, kPlayerRadius);
     // Only the grid cells under the rays' corridor.
     const Vector3 tip = bumper + forward * reach;
     const float pad = halfWidth + maxBodyRadius_;

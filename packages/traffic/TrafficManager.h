@@ -35,6 +35,9 @@ public:
     // object tagged "Player" serves as both.
     void SetPlayer(Transform* player) { player_ = player; }
     void SetViewer(Transform* viewer) { viewer_ = viewer; }
+    // A car sharing the lanes that is no traffic car (the Job level's rival taxi): the cars
+    // look for it ahead as they look for the player, or they would drive through it as walls.
+    void Watch(Transform& car) { watched_.emplace_back(car); }
 
     const TrafficSettings& settings() const { return settings_; }
     const roads::RoadGraph* graph() const { return graph_.get(); }
@@ -98,8 +101,8 @@ private:
     float LeaderGap(int slot, std::vector<int>& leaders) const;
     // m to something moving ahead of the bumper; `leaders` are already kept a gap from.
     float ObstacleGap(int slot, std::span<const int> leaders) const;
-    // How far the rays must reach to meet the player or another traffic car (0: neither is
-    // in their corridor), at most `reach`. Cars in `leaders` are not looked for.
+    // How far the rays must reach to meet the player, a watched car or another traffic car (0:
+    // none is in their corridor), at most `reach`. Cars in `leaders` are not looked for.
     float WatchedReach(int slot, Vector3 bumper, Vector3 forward, Vector3 side, float reach,
                        std::span<const int> leaders) const;
     // m/s at which a car can still stop in time for something `gap` m ahead, and keep doing so
@@ -116,6 +119,7 @@ private:
     TrafficCarFactory factory_;
     TrafficSettings settings_;
     Ref<Transform> player_, viewer_;
+    std::vector<Ref<Transform>> watched_;
     std::optional<Vector3> playerAt_;  // where the player was at the start of the step
     float lookupCooldown_ = 0.0f;  // s until the player is looked for again
     std::vector<Slot> slots_;

@@ -44,7 +44,8 @@ struct TrafficSettings {
     int trafficLayer = 9;          // layer of the traffic cars
     LayerMask obstacleMask = kAllLayers;  // what the cars look for ahead (moving bodies only)
     // Cast the look-ahead rays every step for any body. Off, they are cast only when the
-    // player or another traffic car is in their corridor, which saves most of their cost.
+    // player, a watched car or another traffic car is in their corridor, which saves most of
+    // their cost.
     bool seeAllBodies = false;
 
     int TargetCount() const { return lowMemory ? lowMemoryPoolSize : poolSize; }

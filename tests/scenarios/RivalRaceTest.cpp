@@ -125,11 +125,13 @@ TEST_P(RivalLoop, IsDrivenRoundAndBackWithoutAStretchOfNoProgress) {
     }
 }
 
-// Job 22, 23, 31, 33, 37, 38 and 39 are not here yet: on their loops the rival stands from 34 s
-// to five minutes in a queue of traffic crawling through a junction (it gets on in the end).
+// Job 22, 23, 31, 37 and 39 are not here: traffic waits for the rival as for any car, and on
+// their loops the rival waits in the queue that stands behind the player's taxi on its road (the
+// taxi at (500, 758) on Job 22, (222, 759) on Job 23, (264, -91) on Job 31, (202, 413) on Job 39)
+// or crawls through a junction (Job 37) for more than the stall allowed.
 INSTANTIATE_TEST_SUITE_P(Job, RivalLoop,
                          ::testing::Values(std::vector<int>{20, 21, 24, 25}, std::vector<int>{26, 27, 28, 29},
-                                           std::vector<int>{30, 32, 34}, std::vector<int>{35, 36}),
+                                           std::vector<int>{30, 32, 33, 34}, std::vector<int>{35, 36, 38}),
                          [](const ::testing::TestParamInfo<std::vector<int>>& info) {
                              return "From" + std::to_string(info.param.front());
                          });

@@ -154,40 +154,90 @@ TEST(AutopilotPush, NudgesAConeLyingInTheLaneAsideAndGoesOn) {
 // is given the way once like any other; still there after that, it is passed a lane to the
 // side, and the taxi is back on its lane beyond it. A wall on the left (the side it passes on
 // by choice) leaves the right.
-TEST(AutopilotPass, GoesRoundACarThatStandsInTheLaneForGood) {
+class AutopilotPass : public ::testing::Test {
+protected:
     testkit::TestWorld world;
-    GameObject::Create("Ground").AddComponent<BoxCollider>(Vector3(200.0f, 1.0f, 200.0f), Vector3(0, -0.5f, 0));
-    GameObject& wall = GameObject::Create("Wall");
-    wall.transform().setPosition({-3.0f, 1.0f, 30.0f});
-    wall.AddComponent<BoxCollider>(Vector3(0.4f, 2.0f, 60.0f));
-    VehicleController& car = BuildCar(CarMeasures{}, {0.0f, 0.05f, 0.0f});
-    car.SelectBehaviourPreset(3);
-    car.StartEngine();
-    GameObject& standing = GameObject::Create("Standing");
-    standing.transform().setPosition({0.0f, 0.8f, 25.0f});
-    standing.AddComponent<BoxCollider>(Vector3(1.8f, 1.6f, 4.4f));
-    standing.AddComponent<Rigidbody>().setMass(1250.0f);
-    AutopilotTuning passing;
-    passing.passStanding = true;
-    AutopilotDriver driver(car, passing);
-    car.SetInputSource(&driver);
-    driver.Follow(DrivingLine(std::vector<Vector3>{{0, 0, 0}, {0, 0, 70.0f}}, std::vector<float>{30.0f}, {}));
-    bool gaveWay = false;
-    float widest = 0.0f;  // m to the right
+    VehicleController* car = nullptr;
+    GameObject* standing = nullptr;
+    std::unique_ptr<AutopilotDriver> driver;
+    bool gaveWay = false;  // it backed off for the standing car
+    float widest = 0.0f;   // m to the right
+    double driven = 0.0;  // s since it set off
     double arrivedAt = -1.0;
-    for (int frame = 0; frame < 60 * 50 && !driver.arrived(); ++frame) {
-        world.Frame(kFrame);
-        gaveWay = gaveWay || driver.state() == AutopilotDriver::State::Reversing;
-        widest = std::max(widest, car.transform().position().x);
-        if (driver.arrived()) arrivedAt = frame * kFrame;
+
+    void SetUp() override {
+        GameObject::Create("Ground").AddComponent<BoxCollider>(Vector3(200.0f, 1.0f, 200.0f), Vector3(0, -0.5f, 0));
+        GameObject& wall = GameObject::Create("Wall");
+        wall.transform().setPosition({-3.0f, 1.0f, 30.0f});
+        wall.AddComponent<BoxCollider>(Vector3(0.4f, 2.0f, 60.0f));
+        car = &BuildCar(CarMeasures{}, {0.0f, 0.05f, 0.0f});
+        car->SelectBehaviourPreset(3);
+        car->StartEngine();
+        standing = &GameObject::Create("Standing");
+        standing->transform().setPosition({0.0f, 0.8f, 25.0f});
+        standing->AddComponent<BoxCollider>(Vector3(1.8f, 1.6f, 4.4f));
+        standing->AddComponent<Rigidbody>().setMass(1250.0f);
+        AutopilotTuning passing;
+        passing.passStanding = true;
+        driver = std::make_unique<AutopilotDriver>(*car, passing);
+        car->SetInputSource(driver.get());
+        driver->Follow(DrivingLine(std::vector<Vector3>{{0, 0, 0}, {0, 0, 70.0f}}, std::vector<float>{30.0f}, {}));
     }
-    car.SetInputSource(nullptr);
+    void TearDown() override { car->SetInputSource(nullptr); }
+    void Drive(double seconds) {
+        for (int frame = 0; frame < seconds / kFrame && !driver->arrived(); ++frame) {
+            world.Frame(kFrame);
+            driven += kFrame;
+            gaveWay = gaveWay || driver->state() == AutopilotDriver::State::Reversing;
+            widest = std::max(widest, car->transform().position().x);
+            if (driver->arrived()) arrivedAt = driven;
+        }
+    }
+};
+
+TEST_F(AutopilotPass, GoesRoundACarThatStandsInTheLaneForGood) {
+    Drive(50.0);
     EXPECT_TRUE(gaveWay) << "it passed without giving the car its chance to move off";
-    EXPECT_TRUE(driver.arrived()) << "still behind the standing car at z = " << car.transform().position().z;
+    EXPECT_TRUE(driver->arrived()) << "still behind the standing car at z = " << car->transform().position().z;
     EXPECT_GT(widest, 2.0f) << "it did not go round on the open side";
-    EXPECT_NEAR(car.transform().position().x, 0.0f, 1.0f) << "back on its lane";
-    EXPECT_NEAR(standing.transform().position().z, 25.0f, 0.5f) << "it shoved the car out of its way";
+    EXPECT_NEAR(car->transform().position().x, 0.0f, 1.0f) << "back on its lane";
+    EXPECT_NEAR(standing->transform().position().z, 25.0f, 0.5f) << "it shoved the car out of its way";
     std::printf("[ pass     ] arrived %.1f s after setting off\n", arrivedAt);
+}
+
+// The car being passed drives off after all, into the lane the taxi pulled out into (traffic
+// that stood waiting for the taxi): the taxi stops for it instead of driving into it.
+TEST_F(AutopilotPass, StopsForTheCarItPassesWhenThatDrivesIntoItsWay) {
+    for (int frame = 0; frame < 50.0 / kFrame && widest < 1.0f; ++frame) Drive(kFrame);
+    ASSERT_GT(widest, 1.0f) << "it never pulled out to pass";
+    Rigidbody& body = *standing->GetComponent<Rigidbody>();
+    body.setIsKinematic(true);
+    const Vector3 at = car->transform().position();
+    const Vector3 ahead{at.x, 0.8f, at.z + 20.0f};
+    body.MovePosition(ahead);
+    standing->transform().setPosition(ahead);
+    Drive(5.0);  // less than the wait before it would give way
+    // Each car is 4.4-4.6 m long: 5.5 m between their middles leaves a metre nose to tail.
+    EXPECT_GT(ahead.z - car->transform().position().z, 5.5f) << "it drove into the car it was passing";
+    EXPECT_EQ(driver->state(), AutopilotDriver::State::Blocked);
+}
+
+// Traffic waits behind the taxi as it waits for the car ahead: with no room to back off, the
+// taxi holds where it stands for the give-way's time, then goes round the car still standing.
+TEST_F(AutopilotPass, BoxedInByACarQueuedBehindItStillGoesRound) {
+    Drive(6.0);
+    const float stoppedAt = car->transform().position().z;
+    ASSERT_GT(stoppedAt, 15.0f) << "it drove up to the standing car";
+    ASSERT_FALSE(gaveWay) << "it backed off before the car behind pulled up";
+    GameObject& behind = GameObject::Create("Queued");
+    behind.transform().setPosition({0.0f, 1.0f, stoppedAt - 2.3f - 2.0f - 2.0f});
+    behind.AddComponent<BoxCollider>(Vector3(2.0f, 1.6f, 4.0f));
+    behind.AddComponent<Rigidbody>().setIsKinematic(true);
+    Drive(50.0);
+    EXPECT_FALSE(gaveWay) << "it backed into the car queued behind";
+    EXPECT_TRUE(driver->arrived()) << "still boxed in at z = " << car->transform().position().z;
+    EXPECT_GT(widest, 2.0f) << "it did not go round on the open side";
+    EXPECT_NEAR(standing->transform().position().z, 25.0f, 0.5f) << "it shoved the car out of its way";
 }
 
 }  // namespace

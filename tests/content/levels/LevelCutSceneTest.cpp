@@ -24,6 +24,7 @@
 #include "game/openworld/DriverWalk.h"
 #include "game/store/PlayerPrefManager.h"
 #include "game/store/PrefKeys.h"
+#include "packages/traffic/TrafficManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace cabbie::levels {
@@ -118,14 +119,20 @@ TEST_P(SpawnCutScene, TheDriverReachesTheDoorAtEverySpawn) {
     const SpawnBlock block = GetParam();
     LoadedLevel l(block.free ? 0 : block.first);
     ASSERT_TRUE(l.gm && l.gm->PlayerCar);
-    // The level's own cut-scene steps aside; each spawn gets one of its own.
+    // The level's own cut-scene steps aside; each spawn gets one of its own. So does a Job
+    // level's rival, standing at its start, which may be another level's spawn point.
     GameObject::Find("CutScene")->SetActive(false);
+    if (GameObject* rival = GameObject::Find("RivalTaxi")) rival->SetActive(false);
     const auto kit = std::make_shared<art::ArtKit>();
     const auto& spawns = block.free ? l.gm->setUp().playerSpawnPointFree : l.gm->setUp().playerSpawnPoint;
     ASSERT_LE(static_cast<std::size_t>(block.first + block.count), spawns.size());
     for (int index = block.first; index < block.first + block.count; ++index) {
         const std::string level = (block.free ? "free spawn " : "level ") + std::to_string(index);
         const Transform& spawn = *spawns[static_cast<std::size_t>(index)];
+        // As at a level's start, no traffic is where the taxi appears: the cars come back
+        // round it, out of its view.
+        if (auto* traffic = FindObjectOfType<traffic::TrafficManager>())
+            for (int car = 0; car < traffic->poolCapacity(); ++car) traffic->ReturnToPool(car);
         l.taxi().transform().SetPositionAndRotation(spawn.position(), spawn.rotation());
         l.world.Frames(3, kFrame);
         GameManager::gameStarted = false;

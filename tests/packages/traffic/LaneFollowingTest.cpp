@@ -265,6 +265,7 @@ struct ObstacleCase {
     const char* name;
     bool isTaxi;        // the player's taxi, else a crate seen only when every body is watched
     bool seeAllBodies;
+    bool watched = false;  // the crate is a car the traffic is told to watch (the rival taxi)
 };
 
 class StopForObstacleTest : public ObstacleTest, public ::testing::WithParamInterface<ObstacleCase> {};
@@ -287,6 +288,7 @@ TEST_P(StopForObstacleTest, StopsForItAndGoesOnWhenItLeaves) {
         settings.spawnMaxDistance = 200.0f;
     }
     auto& manager = Manager(road, settings, 1);
+    if (GetParam().watched) manager.Watch(block.transform());
     Steps(1);
     ASSERT_EQ(manager.drivingCount(), 1);
     ASSERT_LT(manager.Car(0)->transform().position().z, 250.0f);
@@ -304,7 +306,8 @@ TEST_P(StopForObstacleTest, StopsForItAndGoesOnWhenItLeaves) {
 INSTANTIATE_TEST_SUITE_P(Obstacles, StopForObstacleTest,
                          ::testing::Values(ObstacleCase{"Taxi", true, false},
                                            ObstacleCase{"TaxiAllBodies", true, true},
-                                           ObstacleCase{"Crate", false, true}),
+                                           ObstacleCase{"Crate", false, true},
+                                           ObstacleCase{"WatchedCar", false, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Only bodies stop traffic: static scenery (walls on a bend, kerbs) and trigger zones do not.

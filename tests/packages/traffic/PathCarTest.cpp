@@ -399,6 +399,32 @@ TEST_F(CoastingPathCar, HiddenWhileCoastingAndShownNearTheTaxiItDrivesOnItsWheel
     EXPECT_NEAR(Body().velocity().z, speed, 0.3f);
 }
 
+// A Job level's rival drives on its own wheels wherever it is: near it a path car keeps its
+// wheels too, or it would push the rival as a wall, and coasting it takes them up again.
+TEST_F(CoastingPathCar, NearTheRivalTaxiItDrivesOnItsWheels) {
+    GameObject& rival = GameObject::Create("Rival");
+    rival.setTag("AiTaxi");
+    const auto followedByRival = [&] {
+        rival.transform().setPosition(car->transform().position() - Vector3(0.0f, 0.0f, 20.0f));
+    };
+    followedByRival();
+    SendTaxiAway();
+    for (int step = 0; step < 50; ++step) {
+        world.Frame(kStep);
+        followedByRival();
+        ASSERT_FALSE(driver->coasting()) << "the rival is right behind it, step " << step;
+    }
+    EXPECT_TRUE(WheelsOn());
+    rival.transform().setPosition({190.0f, 0.0f, 190.0f});
+    world.Frame(kStep);
+    ASSERT_TRUE(driver->coasting()) << "the rival has gone too";
+    followedByRival();
+    world.Frame(kStep);
+    EXPECT_FALSE(driver->coasting());
+    EXPECT_TRUE(WheelsOn());
+    EXPECT_FALSE(Body().isKinematic());
+}
+
 // Whatever a camera could draw keeps its wheel physics, however far the taxi is.
 TEST_F(CoastingPathCar, NothingWithinACamerasReachCoasts) {
     struct Case {
