@@ -1,19 +1,12 @@
 #pragma once
-// Spins a coin about its forward axis, from 2 s after start. It is turned on a 0.03 s beat, but the
-// angle follows game time alone, so a frame longer than the beat turns it just as far.
-#include "engine/core/Component.h"
+// Spins a coin about its forward axis on a 0.03 s beat, as far as game time says.
+#include "game/level/BeatSpinner.h"
 
 namespace cabbie {
 
-class RotateCoins : public Component {
+class RotateCoins final : public BeatSpinner {
 public:
-    float speed = 90.0f;  // degrees per second
-    void Awake() override;
-    void Start() override;
-
-private:
-    void Spin();
-    float turnedAt_ = 0.0f;  // game time of the last turn (s)
+    RotateCoins() : BeatSpinner(math::kForward, 0.03f) {}
 };
 
 }  // namespace cabbie
