@@ -217,11 +217,12 @@ DriverManager& BuildCutScene(GameObject& root, GameObject& taxi, int car, const 
         manager.dummyDriver = dummy;
 
         GameObject& camera = GameObject::Create("AnimatedCamera", &root.transform());
+        // Off until the manager has switched the driving camera off: one ear at a time, from
+        // before its listener is added (the scene may be built under a live root mid-level).
+        camera.SetActive(false);
         camera.AddComponent<Camera>().farClipPlane = 900.0f;
         camera.AddComponent<AudioListener>();
         camera.AddComponent<CutSceneViewer>();
-        // Off until the manager has switched the driving camera off: one ear at a time.
-        camera.SetActive(false);
         Aim(camera.transform(), frame, layout.camera);
         manager.animatedCamera = camera;
         GameObject& front = GameObject::Create("CameraFront", &root.transform());

@@ -211,7 +211,8 @@ void AudioModule::Register(AudioListener& listener) {
     listeners_.push_back(&listener);
     lastListenerPosition_.reset();  // a new ear does not fly in from the old one
     if (listeners_.size() == 2)
-        Debug::LogWarning("Audio: there are 2 audio listeners in the scene; the newest hears");
+        Debug::LogWarning("Audio: there are 2 audio listeners in the scene ({} and {}); the newest hears",
+                          listeners_[0]->gameObject().name(), listeners_[1]->gameObject().name());
 }
 
 void AudioModule::Unregister(AudioListener& listener) {

@@ -1,6 +1,7 @@
 // Every scene of the game hears through exactly one listener on every frame: the menu, each
 // mode of the gameplay scene through its opening cut-scene (its camera takes over from the
-// driving camera and hands back), the open world, the splash and the two test drives.
+// driving camera and hands back), the open world, the splash and the two test drives; and never
+// two at once, even for a moment within a frame.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -52,6 +53,8 @@ TEST_P(AudioListeners, ExactlyOneListenerHearsOnEveryFrame) {
     }
     EXPECT_EQ(wrongFrames, 0) << c.name << ": " << seen << " listeners on " << wrongFrames << " frames from "
                               << firstWrong << " s";
+    // Nor for a moment inside a frame: a camera built mid-level must not hear before it is meant to.
+    EXPECT_EQ(world.engine().Log().CountContaining("2 audio listeners"), 0) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
