@@ -38,6 +38,13 @@ void SetViewport(const Camera& cam, Vector2 target) {
     glScissor(x, y, w, h);
 }
 
+// The fog uniforms of a lit program (the scene's or the water's) for one camera's view.
+void SetFog(GLint mode, GLint color, GLint params, const RenderSettings& rs, const Camera& cam) {
+    glUniform1i(mode, !rs.fog || !cam.fog ? 0 : (rs.fogMode == FogMode::Linear ? 1 : 2));
+    glUniform3fv(color, 1, &rs.fogColor[0]);
+    glUniform3f(params, rs.fogStartDistance, rs.fogEndDistance, rs.fogDensity);
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer(Window& window)
@@ -202,9 +209,7 @@ void GlRenderer::DrawView(RenderWorld& world, const CameraView& v) {
     glUniform1f(p.shadowStrength, light_.strength);
     glUniform1f(p.shadowTexel, 1.0f / static_cast<float>(std::max(shadowMap_.resolution(), 1)));
     glUniform1f(p.shadowBias, light_.bias);
-    glUniform1i(p.fogMode, !rs.fog || !cam.fog ? 0 : (rs.fogMode == FogMode::Linear ? 1 : 2));
-    glUniform3fv(p.fogColor, 1, &rs.fogColor[0]);
-    glUniform3f(p.fogParams, rs.fogStartDistance, rs.fogEndDistance, rs.fogDensity);
+    SetFog(p.fogMode, p.fogColor, p.fogParams, rs, cam);
     glUniform3fv(p.cameraPosition, 1, &v.position[0]);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, light_.shadows ? shadowMap_.texture() : 0);
@@ -288,9 +293,7 @@ void GlRenderer::SetWaterView() {
     glUniform3fv(w.sunDirection, 1, &light_.direction[0]);
     glUniform3fv(w.sunColor, 1, &light_.color[0]);
     glUniform3fv(w.ambient, 1, &rs.ambientLight[0]);
-    glUniform1i(w.fogMode, !rs.fog ? 0 : (rs.fogMode == FogMode::Linear ? 1 : 2));
-    glUniform3fv(w.fogColor, 1, &rs.fogColor[0]);
-    glUniform3f(w.fogParams, rs.fogStartDistance, rs.fogEndDistance, rs.fogDensity);
+    SetFog(w.fogMode, w.fogColor, w.fogParams, rs, *v.camera);
     glUniform3fv(w.cameraPosition, 1, &v.position[0]);
     // Without a sky the water mirrors the haze the camera sees into.
     const Vector3 zenith = rs.skybox ? rs.skybox->zenith : rs.fogColor;
