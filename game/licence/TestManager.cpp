@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/rewards/AchievementManager.h"
+#include "game/startup/LocalizedNumber.h"
 #include "game/startup/LocalizedText.h"
 #include "game/store/PlayerPrefManager.h"
 #include "game/store/PrefKeys.h"
@@ -126,7 +127,7 @@ void TestManager::ShowCounter() {
 
 void TestManager::ShowBalance() {
     if (MainMenuManager* menu = menuManagerInstance.get())
-        if (Text* cash = menu->cashText.get()) cash->text = std::to_string(PlayerPrefManager::GetCash());
+        startup::ShowNumber(menu->cashText, PlayerPrefManager::GetCash());
 }
 
 // The pass is paid when it is decided, in one write with its count, so leaving during the
