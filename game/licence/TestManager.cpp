@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/SceneRefs.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/rewards/AchievementManager.h"
 #include "game/startup/LocalizedNumber.h"
@@ -16,13 +17,6 @@
 #include "game/store/PrefKeys.h"
 
 namespace cabbie {
-namespace {
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* g = object.get()) g->SetActive(shown);
-}
-
-}  // namespace
 
 void TestManager::Awake() { ShowCounter(); }
 
