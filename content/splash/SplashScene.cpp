@@ -104,7 +104,7 @@ void BuildSplash() {
     script._ConsentFormManager = consent;
     script.CurrentResW = kReferenceWidth;
     script.CurrentResH = kReferenceHeight;
-    script.privacyPolicyUrl = startup::OutsideServices::Current().privacyPolicy;
+    script.privacyPolicyUrl = startup::OutsideServices::Current().pages.privacyPolicy;
     root.SetActive(true);
 }
 

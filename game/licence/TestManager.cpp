@@ -8,20 +8,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/SceneRefs.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/rewards/AchievementManager.h"
+#include "game/startup/LocalizedNumber.h"
 #include "game/startup/LocalizedText.h"
 #include "game/store/PlayerPrefManager.h"
 #include "game/store/PrefKeys.h"
 
 namespace cabbie {
-namespace {
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* g = object.get()) g->SetActive(shown);
-}
-
-}  // namespace
 
 void TestManager::Awake() { ShowCounter(); }
 
@@ -126,7 +121,7 @@ void TestManager::ShowCounter() {
 
 void TestManager::ShowBalance() {
     if (MainMenuManager* menu = menuManagerInstance.get())
-        if (Text* cash = menu->cashText.get()) cash->text = std::to_string(PlayerPrefManager::GetCash());
+        startup::ShowNumber(menu->cashText, PlayerPrefManager::GetCash());
 }
 
 // The pass is paid when it is decided, in one write with its count, so leaving during the

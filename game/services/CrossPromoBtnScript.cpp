@@ -10,12 +10,16 @@ namespace cabbie {
 
 namespace {
 bool Used(int button) { return Prefs::GetInt(PrefKeys::CrossPromo(button)) != 0; }
+
+bool AnyLeft() {
+    for (int i = 0; i < CrossPromoBtnScript::kButtons; ++i)
+        if (!Used(i)) return true;
+    return false;
+}
 }  // namespace
 
 void CrossPromoBtnScript::Start() {
-    bool anyLeft = false;
-    for (int i = 0; i < kButtons; ++i) anyLeft = anyLeft || !Used(i);
-    if (!(online ? online() : true) || !anyLeft) {
+    if (!(online ? online() : true) || !AnyLeft()) {
         Show(crossPromo, false);
         return;
     }
@@ -40,9 +44,7 @@ void CrossPromoBtnScript::MarkUsed(int index) {
     Show(crossPromoButtons[static_cast<std::size_t>(button)], false);
     Prefs::SetInt(PrefKeys::CrossPromo(button), 1);
     // The panel goes with its last button.
-    bool anyLeft = false;
-    for (int i = 0; i < kButtons; ++i) anyLeft = anyLeft || !Used(i);
-    if (!anyLeft) Show(crossPromo, false);
+    if (!AnyLeft()) Show(crossPromo, false);
 }
 
 }  // namespace cabbie

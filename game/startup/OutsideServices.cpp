@@ -7,7 +7,6 @@ namespace cabbie::startup {
 
 OutsideServices::OutsideServices(const SettingValues& values)
     : geoIpHost(values.Get<std::string>("services", "geo_ip_host").value_or("")),
-      privacyPolicy(values.Get<std::string>("pages", "privacy_policy").value_or("")),
       pages(OutsidePages::From(values)) {}
 
 const OutsideServices& OutsideServices::Current() {

@@ -18,8 +18,7 @@ public:
     explicit OutsideServices(const SettingValues& values);
 
     std::string geoIpHost;      // "ip-api.example.com" or "127.0.0.1:8080"
-    std::string privacyPolicy;  // the privacy policy's page
-    OutsidePages pages;         // every page [pages] names
+    OutsidePages pages;         // every page [pages] names, the privacy policy among them
 
     // The running engine's; every service off when none was put in.
     static const OutsideServices& Current();

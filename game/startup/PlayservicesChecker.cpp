@@ -24,16 +24,16 @@ std::optional<int> PlayservicesChecker::ApiLevelOf(std::string_view description)
     return level;
 }
 
-bool PlayservicesChecker::MatchesProblemModel(std::string_view model) {
+bool PlayservicesChecker::MatchesProblemModel(std::string_view model) const {
     std::string lower(model);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (lower.empty()) return false;
     for (const std::string& entry : deviceModel) {
-        counter = 0;
+        int same = 0;  // same-position characters
         for (std::size_t j = 0; j < lower.size() && j < entry.size(); ++j)
-            if (lower[j] == entry[j]) ++counter;
-        if (counter >= 4) return true;
+            if (lower[j] == entry[j]) ++same;
+        if (same >= 4) return true;
     }
     return false;
 }

@@ -18,7 +18,6 @@ public:
     bool serviceavlbl = false;  // the platform's store services answer
     int ApiLvl = 0;             // the API level read from the system's description
     std::vector<std::string> deviceModel;  // problem models, lower case (scene data)
-    int counter = 0;            // same-position characters of the entry being compared
 
     void Awake() override;
     void Start() override;
@@ -27,7 +26,7 @@ public:
     // with ("... API-29 ..." gives 29); nothing when there is none.
     static std::optional<int> ApiLevelOf(std::string_view description);
     // Whether `model` (any case) shares at least 4 same-position characters with an entry.
-    bool MatchesProblemModel(std::string_view model);
+    bool MatchesProblemModel(std::string_view model) const;
 
 private:
     void DelaySet();

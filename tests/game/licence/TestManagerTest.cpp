@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/licence/TestManager.h"
 #include "game/menu/MainMenuManager.h"
+#include "game/startup/LocalizedNumber.h"
 #include "game/startup/LocalizedText.h"
 #include "game/startup/TextCatalogue.h"
 #include "game/store/PrefKeys.h"
@@ -178,6 +179,8 @@ TEST_F(TheoryTest, EveryPassPaysTwentyAndTheSecondAndFifthSetTheirAchievements) 
         Pass();
         EXPECT_EQ(Prefs::GetInt(PrefKeys::Cash), 100 + 20 * pass) << pass;
         EXPECT_EQ(cash->text, std::to_string(100 + 20 * pass)) << pass;
+        // The menu's balance is a number label: what counts on from it reads the new balance.
+        EXPECT_EQ(startup::NumberShown(menu->cashText), 100 + 20 * pass) << pass;
         EXPECT_EQ(Prefs::GetInt(PrefKeys::CheckTestForAchievement), pass);
         EXPECT_EQ(Prefs::GetInt(PrefKeys::Test2Cleared), pass >= 2 ? 1 : 0) << pass;
         EXPECT_EQ(Prefs::GetInt(PrefKeys::Test5Cleared), pass >= 5 ? 1 : 0) << pass;
