@@ -38,7 +38,6 @@ const Vector3 kFrontDoorOpen{-170.0f, 90.0f, -276.0f};
 constexpr float kBodyRadius = 0.25f;  // m, the dummy driver's capsule
 constexpr float kBodyHeight = 1.7f;
 
-
 GameObject* FindDeep(Transform& t, std::string_view name) {
     if (t.gameObject().name() == name) return &t.gameObject();
     for (Transform* child : t.children())

@@ -171,9 +171,7 @@ void Hud(GameObject& canvas, GameManager& gm, HUDFPS& fps, const LevelUiOptions&
     Text& hitsCaption = ui::MakeLabel("Label", hitsBacking.gameObject(), {{0.5f, 0.5f}, {}, {300, 34}}, "", 24);
     hitsCaption.raycastTarget = false;
     hitsCaption.wrap = false;
-    hitsCaption.resizeTextForBestFit = true;
-    hitsCaption.resizeTextMaxSize = 24;
-    hitsCaption.resizeTextMinSize = ui::text::kFitMin;
+    ShrinkToFit(hitsCaption);
     texts::Localize(hitsCaption, "hud.hitsLeft");
     Button& belt = ui::RoundButton("SeatBeltButton", hud, Corner({0, 1}, {40, -248}, {330, 100}), W("hud.seatBelt"), {},
                                    ui::kMagenta);

@@ -41,12 +41,9 @@ StepOutcome WaypointStep(Transform& mover, WaypointRoute& route, AtListEnd atEnd
         const float gap = glm::length(target - mover.position());
         // The time it takes to get there; a mover standing still spends the whole step.
         const float used = route.speed > 0.0f ? std::min(left, gap / route.speed) : left;
-        if (turnRate) {
-            const Vector3 toTarget = target - mover.position();
-            if (glm::length(toTarget) > 1e-6f) {
-                const Vector3 facing = RotateTowards(mover.forward(), toTarget, *turnRate * used);
-                mover.setRotation(math::LookRotation(facing));
-            }
+        if (turnRate && gap > 1e-6f) {
+            const Vector3 facing = RotateTowards(mover.forward(), target - mover.position(), *turnRate * used);
+            mover.setRotation(math::LookRotation(facing));
         }
         mover.setPosition(math::MoveTowards(mover.position(), target, route.speed * used));
         left -= used;

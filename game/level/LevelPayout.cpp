@@ -1,13 +1,12 @@
 #include "game/level/LevelPayout.h"
 
-#include <string>
-
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "game/common/SceneRefs.h"
+#include "engine/ui/Text.h"
+#include "game/startup/LocalizedNumber.h"
 #include "game/store/PlayerPrefManager.h"
 #include "game/ui/CountUp.h"
-#include "game/startup/LocalizedNumber.h"
 
 namespace cabbie {
 

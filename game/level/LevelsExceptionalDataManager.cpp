@@ -25,7 +25,7 @@ void LevelsExceptionalDataManager::Awake() {
     const Set chosen = SetFor(mode, Prefs::GetInt(PrefKeys::Level));
     for (int i = 0; i < kSets; ++i)
         if (GameObject* set = wayPoints[static_cast<std::size_t>(i)].get()) set->SetActive(i == static_cast<int>(chosen));
-    if (GameObject* bridge = bridgePartToDisable.get()) bridge->SetActive(!HidesBridge(mode, Prefs::GetInt(PrefKeys::Level)));
+    if (GameObject* bridge = bridgePartToDisable.get()) bridge->SetActive(!HidesBridge(chosen));
 }
 
 }  // namespace cabbie

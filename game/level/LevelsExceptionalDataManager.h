@@ -21,7 +21,7 @@ public:
 
     // Which set the level shows and whether it hides the bridge section.
     static Set SetFor(GameMode mode, int level);
-    static bool HidesBridge(GameMode mode, int level) { return SetFor(mode, level) == Set::Career6; }
+    static bool HidesBridge(Set set) { return set == Set::Career6; }
 
     // By Set: wayPointsGeneral, wayPointsCareer3 ... wayPointsJob8. Each starts hidden but
     // the chosen one.

@@ -1,4 +1,3 @@
-#include "game/startup/Vibration.h"
 #include "game/level/PlayerManager.h"
 
 #include <utility>
@@ -27,6 +26,7 @@
 #include "game/level/TaxiStopsController.h"
 #include "game/level/TaxiStopsControllerFreeMode.h"
 #include "game/rewards/AchievementManager.h"
+#include "game/startup/Vibration.h"
 #include "game/store/PlayerPrefManager.h"
 #include "game/store/PrefKeys.h"
 #include "packages/vehicle/VehicleCamera.h"

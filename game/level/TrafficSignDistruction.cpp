@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TaggedOwner.h"
 #include "packages/vehicle/VehicleController.h"
 
 namespace cabbie {
@@ -25,7 +26,7 @@ void TrafficSignDistruction::OnTriggerEnter(Collider& other) {
     // without a speed (a loose wheel, a walker) cannot knock the sign over.
     Rigidbody* hitter = other.attachedRigidbody();
     GameObject& vehicle = hitter ? hitter->gameObject() : other.gameObject();
-    if (!vehicle.CompareTag("Vehicle") && !other.gameObject().CompareTag("Vehicle")) return;
+    if (!TaggedOwner(other, "Vehicle")) return;
     const auto* car = vehicle.GetComponent<VehicleController>();
     if (!car || car->speed() <= kKnockSpeed || knocked_) return;
     if (GameObject* p = GameObject::FindWithTag("Player")) player = p->transform();
@@ -69,4 +70,3 @@ void TrafficSignDistruction::ResetPosition() {
 void TrafficSignDistruction::OnDisable() { StopAllCoroutines(); }
 
 }  // namespace cabbie
-
