@@ -87,10 +87,9 @@ std::shared_ptr<const Sprite> PlateSprite(int design, const std::string& text, u
 
 // The plate tab: the twelve designs in two rows, the plate text's field, and buy (or use, for
 // an owned design) and back. The plates themselves are drawn on the garage cars.
-GameObject& PlatePanel(GameObject& panel, MenuParts& parts, const std::function<void()>& close) {
+GameObject& PlatePanel(GameObject& panel, MenuParts& parts, NumberPlateCus& plates, const std::function<void()>& close) {
     GameObject& group = ui::MakeWidget("Plates", panel, At({0.0f, 0.0f}, {1920.0f, 320.0f}));
     group.SetActive(false);
-    NumberPlateCus& plates = parts.showroom.carousel->AddComponent<NumberPlateCus>();
     plates.MainMenuManagerScript = parts.menu;
     plates.NotEnoughCoinsMsg = parts.locks.notEnoughCoins;
     std::vector<std::shared_ptr<Material>> carPlates;
@@ -178,9 +177,10 @@ void BuildCustomizePage(GameObject& garagePage, MenuParts& parts) {
         if (Transform* t = garagePage.transform().Find(name)) garageControls.emplace_back(t->gameObject());
 
     const Ref<GameObject> panelRef(panel);
-    auto plates = std::make_shared<Ref<NumberPlateCus>>();
+    NumberPlateCus& plateShop = parts.showroom.carousel->AddComponent<NumberPlateCus>();
+    const Ref<NumberPlateCus> plates(plateShop);
     auto close = [panelRef, garageControls, p = Ref<Customization>(page), plates] {
-        if (NumberPlateCus* n = plates->get()) n->NumberPlateBackBtn_Click();
+        if (NumberPlateCus* n = plates.get()) n->NumberPlateBackBtn_Click();
         if (Customization* c = p.get()) c->CameraAndCarBack();
         if (GameObject* g = panelRef.get()) g->SetActive(false);
         if (Customization* c = p.get()) if (GameObject* fx = c->rewardGrantedEffect.get()) fx->SetActive(false);
@@ -204,7 +204,7 @@ void BuildCustomizePage(GameObject& garagePage, MenuParts& parts) {
                                    }));
         if (tab == Customization::kPlatePanel)
             b.onClick.AddListener([plates] {
-                if (NumberPlateCus* n = plates->get()) n->ShowDesign(n->NumberPCounter);
+                if (NumberPlateCus* n = plates.get()) n->ShowDesign(n->NumberPCounter);
             });
         texts::Localize(b, tabKeys[tab]);
         page.buttons.emplace_back(*b.GetComponent<Image>());
@@ -224,9 +224,8 @@ void BuildCustomizePage(GameObject& garagePage, MenuParts& parts) {
                                 [p = Ref<Customization>(page)](int i) { if (Customization* c = p.get()) c->SelectCarRimColor(i); });
     page.windowPanel = windows;
     page.RimPanel = rims;
-    GameObject& platePanel = PlatePanel(panel, parts, close);
+    GameObject& platePanel = PlatePanel(panel, parts, plateShop, close);
     page.numberPlatePanel = platePanel;
-    *plates = *parts.showroom.carousel->GetComponent<NumberPlateCus>();
 
     const Actions paint = TabActions("PaintActions", panel, {0.0f, 0.0f}, page, &Customization::BuyPaint, &Customization::ApplyPaint, close, true);
     page.paintActions = panel.transform().Find("PaintActions")->gameObject();

@@ -116,8 +116,8 @@ Text& Readout(GameObject& parent, Vector2 at) {
 }
 
 // The suspension and camber tabs, run by one page component on the garage.
-std::array<Ref<GameObject>, 2> StanceGroups(GameObject& panel, MenuParts& parts, const std::function<void()>& close) {
-    SuspensionCustomization& page = parts.showroom.carousel->AddComponent<SuspensionCustomization>();
+std::array<Ref<GameObject>, 2> StanceGroups(GameObject& panel, MenuParts& parts, SuspensionCustomization& page,
+                                            const std::function<void()>& close) {
     page.MainMenuManagerScript = parts.menu;
     page.vehicles = parts.showroom.stances;
     page.NotEnoughCoinsMsg = parts.locks.notEnoughCoins;
@@ -193,11 +193,12 @@ void BuildTuningPage(GameObject& garagePage, MenuParts& parts) {
         if (Transform* t = garagePage.transform().Find(name)) arrows.emplace_back(t->gameObject());
     const Ref<GameObject> panelRef(panel);
     // Leaving the page drops a suspension or camber change not paid for.
-    auto stance = std::make_shared<Ref<SuspensionCustomization>>();
+    SuspensionCustomization& stancePage = parts.showroom.carousel->AddComponent<SuspensionCustomization>();
+    const Ref<SuspensionCustomization> stance(stancePage);
     const Ref<CameraAnimation> camera = parts.showroom.glides;
     auto close = [panelRef, arrows, stance, camera] {
         if (CameraAnimation* c = camera.get()) c->CustomizationCameraBack();
-        if (SuspensionCustomization* s = stance->get()) {
+        if (SuspensionCustomization* s = stance.get()) {
             s->ClickBool = s->CamberChangeBool = false;
             s->SetDefaultSus();
         }
@@ -210,8 +211,7 @@ void BuildTuningPage(GameObject& garagePage, MenuParts& parts) {
                                               "tuning.air",    "tuning.suspension", "tuning.camber"};
     std::vector<Ref<GameObject>> groups;
     for (Upgrade kind : kinds) groups.emplace_back(KindGroup(panel, parts, kind, close));
-    for (const Ref<GameObject>& g : StanceGroups(panel, parts, close)) groups.push_back(g);
-    *stance = *parts.showroom.carousel->GetComponent<SuspensionCustomization>();
+    for (const Ref<GameObject>& g : StanceGroups(panel, parts, stancePage, close)) groups.push_back(g);
     auto select = [groups](std::vector<Ref<Image>> faces, int index) {
         for (std::size_t i = 0; i < groups.size(); ++i) {
             if (GameObject* g = groups[i].get()) g->SetActive(static_cast<int>(i) == index);
@@ -227,7 +227,7 @@ void BuildTuningPage(GameObject& garagePage, MenuParts& parts) {
                                        select(*tabList, i);
                                        // Editing starts on the values of the car on display; another
                                        // tab drops a change not paid for.
-                                       if (SuspensionCustomization* s = stance->get()) {
+                                       if (SuspensionCustomization* s = stance.get()) {
                                            s->ClickBool = s->CamberChangeBool = false;
                                            if (i == 4) s->Sus_Btn_Click();
                                            else if (i == 5) s->CamberChange_Btn_Click();

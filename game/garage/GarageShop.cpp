@@ -1,8 +1,6 @@
 #include "game/garage/GarageShop.h"
 
-#include <string>
-
-#include "engine/core/GameObject.h"
+#include "game/common/SceneRefs.h"
 #include "game/store/PlayerPrefManager.h"
 #include "game/startup/LocalizedNumber.h"
 
@@ -11,7 +9,7 @@ namespace cabbie::garage {
 bool PayCoins(int price, const Ref<GameObject>& notEnough, const Ref<Text>& balance) {
     const int cash = PlayerPrefManager::GetCash();
     if (cash < price) {
-        if (GameObject* notice = notEnough.get()) notice->SetActive(true);
+        Show(notEnough, true);
         return false;
     }
     PlayerPrefManager::SetRemCash(cash - price);

@@ -3,19 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/store/Prefs.h"
 #include "game/common/ClampIndex.h"
+#include "game/common/SceneRefs.h"
 #include "game/garage/GarageShop.h"
 #include "game/garage/PlateText.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/store/PrefKeys.h"
 
 namespace cabbie {
-namespace {
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* g = object.get()) g->SetActive(shown);
-}
-
-}  // namespace
 
 int NumberPlateCus::car() const {
     const MainMenuManager* menu = MainMenuManagerScript.get();

@@ -76,8 +76,6 @@ void DrivingLicenceManager::Start() {
     }
 }
 
-void DrivingLicenceManager::OnDisable() { CancelInvoke(); }
-
 std::string DrivingLicenceManager::Typed() const {
     const InputField* field = inputField.get();
     return field ? field->text() : std::string();

@@ -65,7 +65,6 @@ public:
     static startup::TextArgs AddressArgs(int index);
 
     void Start() override;
-    void OnDisable() override;
 
 private:
     void FillBadge();
