@@ -1,6 +1,8 @@
 // The garage camera's glides: to the car on display, to the close-ups, and back.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Transform.h"
 #include "game/garage/CameraAnimation.h"
 #include "game/garage/CameraRot.h"
@@ -75,6 +77,14 @@ TEST_F(CameraAnimationTest, SnappingBackStopsTheRunningGlide) {
     EXPECT_FALSE(camera->gliding());
     world.Frames(30);
     EXPECT_LT(glm::length(at() - Vector3(40.0f, 2.0f, 0.0f)), 1e-5f);
+}
+
+TEST_F(CameraAnimationTest, AGlideOfNoLengthLandsAtOnce) {
+    world.Frame();
+    camera->cameraRim = {Vector3(1.0f, 2.0f, 3.0f), math::Identity()};
+    camera->MoveCameraToCustomization();  // the paint view has no length
+    ASSERT_FALSE(camera->gliding());
+    EXPECT_TRUE(std::isfinite(at().x));
 }
 
 class CameraCoversAndOrbit : public CameraAnimationTest {
