@@ -70,7 +70,7 @@ void AICarScript::LateUpdate() {
     Steer();
     if (currentSpeed > topSpeed) {
         maxTorque = 0.0f;
-        for (WheelCollider* w : {wheelFL.get(), wheelFR.get(), wheelRL.get(), wheelRR.get()})
+        for (WheelCollider* w : Wheels())
             if (w) w->brakeTorque = 200.0f;
     } else {
         maxTorque = requiredmaxtorque;
@@ -84,7 +84,7 @@ void AICarScript::FixedUpdate() {
         return;
     }
     if (!isBreaking) return;
-    for (WheelCollider* w : {wheelFL.get(), wheelFR.get(), wheelRL.get(), wheelRR.get()})
+    for (WheelCollider* w : Wheels())
         if (w) w->brakeTorque = decellerationSpeed;
 }
 
@@ -97,7 +97,7 @@ void AICarScript::Drive() {
     if (currentSpeed <= topSpeed) {
         for (WheelCollider* w : {wheelRL.get(), wheelRR.get()})
             if (w) w->motorTorque = maxTorque;
-        for (WheelCollider* w : {wheelFL.get(), wheelFR.get(), wheelRL.get(), wheelRR.get()})
+        for (WheelCollider* w : Wheels())
             if (w) w->brakeTorque = 0.0f;
     } else if (currentSpeed > topSpeed) {
         for (WheelCollider* w : {wheelRL.get(), wheelRR.get()})
@@ -184,14 +184,14 @@ void AICarScript::BeginCoast() {
     coastLift_ = transform().position().y - PathHeightHere();
     coasting_ = true;
     body.setIsKinematic(true);
-    for (WheelCollider* w : {wheelFL.get(), wheelFR.get(), wheelRL.get(), wheelRR.get()})
+    for (WheelCollider* w : Wheels())
         if (w) w->setEnabled(false);
 }
 
 void AICarScript::EndCoast() {
     coasting_ = false;
     Rigidbody* body = CarRigidbdy.get();
-    for (WheelCollider* w : {wheelFL.get(), wheelFR.get(), wheelRL.get(), wheelRR.get()})
+    for (WheelCollider* w : Wheels())
         if (w) {
             w->setEnabled(true);
             w->SetRollingSpeed(coastSpeed_);

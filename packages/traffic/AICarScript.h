@@ -4,6 +4,7 @@
 // rays meet (the taxi, traffic, "StopTraffic" posts), honks at the taxi at most every 10 s, speeds
 // up or slows down in "Increase" zones and, at the end of its path, is put back on its reset
 // point and drives the path again.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -84,6 +85,10 @@ private:
     void HornPlayAgain();
     void Unfreeze();
     void ApplyDrive(float torque, float brakeAll);
+    // The four wheels, front left, front right, rear left, rear right (null where unset).
+    std::array<WheelCollider*, 4> Wheels() const {
+        return {wheelFL.get(), wheelFR.get(), wheelRL.get(), wheelRR.get()};
+    }
     // What one ray reports: nothing seen, an obstacle, or something that changes nothing.
     enum class Sight { Clear, Obstacle, Other };
     Sight Cast(Vector3 origin, Vector3 forward);
