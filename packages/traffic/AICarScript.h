@@ -84,7 +84,6 @@ private:
     void NextPoint();
     void HornPlayAgain();
     void Unfreeze();
-    void ApplyDrive(float torque, float brakeAll);
     // The four wheels, front left, front right, rear left, rear right (null where unset).
     std::array<WheelCollider*, 4> Wheels() const {
         return {wheelFL.get(), wheelFR.get(), wheelRL.get(), wheelRR.get()};
