@@ -34,6 +34,9 @@ constexpr std::array<Design, kPlateDesignCount> kDesigns{{
     {0x4B2A7B, 0xD4AF37, 0xD4AF37},                // purple with gold, white text
 }};
 
+// Design `design`, the nearest one when it is out of range.
+const Design& DesignOf(int design) { return kDesigns[static_cast<std::size_t>(std::clamp(design, 0, kPlateDesignCount - 1))]; }
+
 std::uint8_t Srgb(float linear) {
     const float c = std::clamp(linear, 0.0f, 1.0f);
     const float s = c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1.0f / 2.4f) - 0.055f;
@@ -52,7 +55,7 @@ void Fill(Bitmap& b, unsigned hex, int inset, int right = kWidth) {
 }  // namespace
 
 Bitmap MakePlateDesign(int design) {
-    const Design& d = kDesigns[static_cast<std::size_t>(std::clamp(design, 0, kPlateDesignCount - 1))];
+    const Design& d = DesignOf(design);
     Bitmap b(kWidth, kHeight, 4);
     Fill(b, d.rim, 0);
     Fill(b, d.face, kBorder);
@@ -64,9 +67,7 @@ Bitmap MakePlateWithText(text::TextSystem& text, int design, std::string_view pl
     Bitmap b = MakePlateDesign(design);
     if (!text.available()) return b;
     // The text keeps clear of a band.
-    const int left = kDesigns[static_cast<std::size_t>(std::clamp(design, 0, kPlateDesignCount - 1))].band != 0
-                         ? kBorder + kBandWidth
-                         : kBorder;
+    const int left = DesignOf(design).band != 0 ? kBorder + kBandWidth : kBorder;
     text::TextStyle style;
     style.fontSize = 44.0f;
     style.weight = text::FontWeight::Bold;

@@ -118,7 +118,6 @@ void BuildCrossing(const CityPlan& plan, const art::ArtKit& kit, const CityScene
         late.AddComponent<StreetWalker>().route =
             Route(lane.transform(), {from, {lo.x + 4.0f, 0.0f, middle}}, kRunPace);
         late.AddComponent<disapear>();
-        ++out.count;
     }
     arrival.SetActive(false);
 
@@ -134,7 +133,6 @@ void BuildCrossing(const CityPlan& plan, const art::ArtKit& kit, const CityScene
     manager.barrier4 = *arms[3];
     out.crossing = &trigger;
     out.train = &arrival;
-    out.count += 2;
 }
 
 void BuildSkies(const CityPlan& plan, const art::ArtKit& kit, const CityScene& scene, CityMovers& out) {
@@ -166,7 +164,6 @@ void BuildSkies(const CityPlan& plan, const art::ArtKit& kit, const CityScene& s
     auto& fly = departing.AddComponent<AirplaneMove>();
     fly.route = Route(climb.transform(), {{-1900.0f, 420.0f, 820.0f}}, 65.0f);
     out.departingPlane = &departing;
-    out.count += 2;
 }
 
 void BuildPark(const CityPlan& plan, const art::ArtKit& kit, const CityScene& scene, CityMovers& out) {
@@ -194,7 +191,6 @@ void BuildPark(const CityPlan& plan, const art::ArtKit& kit, const CityScene& sc
         Route(paths.transform(), {c + Vector3(-dx, 0, 0), c, c + Vector3(0, 0, dz), c, c + Vector3(dx, 0, 0), c, c + Vector3(0, 0, -dz), c},
               kRunPace);
     out.jogger = &jogger;
-    out.count += 2;
 }
 
 }  // namespace

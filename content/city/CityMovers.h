@@ -16,7 +16,6 @@ struct CityMovers {
     GameObject* departingPlane = nullptr;
     GameObject* balloon = nullptr;
     GameObject* jogger = nullptr;
-    int count = 0;                   // movers placed
 };
 
 // The movers go under the scene's variant objects where they belong to one variant.

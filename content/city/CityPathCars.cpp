@@ -13,6 +13,7 @@
 #include "game/citylife/DisabeAi.h"
 #include "game/citylife/TrafficDisablingCollider.h"
 #include "packages/roads/LaneBuilder.h"
+#include "packages/roads/StreetNetwork.h"
 #include "packages/traffic/AICarScript.h"
 #include "packages/traffic/AIWheelScript.h"
 #include "packages/traffic/AntiRollBar.h"
@@ -32,12 +33,6 @@ constexpr float kZoneDepth = 4.0f;           // m along the lane
 constexpr std::array kLoopDistricts = {District::Downtown, District::Riverside, District::OldTown, District::Harbour,
                                        District::Greenwood};
 
-float Length(const std::vector<Vector3>& line) {
-    float length = 0.0f;
-    for (std::size_t k = 1; k < line.size(); ++k) length += glm::length(line[k] - line[k - 1]);
-    return length;
-}
-
 // Out from `from` to the spawn pose nearest `reach` metres away in the district and back.
 std::vector<Vector3> Loop(const CityPlan& plan, const SpawnPose& from, const DistrictAnchors& district, float reach,
                           float spacing) {
@@ -53,7 +48,7 @@ std::vector<Vector3> Loop(const CityPlan& plan, const SpawnPose& from, const Dis
     if (!out || !back) return {};
     std::vector<Vector3> line = out->polyline;
     line.insert(line.end(), back->polyline.begin() + 1, back->polyline.end());
-    const int count = std::max(2, static_cast<int>(Length(line) / spacing) + 1);
+    const int count = std::max(2, static_cast<int>(roads::PolylineLength(line) / spacing) + 1);
     return roads::ResampleLine(line, 0.0f, 0.0f, count);
 }
 

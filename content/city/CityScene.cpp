@@ -33,6 +33,7 @@ constexpr float kPatchLift = 0.012f;    // m, lawns, water, car parks
 constexpr float kMarkingRepeat = 10.0f; // m of road per repeat of the marking texture
 constexpr float kGroundMargin = 60.0f;  // m of land beyond the ring road
 constexpr float kGroundSink = 0.05f;    // m the land's collider lies below its picture
+constexpr unsigned kRiverPaint = 0x3A7CA5;  // the river's colour, rippling or flat
 
 // The car parks' surfaces: the plain asphalt, then one tint for each of the first Career
 // levels, so each of those missions' car parks reads as its own place.
@@ -398,7 +399,7 @@ CityScene BuildCityScene(const CityPlan& plan, const art::ArtKit& kit) {
     ++scene.renderers;
 
     SurfaceCollider surfaces;
-    auto river = art::ArtKit::MakePaint(0x3A7CA5, "Water");
+    auto river = art::ArtKit::MakePaint(kRiverPaint, "Water");
     river->water = true;
     ChunkedSurface roads("Road", kit.roadStraight), junctions("Junction", kit.roadPlain),
         walks("Sidewalk", kit.sidewalk), kerbs("Kerb", kit.kerb), lawns("Lawn", kit.grass),
@@ -430,7 +431,7 @@ CityScene BuildCityScene(const CityPlan& plan, const art::ArtKit& kit) {
         Kerbs(kerbs, surfaces, walk.line, walk.width * 0.5f, art::kKerbHeight);
     }
     // Below the high tier the river is its plain paint: no ripples to shade.
-    water.SetDecorator([flat = art::ArtKit::MakePaint(0x3A7CA5, "Water")](GameObject& chunk, const auto& rippling) {
+    water.SetDecorator([flat = art::ArtKit::MakePaint(kRiverPaint, "Water")](GameObject& chunk, const auto& rippling) {
         auto& choice = chunk.AddComponent<startup::MaterialManager>();
         choice.standardMaterial = rippling;
         choice.simpleMaterial = flat;

@@ -67,10 +67,10 @@ void AICarScript::LateUpdate() {
         return;
     }
     Drive();
-    if (flag == 0) Steer();
+    Steer();
     if (currentSpeed > topSpeed) {
         maxTorque = 0.0f;
-        for (WheelCollider* w : {wheelFL.get(), wheelFR.get(), wheelRL.get(), wheelRR.get()})
+        for (WheelCollider* w : Wheels())
             if (w) w->brakeTorque = 200.0f;
     } else {
         maxTorque = requiredmaxtorque;
@@ -84,7 +84,7 @@ void AICarScript::FixedUpdate() {
         return;
     }
     if (!isBreaking) return;
-    for (WheelCollider* w : {wheelFL.get(), wheelFR.get(), wheelRL.get(), wheelRR.get()})
+    for (WheelCollider* w : Wheels())
         if (w) w->brakeTorque = decellerationSpeed;
 }
 
@@ -94,10 +94,10 @@ void AICarScript::Drive() {
         const float raw = rl->radius * 6.0f * rl->rpm() * 60.0f / 2000.0f;
         currentSpeed = std::nearbyint(raw);
     }
-    if (currentSpeed <= topSpeed && !inSector) {
+    if (currentSpeed <= topSpeed) {
         for (WheelCollider* w : {wheelRL.get(), wheelRR.get()})
-            if (w) w->motorTorque = reversing ? -maxTorque : maxTorque;
-        for (WheelCollider* w : {wheelFL.get(), wheelFR.get(), wheelRL.get(), wheelRR.get()})
+            if (w) w->motorTorque = maxTorque;
+        for (WheelCollider* w : Wheels())
             if (w) w->brakeTorque = 0.0f;
     } else if (currentSpeed > topSpeed) {
         for (WheelCollider* w : {wheelRL.get(), wheelRR.get()})
@@ -184,14 +184,14 @@ void AICarScript::BeginCoast() {
     coastLift_ = transform().position().y - PathHeightHere();
     coasting_ = true;
     body.setIsKinematic(true);
-    for (WheelCollider* w : {wheelFL.get(), wheelFR.get(), wheelRL.get(), wheelRR.get()})
+    for (WheelCollider* w : Wheels())
         if (w) w->setEnabled(false);
 }
 
 void AICarScript::EndCoast() {
     coasting_ = false;
     Rigidbody* body = CarRigidbdy.get();
-    for (WheelCollider* w : {wheelFL.get(), wheelFR.get(), wheelRL.get(), wheelRR.get()})
+    for (WheelCollider* w : Wheels())
         if (w) {
             w->setEnabled(true);
             w->SetRollingSpeed(coastSpeed_);
@@ -319,15 +319,6 @@ void AICarScript::OnTriggerEnter(Collider& other) {
     } else if (zone.CompareTag("Traffic_OFFIndicator")) {
         IndicatorStatus = 0;
     }
-}
-
-float AICarScript::EnginePitch() {
-    if (gearRatio.size() < 2) return 1.0f;
-    const float speed = std::abs(currentSpeed);
-    for (i = 0; i + 2 < static_cast<int>(gearRatio.size()) && speed >= static_cast<float>(gearRatio[static_cast<std::size_t>(i) + 1]);) ++i;
-    const float low = static_cast<float>(gearRatio[static_cast<std::size_t>(i)]);
-    const float high = static_cast<float>(gearRatio[static_cast<std::size_t>(i) + 1]);
-    return high > low ? (speed - low) / (high - low) + 1.0f : 1.0f;
 }
 
 }  // namespace cabbie::traffic

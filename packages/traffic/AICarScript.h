@@ -4,6 +4,7 @@
 // rays meet (the taxi, traffic, "StopTraffic" posts), honks at the taxi at most every 10 s, speeds
 // up or slows down in "Increase" zones and, at the end of its path, is put back on its reset
 // point and drives the path again.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -30,16 +31,11 @@ public:
     float topSpeed = 16.0f;            // same units (about 2.1 km/h each)
     float decellerationSpeed = 0.0f;   // N·m of brake while a sensor sees something
     float decellerationSpeed2 = 3000.0f;  // N·m on the rear wheels when over top speed
-    std::vector<int> gearRatio{0, 20, 40, 60, 80};
-    int i = 0;
     bool isBreaking = false;
-    bool inSector = false;
     float sensorPlace = 0.5f;          // m above the car's origin
     float sensorLength = 5.0f;         // m
     float frontSensorstartpoint = 4.19f;  // m ahead of the car's origin
     float frontSensorSideDist = 0.7f;  // m to each side
-    int flag = 0;
-    bool reversing = false;
     Ref<WheelCollider> wheelFL, wheelFR, wheelRL, wheelRR;
     Vector3 centerOfmass{0.0f, -0.2f, 0.0f};
     Ref<Rigidbody> CarRigidbdy;
@@ -79,8 +75,6 @@ public:
     void FixedUpdate() override;
     void OnTriggerEnter(Collider& other) override;
 
-    // The engine-pitch step over the gearRatio bands (nothing plays it yet).
-    float EnginePitch();
     // One round of the three rays (normally every 0.1 s).
     void SensorCheck();
 
@@ -90,7 +84,10 @@ private:
     void NextPoint();
     void HornPlayAgain();
     void Unfreeze();
-    void ApplyDrive(float torque, float brakeAll);
+    // The four wheels, front left, front right, rear left, rear right (null where unset).
+    std::array<WheelCollider*, 4> Wheels() const {
+        return {wheelFL.get(), wheelFR.get(), wheelRL.get(), wheelRR.get()};
+    }
     // What one ray reports: nothing seen, an obstacle, or something that changes nothing.
     enum class Sight { Clear, Obstacle, Other };
     Sight Cast(Vector3 origin, Vector3 forward);
