@@ -67,7 +67,7 @@ void AICarScript::LateUpdate() {
         return;
     }
     Drive();
-    Steer();
+    if (flag == 0) Steer();
     if (currentSpeed > topSpeed) {
         maxTorque = 0.0f;
         for (WheelCollider* w : Wheels())
@@ -94,9 +94,9 @@ void AICarScript::Drive() {
         const float raw = rl->radius * 6.0f * rl->rpm() * 60.0f / 2000.0f;
         currentSpeed = std::nearbyint(raw);
     }
-    if (currentSpeed <= topSpeed) {
+    if (currentSpeed <= topSpeed && !inSector) {
         for (WheelCollider* w : {wheelRL.get(), wheelRR.get()})
-            if (w) w->motorTorque = maxTorque;
+            if (w) w->motorTorque = reversing ? -maxTorque : maxTorque;
         for (WheelCollider* w : Wheels())
             if (w) w->brakeTorque = 0.0f;
     } else if (currentSpeed > topSpeed) {
@@ -319,6 +319,15 @@ void AICarScript::OnTriggerEnter(Collider& other) {
     } else if (zone.CompareTag("Traffic_OFFIndicator")) {
         IndicatorStatus = 0;
     }
+}
+
+float AICarScript::EnginePitch() {
+    if (gearRatio.size() < 2) return 1.0f;
+    const float speed = std::abs(currentSpeed);
+    for (i = 0; i + 2 < static_cast<int>(gearRatio.size()) && speed >= static_cast<float>(gearRatio[static_cast<std::size_t>(i) + 1]);) ++i;
+    const float low = static_cast<float>(gearRatio[static_cast<std::size_t>(i)]);
+    const float high = static_cast<float>(gearRatio[static_cast<std::size_t>(i) + 1]);
+    return high > low ? (speed - low) / (high - low) + 1.0f : 1.0f;
 }
 
 }  // namespace cabbie::traffic

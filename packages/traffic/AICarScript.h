@@ -31,11 +31,16 @@ public:
     float topSpeed = 16.0f;            // same units (about 2.1 km/h each)
     float decellerationSpeed = 0.0f;   // N·m of brake while a sensor sees something
     float decellerationSpeed2 = 3000.0f;  // N·m on the rear wheels when over top speed
+    std::vector<int> gearRatio{0, 20, 40, 60, 80};
+    int i = 0;
     bool isBreaking = false;
+    bool inSector = false;
     float sensorPlace = 0.5f;          // m above the car's origin
     float sensorLength = 5.0f;         // m
     float frontSensorstartpoint = 4.19f;  // m ahead of the car's origin
     float frontSensorSideDist = 0.7f;  // m to each side
+    int flag = 0;
+    bool reversing = false;
     Ref<WheelCollider> wheelFL, wheelFR, wheelRL, wheelRR;
     Vector3 centerOfmass{0.0f, -0.2f, 0.0f};
     Ref<Rigidbody> CarRigidbdy;
@@ -75,6 +80,8 @@ public:
     void FixedUpdate() override;
     void OnTriggerEnter(Collider& other) override;
 
+    // The engine-pitch step over the gearRatio bands (nothing plays it yet).
+    float EnginePitch();
     // One round of the three rays (normally every 0.1 s).
     void SensorCheck();
 
