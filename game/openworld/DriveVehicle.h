@@ -22,7 +22,6 @@ class Rigidbody;
 namespace cabbie::openworld {
 
 class AIVehicle;
-class BikeComponents;
 class BikeControl;
 class CarComponents;
 class FrontCamera;
@@ -54,7 +53,6 @@ public:
     bool gettingOnCar = false, gettingOnBike = false;
     Ref<Animator> m_Animator;
     Ref<CarComponents> carComponents;
-    Ref<BikeComponents> bikeComponents;
     Ref<AIVehicle> m_AIVehicle;
     Ref<VehicleControl> m_VehicleControl;
     Ref<BikeControl> m_BikeControl;
