@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "game/openworld/VehicleStatus.h"
 
 namespace cabbie {
 class Collider;
@@ -88,7 +89,7 @@ private:
     void NextCarState(PlayerCarStatus next);
     void NextBikeState(PlayerBikeStatus next);
     float StateTime() const;
-    void SetVehicleStatus(int status);
+    void SetVehicleStatus(VehicleStatus status);
     void ShowPrompt(bool shown);
     // Moves the figure toward `target` at `speed` (m/s) and turns it at `turn` (degrees/s);
     // true once it stands there.
