@@ -73,11 +73,11 @@ void BM_OpenWorldFrame(benchmark::State& state) {
     }
     onFootMedian = Median(ms);
     const auto* traffic = FindObjectOfType<traffic::TrafficManager>();
-    state.counters["median_ms"] = ms.empty() ? 0.0 : ms[ms.size() / 2];
+    state.counters["median_ms"] = onFootMedian;
     state.counters["pedestrians"] = static_cast<double>(FindObjectsOfType<NavMeshAgent>().size());
     state.counters["traffic_cars"] = traffic ? traffic->drivingCount() : 0;
     std::printf("open world frame: median %.3f ms over %zu frames, %zu pedestrians, %d traffic cars\n",
-                ms.empty() ? 0.0 : ms[ms.size() / 2], ms.size(), FindObjectsOfType<NavMeshAgent>().size(),
+                onFootMedian, ms.size(), FindObjectsOfType<NavMeshAgent>().size(),
                 traffic ? traffic->drivingCount() : 0);
 }
 BENCHMARK(BM_OpenWorldFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
@@ -126,6 +126,7 @@ void BM_OpenWorldDrivingAndFight(benchmark::State& state) {
     const Vector3 runFrom = carRoot.position();
     const Quaternion runHeading = carRoot.rotation();
     auto* carBody = taken.GetComponent<Rigidbody>();
+    const auto* carControl = taken.GetComponent<openworld::VehicleControl>();
     std::vector<double> ms;
     double speedSum = 0.0;
     int frame = 0;
@@ -139,17 +140,17 @@ void BM_OpenWorldDrivingAndFight(benchmark::State& state) {
         const auto t0 = std::chrono::steady_clock::now();
         engine.Step(1.0 / 60.0);
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-        if (const auto* c = taken.GetComponent<openworld::VehicleControl>()) speedSum += c->speed;
+        if (carControl) speedSum += carControl->speed;
     }
     const double median = Median(ms);
+    const double meanKmh = ms.empty() ? 0.0 : speedSum / static_cast<double>(ms.size());
     state.counters["median_ms"] = median;
     state.counters["fighters"] = fighters;
-    state.counters["mean_kmh"] = ms.empty() ? 0.0 : speedSum / static_cast<double>(ms.size());
+    state.counters["mean_kmh"] = meanKmh;
     std::printf("open world driving with a fight: median %.3f ms over %zu frames (%.2fx on foot), car at %.0f km/h on "
                 "average, seated %s, %d fighters\n",
                 median, ms.size(), onFootMedian > 0.0 ? median / onFootMedian : 0.0,
-                ms.empty() ? 0.0 : speedSum / static_cast<double>(ms.size()),
-                figure->playerCarStatus == openworld::PlayerCarStatus::Sit ? "yes" : "no", fighters);
+                meanKmh, figure->playerCarStatus == openworld::PlayerCarStatus::Sit ? "yes" : "no", fighters);
 }
 BENCHMARK(BM_OpenWorldDrivingAndFight)->Unit(benchmark::kMillisecond)->Iterations(600);
 

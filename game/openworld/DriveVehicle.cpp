@@ -132,7 +132,7 @@ void DriveVehicle::PrepareCar(CarComponents& car) {
         camera->fIsPressed = true;
     }
     m_AIVehicle = root.gameObject().GetComponent<AIVehicle>();
-    SetVehicleStatus(static_cast<int>(VehicleStatus::Player));
+    SetVehicleStatus(VehicleStatus::Player);
     inCar = true;
     arrowDetectingSensor = false;
     if (VehicleControl* control = root.gameObject().GetComponent<VehicleControl>()) {
@@ -154,7 +154,6 @@ void DriveVehicle::EnterVehicle(GameObject& root) {
         if (GameControl* control = GameControl::manager.get())
             if (GameObject* fade = control->fadePanel.get()) fade->SetActive(true);
     } else if (BikeComponents* bike = root.GetComponent<BikeComponents>()) {
-        bikeComponents = *bike;
         m_AIVehicle = root.GetComponent<AIVehicle>();
         m_BikeControl = root.GetComponent<BikeControl>();
         handleTrigger = bike->handleTrigger;
@@ -198,8 +197,8 @@ void DriveVehicle::TakeFromTraffic(Collider& trigger) {
     }
 }
 
-void DriveVehicle::SetVehicleStatus(int status) {
-    if (AIVehicle* brain = m_AIVehicle.get()) brain->vehicleStatus = static_cast<VehicleStatus>(status);
+void DriveVehicle::SetVehicleStatus(VehicleStatus status) {
+    if (AIVehicle* brain = m_AIVehicle.get()) brain->vehicleStatus = status;
 }
 
 float DriveVehicle::StateTime() const {
@@ -309,7 +308,7 @@ void DriveVehicle::CarStep(float dt) {
             break;
         case PlayerCarStatus::Sit:
             car->ShowDoor(false);
-            SetVehicleStatus(static_cast<int>(VehicleStatus::Player));
+            SetVehicleStatus(VehicleStatus::Player);
             if (t >= 1.0f && LeaveRequested()) {
                 inCar = false;
                 Invoke("SensorOn", kSensorDelay);
@@ -321,7 +320,7 @@ void DriveVehicle::CarStep(float dt) {
                     camera->ffIsPressed = true;
                 }
                 NextCarState(PlayerCarStatus::OutCar);
-                SetVehicleStatus(static_cast<int>(VehicleStatus::EmptyOn));
+                SetVehicleStatus(VehicleStatus::EmptyOn);
                 PlaySound(true);
             }
             break;
@@ -387,12 +386,12 @@ void DriveVehicle::BikeStep(float dt) {
             }
             break;
         case PlayerBikeStatus::Sit:
-            SetVehicleStatus(static_cast<int>(VehicleStatus::Player));
+            SetVehicleStatus(VehicleStatus::Player);
             if (bike) bike->driving = true;
             if (t >= 1.0f && LeaveRequested()) {
                 if (bike) bike->driving = false;
                 NextBikeState(PlayerBikeStatus::GettingOff);
-                SetVehicleStatus(static_cast<int>(VehicleStatus::EmptyOn));
+                SetVehicleStatus(VehicleStatus::EmptyOn);
             }
             break;
         case PlayerBikeStatus::GettingOff:

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "game/openworld/VehicleStatus.h"
 
 namespace cabbie {
 class Collider;
@@ -22,7 +23,6 @@ class Rigidbody;
 namespace cabbie::openworld {
 
 class AIVehicle;
-class BikeComponents;
 class BikeControl;
 class CarComponents;
 class FrontCamera;
@@ -54,7 +54,6 @@ public:
     bool gettingOnCar = false, gettingOnBike = false;
     Ref<Animator> m_Animator;
     Ref<CarComponents> carComponents;
-    Ref<BikeComponents> bikeComponents;
     Ref<AIVehicle> m_AIVehicle;
     Ref<VehicleControl> m_VehicleControl;
     Ref<BikeControl> m_BikeControl;
@@ -90,7 +89,7 @@ private:
     void NextCarState(PlayerCarStatus next);
     void NextBikeState(PlayerBikeStatus next);
     float StateTime() const;
-    void SetVehicleStatus(int status);
+    void SetVehicleStatus(VehicleStatus status);
     void ShowPrompt(bool shown);
     // Moves the figure toward `target` at `speed` (m/s) and turns it at `turn` (degrees/s);
     // true once it stands there.

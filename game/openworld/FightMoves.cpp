@@ -129,16 +129,13 @@ void FightMoves::HitAnimation(int n) {
 
 void FightMoves::DeathAnimation() { Play("Enemy1_Death"); }
 
-void FightMoves::PlayHitAudio() {
+void FightMoves::PlayAnyOf(const std::vector<std::shared_ptr<const AudioClip>>& clips) {
     AudioSource* s = voice.get();
-    if (!s || hitSounds.empty()) return;
-    s->PlayOneShot(hitSounds[static_cast<std::size_t>(Random::Range(0, static_cast<int>(hitSounds.size()) - 1))]);
+    if (!s || clips.empty()) return;
+    s->PlayOneShot(clips[static_cast<std::size_t>(Random::Range(0, static_cast<int>(clips.size()) - 1))]);
 }
 
-void FightMoves::PlayDeathAudio() {
-    AudioSource* s = voice.get();
-    if (!s || deathSounds.empty()) return;
-    s->PlayOneShot(deathSounds[static_cast<std::size_t>(Random::Range(0, static_cast<int>(deathSounds.size()) - 1))]);
-}
+void FightMoves::PlayHitAudio() { PlayAnyOf(hitSounds); }
+void FightMoves::PlayDeathAudio() { PlayAnyOf(deathSounds); }
 
 }  // namespace cabbie::openworld

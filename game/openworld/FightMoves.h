@@ -54,6 +54,8 @@ private:
     bool Alive() const;
     void Play(const char* state);
     void Strike(int& position, const char* const* moves, int count);
+    // One of the clips, picked at random, on the figure's voice.
+    void PlayAnyOf(const std::vector<std::shared_ptr<const AudioClip>>& clips);
 };
 
 }  // namespace cabbie::openworld

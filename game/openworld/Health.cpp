@@ -6,7 +6,6 @@
 #include "engine/core/Transform.h"
 #include "game/openworld/AiSpawner.h"
 #include "game/openworld/DestroyFarObject.h"
-#include "game/openworld/Fight.h"
 
 namespace cabbie::openworld {
 
@@ -17,7 +16,6 @@ bool Health::Dead() {
 
 void Health::Start() {
     isPlayer = gameObject().tag() == "Player";
-    if (!fightScript) fightScript = GetComponent<Fight>();
     if (!healthSlider)
         if (GameObject* holder = healthSliderHolder.get(); holder && holder->transform().childCount() > 0)
             healthSlider = holder->transform().GetChild(0)->gameObject().GetComponent<Slider>();

@@ -9,8 +9,6 @@
 
 namespace cabbie::openworld {
 
-class Fight;
-
 class Health : public Component {
 public:
     int maxHp = 100;
@@ -18,7 +16,6 @@ public:
     bool isDead = false;
     bool initiateDestroy = false;
     bool isPlayer = false;
-    Ref<Fight> fightScript;
     Ref<GameObject> healthSliderHolder;  // its first child carries the bar
     Ref<Slider> healthSlider;            // range 0 .. maxHp
 

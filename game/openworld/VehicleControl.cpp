@@ -96,14 +96,11 @@ void VehicleControl::BuildWheels() {
         w.collider = collider;
         w.drive = IsRear(i) ? c.backWheelDrive : c.frontWheelDrive;
         w.maxSteer = IsRear(i) ? 0.0f : carSetting.maxSteerAngle;
-        w.startPos = holder.transform().localPosition();
-        w.pos_y = w.startPos.y;
     }
 }
 
 void VehicleControl::Update() {
     const VehicleStatus mode = status();
-    AIVehicle* brain = AIVScript.get();
     for (AudioSource* s : {carSounds.IdleEngine.get(), carSounds.nitro.get()}) {
         if (!s) continue;
         if (mode == VehicleStatus::EmptyOff)
@@ -112,19 +109,12 @@ void VehicleControl::Update() {
             s->mute = false;
     }
     if (mode != VehicleStatus::EmptyOff) carOff = false;
-    if (!brain) return;
-    brain->AIActive = mode == VehicleStatus::AI;
-    if (brain->AIActive) return;
-    if (player) {
-        brain->automaticGear = carSetting.automaticGear;
-        brain->neutralGear = NeutralGear;
-        brain->currentGear = currentGear;
-        brain->motorRPM = motorRPM;
-        brain->powerShift = powerShift;
-        if (!carSetting.automaticGear) {
-            if (Input::GetKeyDown(KeyCode::PageUp)) ShiftUp();
-            if (Input::GetKeyDown(KeyCode::PageDown)) ShiftDown();
-        }
+    AIVehicle* brain = AIVScript.get();
+    if (!brain || mode == VehicleStatus::AI || !player) return;
+    brain->currentGear = currentGear;
+    if (!carSetting.automaticGear) {
+        if (Input::GetKeyDown(KeyCode::PageUp)) ShiftUp();
+        if (Input::GetKeyDown(KeyCode::PageDown)) ShiftDown();
     }
 }
 
@@ -140,7 +130,6 @@ void VehicleControl::ShiftUp() {
     } else {
         NeutralGear = true;
     }
-    shiftTime = 1.5f;
     shiftDelay = Time::time() + 1.0f;
 }
 
@@ -157,7 +146,6 @@ void VehicleControl::ShiftDown() {
         NeutralGear = true;
         currentGear = 0;
     }
-    shiftTime = 2.0f;
     shiftDelay = Time::time() + 0.1f;
 }
 
@@ -224,7 +212,6 @@ void VehicleControl::FixedUpdate() {
     if (!body) return;
     const float dt = Time::fixedDeltaTime();
     speed = glm::length(body->velocity()) * 3.6f;
-    if (AIVehicle* brain = AIVScript.get()) brain->vehicleSpeed = speed;
     if (speed < lastSpeed - 10.0f && slip < 10.0f) slip = lastSpeed / 15.0f;  // a sudden stop loosens the tyres
     lastSpeed = speed;
     slip2 = math::MoveTowards(slip2, 0.0f, 0.1f);
