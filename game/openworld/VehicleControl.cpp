@@ -96,6 +96,8 @@ void VehicleControl::BuildWheels() {
         w.collider = collider;
         w.drive = IsRear(i) ? c.backWheelDrive : c.frontWheelDrive;
         w.maxSteer = IsRear(i) ? 0.0f : carSetting.maxSteerAngle;
+        w.startPos = holder.transform().localPosition();
+        w.pos_y = w.startPos.y;
     }
 }
 
@@ -130,6 +132,7 @@ void VehicleControl::ShiftUp() {
     } else {
         NeutralGear = true;
     }
+    shiftTime = 1.5f;
     shiftDelay = Time::time() + 1.0f;
 }
 
@@ -146,6 +149,7 @@ void VehicleControl::ShiftDown() {
         NeutralGear = true;
         currentGear = 0;
     }
+    shiftTime = 2.0f;
     shiftDelay = Time::time() + 0.1f;
 }
 

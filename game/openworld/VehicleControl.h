@@ -93,10 +93,12 @@ struct CarParticles {
 struct WheelComponent {
     Ref<Transform> wheel;
     Ref<WheelCollider> collider;
+    Vector3 startPos{0.0f};
     float rotation = 0.0f;   // degrees of roll shown
     float rotation2 = 0.0f;  // degrees of steering shown
     float maxSteer = 0.0f;
     bool drive = false;
+    float pos_y = 0.0f;
 };
 
 class VehicleControl : public Component {
@@ -118,6 +120,7 @@ public:
     float speed = 0.0f;       // km/h
     float lastSpeed = -10.0f; // km/h
     bool carOff = true;
+    float shiftTime = 0.0f;
     float shiftDelay = 0.0f;  // s of level time before the next change
     int currentGear = 0;
     bool NeutralGear = true;
