@@ -31,6 +31,7 @@ void BikeControl::FixedUpdate() {
     const Transform& t = transform();
     const float along = glm::dot(body->velocity(), t.forward());
     speed = glm::length(body->velocity()) * 3.6f;
+    if (AIVehicle* brain = AIVScript.get()) brain->vehicleSpeed = speed;
 
     if (status() == VehicleStatus::Player && driving) {
         const PlayerDriveInput in = ReadPlayerDriveInput();

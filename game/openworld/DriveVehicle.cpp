@@ -154,6 +154,7 @@ void DriveVehicle::EnterVehicle(GameObject& root) {
         if (GameControl* control = GameControl::manager.get())
             if (GameObject* fade = control->fadePanel.get()) fade->SetActive(true);
     } else if (BikeComponents* bike = root.GetComponent<BikeComponents>()) {
+        bikeComponents = *bike;
         m_AIVehicle = root.GetComponent<AIVehicle>();
         m_BikeControl = root.GetComponent<BikeControl>();
         handleTrigger = bike->handleTrigger;

@@ -23,6 +23,7 @@ class Rigidbody;
 namespace cabbie::openworld {
 
 class AIVehicle;
+class BikeComponents;
 class BikeControl;
 class CarComponents;
 class FrontCamera;
@@ -54,6 +55,7 @@ public:
     bool gettingOnCar = false, gettingOnBike = false;
     Ref<Animator> m_Animator;
     Ref<CarComponents> carComponents;
+    Ref<BikeComponents> bikeComponents;
     Ref<AIVehicle> m_AIVehicle;
     Ref<VehicleControl> m_VehicleControl;
     Ref<BikeControl> m_BikeControl;

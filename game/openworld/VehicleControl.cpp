@@ -103,6 +103,7 @@ void VehicleControl::BuildWheels() {
 
 void VehicleControl::Update() {
     const VehicleStatus mode = status();
+    AIVehicle* brain = AIVScript.get();
     for (AudioSource* s : {carSounds.IdleEngine.get(), carSounds.nitro.get()}) {
         if (!s) continue;
         if (mode == VehicleStatus::EmptyOff)
@@ -111,12 +112,19 @@ void VehicleControl::Update() {
             s->mute = false;
     }
     if (mode != VehicleStatus::EmptyOff) carOff = false;
-    AIVehicle* brain = AIVScript.get();
-    if (!brain || mode == VehicleStatus::AI || !player) return;
-    brain->currentGear = currentGear;
-    if (!carSetting.automaticGear) {
-        if (Input::GetKeyDown(KeyCode::PageUp)) ShiftUp();
-        if (Input::GetKeyDown(KeyCode::PageDown)) ShiftDown();
+    if (!brain) return;
+    brain->AIActive = mode == VehicleStatus::AI;
+    if (brain->AIActive) return;
+    if (player) {
+        brain->automaticGear = carSetting.automaticGear;
+        brain->neutralGear = NeutralGear;
+        brain->currentGear = currentGear;
+        brain->motorRPM = motorRPM;
+        brain->powerShift = powerShift;
+        if (!carSetting.automaticGear) {
+            if (Input::GetKeyDown(KeyCode::PageUp)) ShiftUp();
+            if (Input::GetKeyDown(KeyCode::PageDown)) ShiftDown();
+        }
     }
 }
 
@@ -216,6 +224,7 @@ void VehicleControl::FixedUpdate() {
     if (!body) return;
     const float dt = Time::fixedDeltaTime();
     speed = glm::length(body->velocity()) * 3.6f;
+    if (AIVehicle* brain = AIVScript.get()) brain->vehicleSpeed = speed;
     if (speed < lastSpeed - 10.0f && slip < 10.0f) slip = lastSpeed / 15.0f;  // a sudden stop loosens the tyres
     lastSpeed = speed;
     slip2 = math::MoveTowards(slip2, 0.0f, 0.1f);
